@@ -1,0 +1,105 @@
+#include "model/Config.h"
+
+#include <wx/filefn.h>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+const char* const Config::DiaryFolderName = "velmora";
+const char* const Config::BackupFolderName = "backup";
+const char* const Config::DataFolderName = "data";
+const char* const Config::ImageFolderName = "img";
+const char* const Config::FiniteFileName = "finite_list.cfg";
+const char* const Config::KeywordFileName = "keyword_list.cfg";
+const char* const Config::SettingsFileName = "velmora.cfg";
+const char* const Config::SaijikiFileName = "saijiki.dat";
+const char* const Config::SearchListFileName = "search_list.cfg";
+const char* const Config::UserDesignFileName = "user_design.cfg";
+const char* const Config::ChangeFlagFileName = "DataIsChanged.flg";
+
+Config::Config()
+{
+    ConfigPaths& p = paths_;
+    p.workingFolder = wxGetCwd();
+    const wxString root = Join(Join(p.workingFolder, "share"), "quenvar");
+    p.archiverFolder = Join(root, "7z");
+    p.designFolder = Join(root, "design");
+    p.helpFolder = Join(root, "help");
+    p.localeFolder = Join(root, "locale");
+    p.resourceFolder = Join(root, "res");
+    p.currentConfigFile = Join(p.workingFolder, "current.cfg");
+    p.languageFile = Join(p.workingFolder, "language.cfg");
+    p.systemDesignFile = Join(p.designFolder, "design.cfg");
+    p.englishDesignFile = Join(p.designFolder, "design_en.cfg");
+    p.passwordFile = Join(p.designFolder, "user.cfg");
+
+    wxString settingsPath;
+    p.baseFolder = ReadCurrentConfigPath(settingsPath) ? BeforeLastSeparator(BeforeLastSeparator(settingsPath))
+                                                       : p.workingFolder;
+    p.diaryFolder = Join(p.baseFolder, DiaryFolderName);
+    p.backupFolder = Join(p.baseFolder, BackupFolderName);
+    p.dataFolder = Join(p.diaryFolder, DataFolderName);
+    p.diaryImageFolder = Join(p.diaryFolder, ImageFolderName);
+    p.userDesignFile = Join(p.diaryFolder, UserDesignFileName);
+    p.finiteFile = Join(p.diaryFolder, FiniteFileName);
+    p.keywordFile = Join(p.diaryFolder, KeywordFileName);
+    p.diarySettingsFile = Join(p.diaryFolder, SettingsFileName);
+    p.saijikiFile = Join(p.diaryFolder, SaijikiFileName);
+    p.searchListFile = Join(p.diaryFolder, SearchListFileName);
+    p.changeFlagFile = Join(p.diaryFolder, ChangeFlagFileName);
+    p.emojiOpen = "_[";
+    p.emojiClose = "]_";
+}
+
+Config::~Config() = default;
+
+wxString Config::Join(const wxString& folder, const wxString& name) const
+{
+    return folder + pathSeparator + name;
+}
+
+wxString Config::BeforeLastSeparator(const wxString& path) const
+{
+    const size_t at = path.rfind(pathSeparatorChar);
+    return at == wxString::npos ? wxString() : path.substr(0, at);
+}
+
+bool Config::ReadCurrentConfigPath(wxString& path) const
+{
+    path.clear();
+    const wxString line = ReadFirstLine(paths_.currentConfigFile);
+    if (!FileExists(line))
+        return false;
+    path = line;
+    return true;
+}
+
+bool Config::WriteCurrentConfig(const wxString& settingsPath) const
+{
+    return WriteTextFile(paths_.currentConfigFile, settingsPath);
+}
+
+bool Config::SaveTextFile(const wxString& path, const wxString& text) const
+{
+    return WriteTextFile(path, text);
+}
+
+wxString Config::GetYearFolderPath(const wxString& year) const
+{
+    return Join(paths_.dataFolder, year);
+}
+
+wxString Config::GetYearImageFolderPath(const wxString& year) const
+{
+    return Join(GetYearFolderPath(year), ImageFolderName);
+}
+
+bool Config::MakeFolder(const wxString& path) const
+{
+    const wxString folder = BeforeLastSeparator(path);
+    if (folder.empty())
+        return false;
+    if (::mkdir(folder.fn_str(), 0777) == 0)
+        return true;
+    return errno == EEXIST && wxDirExists(folder);
+}

@@ -1,0 +1,231 @@
+#include "model/Function.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <climits>
+
+namespace {
+
+wxString NativeSeparator()
+{
+    return wxString(wxFileName::GetPathSeparators()[0]);
+}
+
+}  // namespace
+
+Function::Function()
+    : pathSeparator(NativeSeparator()), pathSeparatorChar(pathSeparator[0])
+{
+}
+
+Function::~Function() = default;
+
+int Function::CountFields(const wxString& text, const wxString& separator) const
+{
+    if (separator.length() != 1)
+        return 1;
+    return static_cast<int>(text.Freq(separator[0])) + 1;
+}
+
+wxString Function::GetField(const wxString& text, const wxString& separator, int index) const
+{
+    if (index < 0)
+        return wxString();
+    if (separator.length() != 1)
+        return index == 0 ? text : wxString();
+    const wxUniChar sep = separator[0];
+    size_t start = 0;
+    for (int field = 0; field < index; ++field) {
+        const size_t next = text.find(sep, start);
+        if (next == wxString::npos)
+            return wxString();
+        start = next + 1;
+    }
+    const size_t end = text.find(sep, start);
+    return text.substr(start, end == wxString::npos ? wxString::npos : end - start);
+}
+
+wxString Function::GetDatePart(const wxString& timeText) const
+{
+    const size_t colon = timeText.find(':');
+    const size_t space = timeText.find(' ');
+    const bool colonAfterStart = colon != wxString::npos && colon > 0;
+    const bool spaceAfterStart = space != wxString::npos && space > 0;
+    if (colonAfterStart && !spaceAfterStart)
+        return wxString();
+    return GetField(timeText, " ", 0);
+}
+
+long Function::ReadNumber(const wxString& text)
+{
+    size_t i = 0;
+    const size_t n = text.length();
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                     text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const long digit = static_cast<long>(text[i].GetValue() - '0');
+        if (value > (LONG_MAX - digit) / 10)
+            return negative ? LONG_MIN : LONG_MAX;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, long minute, long second)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return wxInvalidDateTime;
+    const wxDateTime::Month wxMonth = static_cast<wxDateTime::Month>(month - 1);
+    if (day > wxDateTime::GetNumberOfDays(wxMonth, static_cast<int>(year)))
+        return wxInvalidDateTime;
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 61)
+        return wxInvalidDateTime;
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxMonth, static_cast<int>(year),
+                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
+                      static_cast<wxDateTime::wxDateTime_t>(second));
+}
+
+bool Function::ParseDate(const wxString& text, wxDateTime& date) const
+{
+    const wxString datePart = GetDatePart(text);
+    if (datePart.empty() || CountFields(datePart, "/") != 3)
+        return false;
+    const long year = ReadNumber(GetField(datePart, "/", 0));
+    const long month = ReadNumber(GetField(datePart, "/", 1));
+    const long day = ReadNumber(GetField(datePart, "/", 2));
+    if (year < 1500 || year > 3000)
+        return false;
+    const wxDateTime parsed = MakeDateTime(year, month, day);
+    if (!parsed.IsValid())
+        return false;
+    date = parsed;
+    return true;
+}
+
+bool Function::ParseDateNumber(const wxString& text, long& number) const
+{
+    number = 0;
+    wxDateTime date;
+    if (!ParseDate(text, date))
+        return false;
+    number = date.GetYear() * 10000L + (date.GetMonth() + 1) * 100L + date.GetDay();
+    return true;
+}
+
+bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
+{
+    wxString dateText;
+    wxString timeText;
+    const size_t colon = text.find(':');
+    if (colon == wxString::npos || colon == 0) {
+        dateText = GetField(text, " ", 0);
+        timeText = "00:00:00";
+    } else {
+        const size_t space = text.find(' ');
+        const int tokens = CountFields(text, " ");
+        if (space == wxString::npos || space == 0 || (tokens != 2 && tokens != 3)) {
+            const wxDateTime now = wxDateTime::Now();
+            date = now.GetDateOnly() + wxTimeSpan(now.GetHour(), now.GetMinute(), now.GetSecond());
+            return false;
+        }
+        dateText = GetField(text, " ", 0);
+        timeText = GetField(text, " ", tokens - 1);
+    }
+    date = MakeDateTime(ReadNumber(GetField(dateText, "/", 0)), ReadNumber(GetField(dateText, "/", 1)),
+                        ReadNumber(GetField(dateText, "/", 2)), ReadNumber(GetField(timeText, ":", 0)),
+                        ReadNumber(GetField(timeText, ":", 1)), ReadNumber(GetField(timeText, ":", 2)));
+    return date.IsValid();
+}
+
+bool Function::TryParseDateTime(const wxString& text, wxDateTime& date) const
+{
+    return ParseDateTime(text, date);
+}
+
+wxDateTime Function::ToDateTime(const wxString& text) const
+{
+    wxDateTime date = wxInvalidDateTime;
+    TryParseDateTime(text, date);
+    return date;
+}
+
+wxString Function::GetWeekdayName(const wxString& digit) const
+{
+    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    if (digit.length() != 1 || digit[0] < '0' || digit[0] > '6')
+        return wxString();
+    return wxGetTranslation(names[digit[0].GetValue() - '0']);
+}
+
+wxString Function::GetMonthName(const wxString& month) const
+{
+    static const char* const names[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    if (month.length() != 2 || month[0] < '0' || month[0] > '1' || month[1] < '0' || month[1] > '9')
+        return wxString();
+    const int number = (month[0].GetValue() - '0') * 10 + (month[1].GetValue() - '0');
+    if (number < 1 || number > 12)
+        return wxString();
+    return names[number - 1];
+}
+
+wxString Function::WeekdayOf(const wxDateTime& date) const
+{
+    return GetWeekdayName(wxString::Format("%d", static_cast<int>(date.GetWeekDay())));
+}
+
+wxString Function::MonthOf(const wxDateTime& date) const
+{
+    return GetMonthName(date.Format("%m"));
+}
+
+wxString Function::FormatRecordTime(const wxDateTime& date) const
+{
+    if (!date.IsValid())
+        return wxString();
+    return date.Format("%Y/%m/%d") + wxString::Format(" (%s) ", WeekdayOf(date)) + date.Format("%H:%M:%S");
+}
+
+wxString Function::NormaliseRecordTime(const wxString& text) const
+{
+    wxDateTime date;
+    if (!ParseDateTime(text, date))
+        return wxString();
+    return FormatRecordTime(date);
+}
+
+wxString Function::FormatLocalDate(const wxDateTime& date, const wxString& language) const
+{
+    if (!date.IsValid())
+        return wxString();
+    if (language == "ja_JP")
+        return date.Format(wxString::FromUTF8("%Y年%m月%d日")) + wxString::Format("(%s) ", WeekdayOf(date));
+    if (language == "en_GB")
+        return wxString::Format("(%s.) ", WeekdayOf(date)) + date.Format("%d. ") + MonthOf(date) + "., " +
+               date.Format("%Y ");
+    return wxString::Format("(%s.) ", WeekdayOf(date)) + MonthOf(date) + ". " + date.Format("%d, ") +
+           date.Format("%Y ");
+}
+
+wxString Function::FormatLocalDateTime(const wxDateTime& date, const wxString& language) const
+{
+    if (!date.IsValid())
+        return wxString();
+    const bool morning = date.GetHour() < 12;
+    const wxString time = date.Format("%I:%M:%S");
+    if (language == "ja_JP") {
+        const wxString word = wxString::FromUTF8(morning ? "午前" : "午後");
+        return date.Format(wxString::FromUTF8("%Y年%m月%d日")) + wxString::Format("(%s) ", WeekdayOf(date)) + word +
+               time;
+    }
+    const wxString word = morning ? "AM" : "PM";
+    return time + " " + word + " " + FormatLocalDate(date, language);
+}

@@ -1,0 +1,53 @@
+#ifndef QUENVAR_MODEL_FUNCTION_H
+#define QUENVAR_MODEL_FUNCTION_H
+
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// Root of the model classes: field splitting and the parsing and formatting
+// of dates and times. Holds nothing but the platform's path separator.
+class Function {
+public:
+    Function();
+    virtual ~Function();
+
+    int CountFields(const wxString& text, const wxString& separator) const;
+    wxString GetField(const wxString& text, const wxString& separator, int index) const;
+
+    wxString GetDatePart(const wxString& timeText) const;
+    // Date only, at midnight. An impossible date (2019/02/31, month 13) or a
+    // year outside 1500..3000 is refused and leaves `date` untouched.
+    bool ParseDate(const wxString& text, wxDateTime& date) const;
+    bool ParseDateNumber(const wxString& text, long& number) const;
+    // Date and optional time. A text of the wrong shape gives false and the
+    // current time; an impossible date or time gives false and the invalid date.
+    bool ParseDateTime(const wxString& text, wxDateTime& date) const;
+    bool TryParseDateTime(const wxString& text, wxDateTime& date) const;
+    wxDateTime ToDateTime(const wxString& text) const;
+
+    wxString GetWeekdayName(const wxString& digit) const;
+    wxString GetMonthName(const wxString& month) const;
+
+    // The time field of a record: "2019/09/05 (Thu) 07:05:00".
+    wxString FormatRecordTime(const wxDateTime& date) const;
+    wxString NormaliseRecordTime(const wxString& text) const;
+    wxString FormatLocalDate(const wxDateTime& date, const wxString& language) const;
+    wxString FormatLocalDateTime(const wxDateTime& date, const wxString& language) const;
+
+    // Numbers as atol reads them: blanks, a sign, digits up to the first
+    // other character; no digits gives 0.
+    static long ReadNumber(const wxString& text);
+    // The local date and time for these parts, or the invalid date when they
+    // name no real moment (checked here, so wxDateTime never asserts).
+    static wxDateTime MakeDateTime(long year, long month, long day, long hour = 0, long minute = 0,
+                                   long second = 0);
+
+    const wxString pathSeparator;
+    const wxChar pathSeparatorChar;
+
+private:
+    wxString WeekdayOf(const wxDateTime& date) const;
+    wxString MonthOf(const wxDateTime& date) const;
+};
+
+#endif

@@ -1,0 +1,184 @@
+#include "model/LoadSave.h"
+
+#include "model/SafeFile.h"
+#include "model/TextCodec.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+
+namespace {
+
+// The application installs every handler at start-up; a model used on its
+// own (tools, tests) must still read and write pictures.
+void EnsureImageHandlers()
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxInitAllImageHandlers();
+}
+
+wxString AfterLast(const wxString& text, wxUniChar c)
+{
+    const size_t at = text.rfind(c);
+    return at == wxString::npos ? wxString() : text.substr(at + 1);
+}
+
+// JPEG has no alpha: lay a transparent picture on white rather than black.
+void FlattenOnWhite(wxImage& image)
+{
+    if (!image.HasAlpha())
+        return;
+    unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.GetAlpha();
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            unsigned char& v = rgb[i * 3 + c];
+            v = static_cast<unsigned char>((v * alpha[i] + 255 * (255 - alpha[i])) / 255);
+        }
+    }
+    image.ClearAlpha();
+}
+
+}  // namespace
+
+LoadSave::LoadSave() = default;
+LoadSave::~LoadSave() = default;
+
+bool LoadSave::FileExists(const wxString& path)
+{
+    return !path.empty() && wxFileExists(path);
+}
+
+LoadSave::FileState LoadSave::ReadLines(const wxString& path, const wxString& encoding, wxArrayString& lines) const
+{
+    lines.clear();
+    if (!wxFileName::Exists(path))
+        return FileState::Missing;
+    std::string bytes;
+    if (!SafeFile::ReadAll(path, bytes))
+        return FileState::Unreadable;
+    TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, TextCodec::FromName(encoding));
+    lines = std::move(decoded.lines);
+    return decoded.clean ? FileState::Ok : FileState::Damaged;
+}
+
+wxArrayString LoadSave::ReadUncommentedLines(const wxString& path) const
+{
+    wxArrayString lines;
+    ReadLines(path, "UTF8", lines);
+    wxArrayString kept;
+    for (const wxString& line : lines)
+        if (!line.empty() && line[0] != '#')
+            kept.Add(line);
+    return kept;
+}
+
+wxArrayString LoadSave::ReadTextLines(const wxString& path, const wxString& encoding) const
+{
+    wxArrayString lines;
+    ReadLines(path, encoding, lines);
+    return lines;
+}
+
+wxArrayString LoadSave::ReadNonEmptyLines(const wxString& path) const
+{
+    wxArrayString lines;
+    ReadLines(path, "UTF8", lines);
+    wxArrayString kept;
+    for (const wxString& line : lines)
+        if (!line.empty())
+            kept.Add(line);
+    return kept;
+}
+
+wxString LoadSave::ReadFirstLine(const wxString& path) const
+{
+    wxArrayString lines;
+    ReadLines(path, "UTF8", lines);
+    return lines.empty() ? wxString() : lines[0];
+}
+
+wxArrayString LoadSave::ReadOrCreateLines(const wxString& path) const
+{
+    if (FileExists(path))
+        return ReadNonEmptyLines(path);
+    WriteTextFile(path, wxString());
+    return wxArrayString();
+}
+
+bool LoadSave::WriteTextFile(const wxString& path, const wxString& text) const
+{
+    return SafeFile::Replace(path, TextCodec::ToUtf8(text));
+}
+
+bool LoadSave::AppendTextFile(const wxString& path, const wxString& text) const
+{
+    return SafeFile::Append(path, TextCodec::ToUtf8(text));
+}
+
+bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) const
+{
+    wxString joined;
+    for (const wxString& line : lines) {
+        const size_t lineEnd = line.find('\n');
+        joined += line;
+        if (lineEnd == wxString::npos || lineEnd == 0)
+            joined += '\n';
+    }
+    return WriteTextFile(path, joined);
+}
+
+wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const
+{
+    if (!FileExists(source) || maxSide < 1 || maxSide > 520)
+        return wxString();
+    EnsureImageHandlers();
+
+    wxImage image;
+    {
+        wxLogNull quiet;
+        image.LoadFile(source, wxBITMAP_TYPE_ANY);
+    }
+    const int width = image.IsOk() ? image.GetWidth() : 0;
+    const int height = image.IsOk() ? image.GetHeight() : 0;
+
+    const size_t dot = destination.rfind('.');
+    wxString stem = dot == wxString::npos ? destination : destination.substr(0, dot);
+    const size_t slash = stem.rfind(pathSeparatorChar);
+    const size_t nameStart = slash == wxString::npos ? 0 : slash + 1;
+    stem = stem.substr(0, nameStart) + stem.substr(nameStart).Lower();
+
+    wxString target;
+    std::string bytes;
+    if (std::max(width, height) > maxSide) {
+        const double ratio = static_cast<double>(height) / width;
+        int newWidth = ratio < 1 ? maxSide : static_cast<int>(maxSide / ratio);
+        int newHeight = ratio < 1 ? static_cast<int>(maxSide * ratio) : maxSide;
+        newWidth = std::max(newWidth, 1);
+        newHeight = std::max(newHeight, 1);
+        image.Rescale(newWidth, newHeight, wxIMAGE_QUALITY_HIGH);
+        FlattenOnWhite(image);
+        wxMemoryOutputStream out;
+        wxLogNull quiet;
+        if (!image.SaveFile(out, wxBITMAP_TYPE_JPEG))
+            return wxString();
+        bytes.resize(out.GetSize());
+        out.CopyTo(&bytes[0], bytes.size());
+        target = stem + ".jpg";
+    } else {
+        if (!SafeFile::ReadAll(source, bytes))
+            return wxString();
+        const wxString sourceName = AfterLast(pathSeparator + source, pathSeparatorChar);
+        const wxString extension = AfterLast(sourceName, '.').Lower();
+        target = extension.empty() ? stem : stem + "." + extension;
+    }
+    if (!SafeFile::Replace(target, bytes))
+        return wxString();
+    destination = target;
+    return AfterLast(pathSeparator + target, pathSeparatorChar).Lower();
+}

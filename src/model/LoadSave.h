@@ -1,0 +1,49 @@
+#ifndef QUENVAR_MODEL_LOADSAVE_H
+#define QUENVAR_MODEL_LOADSAVE_H
+
+#include "model/Function.h"
+
+#include <wx/arrstr.h>
+
+// The model's file layer: every text file is read or written whole within
+// one call, and every rewrite goes through the safe write path.
+class LoadSave : public Function {
+public:
+    // What a caller that rewrites a file must know about reading it first.
+    enum class FileState {
+        Missing,     // no such file
+        Unreadable,  // exists but could not be read
+        Damaged,     // read, but some bytes were invalid in the encoding
+        Ok
+    };
+
+    LoadSave();
+    ~LoadSave() override;
+
+    // All lines, empty ones included, in the named encoding ("UTF8",
+    // "CP932", otherwise the local one). Lines that did not decode hold
+    // private-use characters for their bad bytes.
+    FileState ReadLines(const wxString& path, const wxString& encoding, wxArrayString& lines) const;
+
+    wxArrayString ReadUncommentedLines(const wxString& path) const;
+    wxArrayString ReadTextLines(const wxString& path, const wxString& encoding) const;
+    wxArrayString ReadNonEmptyLines(const wxString& path) const;
+    wxString ReadFirstLine(const wxString& path) const;
+    // Creates the file empty when it does not exist yet.
+    wxArrayString ReadOrCreateLines(const wxString& path) const;
+
+    // Writers return false when nothing was written; the old file then stays.
+    bool WriteTextFile(const wxString& path, const wxString& text) const;
+    bool AppendTextFile(const wxString& path, const wxString& text) const;
+    bool WriteLines(const wxString& path, const wxArrayString& lines) const;
+
+    // Copies a picture into the diary, scaled down to a JPEG when its longer
+    // side exceeds `maxSide` (1..520). `destination` is updated to the path
+    // written; the result is its lower-case file name, or empty when nothing
+    // was written.
+    wxString CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const;
+
+    static bool FileExists(const wxString& path);
+};
+
+#endif

@@ -1,0 +1,150 @@
+#include "model/SafeFile.h"
+
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace SafeFile {
+
+namespace {
+
+BeforeRenameHook beforeRename = nullptr;
+
+std::string NativePath(const wxString& path)
+{
+    return std::string(path.fn_str());
+}
+
+bool WriteAllTo(int fd, const std::string& bytes)
+{
+    const char* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// A link is followed, so the file it names is replaced and the link stays.
+std::string ResolveLink(const std::string& path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    if (!::realpath(path.c_str(), resolved))
+        return path;
+    return resolved;
+}
+
+mode_t ModeForNewFile(const std::string& target)
+{
+    struct stat info;
+    if (::stat(target.c_str(), &info) == 0)
+        return info.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+void SetBeforeRenameHook(BeforeRenameHook hook)
+{
+    beforeRename = hook;
+}
+
+bool Replace(const wxString& path, const std::string& bytes)
+{
+    const std::string target = ResolveLink(NativePath(path));
+    const size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+
+    std::string temporary = folder + "/." + name + ".tmpXXXXXX";
+    const int fd = ::mkstemp(&temporary[0]);
+    if (fd < 0)
+        return false;
+    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    if (ok && beforeRename)
+        ok = beforeRename(wxString(temporary.c_str(), wxConvFile));
+    if (ok)
+        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+bool Append(const wxString& path, const std::string& bytes)
+{
+    const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_APPEND | O_CREAT, 0666);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0;
+    const off_t oldSize = ok ? info.st_size : 0;
+    if (ok && oldSize > 0) {
+        char last = 0;
+        ok = ::pread(fd, &last, 1, oldSize - 1) == 1;
+        if (ok && last != '\n' && last != '\r')
+            ok = WriteAllTo(fd, "\n");
+    }
+    ok = ok && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    if (!ok && ::ftruncate(fd, oldSize) == 0)
+        ::fsync(fd);
+    ok = (::close(fd) == 0) && ok;
+    return ok;
+}
+
+bool ReadAll(const wxString& path, std::string& bytes)
+{
+    bytes.clear();
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    char buffer[65536];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ok = false;
+        if (got <= 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace SafeFile

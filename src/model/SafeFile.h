@@ -1,0 +1,31 @@
+#ifndef QUENVAR_MODEL_SAFEFILE_H
+#define QUENVAR_MODEL_SAFEFILE_H
+
+#include <wx/string.h>
+
+#include <string>
+
+// Every file the program rewrites goes through here, so that a crash, a full
+// disk or a missing permission never leaves a half-written diary file.
+namespace SafeFile {
+
+// Replaces the whole file: the bytes go to a temporary file in the same
+// folder, which is flushed, synced and renamed over the target. On failure
+// the old file is untouched and false is returned.
+bool Replace(const wxString& path, const std::string& bytes);
+
+// Appends the bytes, first adding "\n" when the file does not end with a line
+// end. A failed append cuts the file back to its old length.
+bool Append(const wxString& path, const std::string& bytes);
+
+// Reads the whole file; false when it is missing or cannot be read.
+bool ReadAll(const wxString& path, std::string& bytes);
+
+// Called with the temporary file's path just before the rename; a hook that
+// returns false abandons the write. Tests use it to stop a write half-way.
+using BeforeRenameHook = bool (*)(const wxString& temporaryPath);
+void SetBeforeRenameHook(BeforeRenameHook hook);
+
+}  // namespace SafeFile
+
+#endif

@@ -1,0 +1,102 @@
+#include "model/TextCodec.h"
+
+#include <wx/strconv.h>
+
+namespace TextCodec {
+
+Encoding FromName(const wxString& name)
+{
+    if (name == "UTF8")
+        return Encoding::Utf8;
+    if (name == "CP932")
+        return Encoding::ShiftJis;
+    return Encoding::Local;
+}
+
+std::string ToUtf8(const wxString& text)
+{
+    const wxScopedCharBuffer buffer = text.utf8_str();
+    return std::string(buffer.data(), buffer.length());
+}
+
+wxString FromUtf8(const std::string& bytes)
+{
+    return wxString::FromUTF8(bytes.data(), bytes.size());
+}
+
+namespace {
+
+bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxString& out)
+{
+    if (length == 0) {
+        out.clear();
+        return true;
+    }
+    size_t outLength = 0;
+    const wxWCharBuffer wide = conv.cMB2WC(data, length, &outLength);
+    if (!wide.data() || outLength == wxCONV_FAILED)
+        return false;
+    out.assign(wide.data(), outLength);
+    return true;
+}
+
+class LineDecoder {
+public:
+    explicit LineDecoder(Encoding encoding)
+        : shiftJis_("CP932"),
+          lenient_(wxMBConvUTF8::MAP_INVALID_UTF8_TO_PUA),
+          conv_(Pick(encoding))
+    {
+    }
+
+    bool Decode(const char* data, size_t length, wxString& out) const
+    {
+        if (conv_ && DecodeStrict(data, length, *conv_, out))
+            return true;
+        DecodeStrict(data, length, lenient_, out);
+        return false;
+    }
+
+private:
+    const wxMBConv* Pick(Encoding encoding) const
+    {
+        switch (encoding) {
+        case Encoding::Utf8:
+            return &wxConvUTF8;
+        case Encoding::ShiftJis:
+            return shiftJis_.IsOk() ? &shiftJis_ : nullptr;
+        case Encoding::Local:
+            return &wxConvLocal;
+        }
+        return nullptr;
+    }
+
+    wxCSConv shiftJis_;
+    wxMBConvUTF8 lenient_;
+    const wxMBConv* conv_;
+};
+
+}  // namespace
+
+DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
+{
+    const LineDecoder decoder(encoding);
+    DecodedLines result;
+    wxString line;
+    size_t start = 0;
+    const size_t size = bytes.size();
+    for (size_t i = 0; i <= size; ++i) {
+        const bool atEnd = i == size;
+        if (!atEnd && bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        if (!decoder.Decode(bytes.data() + start, i - start, line))
+            result.clean = false;
+        result.lines.Add(line);
+        if (!atEnd && bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    return result;
+}
+
+}  // namespace TextCodec

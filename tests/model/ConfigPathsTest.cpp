@@ -1,0 +1,80 @@
+#include "model/Config.h"
+
+#include "support/TestWorkDir.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class ConfigPathsTest : public WorkDirTest {
+protected:
+    wxString Abs(const std::string& relative) const { return wxString::FromUTF8(work.Path(relative)); }
+};
+
+TEST_F(ConfigPathsTest, WithoutCurrentCfgTheDiaryLivesInTheWorkingFolder)
+{
+    const ConfigPaths p = Config().Paths();
+    EXPECT_EQ(p.workingFolder, wxString::FromUTF8(work.Root()));
+    EXPECT_EQ(p.designFolder, Abs("share/quenvar/design"));
+    EXPECT_EQ(p.resourceFolder, Abs("share/quenvar/res"));
+    EXPECT_EQ(p.passwordFile, Abs("share/quenvar/design/user.cfg"));
+    EXPECT_EQ(p.baseFolder, wxString::FromUTF8(work.Root()));
+    EXPECT_EQ(p.diaryFolder, Abs("velmora"));
+    EXPECT_EQ(p.diarySettingsFile, Abs("velmora/velmora.cfg"));
+    EXPECT_EQ(p.backupFolder, Abs("backup"));
+    EXPECT_EQ(p.emojiOpen, "_[");
+    EXPECT_EQ(p.emojiClose, "]_");
+}
+
+TEST_F(ConfigPathsTest, CurrentCfgNamingAnExistingFileMovesTheBase)
+{
+    work.Write("diaries/velmora/velmora.cfg", "");
+    work.Write("current.cfg", work.Path("diaries/velmora/velmora.cfg"));
+    const Config config;
+    const ConfigPaths& p = config.Paths();
+    EXPECT_EQ(p.baseFolder, Abs("diaries"));
+    EXPECT_EQ(p.dataFolder, Abs("diaries/velmora/data"));
+    EXPECT_EQ(p.changeFlagFile, Abs("diaries/velmora/DataIsChanged.flg"));
+    EXPECT_EQ(config.GetYearFolderPath("2019"), Abs("diaries/velmora/data/2019"));
+    EXPECT_EQ(config.GetYearImageFolderPath("2019"), Abs("diaries/velmora/data/2019/img"));
+    wxString named;
+    EXPECT_TRUE(config.ReadCurrentConfigPath(named));
+    EXPECT_EQ(named, Abs("diaries/velmora/velmora.cfg"));
+
+    // Any file name: the diary folder is still "velmora" in the base.
+    work.Write("a/b/c.cfg", "");
+    work.Write("current.cfg", work.Path("a/b/c.cfg"));
+    EXPECT_EQ(Config().Paths().diaryFolder, Abs("a/velmora"));
+}
+
+TEST_F(ConfigPathsTest, CurrentCfgNamingAMissingFileIsIgnored)
+{
+    for (const std::string& line : {work.Path("gone/velmora/velmora.cfg"), std::string(""),
+                                    work.Path("diaries/velmora/velmora.cfg") + " "}) {
+        work.Write("diaries/velmora/velmora.cfg", "");
+        work.Write("current.cfg", line);
+        const Config config;
+        wxString named = "stale";
+        EXPECT_FALSE(config.ReadCurrentConfigPath(named)) << line;
+        EXPECT_EQ(named, "");
+        EXPECT_EQ(config.Paths().diaryFolder, Abs("velmora")) << line;
+    }
+}
+
+TEST_F(ConfigPathsTest, WriteCurrentConfigAndMakeFolder)
+{
+    const Config config;
+    ASSERT_TRUE(config.WriteCurrentConfig(Abs("x/velmora/velmora.cfg")));
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("x/velmora/velmora.cfg"));
+
+    EXPECT_FALSE(config.MakeFolder(Abs("p/q/")));  // parent missing: one level only
+    EXPECT_FALSE(work.Exists("p"));
+    EXPECT_TRUE(config.MakeFolder(Abs("p/")));
+    EXPECT_TRUE(config.MakeFolder(Abs("p/q/")));
+    EXPECT_TRUE(work.Exists("p/q"));
+    EXPECT_TRUE(config.MakeFolder(Abs("p/q/")));  // already there
+    EXPECT_TRUE(config.MakeFolder(Abs("p/q/r")));  // no trailing separator: makes p/q
+    EXPECT_FALSE(work.Exists("p/q/r"));
+}
+
+}  // namespace

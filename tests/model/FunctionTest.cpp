@@ -1,0 +1,154 @@
+#include "model/Function.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Function f;
+
+TEST(FieldSplitting, CountsAndPicksFieldsLikeTheRecordParser)
+{
+    EXPECT_EQ(f.CountFields("", ","), 1);
+    EXPECT_EQ(f.GetField("", ",", 0), "");
+    EXPECT_EQ(f.CountFields("a,,b", ","), 3);
+    EXPECT_EQ(f.GetField("a,,b", ",", 0), "a");
+    EXPECT_EQ(f.GetField("a,,b", ",", 1), "");
+    EXPECT_EQ(f.GetField("a,,b", ",", 2), "b");
+    EXPECT_EQ(f.GetField("a,,b", ",", 3), "");
+    EXPECT_EQ(f.GetField("a,,b", ",", -1), "");
+    // A record line ends with its separator: one more, empty, field.
+    const wxString record = wxString("5\a1000\a") ;
+    EXPECT_EQ(f.CountFields(record, "\a"), 3);
+    EXPECT_EQ(f.GetField(record, "\a", 2), "");
+    // A separator of other than one character never splits.
+    EXPECT_EQ(f.CountFields("a,b", ",,"), 1);
+    EXPECT_EQ(f.GetField("a,b", "", 0), "a,b");
+    EXPECT_EQ(f.GetField("a,b", "", 1), "");
+}
+
+TEST(DateParsing, DatePartTakesTheFirstToken)
+{
+    EXPECT_EQ(f.GetDatePart("2019/09/05 (Thu) 07:05:00"), "2019/09/05");
+    EXPECT_EQ(f.GetDatePart("2019/09/05"), "2019/09/05");
+    EXPECT_EQ(f.GetDatePart("12:00:00"), "");
+    EXPECT_EQ(f.GetDatePart("2019/09/05 12:00:00"), "2019/09/05");
+}
+
+struct DateCase {
+    const char* text;
+    bool parses;
+    long number;
+};
+
+TEST(DateParsing, AcceptsRealDatesFrom1500To3000Only)
+{
+    const DateCase cases[] = {
+        {"1500/1/1", true, 15000101},     {"3000/12/31", true, 30001231},  {"2019/9/5", true, 20190905},
+        {"2019/09/05 (Thu) 07:05:00", true, 20190905}, {"2020/02/29", true, 20200229},
+        {"1499/12/31", false, 0},         {"3001/1/1", false, 0},          {"2019/13/01", false, 0},
+        {"2019/02/31", false, 0},         {"2019/02/29", false, 0},        {"2019/00/10", false, 0},
+        {"2019/01/00", false, 0},         {"2019/09", false, 0},           {"2019/09/05/01", false, 0},
+        {"12:00:00", false, 0},           {"", false, 0},                  {"abc", false, 0},
+    };
+    for (const DateCase& c : cases) {
+        long number = -1;
+        EXPECT_EQ(f.ParseDateNumber(c.text, number), c.parses) << c.text;
+        EXPECT_EQ(number, c.number) << c.text;
+    }
+}
+
+TEST(DateParsing, RefusedDateLeavesTheOutValueUntouched)
+{
+    const wxDateTime marker(1, wxDateTime::Jan, 2001);
+    wxDateTime date = marker;
+    EXPECT_FALSE(f.ParseDate("2019/02/31", date));
+    EXPECT_EQ(date, marker);
+}
+
+TEST(DateTimeParsing, AcceptedShapes)
+{
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"2019/09/05", "2019/09/05 00:00:00"},
+        {"2019/09/05 07:05", "2019/09/05 07:05:00"},
+        {"2019/9/5 7:5:0", "2019/09/05 07:05:00"},
+        {"2019/09/05 (Thu) 07:05:00", "2019/09/05 07:05:00"},
+        {"2019/09/05 (Xyz) 23:59:59", "2019/09/05 23:59:59"},
+    };
+    for (const auto& c : cases) {
+        wxDateTime date;
+        ASSERT_TRUE(f.ParseDateTime(c.text, date)) << c.text;
+        EXPECT_EQ(date.Format("%Y/%m/%d %H:%M:%S"), c.expected) << c.text;
+    }
+}
+
+TEST(DateTimeParsing, WrongShapeGivesNowAndImpossiblePartsGiveInvalid)
+{
+    for (const char* wrongShape : {"12:00:00", "2019/09/05 a b 07:05:00", "2019/09/05  (Sun day) 07:05:00"}) {
+        wxDateTime date;
+        const wxDateTime before = wxDateTime::Now() - wxTimeSpan::Seconds(2);
+        EXPECT_FALSE(f.ParseDateTime(wrongShape, date)) << wrongShape;
+        ASSERT_TRUE(date.IsValid()) << wrongShape;
+        EXPECT_TRUE(date.IsLaterThan(before)) << wrongShape;
+    }
+    for (const char* impossible : {"2019/09/05 (Thu) 25:00:00", "2019/02/31 10:00:00", "2019/13/01", "0/0/0"}) {
+        wxDateTime date;
+        EXPECT_FALSE(f.ParseDateTime(impossible, date)) << impossible;
+        EXPECT_FALSE(date.IsValid()) << impossible;
+        EXPECT_FALSE(f.ToDateTime(impossible).IsValid()) << impossible;
+        EXPECT_EQ(f.NormaliseRecordTime(impossible), "") << impossible;
+    }
+}
+
+TEST(RecordTime, FormatsAndNormalises)
+{
+    EXPECT_EQ(f.NormaliseRecordTime("2019/9/5 7:5"), "2019/09/05 (Thu) 07:05:00");
+    EXPECT_EQ(f.NormaliseRecordTime("2019/09/08 (Mon) 23:00:01"), "2019/09/08 (Sun) 23:00:01");
+    EXPECT_EQ(f.FormatRecordTime(wxDateTime(1, wxDateTime::Jan, 1500, 0, 0, 0)), "1500/01/01 (Mon) 00:00:00");
+    EXPECT_EQ(f.FormatRecordTime(wxInvalidDateTime), "");
+}
+
+TEST(RecordTime, WeekdayAndMonthNames)
+{
+    EXPECT_EQ(f.GetWeekdayName("0"), "Sun");
+    EXPECT_EQ(f.GetWeekdayName("6"), "Sat");
+    EXPECT_EQ(f.GetWeekdayName("7"), "");
+    EXPECT_EQ(f.GetMonthName("01"), "Jan");
+    EXPECT_EQ(f.GetMonthName("12"), "Dec");
+    EXPECT_EQ(f.GetMonthName("1"), "");
+    EXPECT_EQ(f.GetMonthName("13"), "");
+}
+
+TEST(DateLabels, ByLanguage)
+{
+    const wxDateTime afternoon(5, wxDateTime::Sep, 2019, 13, 30, 0);
+    const wxDateTime morning(5, wxDateTime::Sep, 2019, 7, 5, 0);
+    const wxDateTime afterMidnight(5, wxDateTime::Sep, 2019, 0, 30, 0);
+    const wxDateTime noon(5, wxDateTime::Sep, 2019, 12, 0, 0);
+    const wxString ja = wxString::FromUTF8("2019年09月05日(Thu) ");
+
+    EXPECT_EQ(f.FormatLocalDate(morning, "ja_JP"), ja);
+    EXPECT_EQ(f.FormatLocalDate(morning, "en_GB"), "(Thu.) 05. Sep., 2019 ");
+    EXPECT_EQ(f.FormatLocalDate(morning, "en_US"), "(Thu.) Sep. 05, 2019 ");
+    EXPECT_EQ(f.FormatLocalDate(morning, ""), "(Thu.) Sep. 05, 2019 ");
+
+    EXPECT_EQ(f.FormatLocalDateTime(afternoon, "ja_JP"), ja + wxString::FromUTF8("午後01:30:00"));
+    EXPECT_EQ(f.FormatLocalDateTime(afternoon, "en_GB"), "01:30:00 PM (Thu.) 05. Sep., 2019 ");
+    EXPECT_EQ(f.FormatLocalDateTime(morning, "en_US"), "07:05:00 AM (Thu.) Sep. 05, 2019 ");
+    EXPECT_EQ(f.FormatLocalDateTime(afterMidnight, "ja_JP"), ja + wxString::FromUTF8("午前12:30:00"));
+    EXPECT_EQ(f.FormatLocalDateTime(afterMidnight, "en_US"), "12:30:00 AM (Thu.) Sep. 05, 2019 ");
+    EXPECT_EQ(f.FormatLocalDateTime(noon, "en_US"), "12:00:00 PM (Thu.) Sep. 05, 2019 ");
+}
+
+TEST(Numbers, ReadLikeAtol)
+{
+    EXPECT_EQ(Function::ReadNumber("  42abc"), 42);
+    EXPECT_EQ(Function::ReadNumber("-7"), -7);
+    EXPECT_EQ(Function::ReadNumber("+09"), 9);
+    EXPECT_EQ(Function::ReadNumber("x1"), 0);
+    EXPECT_EQ(Function::ReadNumber(""), 0);
+}
+
+}  // namespace
