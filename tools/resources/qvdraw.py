@@ -70,6 +70,24 @@ def ring_points(cx, cy, r, count, phase=0.0):
              cy + r * math.sin(phase + 2 * math.pi * i / count)) for i in range(count)]
 
 
+def hex_rgb(text):
+    """"#RRGGBB" as a tuple of three numbers."""
+    return tuple(int(text[i:i + 2], 16) for i in (1, 3, 5))
+
+
+def flake(c, cx, cy, r, colour, width=0.28):
+    """A six-armed snow crystal of radius r."""
+    for px, py in ring_points(cx, cy, r, 6, 0.5236):
+        c.line([(2 * cx - px, 2 * cy - py), (px, py)], colour, r * width)
+
+
+def star(c, cx, cy, r, colour, points=5, inner=0.45, phase=-math.pi / 2):
+    """A star polygon of the given outer radius."""
+    outer = ring_points(cx, cy, r, points, phase)
+    inside = ring_points(cx, cy, r * inner, points, phase + math.pi / points)
+    c.polygon([p for pair in zip(outer, inside) for p in pair], fill=colour)
+
+
 def flatten(image, colour=(255, 255, 255)):
     """The picture on an opaque background of the given colour."""
     back = Image.new("RGBA", image.size, colour + (255,))

@@ -6,7 +6,7 @@ Each code is made of one or two of the basic weathers sun, cloud, rain
 in front of it; "A_then_B" shows A and B of equal size from top left to
 bottom right with an arrow between them.
 """
-from qvdraw import Canvas, RES, flatten, ring_points, save_png
+from qvdraw import Canvas, RES, flake, flatten, ring_points, save_png
 
 SIZE = 22
 
@@ -71,11 +71,6 @@ def snow(c, x, y, d):
     c.circle(x + 0.5 * d, y + 0.30 * d, 0.19 * d, fill=white, outline=line, width=d * 0.06)
     c.rect(x + 0.28 * d, y + 0.44 * d, x + 0.72 * d, y + 0.52 * d, fill=(220, 40, 40, 255), radius=0.03 * d)
     c.rect(x + 0.36 * d, y + 0.02 * d, x + 0.64 * d, y + 0.16 * d, fill=(40, 110, 220, 255), radius=0.02 * d)
-
-
-def flake(c, cx, cy, r, colour):
-    for px, py in ring_points(cx, cy, r, 6, 0.5236):
-        c.line([(2 * cx - px, 2 * cy - py), (px, py)], colour, r * 0.28)
 
 
 def bigsnow(c, x, y, d):
