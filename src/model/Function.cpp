@@ -152,9 +152,8 @@ bool Function::TryParseDateTime(const wxString& text, wxDateTime& date) const
 
 wxDateTime Function::ToDateTime(const wxString& text) const
 {
-    wxDateTime date = wxInvalidDateTime;
-    TryParseDateTime(text, date);
-    return date;
+    wxDateTime date;
+    return TryParseDateTime(text, date) ? date : wxInvalidDateTime;
 }
 
 wxString Function::GetWeekdayName(const wxString& digit) const

@@ -23,6 +23,8 @@ public:
     // current time; an impossible date or time gives false and the invalid date.
     bool ParseDateTime(const wxString& text, wxDateTime& date) const;
     bool TryParseDateTime(const wxString& text, wxDateTime& date) const;
+    // The parsed date, or the invalid date for any text that does not parse:
+    // callers test IsValid() rather than mistake "now" for a stored time.
     wxDateTime ToDateTime(const wxString& text) const;
 
     wxString GetWeekdayName(const wxString& digit) const;

@@ -92,6 +92,7 @@ TEST(DateTimeParsing, WrongShapeGivesNowAndImpossiblePartsGiveInvalid)
         EXPECT_FALSE(f.ParseDateTime(wrongShape, date)) << wrongShape;
         ASSERT_TRUE(date.IsValid()) << wrongShape;
         EXPECT_TRUE(date.IsLaterThan(before)) << wrongShape;
+        EXPECT_FALSE(f.ToDateTime(wrongShape).IsValid()) << wrongShape;
     }
     for (const char* impossible : {"2019/09/05 (Thu) 25:00:00", "2019/02/31 10:00:00", "2019/13/01", "0/0/0"}) {
         wxDateTime date;
