@@ -39,6 +39,44 @@ public:
     // folder exists afterwards.
     bool MakeFolder(const wxString& path) const;
 
+    // --- Settings file (the one current.cfg names, velmora.cfg) ---
+    // A line's key is the text before its first "=", its value everything
+    // after that "=".
+    // The 135 default lines: eight commented sections of built-in keys.
+    wxArrayString MakeDefaultSettingLines() const;
+    // The file's lines without comments and empty lines, unmerged; the 120
+    // default key lines when there is no such file or it gives no line.
+    wxArrayString ReadSettingLines() const;
+    // The value of the last line that contains `key` anywhere (so a key that
+    // begins a longer key also matches that key's line); empty when none.
+    wxString FindSettingValue(const wxString& key, const wxArrayString& lines) const;
+    wxString ReadSettingValue(const wxString& key) const;
+    // Canonical rewrite: defaults, then the file, then `changes`; unknown
+    // keys dropped, GEN_VERSION built in, "NEW_GEN_DATA_FILE=name" lines
+    // register month files (kept sorted, each once). False, with nothing
+    // written, when current.cfg names no existing file, when the file
+    // cannot be read or decoded, or when the write fails.
+    bool WriteSettingLines(const wxArrayString& changes) const;
+    wxString ReadLanguage() const;
+    // "English" -> "en_US", any other text without "_" -> "ja_JP".
+    bool WriteLanguage(const wxString& language) const;
+    bool WriteDataLastId(long id) const;
+    wxString ReadDiaryId() const;
+    wxString ReadCustomBgColor() const;
+
+    // --- New diary, help page and About page ---
+    // The default setting lines, each followed by "\n".
+    wxString MakeDefaultSettingText() const;
+    // Makes parent/velmora with its data and img folders where missing and
+    // writes the default settings only where velmora.cfg is missing (an
+    // existing diary keeps its settings). current.cfg is pointed at it only
+    // when its velmora.cfg exists afterwards; true when it is current now.
+    bool CreateDiary(const wxString& parentFolder) const;
+    // help/<language before "_">/index.htm when it exists, else the "en" page.
+    wxString GetHelpIndexPath() const;
+    // The About page's HTML for the key "VersionComment"; empty otherwise.
+    wxString GetVersionComment(const wxString& key) const;
+
 protected:
     ConfigPaths paths_;
 

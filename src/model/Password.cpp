@@ -1,0 +1,55 @@
+#include "model/Password.h"
+
+#include "model/DesCrypt.h"
+#include "model/TextCodec.h"
+
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+namespace {
+
+// Every hash is made with this salt, so a stored hash can be recomputed.
+const char kSalt[2] = {'Q', 'v'};
+// The key handed to crypt(3) is cut here; only its first eight bytes count.
+const size_t kMaxKeyBytes = 1023;
+
+}  // namespace
+
+Password::Password() = default;
+Password::~Password() = default;
+
+std::string Password::Hash(const wxString& password) const
+{
+    std::string key = TextCodec::ToUtf8(password);
+    if (key.size() > kMaxKeyBytes)
+        key.resize(kMaxKeyBytes);
+    return DesCrypt(key, kSalt);
+}
+
+bool Password::IsPasswordSet() const
+{
+    return FileExists(paths_.passwordFile);
+}
+
+bool Password::SetPassword(const wxString& password) const
+{
+    const std::string hash = Hash(password);
+    return !hash.empty() && WriteTextFile(paths_.passwordFile, wxString::FromUTF8(hash));
+}
+
+bool Password::ClearPassword() const
+{
+    if (!IsPasswordSet())
+        return false;
+    {
+        wxLogNull quiet;
+        wxRemoveFile(paths_.passwordFile);
+    }
+    return !IsPasswordSet();
+}
+
+bool Password::CheckPassword(const wxString& password) const
+{
+    const std::string hash = Hash(password);
+    return !hash.empty() && ReadFirstLine(paths_.passwordFile) == wxString::FromUTF8(hash);
+}
