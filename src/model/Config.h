@@ -77,8 +77,28 @@ public:
     // The About page's HTML for the key "VersionComment"; empty otherwise.
     wxString GetVersionComment(const wxString& key) const;
 
+    // --- Diary record line: one entry as one line of a month file ---
+    // The layout "5" line for the entry's field lines ("Quenvar_Id=..." and
+    // so on), "\n" included. Values that would break the line are mended:
+    // line breaks in the diary text become U+0008; U+0007, "\r" and "\n"
+    // are dropped from the other fields.
+    wxString BuildRecordLine(const wxArrayString& entryFieldLines) const;
+    // A field by name ("id", "time", "diary", ...) from a line of layout
+    // "1" to "5", raw (U+0008 and U+000B kept); empty when there is none.
+    wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
+    wxString GetOldRecordField(const wxString& recordLine, const wxString& name) const;
+    // As GetRecordField, with the diary's U+0008 shown as "\n" and each
+    // keyword's U+000B as ",".
+    wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
+
 protected:
     ConfigPaths paths_;
+
+    // --- Month files and lists: guard of every rewrite ---
+    // True when the file is missing or reads cleanly as UTF-8; a file that
+    // exists but cannot be read or decoded must not be replaced by what a
+    // caller made of it.
+    bool CanRewrite(const wxString& path) const;
 
 private:
     wxString Join(const wxString& folder, const wxString& name) const;

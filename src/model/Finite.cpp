@@ -1,0 +1,24 @@
+#include "model/Finite.h"
+
+namespace {
+const wxUniChar FieldEnd(0x07);
+}
+
+Finite::Finite() = default;
+Finite::~Finite() = default;
+
+wxArrayString Finite::ReadFiniteList(const wxString&) const
+{
+    wxArrayString lines = ReadOrCreateLines(paths_.finiteFile);
+    // The older form has no name column; its first line tells.
+    if (lines.empty() || lines[0].Contains(wxString(FieldEnd)))
+        return lines;
+    for (wxString& line : lines)
+        line = line + FieldEnd + line + FieldEnd + "\n";
+    return lines;
+}
+
+bool Finite::WriteFiniteList(const wxString&, const wxString& text) const
+{
+    return CanRewrite(paths_.finiteFile) && WriteTextFile(paths_.finiteFile, text);
+}
