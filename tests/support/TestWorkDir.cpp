@@ -37,7 +37,7 @@ TestWorkDir::~TestWorkDir()
 
 void TestWorkDir::InstallResources() const
 {
-    fs::copy(QUENVAR_SOURCE_SHARE, work_ + "/share/quenvar",
+    fs::copy(QUENVAR_INSTALLED_SHARE, work_ + "/share/quenvar",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 

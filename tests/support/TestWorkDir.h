@@ -18,7 +18,8 @@ public:
     const std::string& Root() const { return work_; }
     std::string Path(const std::string& relative) const { return work_ + "/" + relative; }
 
-    // Copies the real resource tree (designs, pictures, help, catalogs) in.
+    // Copies the built resource tree (designs, pictures, help, compiled
+    // catalogs) in.
     void InstallResources() const;
 
     // Test helpers: whole files as bytes; folders are created as needed.

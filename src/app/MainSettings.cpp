@@ -1,0 +1,59 @@
+#include "app/MainSettings.h"
+
+#include "model/Function.h"
+
+#include <wx/intl.h>
+
+void MainSettings::Parse(const wxArrayString& lines)
+{
+    const struct {
+        const char* key;
+        wxString MainSettings::*member;
+    } keys[] = {
+        {"GEN_DIARY_NAME=", &MainSettings::diaryName},
+        {"GEN_VERSION=", &MainSettings::version},
+        {"GEN_INFO_NUMBER=", &MainSettings::infoNumber},
+        {"GEN_BACKUP_DIR=", &MainSettings::backupFolder},
+        {"GEN_GET_INFO=", &MainSettings::getInfo},
+        {"GEN_ZIPTYPE=", &MainSettings::zipType},
+        {"GEN_START_MEMO=", &MainSettings::startMemo},
+        {"GEN_START_TOKI=", &MainSettings::startToki},
+        {"GEN_START_DIARY=", &MainSettings::startDiary},
+        {"GEN_START_VGT_FILE=", &MainSettings::startGridFile},
+        {"GEN_START_VGT_DIARY=", &MainSettings::startGridDiary},
+        {"GEN_START_SAIJIKI=", &MainSettings::startSaijiki},
+        {"GEN_START_VGT_FILELIST=", &MainSettings::startGridFileList},
+        {"GEN_START_VGT_DIARYLIST=", &MainSettings::startGridDiaryList},
+    };
+    for (const wxString& line : lines) {
+        for (const auto& k : keys) {
+            if (line.Contains(k.key)) {
+                wxString value = line;
+                value.Replace(k.key, wxString());
+                this->*k.member = value;
+                break;
+            }
+        }
+    }
+}
+
+wxString MainSettings::VersionText() const
+{
+    const Function f;
+    return wxString::Format("%ld.%ld.%ld", Function::ReadNumber(f.GetField(version, ".", 0)),
+                            Function::ReadNumber(f.GetField(version, ".", 1)),
+                            Function::ReadNumber(f.GetField(version, ".", 2)));
+}
+
+wxString MainSettings::NewsMessage(long pageVersion, long pageInfoNumber, bool& newAnnouncements) const
+{
+    wxString plainVersion = version;
+    plainVersion.Replace(".", wxString());
+    wxString message;
+    if (Function::ReadNumber(plainVersion) < pageVersion)
+        message = _(" The newest version has been published.");
+    newAnnouncements = Function::ReadNumber(infoNumber) < pageInfoNumber;
+    if (newAnnouncements)
+        message += _(" There are new announcements.");
+    return message;
+}

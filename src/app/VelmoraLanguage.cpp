@@ -1,0 +1,76 @@
+#include "app/VelmoraLanguage.h"
+
+#include "app/LanguageTable.h"
+
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+
+VelmoraLanguage::VelmoraLanguage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Locale"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* panel = new wxPanel(this);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Select Language"));
+    box->Add(new wxStaticText(box->GetStaticBox(), wxID_ANY, _("Select language")), wxSizerFlags().Border());
+    list_ = new wxListBox(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxSize(240, 260),
+                          LanguageTable::ListPresentNames(index_.localeFolder, index_.separatorText), wxLB_SINGLE);
+    box->Add(list_, wxSizerFlags(1).Expand().Border());
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
+    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
+    buttons->Add(cancel, wxSizerFlags().Border());
+    buttons->Add(ok, wxSizerFlags().Border());
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(box, wxSizerFlags(1).Expand().Border());
+    column->Add(buttons, wxSizerFlags().Right());
+    panel->SetSizer(column);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizer(top);
+    if (size != wxDefaultSize)
+        SetClientSize(size);
+    if (pos != wxDefaultPosition)
+        Move(pos);
+    top->SetSizeHints(this);
+
+    list_->Bind(wxEVT_LISTBOX, &VelmoraLanguage::OnListSelect, this);
+    list_->Bind(wxEVT_LISTBOX_DCLICK, &VelmoraLanguage::OnListDoubleClick, this);
+    cancel->Bind(wxEVT_BUTTON, &VelmoraLanguage::OnCancel, this);
+    ok->Bind(wxEVT_BUTTON, &VelmoraLanguage::OnOK, this);
+}
+
+void VelmoraLanguage::SetCodeFromName(const wxString& name)
+{
+    resultCode = LanguageTable::CodeForName(name, resultCode);
+}
+
+void VelmoraLanguage::OnListSelect(wxCommandEvent& event)
+{
+    resultCode = "ja_JP";
+    SetCodeFromName(event.GetString());
+}
+
+void VelmoraLanguage::OnListDoubleClick(wxCommandEvent& event)
+{
+    OnListSelect(event);
+    resultFlag = true;
+    Close();
+}
+
+void VelmoraLanguage::OnCancel(wxCommandEvent&)
+{
+    Close();
+}
+
+void VelmoraLanguage::OnOK(wxCommandEvent&)
+{
+    resultFlag = true;
+    Close();
+}

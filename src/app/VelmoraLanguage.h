@@ -1,0 +1,34 @@
+#ifndef QUENVAR_APP_VELMORALANGUAGE_H
+#define QUENVAR_APP_VELMORALANGUAGE_H
+
+#include "services/Index.h"
+
+#include <wx/dialog.h>
+
+class wxCommandEvent;
+class wxListBox;
+
+// The modal "Locale" dialog: lists the languages the installation has
+// catalogs for and hands back the locale code of the one picked.
+class VelmoraLanguage : public wxDialog {
+public:
+    VelmoraLanguage(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                    const wxSize& size = wxDefaultSize);
+
+    bool resultFlag = false;
+    wxString resultCode;
+
+    wxListBox* LanguageList() const { return list_; }
+
+private:
+    void OnListSelect(wxCommandEvent& event);
+    void OnListDoubleClick(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+    void OnOK(wxCommandEvent& event);
+    void SetCodeFromName(const wxString& name);
+
+    Index index_;
+    wxListBox* list_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,110 @@
+#ifndef QUENVAR_SERVICES_INDEX_H
+#define QUENVAR_SERVICES_INDEX_H
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// The one object through which windows reach the model. It holds a snapshot
+// of the installation and diary paths taken when it was built; every
+// operation builds one model object for the call, so it works on the diary
+// that current.cfg names at that moment, whatever the snapshot says.
+// Arguments are taken by value; results are the model's, unchanged.
+class Index {
+public:
+    Index();
+    virtual ~Index();
+
+    wxString archiverFolder;
+    wxString designFolder;
+    wxString helpFolder;
+    wxString localeFolder;
+    wxString resourceFolder;
+    wxString currentConfigPath;
+    wxString designFilePath;
+    wxString englishDesignFilePath;
+    wxString passwordFilePath;
+    wxString baseFolder;
+    wxString diaryFolder;
+    wxString backupFolder;
+    wxString dataFolder;
+    wxString diaryImageFolder;
+    wxString userDesignFilePath;
+    wxString finiteListPath;
+    wxString keywordListPath;
+    wxString settingsFilePath;
+    wxString almanacFilePath;
+    wxString searchListPath;
+    wxString emojiOpenMark;
+    wxString emojiCloseMark;
+    wxString separatorText;
+    wxChar separatorChar = '/';
+
+    // --- Paths (Config) ---
+    bool WriteCurrentConfig(wxString cfgPath);
+    bool ReadCurrentConfigPath(wxString& path);
+    bool MakeFolder(wxString path);
+    wxString GetYearFolderPath(wxString year);
+    wxString GetYearImageFolderPath(wxString year);
+    bool SaveTextFile(wxString path, wxString text);
+
+    // --- Settings, new diary, help and About (Config) ---
+    wxArrayString MakeDefaultSettingLines();
+    wxArrayString ReadSettingLines();
+    bool WriteSettingLines(wxArrayString changeLines);
+    wxString FindSettingValue(wxString key, wxArrayString settingLines);
+    wxString ReadSettingValue(wxString key);
+    bool WriteLanguage(wxString language);
+    wxString ReadLanguage();
+    wxString ReadDiaryId();
+    wxString ReadCustomBgColor();
+    bool WriteDataLastId(long id);
+    bool CreateDiary(wxString parentFolder);
+    wxString GetHelpIndexPath();
+    wxString GetVersionComment(wxString key);
+
+    // --- Record lines (Config) ---
+    wxString BuildRecordLine(wxArrayString entryFieldLines);
+    wxString GetRecordField(wxString recordLine, wxString fieldName);
+    wxString GetRecordFieldText(wxString recordLine, wxString fieldName);
+
+    // --- Password ---
+    bool IsPasswordSet();
+    bool ClearPassword();
+    bool SetPassword(wxString password);
+    bool CheckPassword(wxString password);
+
+    // --- Fixed phrases, keywords, grid text ---
+    wxArrayString ReadFiniteList(wxString folder);
+    bool WriteFiniteList(wxString folder, wxString text);
+    wxArrayString ReadKeywordList(wxString folder);
+    bool WriteKeywordList(wxString folder, wxArrayString lines);
+    wxString WrapCellText(wxString text, int width, int lineCount);
+    wxString WrapDatedCellText(wxString dateText, wxString text, int width, int lineCount, wxString separator);
+    bool CheckDataFile(wxString text, wxString fileName);
+
+    // --- Fields, dates and times (Function) ---
+    int CountFields(wxString text, wxString separator);
+    wxString GetField(wxString text, wxString separator, int index);
+    bool ParseDateNumber(wxString text, long& number);
+    bool TryParseDateTime(wxString text, wxDateTime& date);
+    bool ParseDateTime(wxString text, wxDateTime& date);
+    wxDateTime ToDateTime(wxString text);
+    bool ParseDate(wxString text, wxDateTime& date);
+    wxString GetDatePart(wxString timeText);
+    wxString NormaliseRecordTime(wxString text);
+    wxString FormatLocalDate(wxDateTime date, wxString language);
+    wxString FormatDateLabel(wxDateTime date, wxString language);
+    wxString FormatRecordTime(wxDateTime date);
+
+    // --- Text files (LoadSave) ---
+    wxArrayString ReadOrCreateLines(wxString path);
+    wxArrayString ReadTextLines(wxString path, wxString encoding);
+    wxString ReadFirstLine(wxString path);
+    bool WriteTextFile(wxString path, wxString text);
+    bool AppendTextFile(wxString path, wxString text);
+    bool WriteLines(wxString path, wxArrayString lines);
+    wxString CopyImageScaled(wxString srcPath, wxString dstPath, int maxSide);
+};
+
+#endif

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Extracts every translatable text of the program into po/quenvar.pot and
+# merges it into each po/<lang>.po (new texts arrive untranslated).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+find src -name '*.cpp' | sort > /tmp/quenvar-po-files.txt
+xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE \
+  --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2 --add-comments=TRANSLATORS: \
+  --package-name=Quenvar --msgid-bugs-address=quenvar@example.org \
+  --files-from=/tmp/quenvar-po-files.txt -o po/quenvar.pot
+for po in po/*.po; do
+  msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" po/quenvar.pot
+done
