@@ -172,6 +172,13 @@ TEST_F(SettingsFileTest, AccessorsStoreThroughTheRewrite)
     EXPECT_NE(Settings().find("\nGEN_VERSION=4.001.000\n"), std::string::npos);
 }
 
+TEST_F(SettingsFileTest, AByteOrderMarkDoesNotCostTheDiaryItsIdentity)
+{
+    MakeCurrentDiary("\xef\xbb\xbfGEN_DIARY_ID=20100901_000000\n");
+    ASSERT_TRUE(Config().WriteSettingLines(wxArrayString()));
+    EXPECT_EQ(Settings().rfind("# 一般 GEN_\nGEN_DIARY_ID=20100901_000000\n", 0), 0u);
+}
+
 TEST_F(SettingsFileTest, AFileWithoutItsDiaryIdGetsOneAtTheNextRewrite)
 {
     MakeCurrentDiary("GEN_DIARY_NAME=x\n");
