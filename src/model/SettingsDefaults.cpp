@@ -171,19 +171,8 @@ static_assert(SectionTotal() == kCount, "every key belongs to exactly one sectio
 
 const char* const SettingsDefaults::DiaryIdKey = "GEN_DIARY_ID";
 const char* const SettingsDefaults::VersionKey = "GEN_VERSION";
-const char* const SettingsDefaults::Version = "4.001.000";
 const char* const SettingsDefaults::DataFileKey = "GEN_DATA_FILE";
 const char* const SettingsDefaults::DiaryIdFormat = "%Y%m%d_%H%M%S";
-
-size_t SettingsDefaults::Count()
-{
-    return kCount;
-}
-
-wxString SettingsDefaults::Key(size_t index)
-{
-    return index < kCount ? wxString(kEntries[index].key) : wxString();
-}
 
 int SettingsDefaults::IndexOf(const wxString& key)
 {

@@ -12,14 +12,10 @@
 class SettingsDefaults {
 public:
     static const char* const DiaryIdKey;   // "GEN_DIARY_ID": its default is the moment of creation
-    static const char* const VersionKey;   // "GEN_VERSION": always written with Version
-    static const char* const Version;      // "4.001.000"
+    static const char* const VersionKey;   // "GEN_VERSION": only ever the built-in default
     static const char* const DataFileKey;  // "GEN_DATA_FILE": one line per month file
     static const char* const DiaryIdFormat;  // "%Y%m%d_%H%M%S"
 
-    // Number of built-in keys.
-    static size_t Count();
-    static wxString Key(size_t index);
     // Index of a built-in key (exact, case-sensitive), or -1.
     static int IndexOf(const wxString& key);
 
