@@ -1,0 +1,35 @@
+#ifndef QUENVAR_SERVICES_DESIGN_H
+#define QUENVAR_SERVICES_DESIGN_H
+
+#include "model/Config.h"
+
+#include <wx/arrstr.h>
+
+// Page designs: the installation's design files (Japanese or English) and
+// the diary's user_design.cfg, one comma-separated design line each.
+class Design : public Config {
+public:
+    // The eleven design keys, in the order of a format "2"/"3" line.
+    static constexpr int DesignKeyCount = 11;
+    static const char* const DesignKeys[DesignKeyCount];
+
+    Design();
+    ~Design() override;
+
+    // design.cfg under "ja_JP", design_en.cfg under every other language.
+    wxArrayString ReadDefaultDesigns() const;
+    wxArrayString ReadUserDesigns() const;
+    wxArrayString ReadAllDesigns() const;
+    // Replaces user_design.cfg with `text`; false when nothing was written.
+    bool WriteUserDesigns(const wxString& text) const;
+
+    // The value of one design key in a design line; empty for other keys.
+    wxString GetDesignValue(const wxString& line, const wxString& key) const;
+    // A format "3" line from "VIEW_THEMA=..." style settings lines.
+    wxString BuildDesignLine(const wxArrayString& lines) const;
+
+private:
+    wxString RewriteOldImagePath(const wxString& value) const;
+};
+
+#endif

@@ -1,0 +1,196 @@
+#include "services/View.h"
+
+#include <vector>
+
+// What sets the four entry bodies apart; everything else is shared.
+struct View::BodyStyle {
+    bool previewPaths;  // "_dia." pictures are the editor's unsaved previews in the working folder
+    bool yenAlways;     // backslash shown as the full-width yen sign whatever the language
+    bool theme;         // the theme in bold above the text
+    bool infoLine;      // keywords and time of day above the text
+    bool closingLine;   // keywords and moon age below the text
+};
+
+namespace {
+
+const wxChar LineBreakMark = '\b';
+const wxChar KeywordEndMark = '\v';
+const char* const TableOpen = "<table border=0 cellspacing=0 cellpadding=6><tr><td>";
+const char* const TableClose = "</td></tr></table>";
+
+// Width limits of the text beside a left or right picture, and of the full page.
+const unsigned NarrowWidth = 44;
+const unsigned FullWidth = 73;
+const size_t LinesBesidePicture = 10;
+const size_t LinesAbovePicture = 5;
+// An emoji token "_[vNNN]_" is kept whole and counts as one unit of width.
+const size_t EmojiTokenTail = 7;
+
+// Cuts the diary text into lines: a line ends after the character that
+// takes its width past the limit, or after a U+0008. The first `leadLines`
+// lines use `leadWidth`, the rest the full width. A text that ends with a
+// break gets an empty last line.
+std::vector<wxString> CutLines(const wxString& text, size_t leadLines, unsigned leadWidth)
+{
+    std::vector<wxString> lines;
+    wxString current;
+    unsigned width = 0;
+    const size_t n = text.length();
+    size_t i = 0;
+    while (i < n) {
+        const wxUniChar c = text[i];
+        current << c;
+        width += c.GetValue() < 0x80 ? 1 : 2;
+        size_t last = i;
+        if (c == '_' && i + 1 < n && text[i + 1] == '[') {
+            last = std::min(i + EmojiTokenTail, n - 1);
+            current << text.substr(i + 1, last - i);
+        }
+        const unsigned limit = lines.size() < leadLines ? leadWidth : FullWidth;
+        if (width > limit || text[last] == LineBreakMark) {
+            lines.push_back(current);
+            current.clear();
+            width = 0;
+            if (last == n - 1)
+                lines.push_back(wxString());
+        } else if (last == n - 1) {
+            lines.push_back(current);
+        }
+        i = last + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
+wxString View::MarkUp(wxString text, bool yen) const
+{
+    text.Replace(wxString(LineBreakMark), "<br>");
+    if (yen)
+        text.Replace("\\", wxString::FromUTF8("￥"));
+    text.Replace(paths_.emojiOpen, "<img width=15 height=15 src=\"" + emojiFolder_);
+    text.Replace(paths_.emojiClose, ".gif\">");
+    return text;
+}
+
+wxString View::BuildLinkHtml(const wxString& hyperlink) const
+{
+    if (hyperlink.empty())
+        return wxString();
+    const wxString separator(LineBreakMark);
+    wxString prefix = "<br>";
+    wxString name;
+    wxString target;
+    if (CountFields(hyperlink, separator) == 4) {
+        // style, name, target, then the closing U+000B
+        if (GetField(hyperlink, separator, 0) != "1")
+            prefix.clear();
+        name = GetField(hyperlink, separator, 1);
+        target = GetField(hyperlink, separator, 2);
+    } else {
+        // older records: name, target
+        name = GetField(hyperlink, separator, 0);
+        target = GetField(hyperlink, separator, 1);
+    }
+    return prefix + "<a href=\"" + target + "\">" + name + "</a>\n";
+}
+
+wxString View::BuildBody(const wxString& record, const BodyStyle& style, const wxArrayString& lines) const
+{
+    const wxString image = GetRecordField(record, "image");
+    const wxString imageOrg = GetRecordField(record, "imageorg");
+    const wxString position = GetRecordField(record, "position");
+    const wxString time = GetRecordField(record, "time");
+
+    wxString picturePath;
+    wxString chosenPath;
+    if (!image.empty()) {
+        // Entry picture names begin with the year: YYYYMMDD_<id>_lin.<ext>.
+        const wxString folder = style.previewPaths && image.Contains("_dia.")
+                                    ? paths_.workingFolder
+                                    : GetYearImageFolderPath(image.Left(4));
+        picturePath = folder + pathSeparator + image;
+        chosenPath = folder + pathSeparator + imageOrg;
+    }
+    const bool shown = FileExists(picturePath);
+    wxString picture;
+    if (shown) {
+        const wxString img = "<img src=\"" + picturePath + "\">";
+        picture = "<div align=\"center\">" +
+                  (GetRecordField(record, "linkphoto") == "True" ? "<a href=\"" + chosenPath + "\">" + img + "</a>" : img) +
+                  "</div>";
+    }
+
+    const bool beside = shown && position != "C";
+    const size_t leadCount = beside ? LinesBesidePicture : LinesAbovePicture;
+    const std::vector<wxString> cut =
+        CutLines(GetRecordField(record, "diary"), leadCount, beside ? NarrowWidth : FullWidth);
+    wxString lead;
+    wxString rest;
+    for (size_t i = 0; i < cut.size(); ++i)
+        (image.empty() || i < leadCount ? lead : rest) << cut[i] << "\n";
+    if (style.theme)
+        lead = "\n<b>" + GetRecordField(record, "theme") + "</b>\n" + lead;
+    const bool yen = style.yenAlways || ReadLanguage() == "ja_JP";
+    lead = MarkUp(lead, yen);
+    rest = MarkUp(rest, yen);
+
+    wxString keywords = GetRecordField(record, "key");
+    if (!keywords.empty()) {
+        keywords.Replace(wxString(KeywordEndMark), " ");
+        keywords = "&nbsp;(" + keywords + ")&nbsp;";
+    }
+    const wxString link = BuildLinkHtml(GetRecordField(record, "hyperlink"));
+    const wxString leadLink = rest.empty() ? link : wxString();
+
+    wxString out;
+    if (style.infoLine) {
+        out << "<div align=right><font size=-1>";
+        if (!keywords.empty())
+            out << "&nbsp;&nbsp;" << keywords;
+        out << "<b>&nbsp;&nbsp;" << GetField(time, " ", 2) << "</b>&nbsp;&nbsp;</font></div>";
+    }
+    out << TableOpen;
+    if (shown && position == "L")
+        out << picture << "</td><td>" << lead << leadLink;
+    else if (shown && position == "R")
+        out << lead << leadLink << "</td><td>" << picture;
+    else if (shown)
+        out << lead << leadLink << "<p></p>" << picture;
+    else
+        out << lead << leadLink;
+    out << TableClose;
+    if (!rest.empty())
+        out << TableOpen << rest << link << TableClose;
+
+    if (style.closingLine) {
+        const wxString moonMode = GetSettingValue(lines, "VIEW_MOON_AGE");
+        if (!keywords.empty() || moonMode != "NULL") {
+            out << "<div align=right><font size=-1>" << keywords;
+            if (moonMode != "NULL")
+                out << GetMoonAgeHtml(time, moonMode);
+            out << "&nbsp;&nbsp;</font></div>";
+        }
+    }
+    return out;
+}
+
+wxString View::BuildDayBody(const wxString& record) const
+{
+    return BuildBody(record, BodyStyle{false, false, false, true, false}, wxArrayString());
+}
+
+wxString View::BuildTokiStyleBody(const wxString& record, const wxArrayString& lines, const wxString& mode) const
+{
+    return BuildBody(record, BodyStyle{true, true, mode == "D" || mode.empty(), false, true}, lines);
+}
+
+wxString View::BuildTokiBody(const wxString& record, const wxArrayString& lines) const
+{
+    return BuildBody(record, BodyStyle{true, true, false, false, true}, lines);
+}
+
+wxString View::BuildDiaryStyleBody(const wxString& record) const
+{
+    return BuildBody(record, BodyStyle{true, false, true, true, false}, wxArrayString());
+}

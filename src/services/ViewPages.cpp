@@ -1,0 +1,192 @@
+#include "services/View.h"
+
+// The design values every list layout applies: separator, decoration frame
+// with its top and bottom pictures.
+struct View::PageDecoration {
+    wxString separator;
+    wxString separatorImage;
+    bool framed = false;
+    wxString frameColour;
+    wxString top;
+    wxString bottom;
+    wxString topHeight;
+    wxString bottomHeight;
+
+    wxString Opening() const
+    {
+        if (!framed)
+            return wxString();
+        return "<table width=100 border=0 cellspacing=0 cellpadding=0 bgcolor=" + frameColour +
+               " ><tr><td><img width=550  height=" + topHeight + " src=\"" + top + "\">";
+    }
+
+    wxString Closing() const
+    {
+        if (!framed)
+            return wxString();
+        return "<img width=550 height=" + bottomHeight + " src=\"" + bottom + "\"></td></tr></table><br><br>";
+    }
+
+    wxString Separator() const
+    {
+        if (separator == "HR")
+            return "<hr>";
+        if (separator == "IMG")
+            return "<img src=\"" + separatorImage + "\">";
+        return wxString();
+    }
+};
+
+View::PageDecoration View::ReadDecoration(const wxArrayString& lines, bool resolveSeparator) const
+{
+    PageDecoration d;
+    d.separator = GetSettingValue(lines, "VIEW_SEPARATOR");
+    if (d.separator.empty())
+        d.separator = "HR";
+    d.separatorImage = GetSettingValue(lines, "VIEW_IMAGE_SEPARATOR");
+    if (resolveSeparator)
+        d.separatorImage = GetSeparatorImagePath(d.separatorImage);
+    d.framed = GetSettingValue(lines, "VIEW_DECORATION") == "YES";
+    d.frameColour = GetSettingValue(lines, "VIEW_COLOR_DECO_BACK");
+    if (d.framed) {
+        // Only a frame shows these pictures; unframed pages need not read them.
+        d.top = GetSeparatorImagePath(GetSettingValue(lines, "VIEW_IMAGE_TOP"));
+        d.bottom = GetSeparatorImagePath(GetSettingValue(lines, "VIEW_IMAGE_BUTTOM"));
+        d.topHeight = GetSeparatorImageHeight(d.top);
+        d.bottomHeight = GetSeparatorImageHeight(d.bottom);
+    }
+    return d;
+}
+
+wxString View::RenderDayPage(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return WrapPage(BuildDayList(entries, lines), lines);
+}
+
+wxString View::RenderTokiStylePage(const wxArrayString& entries, const wxArrayString& lines,
+                                   const wxString& mode) const
+{
+    return WrapPage(BuildTokiStyleList(entries, lines, mode), lines);
+}
+
+wxString View::RenderTokiPage(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return WrapPage(BuildTokiList(entries, lines), lines);
+}
+
+wxString View::RenderDiaryStylePage(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return WrapPage(BuildDiaryStyleList(entries, lines), lines);
+}
+
+// Day and Diary style: the entries form one block with the first entry's
+// header and moon line. An empty list gives an empty body.
+wxString View::BuildBlockList(const wxArrayString& entries, const wxArrayString& lines, bool diaryStyle) const
+{
+    if (entries.empty())
+        return wxString();
+    const PageDecoration d = ReadDecoration(lines, false);
+    const wxString& first = entries[0];
+    wxString out = d.Opening();
+    out << (diaryStyle ? BuildDiaryStyleHeader(first, lines) : BuildDayHeader(first, lines));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            out << d.Separator();
+        out << (diaryStyle ? BuildDiaryStyleBody(entries[i]) : BuildDayBody(entries[i]));
+    }
+    out << (diaryStyle ? BuildDiaryStyleMoonLine(first, lines) : BuildDayMoonLine(first, lines));
+    out << d.Closing();
+    return out;
+}
+
+// Toki style and Toki: every entry is a block of its own, the separator
+// inside its frame after it.
+wxString View::BuildEntryList(const wxArrayString& entries, const wxArrayString& lines, bool tokiStyle,
+                              const wxString& mode) const
+{
+    if (entries.empty())
+        return wxString();
+    const PageDecoration d = ReadDecoration(lines, true);
+    wxString out;
+    for (const wxString& entry : entries) {
+        out << d.Opening();
+        if (tokiStyle)
+            out << BuildTokiStyleHeader(entry, lines, mode) << BuildTokiStyleBody(entry, lines, mode);
+        else
+            out << BuildTokiHeader(entry, lines) << BuildTokiBody(entry, lines);
+        out << d.Separator() << d.Closing();
+    }
+    return out;
+}
+
+wxString View::BuildDayList(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return BuildBlockList(entries, lines, false);
+}
+
+wxString View::BuildDiaryStyleList(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return BuildBlockList(entries, lines, true);
+}
+
+wxString View::BuildTokiStyleList(const wxArrayString& entries, const wxArrayString& lines,
+                                  const wxString& mode) const
+{
+    return BuildEntryList(entries, lines, true, mode);
+}
+
+wxString View::BuildTokiList(const wxArrayString& entries, const wxArrayString& lines) const
+{
+    return BuildEntryList(entries, lines, false, wxString());
+}
+
+wxString View::HeaderLabel(const wxString& record) const
+{
+    return FormatLocalDateTime(ToDateTime(GetRecordField(record, "time")), ReadLanguage());
+}
+
+wxString View::HeaderIconPath(const wxString& weather, const wxArrayString& lines) const
+{
+    return GetSettingValue(lines, "VIEW_WEATHER_TRANSPARENT") == "YES" ? GetWeatherIconPath(weather)
+                                                                         : GetOpaqueWeatherIconPath(weather);
+}
+
+wxString View::BuildDayHeader(const wxString& record, const wxArrayString& lines) const
+{
+    const wxString icon = HeaderIconPath(GetRecordField(record, "weather"), lines);
+    wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
+    out << HeaderLabel(record) << "</b></font>";
+    if (!icon.empty())
+        out << "</td><td><img width=22 height=22 src=\"" << icon << "\">";
+    out << "</td></tr></table>\n";
+    return out;
+}
+
+wxString View::BuildDiaryStyleHeader(const wxString& record, const wxArrayString& lines) const
+{
+    return BuildDayHeader(record, lines);
+}
+
+// Theme on top, then the date label with the weather's name.
+wxString View::BuildTitleHeader(const wxString& record, const wxArrayString& lines) const
+{
+    const wxString weather = GetRecordField(record, "weather");
+    wxString title = GetRecordField(record, "theme");
+    title.Replace("\b", "<br>");
+    wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
+    out << title << "</b></font></td></tr></table>\n<div align=right>" << HeaderLabel(record);
+    if (!HeaderIconPath(weather, lines).empty())
+        out << " " << GetWeatherName(weather);
+    out << "&nbsp;&nbsp;</div>\n";
+    return out;
+}
+
+wxString View::BuildTokiStyleHeader(const wxString& record, const wxArrayString& lines, const wxString& mode) const
+{
+    return mode == "L" ? BuildTitleHeader(record, lines) : BuildDayHeader(record, lines);
+}
+
+wxString View::BuildTokiHeader(const wxString& record, const wxArrayString& lines) const
+{
+    return GetRecordField(record, "title") == "L" ? BuildTitleHeader(record, lines) : BuildDayHeader(record, lines);
+}

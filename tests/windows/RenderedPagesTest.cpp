@@ -1,0 +1,98 @@
+// Rendered diary pages shown in a real HTML window: every layout, in an
+// installed design with pictures, must come out with the entries' texts.
+#include "services/View.h"
+
+#include "support/TestWorkDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/html/htmlwin.h>
+
+namespace {
+
+class RenderedPagesTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        frame_ = new wxFrame(nullptr, wxID_ANY, "Pages");
+        html_ = new wxHtmlWindow(frame_);
+        frame_->SetSize(800, 600);
+        frame_->Show();
+        for (int i = 0; i < 20 && !frame_->IsShownOnScreen(); ++i)
+            wxTheApp->Yield();
+    }
+
+    void TearDown() override
+    {
+        frame_->Destroy();
+        wxTheApp->Yield();
+    }
+
+    // The settings lines of one installed design, as a viewer makes them.
+    wxArrayString DesignSettings(const wxString& name) const
+    {
+        const View view;
+        for (const wxString& line : view.ReadAllDesigns()) {
+            if (view.GetDesignValue(line, "VIEW_THEMA") != name)
+                continue;
+            wxArrayString settings;
+            for (const char* key : Design::DesignKeys)
+                settings.Add(wxString(key) + "=" + view.GetDesignValue(line, key));
+            settings.Add("VIEW_MOON_AGE=IMAGE");
+            settings.Add("VIEW_WEATHER_TRANSPARENT=YES");
+            return settings;
+        }
+        return wxArrayString();
+    }
+
+    wxString Shown(const wxString& page)
+    {
+        EXPECT_TRUE(html_->SetPage(page));
+        wxTheApp->Yield();
+        return html_->ToText();
+    }
+
+    wxFrame* frame_ = nullptr;
+    wxHtmlWindow* html_ = nullptr;
+};
+
+TEST_F(RenderedPagesTest, EveryLayoutShowsTheEntryTexts)
+{
+    work.Write("velmora/velmora.cfg", "GEN_LANGUAGE=en_US\n");
+    work.Write("current.cfg", work.Path("velmora/velmora.cfg"));
+    wxArrayString entries;
+    entries.Add(wxString::FromUTF8("5\a1\a2020/01/01 (Wed) 10:00:00\aSun\aNew year\aFirst entry\bwith _[v401]_ "
+                                   "an emoji\awalk\v\aL\a\a\a0\bHome\bhttp://example.org/\b\v\a"));
+    entries.Add(wxString::FromUTF8("5\a2\a2020/01/01 (Wed) 18:00:00\aRain\aEvening\aSecond entry, <b>bold</b>\a"
+                                   "\aC\a\a\a\a"));
+    const wxArrayString settings = DesignSettings("Letter paper");
+    ASSERT_FALSE(settings.empty()) << "the installed English designs hold \"Letter paper\"";
+
+    const View view;
+    const wxString pages[] = {
+        view.RenderDayPage(entries, settings),
+        view.RenderTokiStylePage(entries, settings, "L"),
+        view.RenderTokiStylePage(entries, settings, "D"),
+        view.RenderTokiPage(entries, settings),
+        view.RenderDiaryStylePage(entries, settings),
+    };
+    for (const wxString& page : pages) {
+        const wxString text = Shown(page);
+        EXPECT_TRUE(text.Contains("First entry")) << text;
+        EXPECT_TRUE(text.Contains("an emoji")) << text;
+        EXPECT_TRUE(text.Contains("Second entry, bold")) << text;
+        EXPECT_TRUE(text.Contains("Home")) << text;
+        EXPECT_FALSE(text.Contains("<b>")) << "markup typed into an entry renders";
+    }
+    EXPECT_TRUE(Shown(pages[1]).Contains("New year"));
+}
+
+TEST_F(RenderedPagesTest, MessagePageShowsItsText)
+{
+    EXPECT_TRUE(Shown(View().RenderMessagePage("The target was not found.", DesignSettings("Night sky")))
+                    .Contains("The target was not found."));
+}
+
+}  // namespace
