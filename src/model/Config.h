@@ -91,6 +91,28 @@ public:
     // keyword's U+000B as ",".
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
 
+    // --- Month data files: data/<YYYY>/<YYYYMM>.txt, named by bare name ---
+    // Names come from velmora.cfg: one that is empty, starts with "." or
+    // holds a separator or ".." has no path (empty), so nothing outside the
+    // data folder is ever read, written or deleted through it.
+    wxString GetDataFilePath(const wxString& monthFile) const;
+    // The first four characters of the name, or the whole of a shorter one.
+    wxString GetDataFileYear(const wxString& monthFile) const;
+    // The year's image folder, with a trailing separator.
+    wxString GetDataFileImageFolderPath(const wxString& monthFile) const;
+    // The file's record lines without line ends; none when it is missing.
+    wxArrayString ReadRecordLines(const wxString& monthFile) const;
+    // Replaces the whole file, each line ending in "\n". False, with nothing
+    // written, when the year folder is missing or the file exists but cannot
+    // be read or decoded (what the caller holds may then be short of it).
+    bool WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const;
+    bool DeleteDataFile(const wxString& monthFile) const;
+    // Removes every picture of the file's year (names with a dot; hidden
+    // files and folders stay). True when none is left behind.
+    bool DeleteYearImageFiles(const wxString& monthFile) const;
+    // Marks the diary changed (DataIsChanged.flg).
+    bool SetDataChangedFlag() const;
+
 protected:
     ConfigPaths paths_;
 

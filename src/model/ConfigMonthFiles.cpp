@@ -2,9 +2,98 @@
 // change flag of the diary.
 #include "model/Config.h"
 
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+namespace {
+
+const size_t YearLength = 4;
+
+bool IsMonthFileName(const wxString& name)
+{
+    return !name.empty() && name[0] != '.' && !name.Contains("/") && !name.Contains("..");
+}
+
+bool RemoveFile(const wxString& path)
+{
+    wxLogNull quiet;
+    return wxRemoveFile(path);
+}
+
+}  // namespace
+
 bool Config::CanRewrite(const wxString& path) const
 {
     wxArrayString lines;
     const FileState state = ReadLines(path, "UTF8", lines);
     return state == FileState::Missing || state == FileState::Ok;
+}
+
+wxString Config::GetDataFileYear(const wxString& monthFile) const
+{
+    return monthFile.substr(0, YearLength);
+}
+
+wxString Config::GetDataFilePath(const wxString& monthFile) const
+{
+    if (!IsMonthFileName(monthFile))
+        return wxString();
+    return GetYearFolderPath(GetDataFileYear(monthFile)) + pathSeparator + monthFile;
+}
+
+wxString Config::GetDataFileImageFolderPath(const wxString& monthFile) const
+{
+    if (!IsMonthFileName(monthFile))
+        return wxString();
+    return GetYearImageFolderPath(GetDataFileYear(monthFile)) + pathSeparator;
+}
+
+wxArrayString Config::ReadRecordLines(const wxString& monthFile) const
+{
+    const wxString path = GetDataFilePath(monthFile);
+    return path.empty() ? wxArrayString() : ReadNonEmptyLines(path);
+}
+
+bool Config::WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const
+{
+    const wxString path = GetDataFilePath(monthFile);
+    if (path.empty() || !wxDirExists(GetYearFolderPath(GetDataFileYear(monthFile))))
+        return false;
+    return CanRewrite(path) && WriteLines(path, lines);
+}
+
+bool Config::DeleteDataFile(const wxString& monthFile) const
+{
+    const wxString path = GetDataFilePath(monthFile);
+    return FileExists(path) && RemoveFile(path);
+}
+
+bool Config::DeleteYearImageFiles(const wxString& monthFile) const
+{
+    const wxString folder = GetDataFileImageFolderPath(monthFile);
+    if (folder.empty())
+        return false;
+    if (!wxDirExists(folder))
+        return true;
+    wxArrayString names;
+    {
+        wxLogNull quiet;
+        wxDir dir(folder);
+        if (!dir.IsOpened())
+            return false;
+        wxString name;
+        // Without wxDIR_HIDDEN, names starting with a dot are left alone.
+        for (bool found = dir.GetFirst(&name, "*.*", wxDIR_FILES); found; found = dir.GetNext(&name))
+            names.Add(name);
+    }
+    bool allRemoved = true;
+    for (const wxString& name : names)
+        allRemoved = RemoveFile(folder + name) && allRemoved;
+    return allRemoved;
+}
+
+bool Config::SetDataChangedFlag() const
+{
+    return WriteTextFile(paths_.changeFlagFile, "DataIsChanged_ForCentral");
 }

@@ -1,0 +1,37 @@
+#ifndef QUENVAR_MODEL_START_H
+#define QUENVAR_MODEL_START_H
+
+#include "model/Config.h"
+
+class StartPrompt;
+
+// Loads a whole diary (its registered month files and view settings) and
+// makes sure at start-up that a current diary exists.
+class Start : public Config {
+public:
+    Start();
+    ~Start() override;
+
+    // The month files that the settings lines register ("GEN_DATA_FILE="),
+    // in their order, each once.
+    wxArrayString ListDataFiles(const wxArrayString& settingLines) const;
+    // The "VIEW_" lines, backslashes in paths turned into "/".
+    wxArrayString ListViewSettingLines(const wxArrayString& settingLines) const;
+    // Every record line of the month files, file after file in the given
+    // order; a missing file adds nothing.
+    wxArrayString ReadAllRecordLines(const wxArrayString& monthFiles) const;
+    void LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const;
+
+    // Run once before the main window opens. Keeps a current.cfg that names
+    // an existing file; when it names a missing one, asks the user for a
+    // diary's settings file; without current.cfg adopts velmora/velmora.cfg
+    // of the working folder or creates a new diary there. True only when a
+    // new diary was created.
+    bool CheckDiaryLocation(StartPrompt& prompt) const;
+
+private:
+    void AskForSettingsFile(StartPrompt& prompt) const;
+    bool IsDiarySettingsFile(const wxString& path) const;
+};
+
+#endif

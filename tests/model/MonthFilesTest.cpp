@@ -1,0 +1,167 @@
+#include "model/Start.h"
+
+#include "support/TestWorkDir.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+wxArrayString Lines(std::initializer_list<const char*> lines)
+{
+    wxArrayString out;
+    for (const char* line : lines)
+        out.Add(wxString::FromUTF8(line));
+    return out;
+}
+
+// The lines joined by "|", so a failure prints them all.
+wxString Joined(const wxArrayString& lines)
+{
+    return wxJoin(lines, '|', 0);
+}
+
+// A working folder without current.cfg: the diary is work/velmora.
+class MonthFilesTest : public WorkDirTest {
+protected:
+    wxString Abs(const std::string& relative) const { return wxString::FromUTF8(work.Path(relative)); }
+    void MakeFolder(const std::string& relative) const { ::mkdir(work.Path(relative).c_str(), 0777); }
+};
+
+TEST_F(MonthFilesTest, PathsOfAMonthFile)
+{
+    const Config config;
+    EXPECT_EQ(config.GetDataFilePath("201909.txt"), Abs("velmora/data/2019/201909.txt"));
+    EXPECT_EQ(config.GetDataFileImageFolderPath("201909.txt"), Abs("velmora/data/2019/img/"));
+    EXPECT_EQ(config.GetDataFileYear("201909.txt"), "2019");
+    EXPECT_EQ(config.GetDataFileYear("201"), "201");
+}
+
+// Names come from velmora.cfg and must not lead out of the data folder.
+TEST_F(MonthFilesTest, ANameThatCouldLeaveTheDataFolderHasNoPath)
+{
+    work.Write("velmora/victim.txt", "keep\n");
+    work.Write("velmora/data/2019/img/a.jpg", "jpg");
+    const Config config;
+    for (const char* name : {"", "../victim.txt", "2019/../../victim.txt", "..", ".hidden", "2019/201909.txt"}) {
+        EXPECT_EQ(config.GetDataFilePath(name), "") << name;
+        EXPECT_EQ(config.GetDataFileImageFolderPath(name), "") << name;
+        EXPECT_TRUE(config.ReadRecordLines(name).empty()) << name;
+        EXPECT_FALSE(config.WriteRecordLines(name, Lines({"x"}))) << name;
+        EXPECT_FALSE(config.DeleteDataFile(name)) << name;
+        EXPECT_FALSE(config.DeleteYearImageFiles(name)) << name;
+    }
+    EXPECT_EQ(work.Read("velmora/victim.txt"), "keep\n");
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/a.jpg"));
+}
+
+TEST_F(MonthFilesTest, WritesAndReadsRecordLines)
+{
+    const Config config;
+    // No year folder: nothing is written.
+    EXPECT_FALSE(config.WriteRecordLines("201909.txt", Lines({"a"})));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/201909.txt"));
+    EXPECT_TRUE(config.ReadRecordLines("201909.txt").empty());
+
+    work.Write("velmora/data/2019/other.txt", "");
+    // A line built with its line end keeps just that one.
+    EXPECT_TRUE(config.WriteRecordLines("201909.txt", Lines({"5\x07one\x07", "5\x07two\x07\n", "5\x07日記\x07"})));
+    EXPECT_EQ(work.Read("velmora/data/2019/201909.txt"), "5\x07one\x07\n5\x07two\x07\n5\x07日記\x07\n");
+    EXPECT_EQ(Joined(config.ReadRecordLines("201909.txt")),
+              wxString::FromUTF8("5\x07one\x07|5\x07two\x07|5\x07日記\x07"));
+
+    // Empty lines are skipped on reading; no lines empty the file.
+    work.Write("velmora/data/2019/201909.txt", "a\r\n\r\nb\n\n");
+    EXPECT_EQ(Joined(config.ReadRecordLines("201909.txt")), "a|b");
+    EXPECT_TRUE(config.WriteRecordLines("201909.txt", wxArrayString()));
+    EXPECT_EQ(work.Read("velmora/data/2019/201909.txt"), "");
+}
+
+// What a caller read from such a file is short of it: writing that back
+// would lose the entries that did not decode.
+TEST_F(MonthFilesTest, AMonthFileThatCannotBeReadIsNeverRewritten)
+{
+    const std::string damaged = "5\x07good\x07\n5\x07\x93\xfa\x8b\x4c\x07\n";
+    work.Write("velmora/data/2019/201909.txt", damaged);
+    MakeFolder("velmora/data/2019/201910.txt");  // a folder where the file should be
+    const Config config;
+    EXPECT_FALSE(config.WriteRecordLines("201909.txt", config.ReadRecordLines("201909.txt")));
+    EXPECT_FALSE(config.WriteRecordLines("201909.txt", wxArrayString()));
+    EXPECT_EQ(work.Read("velmora/data/2019/201909.txt"), damaged);
+    EXPECT_FALSE(config.WriteRecordLines("201910.txt", Lines({"a"})));
+    EXPECT_FALSE(config.DeleteDataFile("201910.txt"));
+}
+
+TEST_F(MonthFilesTest, DeletesAMonthFile)
+{
+    work.Write("velmora/data/2019/201909.txt", "a\n");
+    const Config config;
+    EXPECT_TRUE(config.DeleteDataFile("201909.txt"));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/201909.txt"));
+    EXPECT_FALSE(config.DeleteDataFile("201909.txt"));
+}
+
+TEST_F(MonthFilesTest, DeletingTheYearsImagesTakesEveryMonthAndLeavesTheRest)
+{
+    for (const char* name : {"20190105_1_org.png", "20190105_1_lin.jpg", "20190905_2_org.gif", "noext", ".hidden.jpg",
+                             "sub.dir/inner.jpg"})
+        work.Write(std::string("velmora/data/2019/img/") + name, "x");
+    work.Write("velmora/data/2018/img/20180101_3_org.png", "x");
+    const Config config;
+    EXPECT_TRUE(config.DeleteYearImageFiles("201909.txt"));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/img/20190105_1_org.png"));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/img/20190105_1_lin.jpg"));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/img/20190905_2_org.gif"));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/noext"));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/.hidden.jpg"));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/sub.dir/inner.jpg"));
+    EXPECT_TRUE(work.Exists("velmora/data/2018/img/20180101_3_org.png"));
+    // A year without pictures has nothing left behind.
+    EXPECT_TRUE(config.DeleteYearImageFiles("202001.txt"));
+}
+
+TEST_F(MonthFilesTest, TheChangeFlagHoldsItsTextOnce)
+{
+    MakeFolder("velmora");
+    const Config config;
+    EXPECT_TRUE(config.SetDataChangedFlag());
+    EXPECT_TRUE(config.SetDataChangedFlag());
+    EXPECT_EQ(work.Read("velmora/DataIsChanged.flg"), "DataIsChanged_ForCentral");
+}
+
+TEST_F(MonthFilesTest, ListsRegisteredMonthFilesAndViewSettings)
+{
+    const Start start;
+    EXPECT_EQ(Joined(start.ListDataFiles(Lines({"GEN_VERSION=4.001.000", "GEN_DATA_FILE=201812.txt",
+                                                "NEW_GEN_DATA_FILE=202001.txt", "GEN_DATA_FILE=201909.txt",
+                                                "GEN_DATA_FILE=", "GEN_DATA_FILE=201812.txt"}))),
+              "201812.txt|201909.txt");
+    EXPECT_EQ(Joined(start.ListViewSettingLines(Lines({"GEN_LANGUAGE=ja_JP", "VIEW_IMAGE_BACK=$(sys)\\img\\back.png",
+                                                       "ViewDiary_FrameSizeWidth=600", "VIEW_MOON_AGE=ON"}))),
+              "VIEW_IMAGE_BACK=$(sys)/img/back.png|VIEW_MOON_AGE=ON");
+}
+
+// A diary as the program keeps it: month files registered in velmora.cfg.
+TEST_F(MonthFilesTest, LoadsTheRecordLinesOfEveryRegisteredMonthFileInOrder)
+{
+    const wxString workFolder = wxString::FromUTF8(work.Root());
+    ASSERT_TRUE(Config().CreateDiary(workFolder));
+    ASSERT_TRUE(Config().WriteSettingLines(Lines({"NEW_GEN_DATA_FILE=201909.txt", "NEW_GEN_DATA_FILE=201812.txt",
+                                                  "NEW_GEN_DATA_FILE=202001.txt"})));
+    work.Write("velmora/data/2019/201909.txt", "5\x07" "3\x07\n5\x07" "4\x07\n");
+    work.Write("velmora/data/2018/201812.txt", "5\x07" "1\x07\n\n5\x07" "2\x07\n");
+    // 202001.txt is registered but missing: it adds nothing.
+
+    const Start start;
+    const wxArrayString monthFiles = start.ListDataFiles(start.ReadSettingLines());
+    EXPECT_EQ(Joined(monthFiles), "201812.txt|201909.txt|202001.txt");
+    wxArrayString records = Lines({"stale"});
+    start.LoadRecordLines(monthFiles, records);
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
+
+    start.LoadRecordLines(wxArrayString(), records);
+    EXPECT_TRUE(records.empty());
+}
+
+}  // namespace
