@@ -10,17 +10,21 @@ const wxUniChar FieldEnd(0x07);
 const wxUniChar LineBreakMark(0x08);
 const wxUniChar KeywordEnd(0x0B);
 
+// Names and keys are wide literals: a wxString compares with those as they
+// stand, but converts a narrow literal through the C library each time, and
+// fields are read by name for every entry of the diary.
+
 // The field lines' keys in the order of the record's fields 1 to 10.
-const char* const EntryKeys[] = {
-    "Quenvar_Id=",      "Quenvar_Time=",     "Quenvar_Weather=",  "Quenvar_Theme=",    "Quenvar_Diary=",
-    "Quenvar_Keyword=", "Quenvar_Position=", "Quenvar_Imagelin=", "Quenvar_Imageorg=", "Quenvar_Hyperlink=",
+const wchar_t* const EntryKeys[] = {
+    L"Quenvar_Id=",      L"Quenvar_Time=",     L"Quenvar_Weather=",  L"Quenvar_Theme=",    L"Quenvar_Diary=",
+    L"Quenvar_Keyword=", L"Quenvar_Position=", L"Quenvar_Imagelin=", L"Quenvar_Imageorg=", L"Quenvar_Hyperlink=",
 };
 const size_t EntryFieldCount = std::size(EntryKeys);
 const size_t DiaryFieldSlot = 4;
 
 // Field names of layout "5", by index.
-const char* const CurrentFields[] = {
-    "format", "id", "time", "weather", "theme", "diary", "key", "position", "image", "imageorg", "hyperlink",
+const wchar_t* const CurrentFields[] = {
+    L"format", L"id", L"time", L"weather", L"theme", L"diary", L"key", L"position", L"image", L"imageorg", L"hyperlink",
 };
 
 // Where the older layouts keep each field; columns are layouts "4", "3",
@@ -28,22 +32,22 @@ const char* const CurrentFields[] = {
 const int NoField = -1;     // answered with an empty text
 const int FalseField = -2;  // answered with "False"
 const struct {
-    const char* name;
+    const wchar_t* name;
     int index[4];
 } OldFields[] = {
-    {"format", {0, 0, 0, 0}},
-    {"id", {1, 1, 1, 1}},
-    {"time", {2, 2, 2, 2}},
-    {"weather", {3, 3, 3, 3}},
-    {"diary", {4, 4, 4, 4}},
-    {"position", {5, 5, 5, 5}},
-    {"image", {6, 6, 6, 6}},
-    {"title", {7, 7, 7, 7}},
-    {"key", {8, 8, 8, NoField}},
-    {"hyperlink", {9, 9, NoField, NoField}},
-    {"linkphoto", {10, FalseField, FalseField, FalseField}},
-    {"imageorg", {11, 6, 6, 6}},
-    {"theme", {NoField, NoField, NoField, NoField}},
+    {L"format", {0, 0, 0, 0}},
+    {L"id", {1, 1, 1, 1}},
+    {L"time", {2, 2, 2, 2}},
+    {L"weather", {3, 3, 3, 3}},
+    {L"diary", {4, 4, 4, 4}},
+    {L"position", {5, 5, 5, 5}},
+    {L"image", {6, 6, 6, 6}},
+    {L"title", {7, 7, 7, 7}},
+    {L"key", {8, 8, 8, NoField}},
+    {L"hyperlink", {9, 9, NoField, NoField}},
+    {L"linkphoto", {10, FalseField, FalseField, FalseField}},
+    {L"imageorg", {11, 6, 6, 6}},
+    {L"theme", {NoField, NoField, NoField, NoField}},
 };
 
 // The diary keeps its line breaks as U+0008; every other field is one line.
@@ -95,21 +99,21 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const
 {
     const wxString separator(FieldEnd);
-    if (GetField(recordLine, separator, 0) == "5") {
+    if (GetField(recordLine, separator, 0) == L"5") {
         for (size_t i = 0; i < std::size(CurrentFields); ++i)
             if (name == CurrentFields[i])
                 return GetField(recordLine, separator, static_cast<int>(i));
-        if (name == "title")
+        if (name == L"title")
             return "L";
-        if (name == "linkphoto")
+        if (name == L"linkphoto")
             return "True";
         return wxString();
     }
-    if (name == "theme")
+    if (name == L"theme")
         return wxString();
     const wxString value = GetOldRecordField(recordLine, name);
     // Older layouts may write the id as "ID:57".
-    if (name == "id" && value.Contains("ID:"))
+    if (name == L"id" && value.Contains(L"ID:"))
         return GetField(value, ":", 1);
     return value;
 }
@@ -119,13 +123,13 @@ wxString Config::GetOldRecordField(const wxString& recordLine, const wxString& n
     const wxString separator(FieldEnd);
     const wxString format = GetField(recordLine, separator, 0);
     int column = -1;
-    if (format == "4")
+    if (format == L"4")
         column = 0;
-    else if (format == "3")
+    else if (format == L"3")
         column = 1;
-    else if (format == "2")
+    else if (format == L"2")
         column = 2;
-    else if (format == "1")
+    else if (format == L"1")
         column = 3;
     if (column < 0)
         return wxString();
@@ -143,9 +147,9 @@ wxString Config::GetOldRecordField(const wxString& recordLine, const wxString& n
 wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& name) const
 {
     wxString value = GetRecordField(recordLine, name);
-    if (name == "diary")
+    if (name == L"diary")
         value.Replace(wxString(LineBreakMark), "\n");
-    else if (name == "key")
+    else if (name == L"key")
         value.Replace(wxString(KeywordEnd), ",");
     return value;
 }
