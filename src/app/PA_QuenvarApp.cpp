@@ -1,28 +1,29 @@
 #include "app/PA_QuenvarApp.h"
 
-#include "app/CatalogLoader.h"
-#include "app/LanguageTable.h"
-#include "app/VelmoraLanguage.h"
-#include "services/Index.h"
+#include "app/PA_QuenvarMain.h"
+#include "app/StartUp.h"
+#include "app/StartUpPrompts.h"
 
-#include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/snglinst.h>
+
+#include <cstdlib>
 
 PA_QuenvarApp::PA_QuenvarApp() = default;
 PA_QuenvarApp::~PA_QuenvarApp() = default;
 
 bool PA_QuenvarApp::OnInit()
 {
-    Index index;
-    wxString language = "ja_JP";
-
-    if (!wxFileExists(index.currentConfigPath)) {
-        VelmoraLanguage dialog(nullptr);
-        dialog.ShowModal();
-        language = dialog.resultFlag ? dialog.resultCode : wxString("ja_JP");
+    DialogStartUpPrompts prompts;
+    singleInstance_ = std::make_unique<wxSingleInstanceChecker>();
+    if (StartUp(prompts).Run(*singleInstance_) == StartUp::Outcome::Refused) {
+        // A refusal is not an error: the process ends quietly with status 0.
+        singleInstance_.reset();
+        std::exit(0);
     }
-    LoadCatalogFolder(index.localeFolder + index.separatorText + LanguageTable::FolderOfCode(language), language);
     wxInitAllImageHandlers();
+    auto* main = new PA_QuenvarMain(nullptr);
+    main->Show();
+    SetTopWindow(main);
     return true;
 }

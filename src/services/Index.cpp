@@ -6,6 +6,7 @@
 #include "model/Grid.h"
 #include "model/Keyword.h"
 #include "model/Password.h"
+#include "model/Start.h"
 
 Index::Index()
 {
@@ -66,6 +67,11 @@ bool Index::WriteDataLastId(long id) { return Config().WriteDataLastId(id); }
 bool Index::CreateDiary(wxString parentFolder) { return Config().CreateDiary(parentFolder); }
 wxString Index::GetHelpIndexPath() { return Config().GetHelpIndexPath(); }
 wxString Index::GetVersionComment(wxString key) { return Config().GetVersionComment(key); }
+
+// --- Start-up ---
+
+bool Index::CheckDiaryLocation(StartPrompt& prompt) { return Start().CheckDiaryLocation(prompt); }
+wxArrayString Index::ListDataFiles(wxArrayString settingLines) { return Start().ListDataFiles(settingLines); }
 
 // --- Record lines ---
 

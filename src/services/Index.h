@@ -5,6 +5,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+class StartPrompt;
+
 // The one object through which windows reach the model. It holds a snapshot
 // of the installation and diary paths taken when it was built; every
 // operation builds one model object for the call, so it works on the diary
@@ -62,6 +64,12 @@ public:
     bool CreateDiary(wxString parentFolder);
     wxString GetHelpIndexPath();
     wxString GetVersionComment(wxString key);
+
+    // --- Start-up (Start) ---
+    // The prompt shows the location check's boxes; the application supplies
+    // real dialogs.
+    bool CheckDiaryLocation(StartPrompt& prompt);
+    wxArrayString ListDataFiles(wxArrayString settingLines);
 
     // --- Record lines (Config) ---
     wxString BuildRecordLine(wxArrayString entryFieldLines);

@@ -1,0 +1,203 @@
+#include "app/PA_QuenvarMain.h"
+
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+namespace {
+
+// A picture from share/quenvar/res, or a blank one of the toolbar's size so
+// a missing file never leaves a tool without a bitmap.
+wxBitmap LoadToolPicture(const wxString& path)
+{
+    wxImage image;
+    {
+        wxLogNull quiet;
+        image.LoadFile(path, wxBITMAP_TYPE_ANY);
+    }
+    if (!image.IsOk()) {
+        image.Create(22, 22);
+        image.InitAlpha();
+        memset(image.GetAlpha(), 0, 22 * 22);
+    }
+    return wxBitmap(image);
+}
+
+}  // namespace
+
+PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, id, _("Quenvar Diary"), pos, size)
+{
+    {
+        wxLogNull quiet;
+        wxImage icon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", wxBITMAP_TYPE_ANY);
+        if (icon.IsOk()) {
+            wxIcon frameIcon;
+            frameIcon.CopyFromBitmap(wxBitmap(icon));
+            SetIcon(frameIcon);
+        }
+    }
+
+    auto* panel = new wxPanel(this);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticLine(panel), wxSizerFlags().Expand());
+    diaryNameLabel_ = new wxStaticText(panel, wxID_ANY, _("Label"), wxDefaultPosition, wxDefaultSize,
+                                       wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    column->AddStretchSpacer();
+    column->Add(diaryNameLabel_, wxSizerFlags().Expand().Border(wxALL, 5));
+    column->AddStretchSpacer();
+    panel->SetSizer(column);
+
+    BuildMenus();
+    BuildToolBar();
+    CreateStatusBar(1);
+    const int widths[] = {-10};
+    GetStatusBar()->SetStatusWidths(1, widths);
+    // Wide enough for every tool: GTK hides tools that do not fit behind an
+    // overflow arrow.
+    const wxSize wanted = FromDIP(wxSize(318, 128));
+    SetClientSize(wxSize(std::max(wanted.x, toolBar_->GetBestSize().x), wanted.y));
+
+    RewriteSettings();
+    ShowVersion();
+}
+
+PA_QuenvarMain::~PA_QuenvarMain() = default;
+
+PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
+{
+    switch (command) {
+    case CmdQuit:
+        return &PA_QuenvarMain::OnQuit;
+    default:
+        return nullptr;
+    }
+}
+
+void PA_QuenvarMain::AppendItem(wxMenu* menu, Command command, const wxString& label)
+{
+    menu->Append(CommandId(command), label);
+}
+
+void PA_QuenvarMain::BuildMenus()
+{
+    for (int c = 0; c < CommandCount; ++c)
+        commandIds_[c] = NewControlId();
+
+    auto* bar = new wxMenuBar;
+    auto* file = new wxMenu;
+    AppendItem(file, CmdDataBackup, _("Data Backup"));
+    AppendItem(file, CmdDataRecovery, _("Data Recovery"));
+    file->AppendSeparator();
+    AppendItem(file, CmdImport, _("Import"));
+    AppendItem(file, CmdExport, _("Export"));
+    file->AppendSeparator();
+    AppendItem(file, CmdQuit, _("Quit"));
+    bar->Append(file, _("File"));
+
+    auto* view = new wxMenu;
+    AppendItem(view, CmdTokiDiary, _("Razi Rarar"));
+    AppendItem(view, CmdDiary, _("Diary"));
+    AppendItem(view, CmdGridTextFile, _("Grid Text File"));
+    AppendItem(view, CmdGridTextDiary, _("Grid Text Diary"));
+    AppendItem(view, CmdGridTextFileList, _("Grid Text File List"));
+    AppendItem(view, CmdSaijiki, _("Saijiki"));
+    view->AppendSeparator();
+    AppendItem(view, CmdMemo, _("Memo"));
+    AppendItem(view, CmdEditMode, _("Edit"));
+    bar->Append(view, _("View/Edit"));
+
+    auto* environment = new wxMenu;
+    AppendItem(environment, CmdSetting, _("Setting"));
+    AppendItem(environment, CmdChangeDiary, _("Change to a different diary"));
+    AppendItem(environment, CmdCreateDiary, _("Create a new diary"));
+    environment->AppendSeparator();
+    AppendItem(environment, CmdSelectLanguage, _("Select Language"));
+    environment->AppendSeparator();
+    AppendItem(environment, CmdPasswordSetting, _("Password setting"));
+    environment->AppendSeparator();
+    AppendItem(environment, CmdDesignEditor, _("Design editor"));
+    AppendItem(environment, CmdFixedPhraseEditor, _("Fixed phrase editor"));
+    AppendItem(environment, CmdKeywordEditor, _("Keyword editor"));
+    bar->Append(environment, _("Environment"));
+
+    auto* help = new wxMenu;
+    AppendItem(help, CmdAbout, _("This Software is ..."));
+    AppendItem(help, CmdHelp, _("Help"));
+    AppendItem(help, CmdInfomation, _("Infomation"));
+    bar->Append(help, _("Help"));
+    SetMenuBar(bar);
+}
+
+void PA_QuenvarMain::BuildToolBar()
+{
+    toolBar_ = CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER);
+    const struct {
+        Command command;
+        const char* label;
+        const char* tip;
+        const char* picture;
+    } tools[] = {
+        {CmdMemo, wxTRANSLATE("Memo"), wxTRANSLATE("Memo"), "sys_memo.png"},
+        {CmdTokiDiary, wxTRANSLATE("Razi Rarar"), wxTRANSLATE("Razi Rarar"), "sys_toki.png"},
+        {CmdDiary, wxTRANSLATE("Diary"), wxTRANSLATE("Diary"), "sys_view_diary.png"},
+        {CmdGridTextFile, wxTRANSLATE("Grid Text File"), wxTRANSLATE("Grid Text Filer"), "sys_gridfiler.png"},
+        {CmdGridTextDiary, wxTRANSLATE("Grid Text Diary"), wxTRANSLATE("Grid Text Diary"), "sys_griddiary.png"},
+        {CmdGridTextFileList, wxTRANSLATE("Grid Text File List"), wxTRANSLATE("Gri Text File List"),
+         "sys_gridfilelist.png"},
+        {CmdEditMode, wxTRANSLATE("Edit"), wxTRANSLATE("Edit"), "sys_edit.png"},
+        {CmdSaijiki, wxTRANSLATE("Zizu Diary, Saijiki"), wxTRANSLATE("Zizu Diary, Saijiki"), "sys_saijiki.png"},
+        {CmdSetting, wxTRANSLATE("Environment"), wxTRANSLATE("Environment"), "preferences-system.png"},
+        {CmdHelp, wxTRANSLATE("Help"), wxTRANSLATE("Help"), "help-browser.png"},
+    };
+    for (const auto& tool : tools) {
+        const wxBitmap picture = LoadToolPicture(index_.resourceFolder + index_.separatorText + tool.picture);
+        toolBar_->AddTool(CommandId(tool.command), wxGetTranslation(tool.label), picture,
+                          wxGetTranslation(tool.tip));
+    }
+    toolBar_->Realize();
+
+    for (int c = 0; c < CommandCount; ++c) {
+        const Command command = static_cast<Command>(c);
+        const Handler handler = HandlerOf(command);
+        if (handler)
+            Bind(wxEVT_MENU, handler, this, CommandId(command));
+        GetMenuBar()->Enable(CommandId(command), handler != nullptr);
+        if (toolBar_->FindById(CommandId(command)))
+            toolBar_->EnableTool(CommandId(command), handler != nullptr);
+    }
+}
+
+void PA_QuenvarMain::RewriteSettings()
+{
+    index_.WriteSettingLines(index_.ReadSettingLines());
+    settingLines_ = index_.ReadSettingLines();
+    ParseSettingLines(settingLines_);
+}
+
+void PA_QuenvarMain::ParseSettingLines(const wxArrayString& lines)
+{
+    settings_.Parse(lines);
+    monthFiles_ = index_.ListDataFiles(lines);
+    diaryNameLabel_->SetLabel(settings_.diaryName);
+    Layout();
+}
+
+void PA_QuenvarMain::ShowVersion()
+{
+    SetStatusText(_("Quenvar Ver. ") + settings_.VersionText(), 0);
+}
+
+void PA_QuenvarMain::OnQuit(wxCommandEvent&)
+{
+    Close();
+}

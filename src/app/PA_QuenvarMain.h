@@ -1,0 +1,60 @@
+#ifndef QUENVAR_APP_PA_QUENVARMAIN_H
+#define QUENVAR_APP_PA_QUENVARMAIN_H
+
+#include "app/MainSettings.h"
+#include "services/Index.h"
+
+#include <wx/frame.h>
+
+class wxCommandEvent;
+class wxMenu;
+class wxStaticText;
+class wxToolBar;
+
+// The main window: the current diary's name, the menus and the toolbar
+// from which every view, editor and dialog is opened.
+class PA_QuenvarMain : public wxFrame {
+public:
+    PA_QuenvarMain(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                   const wxSize& size = wxDefaultSize);
+    ~PA_QuenvarMain() override;
+
+    void ParseSettingLines(const wxArrayString& lines);
+    void RewriteSettings();
+
+    const MainSettings& Settings() const { return settings_; }
+    const wxArrayString& MonthFiles() const { return monthFiles_; }
+
+    // Every command of the menus and the toolbar; a menu item and a tool for
+    // the same command share its id.
+    enum Command {
+        CmdDataBackup, CmdDataRecovery, CmdImport, CmdExport, CmdQuit,
+        CmdTokiDiary, CmdDiary, CmdGridTextFile, CmdGridTextDiary, CmdGridTextFileList, CmdSaijiki, CmdMemo, CmdEditMode,
+        CmdSetting, CmdChangeDiary, CmdCreateDiary, CmdSelectLanguage, CmdPasswordSetting,
+        CmdDesignEditor, CmdFixedPhraseEditor, CmdKeywordEditor,
+        CmdAbout, CmdHelp, CmdInfomation,
+        CommandCount
+    };
+    wxWindowID CommandId(Command command) const { return commandIds_[command]; }
+
+private:
+    using Handler = void (PA_QuenvarMain::*)(wxCommandEvent&);
+    // The handler of a command, or none while its window does not exist yet
+    // (its items then stay disabled).
+    static Handler HandlerOf(Command command);
+    void AppendItem(wxMenu* menu, Command command, const wxString& label);
+    void BuildMenus();
+    void BuildToolBar();
+    void ShowVersion();
+    void OnQuit(wxCommandEvent& event);
+
+    Index index_;
+    wxArrayString settingLines_;
+    wxArrayString monthFiles_;
+    MainSettings settings_;
+    wxStaticText* diaryNameLabel_ = nullptr;
+    wxToolBar* toolBar_ = nullptr;
+    wxWindowID commandIds_[CommandCount];
+};
+
+#endif

@@ -1,0 +1,93 @@
+#include "app/CatalogLoader.h"
+#include "app/MainSettings.h"
+#include "app/PA_QuenvarMain.h"
+#include "services/Index.h"
+
+#include "support/TestWorkDir.h"
+
+#include <wx/app.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/translation.h>
+
+namespace {
+
+class MainWindowTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
+    void TearDown() override { wxTranslations::Set(nullptr); }
+
+    // Opens the main window, hands it to `check`, closes it.
+    template <typename Check>
+    void WithMainWindow(Check check)
+    {
+        auto* frame = new PA_QuenvarMain(nullptr);
+        frame->Show();
+        check(*frame);
+        frame->Destroy();
+        wxTheApp->Yield();
+    }
+};
+
+TEST_F(MainWindowTest, StartRewritesTheSettingsAndShowsTheVersion)
+{
+    // A hand-edited settings file: an unknown key, a missing one.
+    std::string settings = work.Read("velmora/velmora.cfg");
+    const std::string name = "GEN_DIARY_NAME=";
+    settings.replace(settings.find(name), name.size(), "GEN_DIARY_NAME=My days\n# old name:");
+    work.Write("velmora/velmora.cfg", settings + "NO_SUCH_KEY=1\n");
+
+    WithMainWindow([&](PA_QuenvarMain& frame) {
+        EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
+        EXPECT_EQ(frame.Settings().diaryName, "My days");
+        EXPECT_EQ(frame.GetTitle(), "Quenvar Diary");
+    });
+    const std::string rewritten = work.Read("velmora/velmora.cfg");
+    EXPECT_EQ(rewritten.find("NO_SUCH_KEY"), std::string::npos);
+    EXPECT_NE(rewritten.find("GEN_DIARY_NAME=My days\n"), std::string::npos);
+    EXPECT_NE(rewritten.find("GEN_VERSION=4.001.000\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, MenusFollowTheLanguageOfTheCatalogs)
+{
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/ja")), "ja_JP");
+    WithMainWindow([](PA_QuenvarMain& frame) {
+        EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(0), wxString::FromUTF8("ファイル"));
+        EXPECT_TRUE(frame.GetMenuBar()->IsEnabled(frame.CommandId(PA_QuenvarMain::CmdQuit)));
+    });
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/en")), "en_GB");
+    WithMainWindow([](PA_QuenvarMain& frame) {
+        EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(0), "File");
+        EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(3), "Help");
+    });
+}
+
+TEST(MainSettings, ParsesServedKeysAndBuildsTheVersionText)
+{
+    MainSettings settings;
+    wxArrayString lines;
+    lines.Add("GEN_DIARY_NAME=About GEN_VERSION=9");
+    lines.Add("GEN_VERSION=4");
+    lines.Add("GEN_START_MEMO=ON");
+    lines.Add("GEN_START_MEMO=OFF");
+    settings.Parse(lines);
+    EXPECT_EQ(settings.diaryName, "About GEN_VERSION=9");
+    EXPECT_EQ(settings.VersionText(), "4.0.0");
+    EXPECT_EQ(settings.startMemo, "OFF");
+    settings.version = "4.001.000";
+    EXPECT_EQ(settings.VersionText(), "4.1.0");
+
+    settings.infoNumber = "3";
+    bool announcements = true;
+    EXPECT_EQ(settings.NewsMessage(4001000, 3, announcements), "");
+    EXPECT_FALSE(announcements);
+    EXPECT_EQ(settings.NewsMessage(4002000, 4, announcements),
+              " The newest version has been published. There are new announcements.");
+    EXPECT_TRUE(announcements);
+}
+
+}  // namespace

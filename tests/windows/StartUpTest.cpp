@@ -1,0 +1,136 @@
+#include "app/StartUp.h"
+#include "app/StartUpPrompts.h"
+#include "services/Index.h"
+
+#include "support/TestWorkDir.h"
+
+#include <wx/snglinst.h>
+#include <wx/translation.h>
+
+#include <memory>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers start-up's questions as a user would, and remembers what was asked.
+class ScriptedPrompts : public StartUpPrompts {
+public:
+    bool confirmLanguage = true;
+    wxString language = "en_GB";
+    wxString password;
+    std::vector<wxString> messages;
+    int languageDialogs = 0;
+    int passwordPrompts = 0;
+
+    void ShowMessage(const wxString& message, const wxString&) override { messages.push_back(message); }
+    wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return wxString(); }
+    bool ChooseLanguage(wxString& code) override
+    {
+        ++languageDialogs;
+        code = language;
+        return confirmLanguage;
+    }
+    wxString AskPassword() override
+    {
+        ++passwordPrompts;
+        return password;
+    }
+};
+
+class StartUpTest : public WorkDirTest {
+protected:
+    void SetUp() override { work.InstallResources(); }
+    void TearDown() override { wxTranslations::Set(nullptr); }
+
+    // One start of the program; the previous start's lock is released first,
+    // as when that process ended.
+    StartUp::Outcome Start(ScriptedPrompts& prompts, wxString* language = nullptr)
+    {
+        checker = std::make_unique<wxSingleInstanceChecker>();
+        StartUp startUp(prompts);
+        const StartUp::Outcome outcome = startUp.Run(*checker);
+        if (language)
+            *language = startUp.Language();
+        return outcome;
+    }
+    std::unique_ptr<wxSingleInstanceChecker> checker;
+};
+
+TEST_F(StartUpTest, FirstStartAsksTheLanguageCreatesADiaryAndStoresIt)
+{
+    ScriptedPrompts prompts;
+    ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
+    EXPECT_EQ(prompts.languageDialogs, 1);
+    EXPECT_EQ(prompts.passwordPrompts, 0);
+    ASSERT_TRUE(work.Exists("velmora/velmora.cfg"));
+    EXPECT_TRUE(work.Exists("current.cfg"));
+    EXPECT_EQ(Index().ReadLanguage(), "en_GB");
+    ASSERT_EQ(prompts.messages.size(), 1u);  // where the new diary is
+
+    // The next start asks nothing and keeps the stored language.
+    ScriptedPrompts again;
+    again.language = "ko_KR";
+    wxString language;
+    ASSERT_EQ(Start(again, &language), StartUp::Outcome::Continue);
+    EXPECT_EQ(again.languageDialogs, 0);
+    EXPECT_TRUE(again.messages.empty());
+    EXPECT_EQ(language, "en_GB");
+}
+
+TEST_F(StartUpTest, CancelledLanguageDialogMeansJapanese)
+{
+    ScriptedPrompts prompts;
+    prompts.confirmLanguage = false;
+    ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
+    EXPECT_EQ(Index().ReadLanguage(), "ja_JP");
+    EXPECT_EQ(_("Incorrect password."), wxString::FromUTF8("パスワードが違います。"));
+}
+
+TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
+{
+    ScriptedPrompts first;
+    ASSERT_EQ(Start(first), StartUp::Outcome::Continue);
+
+    // This process holds the diary's lock; a second process is refused
+    // before any password prompt.
+    const pid_t child = fork();
+    if (child == 0) {
+        wxSingleInstanceChecker childChecker;
+        ScriptedPrompts childPrompts;
+        const bool refused = StartUp(childPrompts).Run(childChecker) == StartUp::Outcome::Refused;
+        const bool toldWhy = !childPrompts.messages.empty() &&
+                             childPrompts.messages.back() == "The data is already available" &&
+                             childPrompts.passwordPrompts == 0;
+        _exit(refused && toldWhy ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(StartUpTest, PasswordIsAskedAndAWrongOneRefused)
+{
+    ScriptedPrompts setUp;
+    ASSERT_EQ(Start(setUp), StartUp::Outcome::Continue);
+    ASSERT_TRUE(Index().SetPassword("secret"));
+
+    ScriptedPrompts wrong;
+    wrong.password = "guess";
+    EXPECT_EQ(Start(wrong), StartUp::Outcome::Refused);
+    ASSERT_FALSE(wrong.messages.empty());
+    EXPECT_EQ(wrong.messages.back(), "Incorrect password.");
+
+    ScriptedPrompts cancelled;  // a cancelled prompt is an empty entry
+    EXPECT_EQ(Start(cancelled), StartUp::Outcome::Refused);
+
+    ScriptedPrompts right;
+    right.password = "secret";
+    EXPECT_EQ(Start(right), StartUp::Outcome::Continue);
+    EXPECT_EQ(right.passwordPrompts, 1);
+}
+
+}  // namespace
