@@ -128,10 +128,6 @@ bool Config::WriteSettingLines(const wxArrayString& changes) const
     wxArrayString fileLines;
     if (ReadLines(path, "UTF8", fileLines) != FileState::Ok)
         return false;
-    // An editor's byte-order mark must not hide the first key (often the
-    // diary's identity); the file is written back without one.
-    if (!fileLines.empty() && !fileLines[0].empty() && fileLines[0][0] == wxUniChar(0xFEFF))
-        fileLines[0].erase(0, 1);
 
     SettingsMerge merge;
     merge.Overlay(fileLines, SettingsDefaults::DataFileKey);

@@ -83,9 +83,13 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
     const LineDecoder decoder(encoding);
     DecodedLines result;
     wxString line;
-    size_t start = 0;
+    // A byte-order mark that another editor put in front of a UTF-8 file
+    // is no part of the first line (it would hide the first key of a
+    // settings file); files are written back without one.
+    static const char bom[] = "\xEF\xBB\xBF";
+    size_t start = encoding == Encoding::Utf8 && bytes.compare(0, 3, bom) == 0 ? 3 : 0;
     const size_t size = bytes.size();
-    for (size_t i = 0; i <= size; ++i) {
+    for (size_t i = start; i <= size; ++i) {
         const bool atEnd = i == size;
         if (!atEnd && bytes[i] != '\n' && bytes[i] != '\r')
             continue;

@@ -26,7 +26,7 @@ struct DecodedLines {
 // Splits at "\n", "\r\n" and a lone "\r" and decodes line by line, so one
 // bad byte spoils only its own line (whose bad bytes then read as private
 // use characters). A final line end is followed by one more, empty, line;
-// empty input gives one empty line.
+// empty input gives one empty line. A UTF-8 byte-order mark is skipped.
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding);
 
 }  // namespace TextCodec

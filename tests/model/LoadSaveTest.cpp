@@ -35,6 +35,7 @@ TEST_F(LoadSaveTest, ReadsLinesExactlyAsTheStreamGivesThem)
         {"a\nb", {"a", "b"}},
         {"", {""}},
         {"a\r\nb\rc", {"a", "b", "c"}},
+        {"\xEF\xBB\xBFkey=1\n", {"key=1", ""}},
     };
     for (const auto& c : cases) {
         work.Write("f.txt", c.bytes);
