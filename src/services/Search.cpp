@@ -1,0 +1,246 @@
+#include "services/Search.h"
+
+#include "services/SearchCriteria.h"
+
+#include <wx/datetime.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace {
+
+const wxUniChar KeywordEnd(0x0B);
+const wxUniChar IdeographicSpace(0x3000);
+
+// Field names as wide strings made once per filter, not once per line.
+const wchar_t* const TimeField = L"time";
+const wchar_t* const WeatherField = L"weather";
+const wchar_t* const DiaryField = L"diary";
+const wchar_t* const KeyField = L"key";
+
+// The lines that are still in, by position: each filter narrows the
+// positions, and the surviving lines are copied once at the end.
+class Narrowing {
+public:
+    explicit Narrowing(const wxArrayString& lines) : lines_(lines), picks_(lines.size())
+    {
+        std::iota(picks_.begin(), picks_.end(), size_t{0});
+    }
+
+    template <class Test>
+    void Keep(Test test)
+    {
+        picks_.erase(std::remove_if(picks_.begin(), picks_.end(), [&](size_t i) { return !test(lines_[i]); }),
+                     picks_.end());
+    }
+
+    wxArrayString Result() const
+    {
+        wxArrayString kept;
+        kept.reserve(picks_.size());
+        for (size_t i : picks_)
+            kept.Add(lines_[i]);
+        return kept;
+    }
+
+private:
+    const wxArrayString& lines_;
+    std::vector<size_t> picks_;
+};
+
+bool HoldsAnyWord(const wxString& text, const wxArrayString& words)
+{
+    for (const wxString& word : words)
+        if (text.find(word) != wxString::npos)
+            return true;
+    return false;
+}
+
+// The keyword field holds each keyword followed by U+000B; a keyword counts
+// only when it is one of them whole.
+bool HasKeyword(const wxString& field, const wxString& keyword)
+{
+    size_t start = 0;
+    while (start < field.length()) {
+        size_t end = field.find(KeywordEnd, start);
+        if (end == wxString::npos)
+            end = field.length();
+        if (end - start == keyword.length() && field.compare(start, end - start, keyword) == 0)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words, bool wanted)
+{
+    if (words.empty())
+        return;
+    const wxString diary(DiaryField);
+    lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, diary), words) == wanted; });
+}
+
+void KeepDates(Narrowing& lines, const Config& model, long dateNumber, bool onOrAfter)
+{
+    const wxString time(TimeField);
+    lines.Keep([&](const wxString& line) {
+        long date = 0;
+        if (!model.ParseDateNumber(model.GetRecordField(line, time), date))
+            return false;
+        return onOrAfter ? date >= dateNumber : date <= dateNumber;
+    });
+}
+
+// A date part applies only when it has three "/"-separated fields and is a
+// real date.
+void KeepDatePart(Narrowing& lines, const Config& model, const wxString& datePart, bool onOrAfter)
+{
+    long dateNumber = 0;
+    if (datePart.Freq('/') == 2 && model.ParseDateNumber(datePart, dateNumber))
+        KeepDates(lines, model, dateNumber, onOrAfter);
+}
+
+// Weekday and hour come from the record's time itself, not from the
+// translated weekday text stored in it; a time that does not parse matches
+// neither.
+template <class Test>
+void KeepMoments(Narrowing& lines, const Config& model, Test test)
+{
+    const wxString time(TimeField);
+    lines.Keep([&](const wxString& line) {
+        const wxDateTime moment = model.ToDateTime(model.GetRecordField(line, time));
+        return moment.IsValid() && test(moment);
+    });
+}
+
+void KeepMarks(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
+{
+    wxArrayString weather;
+    for (int i = 0; i < SearchCriteria::WeatherCount; ++i)
+        if (criteria.weather[i])
+            weather.Add(SearchCriteria::WeatherWord(i));
+    if (!weather.empty()) {
+        const wxString field(WeatherField);
+        lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, field), weather); });
+    }
+
+    const bool* const days = criteria.weekdays;
+    if (std::any_of(days, days + SearchCriteria::WeekdayCount, [](bool on) { return on; }))
+        KeepMoments(lines, model, [&](const wxDateTime& moment) { return days[moment.GetWeekDay()]; });
+
+    const bool* const blocks = criteria.hourBlocks;
+    if (std::any_of(blocks, blocks + SearchCriteria::HourBlockCount, [](bool on) { return on; }))
+        KeepMoments(lines, model, [&](const wxDateTime& moment) {
+            const int block = SearchCriteria::HourBlockOf(moment.GetHour());
+            return block >= 0 && blocks[block];
+        });
+}
+
+void KeepKeywords(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
+{
+    const wxString key(KeyField);
+    if (!criteria.allKeywords.empty())
+        lines.Keep([&](const wxString& line) {
+            const wxString field = model.GetRecordField(line, key);
+            for (const wxString& keyword : criteria.allKeywords)
+                if (!HasKeyword(field, keyword))
+                    return false;
+            return true;
+        });
+    const auto holdsOneOf = [&](const wxString& line, const wxArrayString& keywords) {
+        const wxString field = model.GetRecordField(line, key);
+        for (const wxString& keyword : keywords)
+            if (HasKeyword(field, keyword))
+                return true;
+        return false;
+    };
+    if (!criteria.anyKeywords.empty())
+        lines.Keep([&](const wxString& line) { return holdsOneOf(line, criteria.anyKeywords); });
+    if (!criteria.noKeywords.empty())
+        lines.Keep([&](const wxString& line) { return !holdsOneOf(line, criteria.noKeywords); });
+}
+
+}  // namespace
+
+Search::Search() = default;
+Search::~Search() = default;
+
+wxArrayString Search::ReadSearchList(const wxString&) const
+{
+    return ReadOrCreateLines(paths_.searchListFile);
+}
+
+bool Search::WriteSearchList(const wxString&, const wxString& text) const
+{
+    return WriteTextFile(paths_.searchListFile, text);
+}
+
+wxArrayString Search::FilterByDate(long dateNumber, const wxString& direction, const wxArrayString& lines) const
+{
+    Narrowing kept(lines);
+    KeepDates(kept, *this, dateNumber, direction == "<");
+    return kept.Result();
+}
+
+wxArrayString Search::FilterAnyWordInDiary(const wxArrayString& words, const wxArrayString& lines) const
+{
+    Narrowing kept(lines);
+    KeepWords(kept, *this, words, true);
+    return kept.Result();
+}
+
+wxArrayString Search::FilterNoWordInDiary(const wxArrayString& words, const wxArrayString& lines) const
+{
+    Narrowing kept(lines);
+    KeepWords(kept, *this, words, false);
+    return kept.Result();
+}
+
+bool Search::SplitQueryWords(const wxString& query, wxArrayString& words) const
+{
+    if (query.empty())
+        return false;
+    words.clear();
+    wxString word;
+    for (const wxUniChar c : query) {
+        if (c == ' ' || c == IdeographicSpace) {
+            if (!word.empty())
+                words.Add(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    if (!word.empty())
+        words.Add(word);
+    return true;
+}
+
+wxArrayString Search::ApplySearchCriteria(const wxString& unusedFolder, const wxString& criteria,
+                                          const wxArrayString& lines) const
+{
+    const wxArrayString keywords = ReadKeywordList(unusedFolder);
+    if (criteria.empty())
+        return wxArrayString();
+    return ApplySearchCriteria(SearchCriteria::Parse(criteria, keywords), lines);
+}
+
+wxArrayString Search::ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines) const
+{
+    Narrowing kept(lines);
+    KeepMarks(kept, *this, criteria);
+    KeepDatePart(kept, *this, criteria.startDate, true);
+    KeepDatePart(kept, *this, criteria.endDate, false);
+    KeepKeywords(kept, *this, criteria);
+
+    wxArrayString words;
+    if (SplitQueryWords(criteria.allWords, words))
+        for (const wxString& word : words)
+            KeepWords(kept, *this, wxArrayString(1, &word), true);
+    if (SplitQueryWords(criteria.anyWords, words))
+        KeepWords(kept, *this, words, true);
+    if (SplitQueryWords(criteria.noWords, words))
+        KeepWords(kept, *this, words, false);
+    return kept.Result();
+}

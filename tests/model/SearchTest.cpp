@@ -1,0 +1,253 @@
+#include "services/Search.h"
+#include "services/SearchCriteria.h"
+
+#include "support/TestWorkDir.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+const wxString BEL(wxUniChar(0x07));
+const wxString BS(wxUniChar(0x08));
+const wxString VT(wxUniChar(0x0B));
+
+wxString U8(const char* text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// A layout "5" record line; `keys` is a list of keywords separated by ",".
+wxString Record(const char* id, const char* time, const char* weather = "", const char* diary = "",
+                const char* keys = "", const char* theme = "")
+{
+    wxString keyField;
+    for (const wxString& key : wxSplit(U8(keys), ',', 0))
+        if (!key.empty())
+            keyField << key << VT;
+    return "5" + BEL + id + BEL + U8(time) + BEL + weather + BEL + U8(theme) + BEL + U8(diary) + BEL + keyField + BEL +
+           "L" + BEL + BEL + BEL + BEL;
+}
+
+// The ids of the lines, joined by ",".
+std::string Ids(const wxArrayString& lines)
+{
+    std::string ids;
+    for (const wxString& line : lines)
+        ids += (ids.empty() ? "" : ",") + line.AfterFirst(0x07).BeforeFirst(0x07).utf8_string();
+    return ids;
+}
+
+// Nine parts from a "|"-separated text, each followed by U+0008.
+wxString Criteria(const char* parts)
+{
+    wxArrayString split = wxSplit(U8(parts), '|', 0);
+    while (split.size() < 9)
+        split.Add(wxString());
+    wxString text;
+    for (const wxString& part : split)
+        text << part << BS;
+    return text;
+}
+
+class SearchTest : public WorkDirTest {
+protected:
+    void SetUp() override { ::mkdir(work.Path("velmora").c_str(), 0777); }
+
+    void SetKeywords(const char* lines) { work.Write("velmora/keyword_list.cfg", lines); }
+
+    std::string Run(const wxString& criteria, const wxArrayString& lines) const
+    {
+        return Ids(Search().ApplySearchCriteria("ignored", criteria, lines));
+    }
+};
+
+TEST_F(SearchTest, EmptyCriteriaGiveNothingAndNineEmptyPartsGiveEverything)
+{
+    wxArrayString lines;
+    lines.Add(Record("1", "2019/09/05 (Thu) 07:05:00", "Sun", "morning"));
+    lines.Add(Record("2", "not a time"));
+    lines.Add(wxString());
+    EXPECT_EQ(Run(wxString(), lines), "");
+    EXPECT_EQ(Run(Criteria(""), lines), "1,2,");
+    // A text cut short: its missing parts count as empty.
+    EXPECT_EQ(Run("Sun" + BS, lines), "1");
+    // The keyword list is read (and made) even for empty criteria.
+    EXPECT_TRUE(work.Exists("velmora/keyword_list.cfg"));
+}
+
+TEST_F(SearchTest, DateBoundsAreInclusiveAndOnlyRealDatesFilter)
+{
+    wxArrayString lines;
+    lines.Add(Record("4", "2019/09/04 (Wed) 23:59:59"));
+    lines.Add(Record("5", "2019/09/05 (Thu) 00:00:00"));
+    lines.Add(Record("6", "2019/09/06 (Fri) 12:00:00"));
+    lines.Add(Record("x", "someday"));
+    const struct {
+        const char* parts;
+        const char* ids;
+    } cases[] = {
+        {"|2019/09/05", "5,6"},
+        {"||2019/09/05", "4,5"},
+        {"|2019/9/5|2019/9/5", "5"},
+        {"|2019-09-05", "4,5,6,x"},   // not three "/" fields: no filter
+        {"|2019/02/31", "4,5,6,x"},   // no real date: no filter
+        {"|2019/09", "4,5,6,x"},
+        {"|2019/09/06|2019/09/04", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(Criteria(c.parts), lines), c.ids) << c.parts;
+
+    EXPECT_EQ(Ids(Search().FilterByDate(20190905, "<", lines)), "5,6");
+    EXPECT_EQ(Ids(Search().FilterByDate(20190905, ">", lines)), "4,5");
+}
+
+TEST_F(SearchTest, MarksLookAtTheWeatherFieldAndTheRecordsOwnDateAndHour)
+{
+    wxArrayString lines;
+    // 2019/09/01 was a Sunday; records keep the weekday text of the language
+    // they were saved in.
+    lines.Add(Record("jaSun", "2019/09/01 (\xE6\x97\xA5) 00:30:00", "Rain", "", "", "Sun"));
+    lines.Add(Record("enSun", "2019/09/01 (Sun) 23:59:00", "Sun_part_Cloud"));
+    lines.Add(Record("mon", "2019/09/02 (Mon) 01:00:00", "Bigsnow", "Rain all day"));
+    lines.Add(Record("tue", "2019/09/03 (Tue) 12:59:00", "Cloud_then_Rain"));
+    lines.Add(Record("sat", "2019/09/07 (Sat) 21:00:00", "Snow"));
+    lines.Add(Record("bad", "2019/09/07 (Sat) 25:00:00", "Snow"));
+    const struct {
+        const char* marks;
+        const char* ids;
+    } cases[] = {
+        {"Sun ", "enSun"},                    // not the English "(Sun)", not the theme
+        {"Cloud ", "enSun,tue"},              // a code that contains the word
+        {"Rain ", "jaSun,tue"},               // not the diary text
+        {"Snow ", "sat,bad"},                 // "Bigsnow" differs in case
+        {"Bigsnow ", "mon"},
+        {"Rain Snow ", "jaSun,tue,sat,bad"},  // one of a group is enough
+        {" (\xE6\x97\xA5)  ", "jaSun,enSun"},   // Sunday by date, in any language
+        {" (\xE6\x9C\x88)  ", "mon"},
+        {" (\xE6\x97\xA5)   (\xE5\x9C\x9F)  ", "jaSun,enSun,sat"},
+        {" 21:  22:  23:  24: ", "jaSun,enSun,sat"},  // hour 00 belongs to 21-24
+        {" 01:  02:  03:  04: ", "mon"},
+        {" 09:  10:  11:  12: ", "tue"},
+        {"Snow  (\xE5\x9C\x9F)   21: ", "sat"},      // groups must all match
+        {"Cloud  (\xE5\x9C\x9F) ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(Criteria(c.marks), lines), c.ids) << c.marks;
+}
+
+TEST_F(SearchTest, KeywordsAreComparedWhole)
+{
+    SetKeywords("tea\nteacup\nfood\nTokyo Tower\nTokyo\n");
+    wxArrayString lines;
+    lines.Add(Record("cup", "2019/09/01 (Sun) 10:00:00", "", "", "teacup"));
+    lines.Add(Record("tea", "2019/09/01 (Sun) 11:00:00", "", "", "tea,seafood"));
+    lines.Add(Record("both", "2019/09/01 (Sun) 12:00:00", "", "", "teacup,tea,food"));
+    lines.Add(Record("tower", "2019/09/01 (Sun) 13:00:00", "", "", "Tokyo Tower"));
+    lines.Add(Record("none", "2019/09/01 (Sun) 14:00:00", "", "tea food teacup"));
+    const struct {
+        const char* parts;
+        const char* ids;
+    } cases[] = {
+        {"|||teacup ", "cup,both"},           // "tea" is not read out of "teacup "
+        {"|||tea ", "tea,both"},              // nor found inside "teacup"
+        {"|||food ", "both"},                 // nor "food" inside "seafood"
+        {"|||tea teacup ", "both"},
+        {"||||tea food ", "tea,both"},
+        {"|||||teacup ", "tea,tower,none"},
+        {"|||Tokyo ", ""},                    // whole keywords only
+        {"|||Tokyo Tower ", ""},             // names Tokyo Tower, and Tokyo too
+        {"||||Tokyo Tower ", "tower"},
+        {"|||coffee ", "cup,tea,both,tower,none"},  // not on the list: ignored
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(Criteria(c.parts), lines), c.ids) << c.parts;
+}
+
+TEST_F(SearchTest, WordsAreSoughtInTheDiaryTextOnly)
+{
+    wxArrayString lines;
+    lines.Add(Record("a", "2019/09/01 (Sun) 10:00:00", "Rain", "rain and snow", "", "snow day"));
+    lines.Add(Record("b", "2019/09/01 (Sun) 11:00:00", "", "rain\x08wind", "snow"));
+    lines.Add(Record("c", "2019/09/01 (Sun) 12:00:00", "", "\xE9\x9B\xA8\xE3\x81\xAE\xE6\x97\xA5"));  // 雨の日
+    const struct {
+        const char* parts;
+        const char* ids;
+    } cases[] = {
+        {"||||||rain  snow", "a"},
+        {"||||||snow", "a"},                           // not the theme, not the keywords
+        {"|||||||wind snow", "a,b"},
+        {"||||||||snow", "b,c"},
+        {"||||||||Rain", "a,b,c"},                     // case counts
+        {"|||||||\xE3\x80\x80\xE9\x9B\xA8\xE3\x80\x80 wind", "b,c"},  // ideographic spaces split
+        {"||||||   ", "a,b,c"},                        // only blanks: no filter
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(Criteria(c.parts), lines), c.ids) << c.parts;
+
+    EXPECT_EQ(Ids(Search().FilterAnyWordInDiary(wxArrayString(), lines)), "a,b,c");
+    EXPECT_EQ(Ids(Search().FilterNoWordInDiary(wxArrayString(), lines)), "a,b,c");
+}
+
+TEST_F(SearchTest, QueriesSplitAtOrdinaryAndIdeographicSpaces)
+{
+    Search search;
+    wxArrayString words;
+    words.Add("kept");
+    EXPECT_FALSE(search.SplitQueryWords(wxString(), words));
+    EXPECT_EQ(wxJoin(words, '|', 0), "kept");
+    EXPECT_TRUE(search.SplitQueryWords(U8("\xE3\x80\x80 tea\xE3\x80\x80\xE3\x80\x80  cake "), words));
+    EXPECT_EQ(wxJoin(words, '|', 0), "tea|cake");
+    EXPECT_TRUE(search.SplitQueryWords("    ", words));
+    EXPECT_TRUE(words.empty());
+}
+
+TEST_F(SearchTest, CriteriaAreWrittenAndReadInTheStoredFormat)
+{
+    SearchCriteria criteria;
+    criteria.weather[0] = criteria.weather[2] = true;  // Sun, Rain
+    criteria.weekdays[6] = true;                       // Saturday
+    criteria.hourBlocks[5] = true;                     // 21-24
+    criteria.startDate = "2024/3/1";
+    criteria.endDate = "2024/03";                      // not a date: left out
+    criteria.allKeywords.Add("Tokyo Tower");
+    criteria.noKeywords.Add("tea");
+    criteria.allWords = "rain  snow";
+    const wxString text = criteria.Format();
+    EXPECT_EQ(text, U8("Sun Rain  (\xE5\x9C\x9F)   21:  22:  23:  24: ") + BS + "2024/3/1" + BS + BS +
+                        "Tokyo Tower " + BS + BS + "tea " + BS + "rain  snow" + BS + BS + BS);
+    EXPECT_EQ(SearchCriteria().Format(), wxString(BS[0], 9));
+
+    wxArrayString keywords;
+    for (const char* k : {"Tokyo", "Tower", "Tokyo Tower", "To", "tea", "teacup"})
+        keywords.Add(k);
+    const SearchCriteria read = SearchCriteria::Parse(text, keywords);
+    EXPECT_TRUE(read.weather[0] && read.weather[2] && !read.weather[1] && !read.weather[3]);
+    EXPECT_TRUE(read.weekdays[6] && !read.weekdays[0]);
+    EXPECT_TRUE(read.hourBlocks[5] && !read.hourBlocks[0]);
+    EXPECT_EQ(read.startDate, "2024/3/1");
+    EXPECT_EQ(read.endDate, "");
+    // A keyword holding a blank cannot be told from two keywords.
+    EXPECT_EQ(wxJoin(read.allKeywords, '|', 0), "Tokyo|Tower|Tokyo Tower");
+    EXPECT_EQ(wxJoin(read.noKeywords, '|', 0), "tea");
+    EXPECT_EQ(read.allWords, "rain  snow");
+    EXPECT_EQ(read.Format(), SearchCriteria::Parse(read.Format(), keywords).Format());
+}
+
+TEST_F(SearchTest, SavedSearchesAreOneALine)
+{
+    EXPECT_TRUE(Search().ReadSearchList("ignored").empty());
+    ASSERT_TRUE(work.Exists("velmora/search_list.cfg"));
+    EXPECT_EQ(work.Read("velmora/search_list.cfg"), "");
+
+    const wxString text = U8("Rainy days\x07Rain \x08\x08\x08\x08\x08\x08\x08\x08\x08\x07\n\x07\x07\n"
+                             "\xE6\x97\x85\x07\x08\x08\x08\x08\x08\x08\x08\x08\x08\x07\n");
+    EXPECT_TRUE(Search().WriteSearchList("ignored", text));
+    EXPECT_EQ(work.Read("velmora/search_list.cfg"), text.utf8_string());
+    work.Write("velmora/search_list.cfg", text.utf8_string() + "\n\n");
+    const wxArrayString saved = Search().ReadSearchList("ignored");
+    ASSERT_EQ(saved.size(), 3u);
+    EXPECT_EQ(saved[0], U8("Rainy days\x07Rain \x08\x08\x08\x08\x08\x08\x08\x08\x08\x07"));
+    EXPECT_EQ(saved[2], U8("\xE6\x97\x85\x07\x08\x08\x08\x08\x08\x08\x08\x08\x08\x07"));
+}
+
+}  // namespace
