@@ -7,6 +7,12 @@
 #include "model/Keyword.h"
 #include "model/Password.h"
 #include "model/Start.h"
+#include "services/Design.h"
+#include "services/Inport.h"
+#include "services/Memo.h"
+#include "services/View.h"
+
+#include <wx/image.h>
 
 Index::Index()
 {
@@ -72,6 +78,113 @@ wxString Index::GetVersionComment(wxString key) { return Config().GetVersionComm
 
 bool Index::CheckDiaryLocation(StartPrompt& prompt) { return Start().CheckDiaryLocation(prompt); }
 wxArrayString Index::ListDataFiles(wxArrayString settingLines) { return Start().ListDataFiles(settingLines); }
+
+// --- Month files and entry store ---
+
+wxString Index::GetDataFileYear(wxString fileName) { return Config().GetDataFileYear(fileName); }
+wxArrayString Index::ReadRecordLines(wxString fileName) { return Config().ReadRecordLines(fileName); }
+bool Index::DeleteDataFile(wxString fileName) { return Config().DeleteDataFile(fileName); }
+bool Index::DeleteYearImageFiles(wxString fileName) { return Config().DeleteYearImageFiles(fileName); }
+bool Index::WriteRecordLines(wxString fileName, wxArrayString lines)
+{
+    return Config().WriteRecordLines(fileName, lines);
+}
+bool Index::SetDataChangedFlag() { return Config().SetDataChangedFlag(); }
+wxArrayString Index::ListViewSettingLines(wxArrayString settingLines)
+{
+    return Start().ListViewSettingLines(settingLines);
+}
+void Index::LoadRecordLines(wxArrayString fileNames, wxArrayString& lines) { Start().LoadRecordLines(fileNames, lines); }
+wxArrayString Index::ReadAllRecordLines(wxArrayString fileNames) { return Start().ReadAllRecordLines(fileNames); }
+wxString Index::AppendEntry(wxArrayString entryFieldLines) { return Memo().AppendEntry(entryFieldLines); }
+bool Index::SortMonthFile(wxString time) { return Memo().SortMonthFile(time); }
+wxString Index::PrepareMonthFile(wxString time) { return Memo().PrepareMonthFile(time); }
+bool Index::FindStoredEntry(wxString recordLine, wxString& foundLine)
+{
+    return Memo().FindStoredEntry(recordLine, foundLine);
+}
+bool Index::ReplaceEntry(wxString recordLine) { return Memo().ReplaceEntry(recordLine); }
+bool Index::DeleteEntry(wxString recordLine) { return Memo().DeleteEntry(recordLine); }
+wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(time); }
+
+// --- Entry images ---
+
+bool Index::SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,
+                            wxString& linName, wxString workBase)
+{
+    return Memo().SaveEntryImages(id, time, currentImage, maxSide, orgName, linName, workBase);
+}
+wxString Index::BuildPlainImagePath(wxString id, wxString time, wxString sourceName)
+{
+    return Memo().BuildPlainImagePath(id, time, sourceName);
+}
+wxString Index::BuildLinImagePath(wxString id, wxString time, wxString sourceName)
+{
+    return Memo().BuildLinImagePath(id, time, sourceName);
+}
+wxString Index::BuildOrgImagePath(wxString id, wxString time, wxString sourceName)
+{
+    return Memo().BuildOrgImagePath(id, time, sourceName);
+}
+int Index::GetImageMaxSide(wxString path) { return Memo().GetImageMaxSide(path); }
+bool Index::RebuildPreviewImage(int maxSide, wxString& picturePath, wxString& previewPath, wxString workBase)
+{
+    return Memo().RebuildPreviewImage(maxSide, picturePath, previewPath, workBase);
+}
+bool Index::AttachWorkImage(wxString picturePath, wxString workBase)
+{
+    return Memo().AttachWorkImage(picturePath, workBase);
+}
+bool Index::DeleteWorkImages(wxString workBase) { return Memo().DeleteWorkImages(workBase); }
+bool Index::LoadFittedImage(wxString path, int side, wxImage& image) { return Memo().LoadFittedImage(path, side, image); }
+bool Index::ImportEntryImages(wxString folder, wxString id, wxString time, wxString imageName, wxString imageOrgName,
+                              int maxSide, wxString sourceFolder, wxString& storedImageName,
+                              wxString& storedImageOrgName)
+{
+    return Inport().ImportEntryImages(folder, id, time, imageName, imageOrgName, maxSide, sourceFolder,
+                                      storedImageName, storedImageOrgName);
+}
+
+// --- Version information ---
+
+bool Index::AdvanceRunCount() { return Memo().AdvanceRunCount(); }
+
+// --- Designs and rendering ---
+
+wxArrayString Index::ReadAllDesigns() { return Design().ReadAllDesigns(); }
+wxArrayString Index::ReadDefaultDesigns() { return Design().ReadDefaultDesigns(); }
+wxArrayString Index::ReadUserDesigns() { return Design().ReadUserDesigns(); }
+bool Index::WriteUserDesigns(wxString text) { return Design().WriteUserDesigns(text); }
+wxString Index::GetDesignValue(wxString designLine, wxString key) { return Design().GetDesignValue(designLine, key); }
+wxString Index::BuildDesignLine(wxArrayString viewLines) { return Design().BuildDesignLine(viewLines); }
+wxString Index::RenderMessagePage(wxString text, wxArrayString viewSettings)
+{
+    return View().RenderMessagePage(text, viewSettings);
+}
+wxString Index::RenderDayPage(wxArrayString entries, wxArrayString viewSettings)
+{
+    return View().RenderDayPage(entries, viewSettings);
+}
+wxString Index::RenderTokiStylePage(wxArrayString entries, wxArrayString viewSettings, wxString mode)
+{
+    return View().RenderTokiStylePage(entries, viewSettings, mode);
+}
+wxString Index::RenderDiaryStylePage(wxArrayString entries, wxArrayString viewSettings)
+{
+    return View().RenderDiaryStylePage(entries, viewSettings);
+}
+wxString Index::RenderTokiPage(wxArrayString entries, wxArrayString viewSettings)
+{
+    return View().RenderTokiPage(entries, viewSettings);
+}
+wxString Index::GetWeatherName(wxString code) { return View().GetWeatherName(code); }
+wxString Index::GetWeatherCode(wxString name) { return View().GetWeatherCode(name); }
+wxString Index::GetMonthOfDataFile(wxString fileName) { return View().GetMonthOfDataFile(fileName); }
+wxString Index::WrapText(int width, wxString text) { return View().WrapText(width, text); }
+wxString Index::GetSettingValue(wxArrayString viewSettings, wxString key)
+{
+    return View().GetSettingValue(viewSettings, key);
+}
 
 // --- Record lines ---
 

@@ -6,6 +6,7 @@
 #include <wx/string.h>
 
 class StartPrompt;
+class wxImage;
 
 // The one object through which windows reach the model. It holds a snapshot
 // of the installation and diary paths taken when it was built; every
@@ -70,6 +71,61 @@ public:
     // real dialogs.
     bool CheckDiaryLocation(StartPrompt& prompt);
     wxArrayString ListDataFiles(wxArrayString settingLines);
+
+    // --- Month files and entry store (Config, Start, Memo) ---
+    // Writers and the store's changes return false when nothing was written.
+    wxString GetDataFileYear(wxString fileName);
+    wxArrayString ReadRecordLines(wxString fileName);
+    bool DeleteDataFile(wxString fileName);
+    bool DeleteYearImageFiles(wxString fileName);
+    bool WriteRecordLines(wxString fileName, wxArrayString lines);
+    bool SetDataChangedFlag();
+    wxArrayString ListViewSettingLines(wxArrayString settingLines);
+    void LoadRecordLines(wxArrayString fileNames, wxArrayString& lines);
+    wxArrayString ReadAllRecordLines(wxArrayString fileNames);
+    wxString AppendEntry(wxArrayString entryFieldLines);
+    bool SortMonthFile(wxString time);
+    wxString PrepareMonthFile(wxString time);
+    bool FindStoredEntry(wxString recordLine, wxString& foundLine);
+    bool ReplaceEntry(wxString recordLine);
+    bool DeleteEntry(wxString recordLine);
+    wxString GetImageFolder(wxString time);
+
+    // --- Entry images (Memo, Inport) ---
+    bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,
+                         wxString& linName, wxString workBase);
+    wxString BuildPlainImagePath(wxString id, wxString time, wxString sourceName);
+    wxString BuildLinImagePath(wxString id, wxString time, wxString sourceName);
+    wxString BuildOrgImagePath(wxString id, wxString time, wxString sourceName);
+    int GetImageMaxSide(wxString path);
+    bool RebuildPreviewImage(int maxSide, wxString& picturePath, wxString& previewPath, wxString workBase);
+    bool AttachWorkImage(wxString picturePath, wxString workBase);
+    bool DeleteWorkImages(wxString workBase);
+    bool LoadFittedImage(wxString path, int side, wxImage& image);
+    bool ImportEntryImages(wxString folder, wxString id, wxString time, wxString imageName, wxString imageOrgName,
+                           int maxSide, wxString sourceFolder, wxString& storedImageName,
+                           wxString& storedImageOrgName);
+
+    // --- Version information (Memo) ---
+    bool AdvanceRunCount();
+
+    // --- Designs and rendering (Design, View) ---
+    wxArrayString ReadAllDesigns();
+    wxArrayString ReadDefaultDesigns();
+    wxArrayString ReadUserDesigns();
+    bool WriteUserDesigns(wxString text);
+    wxString GetDesignValue(wxString designLine, wxString key);
+    wxString BuildDesignLine(wxArrayString viewLines);
+    wxString RenderMessagePage(wxString text, wxArrayString viewSettings);
+    wxString RenderDayPage(wxArrayString entries, wxArrayString viewSettings);
+    wxString RenderTokiStylePage(wxArrayString entries, wxArrayString viewSettings, wxString mode);
+    wxString RenderDiaryStylePage(wxArrayString entries, wxArrayString viewSettings);
+    wxString RenderTokiPage(wxArrayString entries, wxArrayString viewSettings);
+    wxString GetWeatherName(wxString code);
+    wxString GetWeatherCode(wxString name);
+    wxString GetMonthOfDataFile(wxString fileName);
+    wxString WrapText(int width, wxString text);
+    wxString GetSettingValue(wxArrayString viewSettings, wxString key);
 
     // --- Record lines (Config) ---
     wxString BuildRecordLine(wxArrayString entryFieldLines);

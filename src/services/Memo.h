@@ -1,0 +1,111 @@
+#ifndef QUENVAR_SERVICES_MEMO_H
+#define QUENVAR_SERVICES_MEMO_H
+
+#include "model/Start.h"
+
+class wxImage;
+
+// The diary's entries on disk: one month file per month (data/<YYYY>/
+// <YYYYMM>.txt) with one record line per entry, the entry pictures in the
+// year's img folder, and the editing windows' temporary work pictures.
+class Memo : public Start {
+public:
+    Memo();
+    ~Memo() override;
+
+    // --- Entry store ---
+    // Makes the year folder and its img folder where they are missing; true
+    // when both exist afterwards.
+    bool MakeYearFolders(const wxString& year) const;
+    // The path of the month file of `time`, its year folders made and the
+    // month registered in the settings when it is not yet. Empty when the
+    // month cannot be registered or has no folder, so nothing gets appended
+    // to a file that the viewers would never list.
+    wxString PrepareMonthFile(const wxString& time) const;
+    // Appends the entry to the month file of its first "Quenvar_Time=" line
+    // (not re-sorted); that time, or empty when there is none or the entry
+    // could not be stored.
+    wxString AppendEntry(const wxArrayString& entryFieldLines) const;
+    // An entry is the stored line with the given line's identifier and whole
+    // time text (compared as fields, so 5 never stands for 15).
+    // `found` receives the last such line of the month file, or empty.
+    bool FindStoredEntry(const wxString& recordLine, wxString& found) const;
+    // Replaces every line of the entry by `recordLine`; false, file
+    // untouched, when none matched or the file could not be rewritten.
+    bool ReplaceEntry(const wxString& recordLine) const;
+    // Removes the entry's lines and, once the file is rewritten, its two
+    // pictures; false when no line was removed.
+    bool DeleteEntry(const wxString& recordLine) const;
+    // data/<first four characters of time>/img/, with the trailing
+    // separator; empty when those characters could lead out of the data folder.
+    wxString GetImageFolder(const wxString& time) const;
+    // Orders the month file of `time` by time text, equal times by former
+    // position written as text (0, 1, 10, 11, 2, ...); false when it could
+    // not be rewritten.
+    bool SortMonthFile(const wxString& time) const;
+    // Advances GEN_RUN_COUNT; true (and the count restarts at 1) once it had
+    // reached GEN_RESET_COUNT, i.e. when the version page is due.
+    bool AdvanceRunCount() const;
+
+    // --- Entry pictures ---
+    // Stored names are <YYYYMMDD>_<id><suffix><ext> in the image folder of
+    // the time; `sourceName` gives the extension (lower case, "jpg" when it
+    // is empty) and receives the file name. Empty when the id, the year or
+    // the extension could lead out of the image folder.
+    wxString BuildImagePath(const wxString& id, const wxString& time, wxString& sourceName,
+                            const wxString& suffix) const;
+    wxString BuildPlainImagePath(const wxString& id, const wxString& time, wxString sourceName) const;
+    wxString BuildLinImagePath(const wxString& id, const wxString& time, wxString sourceName) const;
+    wxString BuildOrgImagePath(const wxString& id, const wxString& time, wxString sourceName) const;
+    // The longer side in pixels; 0 when the file is missing or no picture.
+    int GetImageMaxSide(const wxString& path) const;
+    // Loads the picture scaled (up or down) so that its longer side is
+    // `side`; a side below 1 loads it unscaled.
+    bool LoadFittedImage(const wxString& path, int side, wxImage& image) const;
+
+    // The work set of an editing window, `workBase` = "memo_img<window id>"
+    // in the working folder: <base>_org.<ext> (the picked picture),
+    // <base>_org.txt (names that copy) and <base>_dia.<ext> (the preview).
+    // True when none of its files is left.
+    bool DeleteWorkImages(const wxString& workBase) const;
+    // Makes a copy of the picture the window's work picture; true when it
+    // was attached (bmp, gif, jpg/jpeg, pcx, png, pnm, tga, xpm only).
+    bool AttachWorkImage(const wxString& picturePath, const wxString& workBase) const;
+    // Rebuilds the preview copy at `displaySize`; `picturePath` receives the
+    // work copy's path and `previewName` the preview's name. False when
+    // there is no work picture or no preview could be written.
+    bool RebuildPreviewImage(int displaySize, wxString& picturePath, wxString& previewName,
+                             const wxString& workBase) const;
+    // Stores the work picture as the entry's _org and _lin files (both JPEG
+    // when it exceeds `displaySize`, the _lin one fitted to it; otherwise
+    // byte copies) and gives back their names. Without a work picture the
+    // current name stands for both. False, with empty names, when nothing
+    // can be named: no picture at all, or one that could not be written.
+    bool SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
+                         int displaySize, wxString& orgName, wxString& linName,
+                         const wxString& workBase) const;
+
+protected:
+    // Folder-free names only: no separator, no "..", not empty.
+    bool IsPlainName(const wxString& name) const;
+    // Extensions of ASCII letters and digits only.
+    static bool IsPlainExtension(const wxString& extension);
+    // The text after the last ".", lower-cased; empty without a ".".
+    static wxString LowerExtension(const wxString& name);
+    // A plain name with a plain extension: safe to join to a picture folder.
+    bool IsPictureName(const wxString& name) const;
+    // A display copy of `source` at `destination` (its extension replaced):
+    // scaled as LoadSave::CopyImageScaled does, or a byte copy when the size
+    // is outside 1..520, so a name is never handed out for a file that was
+    // not written. The name written, or empty.
+    wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const;
+    static bool CopyFileBytes(const wxString& source, const wxString& destination);
+
+private:
+    wxString MonthFileOf(const wxString& time) const;
+    bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
+    bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;
+    wxString WorkPicturePath(const wxString& workBase) const;
+};
+
+#endif

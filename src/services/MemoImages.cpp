@@ -1,0 +1,230 @@
+// Entry pictures: the stored _org/_lin pair in the year's img folder and the
+// editing windows' work sets in the working folder.
+#include "services/Memo.h"
+
+#include "model/SafeFile.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The largest display size that LoadSave::CopyImageScaled scales to.
+const int LargestDisplaySize = 520;
+
+// The picture types a work set can hold; "jpeg" is stored as "jpg".
+const char* const WorkPictureExtensions[] = {"bmp", "gif", "jpg", "pcx", "png", "pnm", "tga", "xpm"};
+
+bool IsWorkPictureExtension(const wxString& extension)
+{
+    return std::any_of(std::begin(WorkPictureExtensions), std::end(WorkPictureExtensions),
+                       [&](const char* known) { return extension == known; });
+}
+
+wxString PointerFileOf(const wxString& workBase)
+{
+    return workBase + "_org.txt";
+}
+
+bool LoadPicture(const wxString& path, wxImage& image)
+{
+    if (!LoadSave::FileExists(path))
+        return false;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
+        wxInitAllImageHandlers();
+    wxLogNull quiet;
+    return image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk();
+}
+
+// Scales so that the longer side is `side`, the shorter one truncated but
+// never below one pixel (wxImage asserts on empty sizes).
+void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
+{
+    const double ratio = static_cast<double>(image.GetHeight()) / image.GetWidth();
+    const int width = ratio < 1 ? side : static_cast<int>(side / ratio);
+    const int height = ratio < 1 ? static_cast<int>(side * ratio) : side;
+    image.Rescale(std::max(width, 1), std::max(height, 1), quality);
+}
+
+// JPEG has no alpha: a transparent picture is laid on white first.
+bool SaveJpeg(const wxImage& image, const wxString& path)
+{
+    wxImage flat = image;
+    if (image.HasAlpha()) {
+        flat = wxImage(image.GetWidth(), image.GetHeight());
+        flat.Clear(255);
+        flat.Paste(image, 0, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
+        flat.ClearAlpha();
+    }
+    wxMemoryOutputStream out;
+    {
+        wxLogNull quiet;
+        if (!flat.SaveFile(out, wxBITMAP_TYPE_JPEG))
+            return false;
+    }
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(&bytes[0], bytes.size());
+    return SafeFile::Replace(path, bytes);
+}
+
+}  // namespace
+
+bool Memo::CopyFileBytes(const wxString& source, const wxString& destination)
+{
+    std::string bytes;
+    return SafeFile::ReadAll(source, bytes) && SafeFile::Replace(destination, bytes);
+}
+
+wxString Memo::BuildImagePath(const wxString& id, const wxString& time, wxString& sourceName,
+                              const wxString& suffix) const
+{
+    const wxString folder = GetImageFolder(time);
+    wxString extension = "jpg";
+    if (!sourceName.empty())
+        extension = sourceName.Contains(".") ? LowerExtension(sourceName) : sourceName.Lower();
+    wxString date = GetField(time, " ", 0);
+    date.Replace("/", wxString());
+    const wxString name = date + "_" + id + suffix + extension;
+    if (folder.empty() || !IsPlainExtension(extension) || !IsPlainName(name))
+        return wxString();
+    sourceName = name;
+    return folder + name;
+}
+
+wxString Memo::BuildPlainImagePath(const wxString& id, const wxString& time, wxString sourceName) const
+{
+    return BuildImagePath(id, time, sourceName, ".");
+}
+
+wxString Memo::BuildLinImagePath(const wxString& id, const wxString& time, wxString sourceName) const
+{
+    return BuildImagePath(id, time, sourceName, "_lin.");
+}
+
+wxString Memo::BuildOrgImagePath(const wxString& id, const wxString& time, wxString sourceName) const
+{
+    return BuildImagePath(id, time, sourceName, "_org.");
+}
+
+int Memo::GetImageMaxSide(const wxString& path) const
+{
+    wxImage image;
+    return LoadPicture(path, image) ? std::max(image.GetWidth(), image.GetHeight()) : 0;
+}
+
+bool Memo::LoadFittedImage(const wxString& path, int side, wxImage& image) const
+{
+    wxImage loaded;
+    if (!LoadPicture(path, loaded))
+        return false;
+    if (side >= 1)
+        FitImage(loaded, side, wxIMAGE_QUALITY_NORMAL);
+    image = loaded;
+    return true;
+}
+
+wxString Memo::StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const
+{
+    if (displaySize >= 1 && displaySize <= LargestDisplaySize) {
+        wxString written = destination;
+        return CopyImageScaled(source, written, displaySize);
+    }
+    wxFileName target(destination);
+    const wxString extension = LowerExtension(wxFileName(source).GetFullName());
+    if (!IsPlainExtension(extension))
+        return wxString();
+    target.SetExt(extension);
+    return CopyFileBytes(source, target.GetFullPath()) ? target.GetFullName() : wxString();
+}
+
+bool Memo::DeleteWorkImages(const wxString& workBase) const
+{
+    bool allGone = true;
+    const auto remove = [&](const wxString& path) {
+        wxLogNull quiet;
+        allGone = (!FileExists(path) || wxRemoveFile(path)) && allGone;
+    };
+    for (const char* kind : {"_org.", "_dia."}) {
+        remove(workBase + kind + "txt");
+        for (const char* extension : WorkPictureExtensions)
+            remove(workBase + kind + extension);
+    }
+    return allGone;
+}
+
+bool Memo::AttachWorkImage(const wxString& picturePath, const wxString& workBase) const
+{
+    DeleteWorkImages(workBase);
+    wxString extension = LowerExtension(picturePath);
+    if (extension == "jpeg")
+        extension = "jpg";
+    if (!IsWorkPictureExtension(extension))
+        return false;
+    // The pointer file is the work set's state: it names a copy only once
+    // that copy exists.
+    const wxString copy = workBase + "_org." + extension;
+    return CopyFileBytes(picturePath, copy) && WriteTextFile(PointerFileOf(workBase), copy);
+}
+
+bool Memo::RebuildPreviewImage(int displaySize, wxString& picturePath, wxString& previewName,
+                               const wxString& workBase) const
+{
+    const wxString pointer = PointerFileOf(workBase);
+    if (!FileExists(pointer))
+        return false;
+    picturePath = ReadFirstLine(pointer);
+    previewName = workBase + "_dia.jpg";
+    if (!FileExists(picturePath))
+        return false;
+    previewName = StoreDisplayCopy(picturePath, workBase + "_dia.jpg", displaySize);
+    return !previewName.empty();
+}
+
+bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
+                           int displaySize, wxString& orgName, wxString& linName,
+                           const wxString& workBase) const
+{
+    orgName.clear();
+    linName.clear();
+    const wxString pointer = PointerFileOf(workBase);
+    if (!FileExists(pointer)) {
+        if (currentName.empty())
+            return false;
+        orgName = currentName;
+        linName = currentName;
+        return true;
+    }
+
+    const wxString picturePath = ReadFirstLine(pointer);
+    wxImage picture;
+    const bool loaded = LoadPicture(picturePath, picture);
+    // A size below 1 means "keep the picture as it is".
+    const bool scaled = loaded && displaySize >= 1 &&
+                        (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+    wxString org = "picture." + (scaled ? wxString("jpg") : LowerExtension(picturePath));
+    wxString lin = org;
+    const wxString orgPath = BuildImagePath(id, time, org, "_org.");
+    const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
+    if (orgPath.empty() || linPath.empty() || !MakeYearFolders(time.Left(4)))
+        return false;
+
+    bool written;
+    if (scaled) {
+        written = SaveJpeg(picture, orgPath);
+        FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
+        written = written && SaveJpeg(picture, linPath);
+    } else {
+        written = CopyFileBytes(picturePath, linPath) && CopyFileBytes(picturePath, orgPath);
+    }
+    if (!written)
+        return false;
+    orgName = org;
+    linName = lin;
+    return true;
+}

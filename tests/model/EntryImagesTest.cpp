@@ -1,0 +1,197 @@
+#include "services/Memo.h"
+
+#include "model/DiaryFixture.h"
+
+#include <wx/image.h>
+
+namespace {
+
+const wxString Time = "2019/09/05 (Thu) 21:30:00";
+const std::string ImageFolder = "velmora/data/2019/img/";
+
+class EntryImagesTest : public DiaryTest {
+protected:
+    // The work set lies in the working folder, named after a window id.
+    const wxString base = "memo_img7";
+    Memo memo;
+};
+
+TEST_F(EntryImagesTest, StoredNamesTakeDateIdentifierAndLowerCaseExtension)
+{
+    const wxString folder = Abs(ImageFolder);
+    EXPECT_EQ(memo.BuildLinImagePath("7", Time, "photo.JPG"), folder + "20190905_7_lin.jpg");
+    EXPECT_EQ(memo.BuildOrgImagePath("7", Time, ""), folder + "20190905_7_org.jpg");
+    EXPECT_EQ(memo.BuildPlainImagePath("7", Time, "photo"), folder + "20190905_7.photo");
+    EXPECT_EQ(memo.GetImageFolder(Time), folder);
+
+    wxString name = "a.PNG";
+    EXPECT_EQ(memo.BuildImagePath("7", Time, name, "_lin."), folder + "20190905_7_lin.png");
+    EXPECT_EQ(name, "20190905_7_lin.png");
+}
+
+TEST_F(EntryImagesTest, AHostilePictureNameIsRefused)
+{
+    const struct {
+        const char* id;
+        const char* time;
+        const char* source;
+    } cases[] = {
+        {"7", "2019/09/05 (Thu) 21:30:00", "pic.x/../../evil"},
+        {"7", "2019/09/05 (Thu) 21:30:00", "photo.jp g"},
+        {"7", "2019/09/05 (Thu) 21:30:00", "photo."},
+        {"../../x", "2019/09/05 (Thu) 21:30:00", "a.png"},
+        {"7", "../../x", "a.png"},
+        {"7", "..", "a.png"},
+    };
+    for (const auto& c : cases) {
+        wxString name = c.source;
+        EXPECT_EQ(memo.BuildImagePath(c.id, c.time, name, "_lin."), "") << c.id << " " << c.time << " " << c.source;
+        EXPECT_EQ(name, c.source);
+    }
+
+    // A work copy whose name carries a path in its "extension" is not stored.
+    work.Write("memo_img7_org.txt", work.Path("x.d/../../evil"));
+    wxString org, lin;
+    EXPECT_FALSE(memo.SaveEntryImages("7", Time, "", 200, org, lin, base));
+    EXPECT_EQ(org + lin, "");
+}
+
+TEST_F(EntryImagesTest, ALargePictureIsStoredAsJpegAndFittedASmallOneIsCopied)
+{
+    MakePicture("big.png", 800, 600);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("big.png"), base));
+    wxString org = "old", lin = "old";
+    ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base));
+    EXPECT_EQ(org, "20190905_1001_org.jpg");
+    EXPECT_EQ(lin, "20190905_1001_lin.jpg");
+    EXPECT_EQ(SizeOf(ImageFolder + "20190905_1001_org.jpg"), "800x600");
+    EXPECT_EQ(SizeOf(ImageFolder + "20190905_1001_lin.jpg"), "200x150");
+    EXPECT_TRUE(IsJpeg(ImageFolder + "20190905_1001_org.jpg"));
+    // The work set stays for the window to remove.
+    EXPECT_TRUE(work.Exists("memo_img7_org.png"));
+
+    MakePicture("square.png", 200, 200);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("square.png"), base));
+    ASSERT_TRUE(memo.SaveEntryImages("1002", Time, "", 200, org, lin, base));
+    EXPECT_EQ(org, "20190905_1002_org.png");
+    EXPECT_EQ(lin, "20190905_1002_lin.png");
+    EXPECT_EQ(work.Read(ImageFolder + "20190905_1002_org.png"), work.Read("square.png"));
+    EXPECT_EQ(work.Read(ImageFolder + "20190905_1002_lin.png"), work.Read("square.png"));
+}
+
+TEST_F(EntryImagesTest, ASizeBelowOneCopiesThePictureUnscaled)
+{
+    MakePicture("big.png", 800, 600);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("big.png"), base));
+    wxString org, lin;
+    ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "", 0, org, lin, base));
+    EXPECT_EQ(lin, "20190905_1001_lin.png");
+    EXPECT_EQ(work.Read(ImageFolder + lin.utf8_string()), work.Read("big.png"));
+
+    wxString picture, preview;
+    for (int size : {0, 600}) {
+        ASSERT_TRUE(memo.RebuildPreviewImage(size, picture, preview, base)) << size;
+        EXPECT_EQ(preview, "memo_img7_dia.png");
+        EXPECT_EQ(work.Read("memo_img7_dia.png"), work.Read("big.png"));
+    }
+}
+
+TEST_F(EntryImagesTest, WithoutAWorkPictureTheCurrentNameStandsForBoth)
+{
+    wxString org = "x", lin = "x";
+    ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "20190905_1001_org.png", 200, org, lin, base));
+    EXPECT_EQ(org, "20190905_1001_org.png");
+    EXPECT_EQ(lin, "20190905_1001_org.png");
+    EXPECT_FALSE(work.Exists("velmora/data/2019"));
+
+    EXPECT_FALSE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base));
+    EXPECT_EQ(org + lin, "");
+}
+
+TEST_F(EntryImagesTest, AWorkPictureThatIsGoneStoresNoNames)
+{
+    work.Write("memo_img7_org.txt", "memo_img7_org.png");
+    wxString org, lin;
+    EXPECT_FALSE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base));
+    EXPECT_EQ(org + lin, "");
+
+    wxString picture = "p", preview = "v";
+    EXPECT_FALSE(memo.RebuildPreviewImage(200, picture, preview, base));
+    EXPECT_EQ(picture, "memo_img7_org.png");
+    EXPECT_EQ(preview, "memo_img7_dia.jpg");
+}
+
+TEST_F(EntryImagesTest, AttachingCopiesThePictureAndThenNamesIt)
+{
+    MakePicture("a.JPEG", 40, 30, wxBITMAP_TYPE_JPEG);
+    work.Write("memo_img7_dia.png", "old preview");
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("a.JPEG"), base));
+    EXPECT_EQ(work.Read("memo_img7_org.jpg"), work.Read("a.JPEG"));
+    EXPECT_EQ(work.Read("memo_img7_org.txt"), "memo_img7_org.jpg");
+    EXPECT_FALSE(work.Exists("memo_img7_dia.png"));
+
+    // An unknown type, or a picture that cannot be copied, leaves no work set.
+    work.Write("a.tif", "tiff");
+    for (const char* path : {"a.tif", "missing.png"}) {
+        EXPECT_FALSE(memo.AttachWorkImage(Abs(path), base)) << path;
+        EXPECT_FALSE(work.Exists("memo_img7_org.txt")) << path;
+        EXPECT_FALSE(work.Exists("memo_img7_org.jpg")) << path;
+    }
+}
+
+TEST_F(EntryImagesTest, ThePreviewIsFittedOrCopied)
+{
+    wxString picture = "p", preview = "v";
+    EXPECT_FALSE(memo.RebuildPreviewImage(200, picture, preview, base));
+    EXPECT_EQ(picture + preview, "pv");
+
+    MakePicture("big.jpg", 800, 600, wxBITMAP_TYPE_JPEG);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("big.jpg"), base));
+    ASSERT_TRUE(memo.RebuildPreviewImage(200, picture, preview, base));
+    EXPECT_EQ(picture, "memo_img7_org.jpg");
+    EXPECT_EQ(preview, "memo_img7_dia.jpg");
+    EXPECT_EQ(SizeOf("memo_img7_dia.jpg"), "200x150");
+
+    MakePicture("small.png", 150, 100);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("small.png"), base));
+    ASSERT_TRUE(memo.RebuildPreviewImage(200, picture, preview, base));
+    EXPECT_EQ(preview, "memo_img7_dia.png");
+    EXPECT_EQ(work.Read("memo_img7_dia.png"), work.Read("small.png"));
+}
+
+TEST_F(EntryImagesTest, DeletingTheWorkSetKeepsForeignNames)
+{
+    for (const char* name : {"memo_img7_dia.png", "memo_img7_org.txt", "memo_img7_org.jpeg", "memo_img70_org.png"})
+        work.Write(name, "x");
+    EXPECT_TRUE(memo.DeleteWorkImages(base));
+    EXPECT_FALSE(work.Exists("memo_img7_dia.png"));
+    EXPECT_FALSE(work.Exists("memo_img7_org.txt"));
+    EXPECT_TRUE(work.Exists("memo_img7_org.jpeg"));
+    EXPECT_TRUE(work.Exists("memo_img70_org.png"));
+}
+
+TEST_F(EntryImagesTest, FittedImagesAndSizes)
+{
+    const struct {
+        int width, height, side;
+        const char* fitted;
+    } cases[] = {
+        {1000, 750, 180, "180x135"}, {750, 1000, 180, "135x180"}, {90, 60, 180, "180x120"},
+        {50, 100, 180, "90x180"},    {1000, 1, 180, "180x1"},     {300, 200, 0, "300x200"},
+    };
+    for (const auto& c : cases) {
+        MakePicture("p.png", c.width, c.height);
+        EXPECT_EQ(memo.GetImageMaxSide(Abs("p.png")), std::max(c.width, c.height));
+        wxImage image;
+        ASSERT_TRUE(memo.LoadFittedImage(Abs("p.png"), c.side, image));
+        EXPECT_EQ(std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()), c.fitted);
+    }
+    work.Write("not-a-picture.png", "text");
+    wxImage image;
+    EXPECT_FALSE(memo.LoadFittedImage(Abs("not-a-picture.png"), 180, image));
+    EXPECT_FALSE(memo.LoadFittedImage(Abs("missing.png"), 180, image));
+    EXPECT_EQ(memo.GetImageMaxSide(Abs("not-a-picture.png")), 0);
+    EXPECT_EQ(memo.GetImageMaxSide(Abs("missing.png")), 0);
+}
+
+}  // namespace

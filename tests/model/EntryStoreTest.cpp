@@ -1,0 +1,255 @@
+#include "services/Memo.h"
+
+#include "model/DiaryFixture.h"
+
+#include <algorithm>
+
+namespace {
+
+const std::string Bel = "\x07";
+const wxString Time = "2019/09/05 (Thu) 21:30:00";
+
+// The record line of layout "5" with the given identifier, time and text.
+wxString Record(const wxString& id, const wxString& time, const wxString& diary = "text",
+                const wxString& image = wxString(), const wxString& imageOrg = wxString())
+{
+    wxArrayString fields;
+    fields.Add("Quenvar_Id=" + id);
+    fields.Add("Quenvar_Time=" + time);
+    fields.Add("Quenvar_Diary=" + diary);
+    fields.Add("Quenvar_Imagelin=" + image);
+    fields.Add("Quenvar_Imageorg=" + imageOrg);
+    return Memo().BuildRecordLine(fields);
+}
+
+wxArrayString FieldLines(const wxString& id, const wxString& time)
+{
+    wxArrayString fields;
+    fields.Add("Quenvar_Id=" + id);
+    fields.Add("Quenvar_Time=" + time);
+    return fields;
+}
+
+class EntryStoreTest : public DiaryTest {
+protected:
+    const std::string monthFile = "velmora/data/2019/201909.txt";
+
+    std::vector<std::string> Ids() const
+    {
+        std::vector<std::string> ids;
+        for (const wxString& line : Memo().ReadRecordLines("201909.txt"))
+            ids.push_back(Memo().GetRecordField(line, "id").utf8_string());
+        return ids;
+    }
+
+    std::string Setting(const std::string& key) const
+    {
+        return Memo().ReadSettingValue(wxString::FromUTF8(key + "=")).utf8_string();
+    }
+};
+
+TEST_F(EntryStoreTest, ANewMonthGetsItsFoldersAndIsRegisteredInSortedPlace)
+{
+    ASSERT_TRUE(Memo().WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=201912.txt")));
+    EXPECT_FALSE(work.Exists("velmora/data/2019"));
+
+    const wxString path = Memo().PrepareMonthFile(Time);
+    EXPECT_EQ(path, Abs(monthFile));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img"));
+    EXPECT_FALSE(work.Exists(monthFile));
+    const std::string settings = work.Read("velmora/velmora.cfg");
+    EXPECT_NE(settings.find("GEN_DATA_FILE=201909.txt\nGEN_DATA_FILE=201912.txt\n"), std::string::npos);
+
+    // Listed already (the file need not exist): nothing is written again.
+    EXPECT_EQ(Memo().PrepareMonthFile(Time), path);
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
+}
+
+TEST_F(EntryStoreTest, AMonthThatCannotBeRegisteredGivesNoPath)
+{
+    work.Write("current.cfg", work.Path("gone/velmora/velmora.cfg"));
+    EXPECT_EQ(Memo().PrepareMonthFile(Time), "");
+    EXPECT_EQ(Memo().AppendEntry(FieldLines("1001", Time)), "");
+}
+
+TEST_F(EntryStoreTest, AYearFolderWithoutItsImageFolderGetsOne)
+{
+    work.Write("velmora/data/2019/keep", "");
+    EXPECT_TRUE(Memo().MakeYearFolders("2019"));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img"));
+    EXPECT_FALSE(Memo().MakeYearFolders("../x"));
+}
+
+TEST_F(EntryStoreTest, AppendTakesTheFirstTimeLineAndStoresNothingWithoutOne)
+{
+    wxArrayString fields = FieldLines("1001", Time);
+    fields.Add("Quenvar_Time=2019/10/01 (Tue) 08:00:00");
+    EXPECT_EQ(Memo().AppendEntry(fields), Time);
+    EXPECT_EQ(Ids(), std::vector<std::string>{"1001"});
+    EXPECT_NE(work.Read("velmora/velmora.cfg").find("GEN_DATA_FILE=201909.txt\n"), std::string::npos);
+
+    wxArrayString noTime;
+    noTime.Add("Quenvar_Id=1002");
+    EXPECT_EQ(Memo().AppendEntry(noTime), "");
+    EXPECT_EQ(Ids(), std::vector<std::string>{"1001"});
+}
+
+TEST_F(EntryStoreTest, IdentifiersThatShareASuffixAreToldApart)
+{
+    for (const char* id : {"15", "5", "21000", "1000"})
+        ASSERT_EQ(Memo().AppendEntry(FieldLines(id, Time)), Time);
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"15", "5", "21000", "1000"}));
+
+    wxString found;
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("5", Time), found));
+    EXPECT_EQ(Memo().GetRecordField(found, "id"), "5");
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("1000", Time), found));
+    EXPECT_EQ(Memo().GetRecordField(found, "id"), "1000");
+
+    ASSERT_TRUE(Memo().ReplaceEntry(Record("5", Time, "changed")));
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("15", Time), found));
+    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "");
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("5", Time), found));
+    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "changed");
+    EXPECT_EQ(found + "\n", Record("5", Time, "changed"));
+
+    ASSERT_TRUE(Memo().DeleteEntry(Record("1000", Time)));
+    ASSERT_TRUE(Memo().DeleteEntry(Record("15", Time)));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"5", "21000"}));
+    EXPECT_FALSE(Memo().FindStoredEntry(Record("15", Time), found));
+    EXPECT_EQ(found, "");
+}
+
+TEST_F(EntryStoreTest, AnEntryIsFoundOnlyUnderItsWholeTime)
+{
+    ASSERT_EQ(Memo().AppendEntry(FieldLines("1001", Time)), Time);
+    const std::string before = work.Read(monthFile);
+    wxString found = "untouched";
+    EXPECT_FALSE(Memo().FindStoredEntry(Record("1001", "2019/09/05 (Thu) 21:30:01"), found));
+    EXPECT_EQ(found, "");
+    EXPECT_FALSE(Memo().ReplaceEntry(Record("1001", "2019/09/05 (Thu) 21:30:01", "changed")));
+    EXPECT_FALSE(Memo().DeleteEntry(Record("1001", "2019/09/05 (Thu) 21:30:01")));
+    EXPECT_FALSE(Memo().FindStoredEntry(Record("1001", "2019/11/05 (Tue) 21:30:00"), found));
+    EXPECT_EQ(work.Read(monthFile), before);
+}
+
+TEST_F(EntryStoreTest, TwoLinesOfOneEntryAreReplacedAndDeletedTogether)
+{
+    work.Write(monthFile, (Record("7", Time, "first") + Record("7", Time, "second")).utf8_string());
+    wxString found;
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("7", Time), found));
+    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "second");
+    ASSERT_TRUE(Memo().ReplaceEntry(Record("7", Time, "new")));
+    EXPECT_EQ(work.Read(monthFile), (Record("7", Time, "new") + Record("7", Time, "new")).utf8_string());
+    ASSERT_TRUE(Memo().DeleteEntry(Record("7", Time)));
+    EXPECT_EQ(work.Read(monthFile), "");
+}
+
+TEST_F(EntryStoreTest, OlderLayoutsAreMatchedByTheirIdentifier)
+{
+    const std::string old = "4" + Bel + "ID:57" + Bel + "2019/09/05 (Thu) 21:30:00" + Bel + "Sun" + Bel + "old";
+    work.Write(monthFile, old + "\n");
+    wxString found;
+    ASSERT_TRUE(Memo().FindStoredEntry(wxString::FromUTF8(old), found));
+    EXPECT_EQ(found.utf8_string(), old);
+    ASSERT_TRUE(Memo().ReplaceEntry(Record("57", Time, "now layout 5")));
+    EXPECT_EQ(work.Read(monthFile), Record("57", Time, "now layout 5").utf8_string());
+}
+
+TEST_F(EntryStoreTest, DeletingRemovesThePicturesOnlyWithTheLine)
+{
+    const wxString entry = Record("1001", Time, "text", "20190905_1001_lin.jpg", "20190905_1001_org.png");
+    work.Write("velmora/data/2019/img/20190905_1001_lin.jpg", "lin");
+    work.Write("velmora/data/2019/img/20190905_1001_org.png", "org");
+
+    // Not stored (any more): the pictures stay.
+    EXPECT_FALSE(Memo().DeleteEntry(entry));
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/20190905_1001_lin.jpg"));
+
+    work.Write(monthFile, entry.utf8_string());
+    ASSERT_TRUE(Memo().DeleteEntry(entry));
+    EXPECT_EQ(work.Read(monthFile), "");
+    EXPECT_FALSE(work.Exists("velmora/data/2019/img/20190905_1001_lin.jpg"));
+    EXPECT_FALSE(work.Exists("velmora/data/2019/img/20190905_1001_org.png"));
+}
+
+TEST_F(EntryStoreTest, PictureNamesFromARecordNeverLeaveTheImageFolder)
+{
+    work.Write("velmora/data/2019/precious.txt", "keep");
+    work.Write("velmora/data/2019/img/a.b c", "keep");
+    for (const char* name : {"../precious.txt", "a.b c"}) {
+        const wxString entry = Record("9", Time, "text", name, wxString());
+        work.Write(monthFile, entry.utf8_string());
+        ASSERT_TRUE(Memo().DeleteEntry(entry)) << name;
+    }
+    EXPECT_EQ(work.Read("velmora/data/2019/precious.txt"), "keep");
+    EXPECT_TRUE(work.Exists("velmora/data/2019/img/a.b c"));
+    EXPECT_EQ(Memo().GetImageFolder("../.x"), "");
+}
+
+TEST_F(EntryStoreTest, AMonthFileThatDoesNotDecodeIsNeverRewritten)
+{
+    const std::string damaged = Record("1001", Time).utf8_string() + "caf\xE9\n";
+    work.Write(monthFile, damaged);
+    EXPECT_FALSE(Memo().ReplaceEntry(Record("1001", Time, "changed")));
+    EXPECT_FALSE(Memo().DeleteEntry(Record("1001", Time)));
+    EXPECT_FALSE(Memo().SortMonthFile(Time));
+    EXPECT_EQ(work.Read(monthFile), damaged);
+}
+
+TEST_F(EntryStoreTest, SortingOrdersByTimeAndEqualTimesByPositionAsText)
+{
+    std::string lines;
+    for (int i = 0; i < 12; ++i)
+        lines += Record(wxString::Format("%d", i), Time).utf8_string() + (i == 3 ? "\n" : "");
+    lines += Record("early", "2019/09/01 (Sun) 07:00:00").utf8_string();
+    work.Write(monthFile, lines);
+
+    ASSERT_TRUE(Memo().SortMonthFile(Time));
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"early", "0", "1", "10", "11", "2", "3", "4", "5", "6", "7",
+                                               "8", "9"}));
+    const std::string sorted = work.Read(monthFile);
+    EXPECT_EQ(sorted.find("\n\n"), std::string::npos);
+    EXPECT_EQ(std::count(sorted.begin(), sorted.end(), '\n'), 13);
+
+    // A month without a file gets an empty one.
+    ASSERT_TRUE(Memo().SortMonthFile("2019/10/01 (Tue) 08:00:00"));
+    EXPECT_EQ(work.Read("velmora/data/2019/201910.txt"), "");
+}
+
+TEST_F(EntryStoreTest, TheRunCounterIsDueEveryResetCountCalls)
+{
+    for (int call = 1; call <= 10; ++call) {
+        EXPECT_FALSE(Memo().AdvanceRunCount()) << call;
+        EXPECT_EQ(Setting("GEN_RUN_COUNT"), std::to_string(call));
+    }
+    EXPECT_TRUE(Memo().AdvanceRunCount());
+    EXPECT_EQ(Setting("GEN_RUN_COUNT"), "1");
+
+    const struct {
+        const char* count;
+        const char* limit;
+        bool due;
+        const char* stored;
+    } cases[] = {
+        {"0", "0", true, "1"}, {"3", "", true, "1"}, {"3", "x", true, "1"},
+        {"12", "10", true, "1"}, {"-4", "10", false, "-3"}, {" 9", "10", false, "10"},
+    };
+    for (const auto& c : cases) {
+        wxArrayString lines;
+        lines.Add(wxString("GEN_RUN_COUNT=") + c.count);
+        lines.Add(wxString("GEN_RESET_COUNT=") + c.limit);
+        ASSERT_TRUE(Memo().WriteSettingLines(lines));
+        EXPECT_EQ(Memo().AdvanceRunCount(), c.due) << c.count << "/" << c.limit;
+        EXPECT_EQ(Setting("GEN_RUN_COUNT"), c.stored) << c.count << "/" << c.limit;
+    }
+}
+
+TEST_F(EntryStoreTest, WithoutASettingsFileTheCounterIsNeverDue)
+{
+    work.Write("current.cfg", work.Path("gone/velmora.cfg"));
+    for (int call = 0; call < 12; ++call)
+        EXPECT_FALSE(Memo().AdvanceRunCount());
+}
+
+}  // namespace
