@@ -1,0 +1,42 @@
+#include "editor/MemoEmoji.h"
+
+#include "editor/MemoPictures.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+MemoEmoji::MemoEmoji(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+    : wxDialog(parent, id, _("Emoji"))
+{
+    auto* panel = new wxPanel(this);
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Emoji"));
+    auto* grid = new wxGridSizer(7, 8, 0, 0);
+    for (int k = 0; k < Count; ++k) {
+        const int number = First + k;
+        const wxString icon = wxString::Format("share/quenvar/res/emoji/v/v%d.gif", number);
+        auto* button = new wxBitmapButton(box->GetStaticBox(), wxID_ANY, MemoPictures::LoadIcon(icon, 15));
+        button->SetName(wxString::Format("ID_BITMAPBUTTONV%d", number));
+        grid->Add(button, wxSizerFlags().Align(wxALIGN_BOTTOM));
+        button->Bind(wxEVT_BUTTON, [this, number](wxCommandEvent&) { OnEmoji(number); });
+        buttons_.push_back(button);
+    }
+    box->Add(grid, wxSizerFlags().Border(wxALL, 5));
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(box, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizerAndFit(top);
+    resultFlag = false;
+}
+
+MemoEmoji::~MemoEmoji() = default;
+
+void MemoEmoji::OnEmoji(int number)
+{
+    resultName = wxString::Format("v%d", number);
+    resultFlag = true;
+    Close();
+}

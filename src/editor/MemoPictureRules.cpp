@@ -1,0 +1,86 @@
+#include "editor/MemoPictureRules.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+
+namespace {
+
+int AtLeastOne(double side)
+{
+    return std::max(1, static_cast<int>(side));
+}
+
+}  // namespace
+
+int MemoPictureRules::SizeForStoredSide(int side)
+{
+    const int steps = (std::max(side, 0) + SizeStep - 1) / SizeStep;
+    return std::clamp(steps * SizeStep, SizeLowest, SizeHighest);
+}
+
+int MemoPictureRules::StepUp(int size, int highest)
+{
+    return std::min(size + SizeStep, highest);
+}
+
+int MemoPictureRules::StepDown(int size, int lowest)
+{
+    return std::max(size - SizeStep, lowest);
+}
+
+wxString MemoPictureRules::EffectivePosition(int size, int fixedSize, const wxString& requested)
+{
+    return size > fixedSize ? wxString("C") : requested;
+}
+
+wxString MemoPictureRules::PositionRightOf(const wxString& position)
+{
+    if (position == "L")
+        return "C";
+    return position == "C" ? "R" : "L";
+}
+
+wxString MemoPictureRules::PositionLeftOf(const wxString& position)
+{
+    if (position == "L")
+        return "R";
+    return position == "C" ? "L" : "C";
+}
+
+wxSize MemoPictureRules::FittedSize(int width, int height, int side)
+{
+    if (width < 1 || height < 1)
+        return wxSize(AtLeastOne(side), AtLeastOne(side));
+    const double ratio = static_cast<double>(height) / width;
+    if (ratio < 1)
+        return wxSize(AtLeastOne(side), AtLeastOne(side * ratio));
+    return wxSize(AtLeastOne(side / ratio), AtLeastOne(side));
+}
+
+wxSize MemoPictureRules::PortraitMediumSize(int width, int height)
+{
+    return FittedSize(width, height, PortraitMediumSide);
+}
+
+wxSize MemoPictureRules::PortraitSmallSize(int width, int height)
+{
+    if (width < 1 || height < 1)
+        return wxSize(PortraitSide, PortraitSide);
+    const double ratio = static_cast<double>(height) / width;
+    if (ratio < 1)
+        return wxSize(AtLeastOne(PortraitSide / ratio), PortraitSide);
+    return wxSize(PortraitSide, AtLeastOne(PortraitSide * ratio));
+}
+
+wxPoint MemoPictureRules::PortraitSmallOffset(int width, int height)
+{
+    return wxPoint((PortraitSide - width) / 2, (PortraitSide - height) / 2);
+}
+
+bool MemoPictureRules::IsStorableType(const wxString& path)
+{
+    static const char* const types[] = {"bmp", "gif", "jpg", "jpeg", "pcx", "png", "pnm", "tga", "xpm"};
+    const wxString ext = wxFileName(path).GetExt().Lower();
+    return std::any_of(std::begin(types), std::end(types), [&](const char* t) { return ext == t; });
+}

@@ -1,0 +1,22 @@
+#ifndef QUENVAR_EDITOR_MEMOPICTURES_H
+#define QUENVAR_EDITOR_MEMOPICTURES_H
+
+#include <wx/bitmap.h>
+#include <wx/string.h>
+
+class wxImage;
+
+// Pictures of the editor's windows: icons from the resource tree and
+// pictures placed on a fixed square frame.
+namespace MemoPictures {
+
+// The picture at `path`, or a transparent square of `side` pixels when it
+// is missing or unreadable, so a button or tool never goes without one.
+wxBitmap LoadIcon(const wxString& path, int side);
+// `image` at the top-left (moved by `offset`) of a transparent square of
+// `side` pixels, cut off beyond it.
+wxBitmap OnSquare(const wxImage& image, int side, const wxPoint& offset = wxPoint());
+
+}  // namespace MemoPictures
+
+#endif

@@ -1,0 +1,41 @@
+#ifndef QUENVAR_EDITOR_MEMOSETTINGS_H
+#define QUENVAR_EDITOR_MEMOSETTINGS_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// The settings the entry editor works with, read from settings lines.
+struct MemoSettings {
+    wxString diaryName;
+    wxString version;
+    wxString infoNumber;
+    wxString getInfo;
+    wxString language;
+    wxString frameWidthText;
+    wxString frameHeightText;
+    wxString imageSizeFixText;
+    wxString imageSizeMaxText;
+    wxString imageSizeMinText;
+    wxString portrait;
+    wxString startImagePosition;
+    wxString startImageSizeText;
+    wxString startKeyword;
+    wxString startText;
+    wxString startTitle;
+    wxString textEncoding;
+
+    long dataLastId = 0;
+    long frameWidth = 0;
+    long frameHeight = 0;
+    long imageSizeFix = 0;
+    long imageSizeMax = 0;
+    long imageSizeMin = 0;
+    long startImageSize = 0;
+
+    // A line's key is the text before its first "=", its value everything
+    // after it (a start text may hold "=" itself); later lines win, a key no
+    // line names keeps its value. The numbers follow their texts.
+    void Parse(const wxArrayString& lines);
+};
+
+#endif

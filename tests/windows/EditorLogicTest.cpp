@@ -1,0 +1,174 @@
+// The editor's window-free rules: field encodings, picture sizes, settings
+// and the choice of a new entry's identifier.
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoSavePlan.h"
+#include "editor/MemoSettings.h"
+
+#include "support/LineLists.h"
+#include "support/TestWorkDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string BS = "\x08";
+const std::string VT = "\x0B";
+
+std::string U(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+std::vector<bool> Rows(std::initializer_list<bool> rows)
+{
+    return rows;
+}
+
+TEST(MemoFields, KeywordsFollowTheListOrderAndLoseWhatBreaksTheField)
+{
+    // The list order, not the click order, is given by the caller; line
+    // breaks and the markers never reach the record.
+    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({"rain", "walk"}))), "rain" + VT + "walk" + VT);
+    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({}))), "");
+    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({"a\nb", "c" + VT + "\x07", "\r\n"}))), "ab" + VT + "c" + VT);
+    EXPECT_EQ(ToLines(MemoFields::SplitKeywordField(wxString::FromUTF8("rain" + VT + "walk" + VT))),
+              Lines({"rain", "walk"}));
+}
+
+TEST(MemoFields, KeywordsAreSelectedByWholeKeyword)
+{
+    const wxArrayString list = ToArray({"sea", "seaside", "rain", "Tea", "Teatime"});
+    struct Case {
+        std::string field;
+        std::vector<bool> selected;
+    } cases[] = {
+        {"seaside" + VT, Rows({false, true, false, false, false})},
+        {"sea" + VT + "seaside" + VT, Rows({true, true, false, false, false})},
+        {"rain", Rows({false, false, true, false, false})},  // an old field without end mark
+        {"", Rows({false, false, false, false, false})},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MemoFields::SelectKeywords(list, wxString::FromUTF8(c.field)), c.selected) << c.field;
+    EXPECT_EQ(MemoFields::SelectStartKeywords(list, "Teatime,rain,"), Rows({false, false, true, false, true}));
+    EXPECT_EQ(MemoFields::SelectStartKeywords(list, ""), Rows({false, false, false, false, false}));
+}
+
+TEST(MemoFields, HyperlinkIsWrittenInFourPartsAndReadInEveryForm)
+{
+    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("", "T")), "0" + BS + "T" + BS + "T" + BS + VT);
+    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("N", "")), "");
+    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("N\n", "http://x\r\n/y" + BS)), "0" + BS + "N" + BS + "http://x/y" + BS + VT);
+
+    struct Case {
+        std::string field, name, target;
+    } cases[] = {
+        {"0" + BS + "N" + BS + "T" + BS + VT, "N", "T"},
+        {"N" + BS + "T", "N", "T"},
+        {"N" + BS + "T" + BS, "N", "T"},
+        {"N", "N", ""},
+    };
+    for (const Case& c : cases) {
+        wxString name, target;
+        MemoFields::SplitHyperlinkField(wxString::FromUTF8(c.field), name, target);
+        EXPECT_EQ(U(name), c.name);
+        EXPECT_EQ(U(target), c.target);
+    }
+}
+
+TEST(MemoFields, DiaryTextKeepsItsLineBreaksAsTheMarker)
+{
+    EXPECT_EQ(U(MemoFields::EncodeDiaryText("one\ntwo\n")), "one" + BS + "two" + BS);
+    EXPECT_EQ(U(MemoFields::EncodeDiaryText("a\r\nb\rc")), "a" + BS + "b" + BS + "c");
+    EXPECT_EQ(U(MemoFields::EncodeDiaryText(wxString::FromUTF8("x\x07y" + VT + BS + "_[v388]_"))), "xy_[v388]_");
+    EXPECT_EQ(U(MemoFields::CleanOneLine(wxString::FromUTF8("T\x07he\nme\t" + BS))), "Theme\t");
+}
+
+TEST(MemoPictureRules, StoredSidesShowTheNextStepWithinTheLimits)
+{
+    const std::pair<int, int> cases[] = {{300, 320}, {80, 80}, {81, 120}, {600, 520}, {0, 40}, {481, 520}, {40, 40}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MemoPictureRules::SizeForStoredSide(c.first), c.second) << c.first;
+
+    std::vector<int> up{200};
+    while (up.size() < 10)
+        up.push_back(MemoPictureRules::StepUp(up.back(), 520));
+    EXPECT_EQ(up, (std::vector<int>{200, 240, 280, 320, 360, 400, 440, 480, 520, 520}));
+    std::vector<int> down{200};
+    while (down.size() < 6)
+        down.push_back(MemoPictureRules::StepDown(down.back(), 40));
+    EXPECT_EQ(down, (std::vector<int>{200, 160, 120, 80, 40, 40}));
+}
+
+TEST(MemoPictureRules, PositionsWrapAndBigPicturesStandCentred)
+{
+    EXPECT_EQ(MemoPictureRules::PositionRightOf("R"), "L");
+    EXPECT_EQ(MemoPictureRules::PositionRightOf("L"), "C");
+    EXPECT_EQ(MemoPictureRules::PositionLeftOf("L"), "R");
+    EXPECT_EQ(MemoPictureRules::PositionLeftOf("C"), "L");
+    EXPECT_EQ(MemoPictureRules::EffectivePosition(240, 200, "L"), "C");
+    EXPECT_EQ(MemoPictureRules::EffectivePosition(200, 200, "L"), "L");
+}
+
+TEST(MemoPictureRules, FittedAndPortraitSidesAreNeverEmpty)
+{
+    EXPECT_EQ(MemoPictureRules::FittedSize(50, 30, 180), wxSize(180, 108));
+    EXPECT_EQ(MemoPictureRules::FittedSize(750, 1000, 180), wxSize(135, 180));
+    EXPECT_EQ(MemoPictureRules::FittedSize(2000, 1, 180), wxSize(180, 1));
+    EXPECT_EQ(MemoPictureRules::FittedSize(0, 0, 180), wxSize(180, 180));
+
+    EXPECT_EQ(MemoPictureRules::PortraitMediumSize(400, 300), wxSize(200, 150));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallSize(400, 300), wxSize(37, 28));
+    EXPECT_EQ(MemoPictureRules::PortraitMediumSize(300, 400), wxSize(150, 200));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallSize(300, 400), wxSize(28, 37));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallSize(100, 100), wxSize(28, 28));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallSize(1, 5000), wxSize(28, 140000));
+    EXPECT_EQ(MemoPictureRules::PortraitMediumSize(5000, 1), wxSize(200, 1));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallOffset(37, 28), wxPoint(-4, 0));
+    EXPECT_EQ(MemoPictureRules::PortraitSmallOffset(28, 37), wxPoint(0, -4));
+}
+
+TEST(MemoPictureRules, OnlyTypesTheStoreKeepsAreStorable)
+{
+    for (const char* name : {"a.jpg", "a.JPEG", "b.png", "c.Gif", "d.bmp", "e.pcx", "f.pnm", "g.tga", "h.xpm"})
+        EXPECT_TRUE(MemoPictureRules::IsStorableType(name)) << name;
+    for (const char* name : {"a.tif", "a.tiff", "photo", "a.txt", "a.jpg.exe"})
+        EXPECT_FALSE(MemoPictureRules::IsStorableType(name)) << name;
+}
+
+TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
+{
+    MemoSettings settings;
+    settings.Parse(ToArray({"MEMO_START_TITLE=A=B", "GEN_DATA_LAST_ID=1041", "MEMO_IMAGE_SIZE_FIX=200",
+                            "MEMO_START_TEXT=first", "MEMO_START_TEXT=", "MEMO_PORTRAIT_DIR=/x", "no equals",
+                            "XMEMO_PORTRAIT=ON", "MEMO_FRAME_SIZE_WIDTH=abc"}));
+    EXPECT_EQ(settings.startTitle, "A=B");
+    EXPECT_EQ(settings.dataLastId, 1041);
+    EXPECT_EQ(settings.imageSizeFix, 200);
+    EXPECT_EQ(settings.startText, "");
+    EXPECT_EQ(settings.portrait, "");
+    EXPECT_EQ(settings.frameWidth, 0);
+    settings.Parse(ToArray({"GEN_LANGUAGE=en_US"}));
+    EXPECT_EQ(settings.startTitle, "A=B");
+    EXPECT_EQ(settings.language, "en_US");
+}
+
+class MemoSavePlanTest : public WorkDirTest {};
+
+TEST_F(MemoSavePlanTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
+{
+    work.Write("img/20260305_1043_org.jpg", "x");
+    work.Write("img/20260305_1044_lin.png", "x");
+    work.Write("img/20260306_1045_org.jpg", "x");  // another day
+    work.Write("img/20260305_x_org.jpg", "x");
+    const std::set<long> used =
+        MemoSavePlan::UsedIds(ToArray({"1041", "1042", "", "abc"}), wxString::FromUTF8(work.Path("img")), "20260305");
+    EXPECT_EQ(used, (std::set<long>{1041, 1042, 1043, 1044}));
+    EXPECT_EQ(MemoSavePlan::NextEntryId(1040, false, used), 1045);
+    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, false, used), 1101);
+    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, true, {}), 1000);
+    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, true, {1000, 1001}), 1002);
+    EXPECT_EQ(MemoSavePlan::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
+}
+
+}  // namespace
