@@ -10,6 +10,8 @@
 #include "services/Design.h"
 #include "services/Inport.h"
 #include "services/Memo.h"
+#include "services/Search.h"
+#include "services/SearchCriteria.h"
 #include "services/View.h"
 
 #include <wx/image.h>
@@ -185,6 +187,32 @@ wxString Index::GetSettingValue(wxArrayString viewSettings, wxString key)
 {
     return View().GetSettingValue(viewSettings, key);
 }
+
+// --- Search ---
+
+wxArrayString Index::ReadSearchList(wxString folder) { return Search().ReadSearchList(folder); }
+bool Index::WriteSearchList(wxString folder, wxString text) { return Search().WriteSearchList(folder, text); }
+wxArrayString Index::FilterByDate(long dateNumber, wxString direction, wxArrayString lines)
+{
+    return Search().FilterByDate(dateNumber, direction, lines);
+}
+wxArrayString Index::FilterAnyWordInDiary(wxArrayString words, wxArrayString lines)
+{
+    return Search().FilterAnyWordInDiary(words, lines);
+}
+wxArrayString Index::FilterNoWordInDiary(wxArrayString words, wxArrayString lines)
+{
+    return Search().FilterNoWordInDiary(words, lines);
+}
+wxArrayString Index::ApplySearchCriteria(wxString folder, wxString criteria, wxArrayString lines)
+{
+    return Search().ApplySearchCriteria(folder, criteria, lines);
+}
+wxArrayString Index::ApplySearchCriteria(SearchCriteria criteria, wxArrayString lines)
+{
+    return Search().ApplySearchCriteria(criteria, lines);
+}
+bool Index::SplitQueryWords(wxString query, wxArrayString& words) { return Search().SplitQueryWords(query, words); }
 
 // --- Record lines ---
 

@@ -5,6 +5,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+class SearchCriteria;
 class StartPrompt;
 class wxImage;
 
@@ -126,6 +127,16 @@ public:
     wxString GetMonthOfDataFile(wxString fileName);
     wxString WrapText(int width, wxString text);
     wxString GetSettingValue(wxArrayString viewSettings, wxString key);
+
+    // --- Search ---
+    wxArrayString ReadSearchList(wxString folder);
+    bool WriteSearchList(wxString folder, wxString text);
+    wxArrayString FilterByDate(long dateNumber, wxString direction, wxArrayString lines);
+    wxArrayString FilterAnyWordInDiary(wxArrayString words, wxArrayString lines);
+    wxArrayString FilterNoWordInDiary(wxArrayString words, wxArrayString lines);
+    wxArrayString ApplySearchCriteria(wxString folder, wxString criteria, wxArrayString lines);
+    wxArrayString ApplySearchCriteria(SearchCriteria criteria, wxArrayString lines);
+    bool SplitQueryWords(wxString query, wxArrayString& words);
 
     // --- Record lines (Config) ---
     wxString BuildRecordLine(wxArrayString entryFieldLines);

@@ -190,14 +190,15 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
                            int displaySize, wxString& orgName, wxString& linName,
                            const wxString& workBase) const
 {
+    const wxString current = currentName;  // callers may pass an out name as the current one
     orgName.clear();
     linName.clear();
     const wxString pointer = PointerFileOf(workBase);
     if (!FileExists(pointer)) {
-        if (currentName.empty())
+        if (current.empty())
             return false;
-        orgName = currentName;
-        linName = currentName;
+        orgName = current;
+        linName = current;
         return true;
     }
 

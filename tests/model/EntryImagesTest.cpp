@@ -104,6 +104,13 @@ TEST_F(EntryImagesTest, WithoutAWorkPictureTheCurrentNameStandsForBoth)
     EXPECT_EQ(lin, "20190905_1001_org.png");
     EXPECT_FALSE(work.Exists("velmora/data/2019"));
 
+    // The batch editor hands its current name in and takes the result back
+    // into the same text.
+    org = "20190905_1001_org.gif";
+    ASSERT_TRUE(memo.SaveEntryImages("1001", Time, org, 200, org, lin, base));
+    EXPECT_EQ(org, "20190905_1001_org.gif");
+    EXPECT_EQ(lin, "20190905_1001_org.gif");
+
     EXPECT_FALSE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base));
     EXPECT_EQ(org + lin, "");
 }

@@ -64,4 +64,23 @@ TEST_F(IndexTest, AnEntryTravelsThroughTheFacade)
     EXPECT_TRUE(lines.empty());
 }
 
+TEST_F(IndexTest, ArgumentsAreCopiesAndOutsAreTouchedOnlyAsTheModelSays)
+{
+    Index index;
+    wxArrayString words;
+    words.Add("kept");
+    EXPECT_FALSE(index.SplitQueryWords("", words));
+    EXPECT_EQ(words.size(), 1u);
+    ASSERT_TRUE(index.SplitQueryWords("a  b", words));
+    EXPECT_EQ(words.size(), 2u);
+
+    const wxDateTime date = Function::MakeDateTime(2019, 9, 5);
+    for (const char* language : {"ja_JP", "en_GB", "en_US"})
+        EXPECT_EQ(index.FormatDateLabel(date, language), index.FormatLocalDate(date, language)) << language;
+
+    // The folder arguments of the list operations are not used.
+    ASSERT_TRUE(index.WriteSearchList("/nowhere", "name\x07"));
+    EXPECT_EQ(index.ReadSearchList("elsewhere").size(), 1u);
+}
+
 }  // namespace
