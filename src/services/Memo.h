@@ -85,6 +85,19 @@ public:
                          int displaySize, wxString& orgName, wxString& linName,
                          const wxString& workBase) const;
 
+    // --- Version information and weather look-up (MemoFetch.cpp) ---
+    // Fetches the version page of the current language from our server
+    // (address: InfoServer), saves it byte for byte as info.htm in the
+    // working folder and reads the newest version ("Velmora2Version", dots
+    // removed) and announcement number ("InfomationNumber"), each from the
+    // last line holding its key; numbers without a line stay as passed.
+    // False when the page could not be opened (`message` then says so),
+    // broke off, or could not be saved (`message` unchanged).
+    bool FetchVersionInfo(int& version, int& noticeNumber, wxString& message) const;
+    // Asks our server's weather search about the place in GEN_PREFECTURAL;
+    // true when the page came, otherwise false with `message` set.
+    bool FetchWeatherPage(const wxArrayString& settingLines, wxString& message) const;
+
 protected:
     // Folder-free names only: no separator, no "..", not empty.
     bool IsPlainName(const wxString& name) const;

@@ -1,0 +1,294 @@
+#include "services/Memo.h"
+
+#include "support/TestWorkDir.h"
+
+#include <wx/socket.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char* const FailureText = "I was not able to get news and a version from the network.";
+
+// A one-thread HTTP server on 127.0.0.1 and a port the system picks. Each
+// request gets the raw response set for its path (a 404 otherwise), and the
+// connection is closed after it.
+class PageServer {
+public:
+    PageServer()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+
+    ~PageServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        ::close(listener_);
+    }
+
+    int Port() const { return port_; }
+
+    void Respond(const std::string& path, const std::string& response)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        responses_[path] = response;
+    }
+
+    std::vector<std::string> Requested()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requested_;
+    }
+
+    static std::string Ok(const std::string& body)
+    {
+        return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    }
+
+private:
+    void Serve()
+    {
+        while (!stop_) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            const timeval limit{5, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            const size_t start = request.find(' ') + 1;
+            const std::string path = request.substr(start, request.find(' ', start) - start);
+            std::string response = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requested_.push_back(path);
+                if (responses_.count(path))
+                    response = responses_[path];
+            }
+            for (size_t sent = 0; sent < response.size();) {
+                const ssize_t n = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<size_t>(n);
+            }
+            ::close(connection);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> responses_;
+    std::vector<std::string> requested_;
+};
+
+// A port on which nothing listens.
+int ClosedPort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(probe);
+    return ntohs(address.sin_port);
+}
+
+// A diary whose pages come from the test's server.
+class VersionFetchTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        wxSocketBase::Initialize();
+        PointAt(server.Port());
+    }
+
+    void TearDown() override
+    {
+        ::unsetenv("QUENVAR_INFO_URL");
+        ::unsetenv("QUENVAR_WEATHER_URL");
+        wxSocketBase::Shutdown();
+    }
+
+    static void PointAt(int port)
+    {
+        const std::string host = "http://127.0.0.1:" + std::to_string(port);
+        ::setenv("QUENVAR_INFO_URL", (host + "/info").c_str(), 1);
+        ::setenv("QUENVAR_WEATHER_URL", (host + "/weather?q=").c_str(), 1);
+    }
+
+    void UseLanguage(const char* language) const
+    {
+        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+        ASSERT_TRUE(Config().WriteSettingLines(wxArrayString(1, wxString("GEN_LANGUAGE=") + language)));
+    }
+
+    struct Result {
+        bool ok;
+        int version;
+        int notice;
+        wxString message;
+    };
+
+    Result Fetch() const
+    {
+        Result r{false, -1, -2, "unchanged"};
+        r.ok = Memo().FetchVersionInfo(r.version, r.notice, r.message);
+        return r;
+    }
+
+    PageServer server;
+};
+
+TEST_F(VersionFetchTest, ReadsBothKeysAndSavesThePageByteForByte)
+{
+    // CRLF and LF lines, Japanese, a key's dots elsewhere on its line, two
+    // announcement lines (the later decides) and a stray non-UTF-8 byte.
+    const std::string page =
+        "<html><body>\r\n"
+        "<p>\xE6\x9C\x80\xE6\x96\xB0\xE7\x89\x88</p>\n"
+        "Velmora2Version=4.2<a href=\"http://x.example/a.htm\">4.2</a>\r\n"
+        "\n"
+        "InfomationNumber=3\n"
+        "InfomationNumber=7<br>\n"
+        "\xFF</body></html>";
+    server.Respond("/info/version_ja.htm", PageServer::Ok(page));
+    work.Write("info.htm", "old page");
+
+    const Result r = Fetch();
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.version, 42);
+    EXPECT_EQ(r.notice, 7);
+    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(work.Read("info.htm"), page);
+}
+
+TEST_F(VersionFetchTest, TheLanguageChoosesThePage)
+{
+    const struct {
+        const char* language;
+        const char* path;
+    } cases[] = {{"ja_JP", "/info/version_ja.htm"}, {"en_US", "/info/version_en.htm"},
+                 {"en_GB", "/info/version_en.htm"}, {"", "/info/version_en.htm"}};
+    for (const auto& c : cases) {
+        UseLanguage(c.language);
+        server.Respond(c.path, PageServer::Ok(std::string("Velmora2Version=1.0\n") + c.language));
+        const Result r = Fetch();
+        EXPECT_TRUE(r.ok) << c.language;
+        EXPECT_EQ(r.version, 10) << c.language;
+        EXPECT_EQ(r.notice, -2) << c.language;  // no line: left as passed
+        EXPECT_EQ(server.Requested().back(), c.path) << c.language;
+    }
+}
+
+TEST_F(VersionFetchTest, APageWithoutALengthIsReadToItsEnd)
+{
+    std::string page(200000, 'x');
+    page += "\nInfomationNumber=12\n";
+    server.Respond("/info/version_ja.htm", "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n" + page);
+    const Result r = Fetch();
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.notice, 12);
+    EXPECT_EQ(work.Read("info.htm"), page);
+}
+
+TEST_F(VersionFetchTest, APageThatBreaksOffOrIsTooLargeFailsAndKeepsTheOldFile)
+{
+    const std::string cases[] = {
+        "HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nVelmora2Version=9\nInfomationNumber=9\n",
+        "HTTP/1.0 200 OK\r\n\r\nVelmora2Version=9\n" + std::string(2 * 1024 * 1024, 'x'),
+        "HTTP/1.0 200 OK\r\nContent-Length: 5000000\r\n\r\nVelmora2Version=9\n",
+    };
+    work.Write("info.htm", "old page");
+    for (const std::string& response : cases) {
+        server.Respond("/info/version_ja.htm", response);
+        const Result r = Fetch();
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.version, -1);
+        EXPECT_EQ(r.notice, -2);
+        EXPECT_EQ(r.message, "unchanged");
+        EXPECT_EQ(work.Read("info.htm"), "old page");
+    }
+}
+
+TEST_F(VersionFetchTest, NoServerOrNoPageGivesFalseAndTheMessage)
+{
+    work.Write("info.htm", "old page");
+    // Nothing stored for the path: the server answers 404.
+    Result r = Fetch();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, FailureText);
+
+    PointAt(ClosedPort());
+    r = Fetch();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, -1);
+    EXPECT_EQ(r.notice, -2);
+    EXPECT_EQ(r.message, FailureText);
+    EXPECT_EQ(work.Read("info.htm"), "old page");
+}
+
+TEST_F(VersionFetchTest, APageThatCannotBeSavedIsAFailedFetch)
+{
+    server.Respond("/info/version_ja.htm", PageServer::Ok("Velmora2Version=5\n"));
+    ::mkdir(work.Path("info.htm").c_str(), 0777);
+    const Result r = Fetch();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, -1);
+    EXPECT_EQ(r.message, "unchanged");
+}
+
+TEST_F(VersionFetchTest, TheWeatherLookUpAsksAboutTheSettingsPlace)
+{
+    server.Respond("/weather?q=%E6%9D%B1%E4%BA%AC%20%26%20Kanto", PageServer::Ok("sunny"));
+    wxArrayString settings;
+    settings.Add("GEN_PREFECTURAL=Osaka");
+    settings.Add(wxString::FromUTF8("GEN_PREFECTURAL=\xE6\x9D\xB1\xE4\xBA\xAC & Kanto"));
+    wxString message = "unchanged";
+    EXPECT_TRUE(Memo().FetchWeatherPage(settings, message));
+    EXPECT_EQ(message, "");
+
+    PointAt(ClosedPort());
+    EXPECT_FALSE(Memo().FetchWeatherPage(settings, message));
+    EXPECT_EQ(message, "Could not connect to network.");
+}
+
+}  // namespace
