@@ -1,0 +1,32 @@
+#include "editor/MemoDnDFile.h"
+
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoPictures.h"
+
+#include <wx/image.h>
+#include <wx/statbmp.h>
+
+MemoDnDFile::MemoDnDFile(wxStaticBitmap* targetWindow, const wxString& workImageBase,
+                         std::function<void(const wxString&)> onAttached)
+    : targetWindow_(targetWindow), workImageBase_(workImageBase), onAttached_(std::move(onAttached))
+{
+}
+
+MemoDnDFile::~MemoDnDFile() = default;
+
+bool MemoDnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fileNames)
+{
+    for (const wxString& name : fileNames) {
+        wxImage thumbnail;
+        if (!MemoPictureRules::IsStorableType(name) ||
+            !index_.LoadFittedImage(name, MemoPictureRules::ThumbnailSide, thumbnail) ||
+            !index_.AttachWorkImage(name, workImageBase_))
+            continue;
+        droppedName = name;
+        targetWindow_->SetBitmap(MemoPictures::OnSquare(thumbnail, MemoPictureRules::ThumbnailSide));
+        if (onAttached_)
+            onAttached_(name);
+        return true;
+    }
+    return false;
+}

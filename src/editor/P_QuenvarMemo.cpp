@@ -1,0 +1,342 @@
+#include "editor/P_QuenvarMemo.h"
+
+#include "app/MainSettings.h"
+#include "editor/MemoDnDFile.h"
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoPictures.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxFrame(parent, wxID_ANY, _("Memo"))
+{
+    {
+        const wxBitmap icon = MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(icon);
+        SetIcon(frameIcon);
+    }
+    for (wxWindowID& id : commandIds_)
+        id = NewControlId();
+    BuildControls();
+    BuildMenus();
+    BuildToolBar();
+    CreateStatusBar(1);
+    GetSizer()->SetSizeHints(this);
+    BindCommands();
+
+    // Openers find an editor by this name whatever the language.
+    SetName("Memo");
+    workImageBase_ = wxString::Format("memo_img%d", GetId());
+    InitFrame();
+    photoPanel_->SetDropTarget(
+        new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) { hasPicture_ = true; }));
+}
+
+P_QuenvarMemo::~P_QuenvarMemo()
+{
+    index_.DeleteWorkImages(workImageBase_);
+}
+
+void P_QuenvarMemo::BuildControls()
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+    const auto bitmapButton = [&](const char* picture, const wxString& tip) {
+        auto* button = new wxBitmapButton(
+            panel, wxID_ANY, MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + picture, 16));
+        button->SetToolTip(tip);
+        return button;
+    };
+
+    keywordListBox_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_MULTIPLE);
+    keywordListBox_->SetToolTip(_("Keyword for search"));
+    dateLabel_ = new wxStaticText(panel, wxID_ANY, "2010/10/03 (Sun) 12:30:45");
+    photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
+    photoSizeField_->SetToolTip(_("Photo Size"));
+    photoSizeSpin_ = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    photoSizeSpin_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    photoSizeSpin_->SetValue(SpinMiddle);
+    leftRadio_ = new wxRadioButton(panel, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    centerRadio_ = new wxRadioButton(panel, wxID_ANY, _("Center"));
+    centerRadio_->SetToolTip(_("Photo position"));
+    rightRadio_ = new wxRadioButton(panel, wxID_ANY, _("Right"));
+    portraitBitmap_ = new wxStaticBitmap(panel, wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                         wxSize(MemoPictureRules::PortraitSide, MemoPictureRules::PortraitSide),
+                                         wxBORDER_STATIC);
+    themeField_ = new wxTextCtrl(panel, wxID_ANY);
+    themeField_->SetToolTip(_("Theme"));
+    diaryField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                 wxTE_MULTILINE | wxTE_RICH2 | wxTE_PROCESS_TAB);
+    diaryField_->SetToolTip(_("Diary"));
+    // The drop target sits on a panel: a static bitmap has no window of its
+    // own on GTK to receive the drop.
+    const wxSize photoSize(MemoPictureRules::ThumbnailSide, MemoPictureRules::ThumbnailSide);
+    photoPanel_ = new wxPanel(panel, wxID_ANY, wxDefaultPosition, photoSize);
+    photoBitmap_ = new wxStaticBitmap(photoPanel_, wxID_ANY, wxNullBitmap, wxDefaultPosition, photoSize);
+    photoBitmap_->SetToolTip(_("Drag and drop images here"));
+    photoPanel_->SetToolTip(_("Drag and drop images here"));
+    linkNameField_ = new wxTextCtrl(panel, wxID_ANY);
+    linkNameField_->SetToolTip(_("Link name"));
+    auto* linkNameClear = bitmapButton("mini_clear.png", _("Clear Link name"));
+    linkPointField_ = new wxTextCtrl(panel, wxID_ANY);
+    linkPointField_->SetToolTip(_("Link point"));
+    // Choosing a link file is one of the commands still to come.
+    auto* openLinkFile = bitmapButton("mini_fileopen.png", _("Open file at the link point"));
+    openLinkFile->Disable();
+    auto* linkPointClear = bitmapButton("mini_clear.png", _("Clear Link point"));
+
+    const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 3).CenterVertical();
+    auto* topRow = new wxBoxSizer(wxHORIZONTAL);
+    topRow->Add(dateLabel_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
+    topRow->AddSpacer(FromDIP(8));
+    topRow->Add(photoSizeField_, cell);
+    topRow->Add(photoSizeSpin_, cell);
+    topRow->Add(leftRadio_, cell);
+    topRow->Add(centerRadio_, cell);
+    topRow->Add(rightRadio_, cell);
+    topRow->Add(portraitBitmap_, cell);
+
+    auto* texts = new wxBoxSizer(wxVERTICAL);
+    texts->Add(themeField_, wxSizerFlags().Expand().Border(wxALL, 3));
+    texts->Add(diaryField_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    auto* photoColumn = new wxBoxSizer(wxVERTICAL);
+    photoColumn->Add(photoPanel_, wxSizerFlags().Border(wxALL, 3));
+    photoColumn->AddStretchSpacer();
+    auto* middleRow = new wxBoxSizer(wxHORIZONTAL);
+    middleRow->Add(texts, wxSizerFlags(1).Expand());
+    middleRow->Add(photoColumn, wxSizerFlags().Expand());
+
+    auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
+    linkRow->Add(linkNameField_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
+    linkRow->Add(linkNameClear, cell);
+    linkRow->Add(linkPointField_, wxSizerFlags(2).Border(wxALL, 3).CenterVertical());
+    linkRow->Add(openLinkFile, cell);
+    linkRow->Add(linkPointClear, cell);
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(topRow, wxSizerFlags().Expand());
+    right->Add(middleRow, wxSizerFlags(1).Expand());
+    right->Add(linkRow, wxSizerFlags().Expand());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(keywordListBox_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    row->Add(right, wxSizerFlags(4).Expand());
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticLine(panel), wxSizerFlags().Expand());
+    column->Add(row, wxSizerFlags(1).Expand());
+    panel->SetSizer(column);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizer(top);
+
+    photoSizeSpin_->Bind(wxEVT_SPIN_UP, &P_QuenvarMemo::OnSizeSpin, this);
+    photoSizeSpin_->Bind(wxEVT_SPIN_DOWN, &P_QuenvarMemo::OnSizeSpin, this);
+    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
+        radio->Bind(wxEVT_RADIOBUTTON, &P_QuenvarMemo::OnPositionRadio, this);
+    linkNameClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkName, this);
+    linkPointClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkPoint, this);
+}
+
+void P_QuenvarMemo::BuildMenus()
+{
+    auto* operations = new wxMenu;
+    operations->Append(CommandId(CmdNew), _("New\tCtrl+N"));
+    operations->Append(CommandId(CmdSave), _("Save\tCtrl+S"));
+    operations->Append(CommandId(CmdTrash), _("Trash\tCtrl+D"));
+    operations->Append(CommandId(CmdPreview), _("Preview\tCtrl+P"));
+    operations->Append(CommandId(CmdWeather), _("Weather\tCtrl+W"));
+    operations->Append(CommandId(CmdFixedPhrase), _("Fixed phrase\tCtrl+F"));
+    operations->Append(CommandId(CmdEmoji), _("Emoji\tCtrl+E"));
+    operations->Append(CommandId(CmdKeywordClear), _("Keyword Clear\tCtrl+K"));
+    operations->AppendSeparator();
+    operations->Append(CommandId(CmdImageSizeUp), _("Image Size up\tCtrl+Up"));
+    operations->Append(CommandId(CmdImageSizeDown), _("Image Size down\tCtrl+Down"));
+    operations->Append(CommandId(CmdPositionRight), _("Position Rigth Side\tCtrl+Right"));
+    operations->Append(CommandId(CmdPositionLeft), _("Position Left Side\tCtrl+Left"));
+    operations->AppendSeparator();
+    operations->Append(CommandId(CmdEnd), _("End\tCtrl+Q"));
+
+    auto* environment = new wxMenu;
+    environment->Append(CommandId(CmdSetting), _("Setting"));
+    environment->AppendSeparator();
+    environment->Append(CommandId(CmdDesignEditor), _("Design editor"));
+    environment->Append(CommandId(CmdFixedPhraseEditor), _("Fixed phrase editor"));
+    environment->Append(CommandId(CmdKeywordEditor), _("Keyword editor"));
+
+    auto* bar = new wxMenuBar;
+    bar->Append(operations, _("Operations"));
+    bar->Append(environment, _("Environment"));
+    SetMenuBar(bar);
+}
+
+void P_QuenvarMemo::BuildToolBar()
+{
+    toolBar_ = CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER);
+    const struct {
+        Command command;
+        const char* label;
+        const char* picture;
+    } tools[] = {
+        {CmdEnd, wxTRANSLATE("End"), "sys22_exit.png"},
+        {CmdSave, wxTRANSLATE("Save"), "sys_save.png"},
+        {CmdTrash, wxTRANSLATE("Trash"), "sys_delete.png"},
+        {CmdNew, wxTRANSLATE("New"), "sys_new.png"},
+        {CmdClearText, wxTRANSLATE("Clear Text"), "sys_clean_text.png"},
+        {CmdClearPhoto, wxTRANSLATE("Clear Photo"), "sys_clean_photo.png"},
+        {CmdKeywordClear, wxTRANSLATE("Clear Keyword"), "sys22_clean_keyword.png"},
+        {CmdChangeTime, wxTRANSLATE("Change Time"), "sys_time.png"},
+        {CmdOpenText, wxTRANSLATE("Open Text"), "sys_open_text.png"},
+        {CmdOpenImage, wxTRANSLATE("Open image"), "sys_open_photo.png"},
+        {CmdWeather, wxTRANSLATE("Weather"), "sys_weather.png"},
+        {CmdFixedPhrase, wxTRANSLATE("Fixed phrase"), "sys_finite.png"},
+        {CmdEmoji, wxTRANSLATE("Emoji"), "sys_smile.png"},
+        {CmdPreview, wxTRANSLATE("Preview"), "sys_preview.png"},
+        {CmdSetting, wxTRANSLATE("Setting"), "preferences-system.png"},
+    };
+    for (const auto& tool : tools) {
+        const wxString label = wxGetTranslation(tool.label);
+        toolBar_->AddTool(CommandId(tool.command), label,
+                          MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22),
+                          label);
+    }
+    toolBar_->Realize();
+}
+
+P_QuenvarMemo::Handler P_QuenvarMemo::HandlerOf(Command command)
+{
+    switch (command) {
+    case CmdNew: return &P_QuenvarMemo::OnNew;
+    case CmdSave: return &P_QuenvarMemo::OnSave;
+    case CmdTrash: return &P_QuenvarMemo::OnTrash;
+    case CmdWeather: return &P_QuenvarMemo::OnWeather;
+    case CmdEmoji: return &P_QuenvarMemo::OnEmoji;
+    case CmdKeywordClear: return &P_QuenvarMemo::OnKeywordClear;
+    case CmdImageSizeUp: return &P_QuenvarMemo::OnImageSizeUp;
+    case CmdImageSizeDown: return &P_QuenvarMemo::OnImageSizeDown;
+    case CmdPositionRight: return &P_QuenvarMemo::OnPositionRight;
+    case CmdPositionLeft: return &P_QuenvarMemo::OnPositionLeft;
+    case CmdEnd: return &P_QuenvarMemo::OnEnd;
+    case CmdClearPhoto: return &P_QuenvarMemo::OnClearPhoto;
+    case CmdChangeTime: return &P_QuenvarMemo::OnChangeTime;
+    case CmdOpenImage: return &P_QuenvarMemo::OnOpenImage;
+    default: return nullptr;
+    }
+}
+
+void P_QuenvarMemo::BindCommands()
+{
+    for (int c = 0; c < CommandCount; ++c) {
+        const Command command = static_cast<Command>(c);
+        const Handler handler = HandlerOf(command);
+        if (handler)
+            Bind(wxEVT_MENU, handler, this, CommandId(command));
+        if (GetMenuBar()->FindItem(CommandId(command)))
+            GetMenuBar()->Enable(CommandId(command), handler != nullptr);
+        if (toolBar_->FindById(CommandId(command)))
+            toolBar_->EnableTool(CommandId(command), handler != nullptr);
+    }
+}
+
+void P_QuenvarMemo::InitFrame()
+{
+    entryChanged_ = false;
+    entryDeleted_ = false;
+    lastSavedRecordLine_.clear();
+    settingLines_ = index_.ReadSettingLines();
+    ParseSettings(settingLines_);
+    const wxSize least = GetMinSize();
+    SetSize(std::max<int>(settings_.frameWidth, least.x), std::max<int>(settings_.frameHeight, least.y));
+    RefreshSettings();
+
+    isNewEntry_ = true;
+    isAtNow_ = true;
+    entryTimeText_.clear();
+    entryTime_ = wxDateTime::Now();
+    storedRecordLine_.clear();
+    ShowDateLabel();
+
+    keywords_ = index_.ReadKeywordList(index_.keywordListPath);
+    keywordListBox_->Set(keywords_);
+    SelectStartKeywords();
+    ResetEntry();
+    ShowStatusAtStart();
+}
+
+void P_QuenvarMemo::ParseSettings(const wxArrayString& lines)
+{
+    settings_.Parse(lines);
+}
+
+void P_QuenvarMemo::RefreshSettings()
+{
+    index_.WriteSettingLines(index_.ReadSettingLines());
+    settingLines_ = index_.ReadSettingLines();
+    settings_.version = index_.FindSettingValue("GEN_VERSION", settingLines_);
+}
+
+void P_QuenvarMemo::ShowStatusAtStart()
+{
+    MainSettings general;
+    general.version = settings_.version;
+    general.infoNumber = settings_.infoNumber;
+    SetStatusText(settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText(), 0);
+}
+
+void P_QuenvarMemo::SelectStartKeywords()
+{
+    SelectKeywords(MemoFields::SelectStartKeywords(keywords_, settings_.startKeyword));
+}
+
+void P_QuenvarMemo::SelectKeywords(const std::vector<bool>& rows)
+{
+    for (size_t i = 0; i < rows.size() && i < keywordListBox_->GetCount(); ++i) {
+        if (rows[i])
+            keywordListBox_->SetSelection(static_cast<int>(i));
+        else
+            keywordListBox_->Deselect(static_cast<int>(i));
+    }
+}
+
+wxArrayString P_QuenvarMemo::SelectedKeywords() const
+{
+    wxArrayString selected;
+    for (size_t i = 0; i < keywords_.size() && i < keywordListBox_->GetCount(); ++i)
+        if (keywordListBox_->IsSelected(static_cast<int>(i)))
+            selected.Add(keywords_[i]);
+    return selected;
+}
+
+void P_QuenvarMemo::OnKeywordClear(wxCommandEvent&)
+{
+    keywordListBox_->DeselectAll();
+}
+
+void P_QuenvarMemo::OnEnd(wxCommandEvent&)
+{
+    Close();
+}
+
+void P_QuenvarMemo::OnClearLinkName(wxCommandEvent&)
+{
+    linkNameField_->Clear();
+}
+
+void P_QuenvarMemo::OnClearLinkPoint(wxCommandEvent&)
+{
+    linkPointField_->Clear();
+}

@@ -1,0 +1,189 @@
+#ifndef QUENVAR_EDITOR_P_QUENVARMEMO_H
+#define QUENVAR_EDITOR_P_QUENVARMEMO_H
+
+#include "editor/MemoSettings.h"
+#include "services/Index.h"
+
+#include <wx/datetime.h>
+#include <wx/frame.h>
+
+#include <vector>
+
+class wxCommandEvent;
+class wxListBox;
+class wxMenu;
+class wxRadioButton;
+class wxSpinButton;
+class wxSpinEvent;
+class wxStaticBitmap;
+class wxStaticText;
+class wxTextCtrl;
+class wxToolBar;
+
+// The entry editor: writes a new entry, or changes or deletes a stored one,
+// with its weather, keywords, one picture and one hyperlink. Several may be
+// open at once, one per opener; each keeps its work pictures under its own
+// window id.
+class P_QuenvarMemo : public wxFrame {
+public:
+    P_QuenvarMemo(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize);
+    ~P_QuenvarMemo() override;
+
+    // A new entry at `when` (isNew), or the stored record line.
+    void SetEntry(bool isNew, const wxDateTime& when, const wxString& recordLine);
+    void EditRecord(const wxString& recordLine);
+
+    // What the last saves and deletions did, for the batch editor.
+    bool EntryChanged() const { return entryChanged_; }
+    bool EntryDeleted() const { return entryDeleted_; }
+    const wxString& LastSavedRecordLine() const { return lastSavedRecordLine_; }
+
+    enum Command {
+        CmdNew, CmdSave, CmdTrash, CmdPreview, CmdWeather, CmdFixedPhrase, CmdEmoji, CmdKeywordClear,
+        CmdImageSizeUp, CmdImageSizeDown, CmdPositionRight, CmdPositionLeft, CmdEnd,
+        CmdSetting, CmdDesignEditor, CmdFixedPhraseEditor, CmdKeywordEditor,
+        CmdClearText, CmdClearPhoto, CmdChangeTime, CmdOpenText, CmdOpenImage,
+        CommandCount
+    };
+    wxWindowID CommandId(Command command) const { return commandIds_[command]; }
+
+    // The entry as it stands, for tests and openers.
+    bool IsNewEntry() const { return isNewEntry_; }
+    bool IsAtNow() const { return isAtNow_; }
+    const wxString& EntryTimeText() const { return entryTimeText_; }
+    const wxString& WeatherCode() const { return weatherCode_; }
+    int ImageSize() const { return imageSize_; }
+    const wxString& ImagePosition() const { return imagePosition_; }
+    const wxString& WorkImageBase() const { return workImageBase_; }
+    const MemoSettings& Settings() const { return settings_; }
+
+    wxListBox* KeywordList() const { return keywordListBox_; }
+    wxStaticText* DateLabel() const { return dateLabel_; }
+    wxTextCtrl* PhotoSizeField() const { return photoSizeField_; }
+    wxTextCtrl* ThemeField() const { return themeField_; }
+    wxTextCtrl* DiaryField() const { return diaryField_; }
+    wxTextCtrl* LinkNameField() const { return linkNameField_; }
+    wxTextCtrl* LinkPointField() const { return linkPointField_; }
+    wxRadioButton* LeftRadio() const { return leftRadio_; }
+    wxRadioButton* CenterRadio() const { return centerRadio_; }
+    wxRadioButton* RightRadio() const { return rightRadio_; }
+    wxStaticBitmap* PhotoBitmap() const { return photoBitmap_; }
+    wxStaticBitmap* PortraitBitmap() const { return portraitBitmap_; }
+
+    // The entry's fields as a record line (identifier and picture names as
+    // given), from the controls.
+    wxString BuildRecord(const wxString& id, const wxString& time, const wxString& imageName,
+                         const wxString& imageOrgName);
+    // Appends the emoji's token at the end of the diary text.
+    void AppendEmoji(const wxString& name);
+    // Takes a picture file as the entry's picture; false, with a message,
+    // when it cannot be stored or read.
+    bool ChoosePicture(const wxString& path);
+
+private:
+    // The spin button reports a step only when its own value changes, so it
+    // is kept in the middle of its range.
+    static constexpr int SpinMiddle = 280;
+
+    using Handler = void (P_QuenvarMemo::*)(wxCommandEvent&);
+    static Handler HandlerOf(Command command);
+    void BuildControls();
+    void BuildMenus();
+    void BuildToolBar();
+    void BindCommands();
+
+    // Settings and start-up.
+    void InitFrame();
+    void ParseSettings(const wxArrayString& lines);
+    void RefreshSettings();
+    void ShowStatusAtStart();
+    void SelectStartKeywords();
+
+    // The entry.
+    void ShowDateLabel();
+    void ClearTextFields();
+    void ResetEntry();
+    void LoadRecord(const wxString& recordLine);
+    void SelectKeywords(const std::vector<bool>& rows);
+    wxArrayString SelectedKeywords() const;
+    void StartNewEntryAtNow();
+    bool SaveEntry(wxString& time);
+    bool IsBatchEditorOpen() const;
+
+    // The picture.
+    bool ShowPhoto(const wxString& path);
+    void ClearPhoto();
+    bool HasPortrait() const;
+    void ShowPortrait();
+    void ShowDefaultPortrait();
+    void ApplyPortraitRule();
+    void ApplyImagePositionRule();
+    void SelectPositionRadio(const wxString& position);
+    wxString PositionOfRadios() const;
+    void SetImageSize(int size);
+    void AttachPicture(const wxString& path);
+    void LoadRecordPicture(const wxString& time, const wxString& position, const wxString& image,
+                           const wxString& imageOrg);
+
+    // Commands.
+    void OnNew(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnTrash(wxCommandEvent& event);
+    void OnWeather(wxCommandEvent& event);
+    void OnEmoji(wxCommandEvent& event);
+    void OnKeywordClear(wxCommandEvent& event);
+    void OnImageSizeUp(wxCommandEvent& event);
+    void OnImageSizeDown(wxCommandEvent& event);
+    void OnPositionRight(wxCommandEvent& event);
+    void OnPositionLeft(wxCommandEvent& event);
+    void OnEnd(wxCommandEvent& event);
+    void OnClearPhoto(wxCommandEvent& event);
+    void OnChangeTime(wxCommandEvent& event);
+    void OnOpenImage(wxCommandEvent& event);
+    void OnPositionRadio(wxCommandEvent& event);
+    void OnSizeSpin(wxSpinEvent& event);
+    void OnClearLinkName(wxCommandEvent& event);
+    void OnClearLinkPoint(wxCommandEvent& event);
+
+    Index index_;
+    MemoSettings settings_;
+    wxArrayString settingLines_;
+    wxArrayString keywords_;
+
+    bool isNewEntry_ = true;
+    bool isAtNow_ = true;
+    wxString entryTimeText_;
+    wxDateTime entryTime_;
+    wxString storedRecordLine_;
+    wxString entryId_;
+    wxString weatherCode_;
+    int imageSize_ = 0;
+    wxString imagePosition_;
+    wxString requestedImagePosition_;
+    wxString workImageBase_;
+    bool hasPicture_ = false;
+
+    bool entryChanged_ = false;
+    bool entryDeleted_ = false;
+    wxString lastSavedRecordLine_;
+
+    wxWindowID commandIds_[CommandCount];
+    wxListBox* keywordListBox_ = nullptr;
+    wxStaticText* dateLabel_ = nullptr;
+    wxTextCtrl* photoSizeField_ = nullptr;
+    wxSpinButton* photoSizeSpin_ = nullptr;
+    wxRadioButton* leftRadio_ = nullptr;
+    wxRadioButton* centerRadio_ = nullptr;
+    wxRadioButton* rightRadio_ = nullptr;
+    wxStaticBitmap* portraitBitmap_ = nullptr;
+    wxTextCtrl* themeField_ = nullptr;
+    wxTextCtrl* diaryField_ = nullptr;
+    wxWindow* photoPanel_ = nullptr;
+    wxStaticBitmap* photoBitmap_ = nullptr;
+    wxTextCtrl* linkNameField_ = nullptr;
+    wxTextCtrl* linkPointField_ = nullptr;
+    wxToolBar* toolBar_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,280 @@
+// The entry of the editor: its states, loading, saving and deleting.
+#include "editor/P_QuenvarMemo.h"
+
+#include "editor/EditDateTime.h"
+#include "editor/MemoEmoji.h"
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoSavePlan.h"
+#include "editor/MemoWeather.h"
+
+#include <algorithm>
+
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+void P_QuenvarMemo::ShowDateLabel()
+{
+    const wxDateTime time = isNewEntry_ && isAtNow_ ? wxDateTime::Now() : index_.ToDateTime(entryTimeText_);
+    wxString label = time.IsValid() ? index_.FormatDateLabel(time, settings_.language) : entryTimeText_;
+    if (!weatherCode_.empty())
+        label << " " << index_.GetWeatherName(weatherCode_);
+    dateLabel_->SetLabel(label);
+}
+
+void P_QuenvarMemo::ClearTextFields()
+{
+    for (wxTextCtrl* field : {diaryField_, themeField_, linkNameField_, linkPointField_})
+        field->Clear();
+}
+
+void P_QuenvarMemo::ResetEntry()
+{
+    weatherCode_.clear();
+    themeField_->SetValue(settings_.startTitle);
+    diaryField_->SetValue(settings_.startText);
+    imagePosition_ = settings_.startImagePosition;
+    requestedImagePosition_ = imagePosition_;
+    SelectPositionRadio(imagePosition_);
+    SetImageSize(settings_.startImageSize);
+    index_.DeleteWorkImages(workImageBase_);
+    hasPicture_ = false;
+    linkNameField_->Clear();
+    linkPointField_->Clear();
+    ApplyPortraitRule();
+}
+
+void P_QuenvarMemo::SetEntry(bool isNew, const wxDateTime& when, const wxString& recordLine)
+{
+    isNewEntry_ = isNew;
+    isAtNow_ = false;
+    entryTime_ = when;
+    entryTimeText_ = when.IsValid() ? index_.FormatRecordTime(when) : wxString();
+    storedRecordLine_ = recordLine;
+    ClearTextFields();
+    ClearPhoto();
+    if (isNew)
+        ResetEntry();
+    else
+        LoadRecord(recordLine);
+    ShowDateLabel();
+}
+
+void P_QuenvarMemo::EditRecord(const wxString& recordLine)
+{
+    SetEntry(false, index_.ToDateTime(index_.GetRecordField(recordLine, "time")), recordLine);
+}
+
+void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
+{
+    const wxString time = index_.GetRecordField(recordLine, "time");
+    entryId_ = index_.GetRecordField(recordLine, "id");
+    isNewEntry_ = false;
+    isAtNow_ = false;
+    entryTimeText_ = time;
+    entryTime_ = index_.ToDateTime(time);
+    weatherCode_ = index_.GetRecordField(recordLine, "weather");
+    ShowDateLabel();
+
+    themeField_->SetValue(index_.GetRecordField(recordLine, "theme"));
+    diaryField_->SetValue(index_.GetRecordFieldText(recordLine, "diary"));
+    SelectKeywords(MemoFields::SelectKeywords(keywords_, index_.GetRecordField(recordLine, "key")));
+    linkNameField_->Clear();
+    linkPointField_->Clear();
+    const wxString link = index_.GetRecordField(recordLine, "hyperlink");
+    if (!link.empty()) {
+        wxString name, target;
+        MemoFields::SplitHyperlinkField(link, name, target);
+        linkNameField_->SetValue(name);
+        linkPointField_->SetValue(target);
+    }
+    LoadRecordPicture(time, index_.GetRecordField(recordLine, "position"), index_.GetRecordField(recordLine, "image"),
+                      index_.GetRecordField(recordLine, "imageorg"));
+}
+
+wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, const wxString& imageName,
+                                    const wxString& imageOrgName)
+{
+    wxArrayString lines;
+    lines.Add("Quenvar_Id=" + id);
+    lines.Add("Quenvar_Time=" + time);
+    lines.Add("Quenvar_Weather=" + weatherCode_);
+    lines.Add("Quenvar_Theme=" + MemoFields::CleanOneLine(themeField_->GetValue()));
+    lines.Add("Quenvar_Diary=" + MemoFields::EncodeDiaryText(diaryField_->GetValue()));
+    lines.Add("Quenvar_Keyword=" + MemoFields::BuildKeywordField(SelectedKeywords()));
+    lines.Add("Quenvar_Position=" + PositionOfRadios());
+    lines.Add("Quenvar_Imagelin=" + imageName);
+    lines.Add("Quenvar_Imageorg=" + imageOrgName);
+    lines.Add("Quenvar_Hyperlink=" +
+              MemoFields::BuildHyperlinkField(linkNameField_->GetValue(), linkPointField_->GetValue()));
+    return index_.BuildRecordLine(lines);
+}
+
+void P_QuenvarMemo::StartNewEntryAtNow()
+{
+    isNewEntry_ = true;
+    isAtNow_ = true;
+    entryTimeText_.clear();
+    storedRecordLine_.clear();
+    ResetEntry();
+    ShowDateLabel();
+}
+
+bool P_QuenvarMemo::IsBatchEditorOpen() const
+{
+    const wxString title = _("Edit");
+    for (const wxWindow* window : wxTopLevelWindows)
+        if (window != this && wxDynamicCast(window, wxFrame) && window->GetLabel() == title)
+            return true;
+    return false;
+}
+
+// Stores the entry; false, with everything left as it was, when any part
+// of it could not be written. `time` receives the entry's time.
+bool P_QuenvarMemo::SaveEntry(wxString& time)
+{
+    wxString id;
+    long newId = 0;
+    if (isNewEntry_) {
+        const wxDateTime now = wxDateTime::Now();
+        time = isAtNow_ ? index_.FormatRecordTime(now) : entryTimeText_;
+        const bool firstOfYear = isAtNow_ && !wxDirExists(index_.GetYearFolderPath(now.Format("%Y")));
+        wxArrayString ids;
+        const wxString month = index_.GetField(time, "/", 0) + index_.GetField(time, "/", 1) + ".txt";
+        for (const wxString& line : index_.ReadRecordLines(month))
+            ids.Add(index_.GetRecordField(line, "id"));
+        wxString day = index_.GetField(time, " ", 0);
+        day.Replace("/", wxString());
+        newId = MemoSavePlan::NextEntryId(settings_.dataLastId, firstOfYear,
+                                          MemoSavePlan::UsedIds(ids, index_.GetImageFolder(time), day));
+        id = wxString::Format("%ld", newId);
+    } else {
+        time = entryTimeText_;
+        id = entryId_;
+        long typed = 0;
+        if (photoSizeField_->GetValue().ToLong(&typed))
+            imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    }
+
+    wxString orgName, linName;
+    if (hasPicture_ && !index_.SaveEntryImages(id, time, wxString(), imageSize_, orgName, linName, workImageBase_))
+        return false;
+    const wxString record = BuildRecord(id, time, linName, orgName);
+    lastSavedRecordLine_ = record;
+
+    if (isNewEntry_) {
+        const wxString path = index_.PrepareMonthFile(time);
+        if (path.empty() || !index_.AppendTextFile(path, record))
+            return false;
+        if (!isAtNow_ && !index_.SortMonthFile(time))
+            return false;
+        settings_.dataLastId = newId;
+        return true;
+    }
+    return index_.ReplaceEntry(record) && index_.SortMonthFile(time);
+}
+
+void P_QuenvarMemo::OnSave(wxCommandEvent&)
+{
+    index_.SetDataChangedFlag();
+    entryChanged_ = true;
+    if (IsBatchEditorOpen()) {
+        wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));
+        return;
+    }
+    settingLines_ = index_.ReadSettingLines();
+    ParseSettings(settingLines_);
+
+    const bool wasNew = isNewEntry_;
+    wxString time;
+    if (!SaveEntry(time)) {
+        SetStatusText(_("Can not save!"), 0);
+        return;
+    }
+    SetStatusText(time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
+    RefreshSettings();
+    if (wasNew)
+        index_.WriteDataLastId(settings_.dataLastId);
+    entryTime_ = index_.ToDateTime(time);
+    StartNewEntryAtNow();
+}
+
+void P_QuenvarMemo::OnNew(wxCommandEvent&)
+{
+    entryTime_ = wxDateTime::Now();
+    StartNewEntryAtNow();
+    SetStatusText(_(" New file"), 0);
+}
+
+void P_QuenvarMemo::OnTrash(wxCommandEvent&)
+{
+    if (storedRecordLine_.empty()) {
+        SetStatusText(_("I can't find the target file."), 0);
+        return;
+    }
+    wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Remove:Edit"), wxOK | wxCANCEL);
+    if (ask.ShowModal() != wxID_OK)
+        return;
+    index_.SetDataChangedFlag();
+    wxString found;
+    if (!index_.FindStoredEntry(storedRecordLine_, found) || !index_.DeleteEntry(found)) {
+        SetStatusText(_("The entry could not be removed."), 0);
+        return;
+    }
+    entryChanged_ = true;
+    entryDeleted_ = true;
+    SetStatusText(_("Remove it."), 0);
+    storedRecordLine_.clear();
+    ResetEntry();
+}
+
+void P_QuenvarMemo::OnWeather(wxCommandEvent&)
+{
+    MemoWeather picker(this);
+    picker.ShowModal();
+    if (picker.resultStatus != "OK")
+        return;
+    weatherCode_ = picker.resultCode;
+    ShowDateLabel();
+}
+
+void P_QuenvarMemo::AppendEmoji(const wxString& name)
+{
+    diaryField_->AppendText(index_.emojiOpenMark + name + index_.emojiCloseMark);
+}
+
+void P_QuenvarMemo::OnEmoji(wxCommandEvent&)
+{
+    MemoEmoji picker(this);
+    picker.ShowModal();
+    if (picker.resultFlag)
+        AppendEmoji(picker.resultName);
+}
+
+void P_QuenvarMemo::OnChangeTime(wxCommandEvent&)
+{
+    const wxDateTime shown = index_.ToDateTime(entryTimeText_);
+    const wxString given = index_.FormatRecordTime(
+        !entryTimeText_.empty() && shown.IsValid() ? shown + wxTimeSpan::Seconds(10) : wxDateTime::Now());
+    EditDateTime dialog(given, this);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return;
+    if (dialog.resultText == "Release") {
+        SetStatusText(_("Changing the date and time has been canceled."), 0);
+    } else {
+        isNewEntry_ = true;
+        isAtNow_ = false;
+        entryTimeText_ = dialog.resultText;
+        entryTime_ = index_.ToDateTime(entryTimeText_);
+        storedRecordLine_.clear();
+        SetStatusText(wxString::Format(_("The date and time has been changed to %s. This is valid until to save. "),
+                                       index_.NormaliseRecordTime(entryTimeText_)),
+                      0);
+    }
+    ShowDateLabel();
+}

@@ -1,0 +1,221 @@
+// The entry's picture: thumbnail, work picture, size, position, portrait.
+#include "editor/P_QuenvarMemo.h"
+
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoPictures.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+wxImage LoadPlain(const wxString& path)
+{
+    wxLogNull quiet;
+    wxImage image;
+    if (wxFileExists(path))
+        image.LoadFile(path, wxBITMAP_TYPE_ANY);
+    return image;
+}
+
+}  // namespace
+
+bool P_QuenvarMemo::ShowPhoto(const wxString& path)
+{
+    wxImage image;
+    if (!wxFileExists(path) || !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, image))
+        return false;
+    photoBitmap_->SetBitmap(MemoPictures::OnSquare(image, MemoPictureRules::ThumbnailSide));
+    return true;
+}
+
+void P_QuenvarMemo::ClearPhoto()
+{
+    index_.DeleteWorkImages(workImageBase_);
+    hasPicture_ = false;
+    ApplyPortraitRule();
+}
+
+bool P_QuenvarMemo::HasPortrait() const
+{
+    return wxFileExists(index_.diaryImageFolder + index_.separatorText + "portrait_M.jpg");
+}
+
+void P_QuenvarMemo::ShowPortrait()
+{
+    const wxString folder = index_.diaryImageFolder + index_.separatorText;
+    photoBitmap_->SetBitmap(
+        MemoPictures::OnSquare(LoadPlain(folder + "portrait_M.jpg"), MemoPictureRules::ThumbnailSide));
+    const wxImage small = LoadPlain(folder + "portrait_S.jpg");
+    portraitBitmap_->SetBitmap(
+        small.IsOk() ? MemoPictures::OnSquare(small, MemoPictureRules::PortraitSide,
+                                              MemoPictureRules::PortraitSmallOffset(small.GetWidth(), small.GetHeight()))
+                     : wxNullBitmap);
+}
+
+void P_QuenvarMemo::ShowDefaultPortrait()
+{
+    const wxString empty = index_.resourceFolder + index_.separatorText + "NULL.png";
+    ShowPhoto(empty);
+    wxImage image;
+    if (index_.LoadFittedImage(empty, MemoPictureRules::PortraitSide, image))
+        portraitBitmap_->SetBitmap(MemoPictures::OnSquare(image, MemoPictureRules::PortraitSide));
+}
+
+void P_QuenvarMemo::ApplyPortraitRule()
+{
+    if (settings_.portrait == "ON" && HasPortrait())
+        ShowPortrait();
+    else
+        ShowDefaultPortrait();
+}
+
+void P_QuenvarMemo::SelectPositionRadio(const wxString& position)
+{
+    if (position == "C")
+        centerRadio_->SetValue(true);
+    else if (position == "R")
+        rightRadio_->SetValue(true);
+    else
+        leftRadio_->SetValue(true);
+}
+
+wxString P_QuenvarMemo::PositionOfRadios() const
+{
+    if (leftRadio_->GetValue())
+        return "L";
+    return centerRadio_->GetValue() ? "C" : "R";
+}
+
+void P_QuenvarMemo::ApplyImagePositionRule()
+{
+    const bool fixed = imageSize_ > settings_.imageSizeFix;
+    imagePosition_ = MemoPictureRules::EffectivePosition(imageSize_, settings_.imageSizeFix, requestedImagePosition_);
+    SelectPositionRadio(imagePosition_);
+    leftRadio_->Enable(!fixed);
+    rightRadio_->Enable(!fixed);
+}
+
+void P_QuenvarMemo::SetImageSize(int size)
+{
+    imageSize_ = size;
+    photoSizeField_->ChangeValue(wxString::Format("%d", imageSize_));
+    ApplyImagePositionRule();
+}
+
+void P_QuenvarMemo::OnSizeSpin(wxSpinEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SPIN_UP)
+        SetImageSize(MemoPictureRules::StepUp(imageSize_, settings_.imageSizeMax));
+    else
+        SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
+    photoSizeSpin_->SetValue(SpinMiddle);
+}
+
+void P_QuenvarMemo::OnImageSizeUp(wxCommandEvent&)
+{
+    SetImageSize(MemoPictureRules::StepUp(imageSize_, settings_.imageSizeMax));
+}
+
+void P_QuenvarMemo::OnImageSizeDown(wxCommandEvent&)
+{
+    SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
+}
+
+void P_QuenvarMemo::OnPositionRadio(wxCommandEvent&)
+{
+    imagePosition_ = PositionOfRadios();
+    requestedImagePosition_ = imagePosition_;
+}
+
+void P_QuenvarMemo::OnPositionRight(wxCommandEvent&)
+{
+    if (imageSize_ <= settings_.imageSizeFix)
+        requestedImagePosition_ = MemoPictureRules::PositionRightOf(PositionOfRadios());
+    ApplyImagePositionRule();
+}
+
+void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
+{
+    if (imageSize_ <= settings_.imageSizeFix)
+        requestedImagePosition_ = MemoPictureRules::PositionLeftOf(PositionOfRadios());
+    ApplyImagePositionRule();
+}
+
+void P_QuenvarMemo::AttachPicture(const wxString& path)
+{
+    hasPicture_ = index_.AttachWorkImage(path, workImageBase_);
+}
+
+bool P_QuenvarMemo::ChoosePicture(const wxString& path)
+{
+    wxImage probe;
+    if (!MemoPictureRules::IsStorableType(path) ||
+        !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
+        wxMessageBox(_("This picture can not be stored with the diary.\n"
+                       "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."));
+        return false;
+    }
+    AttachPicture(path);
+    if (!hasPicture_) {
+        wxMessageBox(_("The picture could not be copied."));
+        ClearPhoto();
+        return false;
+    }
+    ShowPhoto(path);
+    return true;
+}
+
+void P_QuenvarMemo::OnOpenImage(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Opening an image for the diary"), wxString(), wxString(),
+                        "JPG file (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|"
+                        "PCX file (*.pcx)|*.pcx|PNG file (*.png)|*.png|PNM file (*.pnm)|*.pnm|"
+                        "TGA file (*.tga)|*.tga|TIF file (*.tif)|*.tif|XPM file (*.xpm)|*.xpm|ALL file (*.*)|*.*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK)
+        ChoosePicture(dialog.GetPath());
+}
+
+void P_QuenvarMemo::OnClearPhoto(wxCommandEvent&)
+{
+    ClearPhoto();
+}
+
+// Shows the stored picture of a record and makes it the work picture
+// again, so that saving rewrites the pair. A record whose full-size file
+// is gone keeps its display copy as its picture.
+void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& position, const wxString& image,
+                                      const wxString& imageOrg)
+{
+    imagePosition_ = position;
+    requestedImagePosition_ = position;
+    SelectPositionRadio(position);
+
+    const wxString folder = index_.GetImageFolder(time);
+    const wxString linPath = image.empty() ? wxString() : folder + image;
+    const wxString orgPath = imageOrg.empty() ? wxString() : folder + imageOrg;
+    int size = settings_.startImageSize;
+    if (!linPath.empty() && wxFileExists(linPath))
+        size = MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath));
+    SetImageSize(size);
+
+    const wxString picture = !orgPath.empty() && wxFileExists(orgPath) ? orgPath
+                             : !linPath.empty() && wxFileExists(linPath) ? linPath
+                                                                         : wxString();
+    if (picture.empty()) {
+        ClearPhoto();
+    } else {
+        AttachPicture(picture);
+        if (!ShowPhoto(picture))
+            ApplyPortraitRule();
+    }
+    ApplyImagePositionRule();
+}

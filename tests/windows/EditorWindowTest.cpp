@@ -1,0 +1,333 @@
+// The entry editor on a temporary diary: saving, replacing, deleting, its
+// refusals and its picture.
+#include "editor/MemoDnDFile.h"
+#include "editor/MemoEmoji.h"
+#include "editor/P_QuenvarMemo.h"
+#include "services/Index.h"
+
+#include "support/LineLists.h"
+#include "support/TestWorkDir.h"
+
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace {
+
+const std::string BEL = "\x07";
+const std::string VT = "\x0B";
+
+// A record line of the diary's own format, built by the model.
+std::string Record(const std::string& id, const std::string& time, const std::string& theme,
+                   const std::string& keywords = "", const std::string& image = "", const std::string& imageOrg = "")
+{
+    return Index()
+        .BuildRecordLine(ToArray({"Quenvar_Id=" + id, "Quenvar_Time=" + time, "Quenvar_Weather=Sun",
+                                  "Quenvar_Theme=" + theme, "Quenvar_Diary=text", "Quenvar_Keyword=" + keywords,
+                                  "Quenvar_Position=L", "Quenvar_Imagelin=" + image, "Quenvar_Imageorg=" + imageOrg,
+                                  "Quenvar_Hyperlink="}))
+        .utf8_string();
+}
+
+class EditorWindowTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
+    void TearDown() override
+    {
+        if (editor) {
+            editor->Destroy();
+            wxTheApp->Yield();
+        }
+    }
+
+    P_QuenvarMemo& Open()
+    {
+        editor = new P_QuenvarMemo(nullptr);
+        editor->Show();
+        return *editor;
+    }
+    void Run(P_QuenvarMemo::Command command)
+    {
+        wxCommandEvent event(wxEVT_MENU, editor->CommandId(command));
+        event.SetEventObject(editor);
+        editor->ProcessWindowEvent(event);
+    }
+    std::string Status() const { return editor->GetStatusBar()->GetStatusText(0).utf8_string(); }
+    std::string Setting(const std::string& key) const
+    {
+        return Index().ReadSettingValue(wxString::FromUTF8(key)).utf8_string();
+    }
+    // A month file registered in the settings, with these lines.
+    void WriteMonth(const std::string& month, const Lines& records)
+    {
+        Index().WriteSettingLines(ToArray({"NEW_GEN_DATA_FILE=" + month + ".txt"}));
+        std::string text;
+        for (const std::string& line : records)
+            text += line;
+        work.Write("velmora/data/" + month.substr(0, 4) + "/" + month + ".txt", text);
+    }
+    Lines MonthLines(const std::string& month) const
+    {
+        return ToLines(Index().ReadRecordLines(wxString::FromUTF8(month + ".txt")));
+    }
+    void WritePicture(const std::string& relative, int width, int height) const
+    {
+        work.Write(relative, "");
+        wxImage picture(width, height);
+        ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(work.Path(relative)), wxBITMAP_TYPE_PNG));
+    }
+
+    P_QuenvarMemo* editor = nullptr;
+};
+
+TEST_F(EditorWindowTest, FirstSaveOfAYearStartsAt1000AndResetsTheWindow)
+{
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1500"}));
+    P_QuenvarMemo& memo = Open();
+    memo.ThemeField()->SetValue("First");
+    memo.DiaryField()->SetValue("line one\nline two");
+    Run(P_QuenvarMemo::CmdSave);
+
+    const std::string year = wxDateTime::Now().Format("%Y").utf8_string();
+    const std::string month = wxDateTime::Now().Format("%Y%m").utf8_string();
+    const Lines lines = MonthLines(month);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("5" + BEL + "1000" + BEL, 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(BEL + "First" + BEL + "line one\x08line two" + BEL), std::string::npos);
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1000");
+    EXPECT_NE(Status().find("Save completed"), std::string::npos) << Status();
+    EXPECT_TRUE(work.Exists("velmora/data/" + year + "/img"));
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "");
+    EXPECT_TRUE(memo.IsNewEntry() && memo.IsAtNow());
+    EXPECT_EQ(work.Read("velmora/DataIsChanged.flg"), "DataIsChanged_ForCentral");
+
+    memo.ThemeField()->SetValue("Second");
+    Run(P_QuenvarMemo::CmdSave);
+    ASSERT_EQ(MonthLines(month).size(), 2u);
+    EXPECT_EQ(MonthLines(month)[1].rfind("5" + BEL + "1001" + BEL, 0), 0u);
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1001");
+}
+
+TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)
+{
+    const std::string late = Record("1007", "2024/03/10 (Sun) 09:00:00", "Late");
+    const std::string early = Record("1008", "2024/03/05 (Tue) 09:00:00", "Early");
+    WriteMonth("202403", {late, early});
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1008"}));
+
+    P_QuenvarMemo& memo = Open();
+    memo.EditRecord(wxString::FromUTF8(late));
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "Late");
+    EXPECT_FALSE(memo.IsNewEntry());
+    memo.ThemeField()->SetValue("Later");
+    Run(P_QuenvarMemo::CmdSave);
+
+    const Lines lines = MonthLines("202403");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0] + "\n", early);
+    EXPECT_EQ(lines[1].rfind("5" + BEL + "1007" + BEL + "2024/03/10 (Sun) 09:00:00" + BEL, 0), 0u);
+    EXPECT_NE(lines[1].find(BEL + "Later" + BEL), std::string::npos);
+    EXPECT_NE(Status().find("Change has been applied"), std::string::npos);
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1008");
+    EXPECT_TRUE(memo.IsNewEntry());
+}
+
+TEST_F(EditorWindowTest, SaveIsRefusedWhileTheBatchEditorIsOpen)
+{
+    P_QuenvarMemo& memo = Open();
+    auto* batch = new wxFrame(nullptr, wxID_ANY, "Edit");
+    memo.ThemeField()->SetValue("Kept");
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Edit Mode has been opened"));
+    batch->Destroy();
+
+    EXPECT_EQ(work.Read("velmora/DataIsChanged.flg"), "DataIsChanged_ForCentral");
+    EXPECT_TRUE(memo.EntryChanged());
+    EXPECT_EQ(memo.LastSavedRecordLine(), "");
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "Kept");
+    EXPECT_FALSE(work.Exists("velmora/data/" + wxDateTime::Now().Format("%Y").utf8_string()));
+}
+
+TEST_F(EditorWindowTest, TrashRemovesTheEntryAndALaterSaveCannotReplaceIt)
+{
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Gone");
+    const std::string other = Record("1004", "2024/03/06 (Wed) 09:00:00", "Stays");
+    WriteMonth("202403", {stored, other});
+    P_QuenvarMemo& memo = Open();
+
+    Run(P_QuenvarMemo::CmdTrash);
+    EXPECT_NE(Status().find("I can't find the target file."), std::string::npos);
+
+    memo.EditRecord(wxString::FromUTF8(stored));
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdTrash), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(MonthLines("202403"), Lines({other.substr(0, other.size() - 1)}));
+    EXPECT_TRUE(memo.EntryDeleted());
+    EXPECT_NE(Status().find("Remove it."), std::string::npos);
+
+    memo.ThemeField()->SetValue("Written after the trash");
+    Run(P_QuenvarMemo::CmdSave);
+    EXPECT_EQ(Status(), "Can not save!");
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "Written after the trash");
+    EXPECT_EQ(MonthLines("202403").size(), 1u);
+}
+
+TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
+{
+    // A file where the year's folder belongs: nothing can be stored there.
+    work.Write("velmora/data/2024", "not a folder");
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1010"}));
+    P_QuenvarMemo& memo = Open();
+    memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
+    memo.ThemeField()->SetValue("Precious");
+    memo.DiaryField()->SetValue("Do not lose me");
+    Run(P_QuenvarMemo::CmdSave);
+
+    EXPECT_EQ(Status(), "Can not save!");
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "Precious");
+    EXPECT_EQ(memo.DiaryField()->GetValue(), "Do not lose me");
+    EXPECT_TRUE(memo.IsNewEntry());
+    EXPECT_FALSE(memo.IsAtNow());
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1010");
+    EXPECT_EQ(work.Read("velmora/data/2024"), "not a folder");
+}
+
+TEST_F(EditorWindowTest, ANewEntryNeverReusesAnIdentifierOfItsMonthOrDay)
+{
+    WriteMonth("202403", {Record("1001", "2024/03/01 (Fri) 09:00:00", "Taken")});
+    WritePicture("velmora/data/2024/img/20240305_1002_org.png", 4, 4);
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1000"}));
+    P_QuenvarMemo& memo = Open();
+    memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
+    EXPECT_FALSE(memo.IsAtNow());
+    Run(P_QuenvarMemo::CmdSave);
+
+    const Lines lines = MonthLines("202403");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].rfind("5" + BEL + "1003" + BEL + "2024/03/05 (Tue) 12:00:00" + BEL, 0), 0u) << lines[1];
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1003");
+}
+
+TEST_F(EditorWindowTest, KeywordsAreSelectedAndStoredByWholeKeywordInListOrder)
+{
+    work.Write("velmora/keyword_list.cfg", "walk\nsea\nseaside\nrain\n");
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Beach", "seaside" + VT);
+    WriteMonth("202403", {stored});
+    P_QuenvarMemo& memo = Open();
+    memo.EditRecord(wxString::FromUTF8(stored));
+    wxArrayInt rows;
+    memo.KeywordList()->GetSelections(rows);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], 2);
+
+    // Clicked rain first, then walk: stored in the list's order.
+    memo.KeywordList()->DeselectAll();
+    memo.KeywordList()->SetSelection(3);
+    memo.KeywordList()->SetSelection(0);
+    Run(P_QuenvarMemo::CmdSave);
+    EXPECT_NE(MonthLines("202403")[0].find(BEL + "walk" + VT + "rain" + VT + BEL), std::string::npos);
+}
+
+TEST_F(EditorWindowTest, AStoredPictureIsShownSizedAndKeptWhenOnlyItsDisplayCopyIsLeft)
+{
+    // The full-size file is gone; the 300-pixel display copy remains.
+    WritePicture("velmora/data/2024/img/20240305_1003_lin.png", 300, 200);
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Photo", "", "20240305_1003_lin.png",
+                                      "20240305_1003_org.png");
+    WriteMonth("202403", {stored});
+    P_QuenvarMemo& memo = Open();
+    memo.EditRecord(wxString::FromUTF8(stored));
+    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "320");
+    EXPECT_EQ(memo.ImagePosition(), "C");
+    Run(P_QuenvarMemo::CmdSave);
+
+    const wxString line = wxString::FromUTF8(MonthLines("202403")[0]);
+    const wxString image = Index().GetRecordField(line, "image");
+    const wxString org = Index().GetRecordField(line, "imageorg");
+    EXPECT_FALSE(image.empty());
+    EXPECT_FALSE(org.empty());
+    EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + image.utf8_string()));
+    EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + org.utf8_string()));
+}
+
+TEST_F(EditorWindowTest, SizeAndPositionFollowTheirRules)
+{
+    P_QuenvarMemo& memo = Open();
+    EXPECT_EQ(memo.ImageSize(), 200);
+    EXPECT_EQ(memo.ImagePosition(), "L");
+    Run(P_QuenvarMemo::CmdImageSizeUp);
+    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "240");
+    EXPECT_EQ(memo.ImagePosition(), "C");
+    EXPECT_FALSE(memo.LeftRadio()->IsEnabled());
+    Run(P_QuenvarMemo::CmdPositionRight);
+    EXPECT_EQ(memo.ImagePosition(), "C");
+    Run(P_QuenvarMemo::CmdImageSizeDown);
+    EXPECT_EQ(memo.ImagePosition(), "L");
+    EXPECT_TRUE(memo.LeftRadio()->IsEnabled());
+    Run(P_QuenvarMemo::CmdPositionLeft);
+    EXPECT_EQ(memo.ImagePosition(), "R");
+    Run(P_QuenvarMemo::CmdPositionRight);
+    EXPECT_EQ(memo.ImagePosition(), "L");
+    for (int i = 0; i < 6; ++i)
+        Run(P_QuenvarMemo::CmdImageSizeDown);
+    EXPECT_EQ(memo.ImageSize(), 40);
+}
+
+TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)
+{
+    WritePicture("pictures/good.png", 50, 30);
+    WritePicture("pictures/other.png", 60, 60);
+    work.Write("pictures/scan.tif", "II*\0");
+    work.Write("pictures/notes.txt", "text");
+    P_QuenvarMemo& memo = Open();
+    const std::string base = memo.WorkImageBase().utf8_string();
+
+    wxTEST_DIALOG(EXPECT_FALSE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/scan.tif")))),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(work.Exists(base + "_org.txt"));
+    EXPECT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/good.png"))));
+    EXPECT_TRUE(work.Exists(base + "_org.png"));
+
+    // A drop of a text file and a picture takes the picture; a drop of
+    // nothing usable leaves the current one.
+    MemoDnDFile drop(memo.PhotoBitmap(), memo.WorkImageBase());
+    EXPECT_FALSE(drop.OnDropFiles(0, 0, ToArray({work.Path("pictures/notes.txt")})));
+    EXPECT_TRUE(work.Exists(base + "_org.png"));
+    EXPECT_TRUE(drop.OnDropFiles(0, 0, ToArray({work.Path("pictures/notes.txt"), work.Path("pictures/other.png")})));
+    EXPECT_EQ(drop.droppedName.utf8_string(), work.Path("pictures/other.png"));
+    EXPECT_EQ(memo.PhotoBitmap()->GetBitmap().GetWidth(), 180);
+
+    memo.Close(true);
+    wxTheApp->Yield();
+    editor = nullptr;
+    EXPECT_FALSE(work.Exists(base + "_org.png"));
+}
+
+TEST_F(EditorWindowTest, EmojiAndWeatherGoIntoTheEntry)
+{
+    P_QuenvarMemo& memo = Open();
+    memo.DiaryField()->SetValue("Hello");
+    memo.DiaryField()->SetInsertionPoint(0);
+    MemoEmoji picker(&memo);
+    wxCommandEvent click(wxEVT_BUTTON, picker.Button(0)->GetId());
+    click.SetEventObject(picker.Button(0));
+    picker.Button(0)->ProcessWindowEvent(click);
+    ASSERT_TRUE(picker.resultFlag);
+    memo.AppendEmoji(picker.resultName);
+    EXPECT_EQ(memo.DiaryField()->GetValue(), "Hello_[v388]_");
+}
+
+}  // namespace
