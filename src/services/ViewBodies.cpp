@@ -108,7 +108,7 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const w
         // Entry picture names begin with the year: YYYYMMDD_<id>_lin.<ext>.
         const wxString folder = style.previewPaths && image.Contains("_dia.")
                                     ? paths_.workingFolder
-                                    : GetYearImageFolderPath(image.Left(4));
+                                    : GetYearImageFolderPath(GetDataFileYear(image));
         picturePath = folder + pathSeparator + image;
         chosenPath = folder + pathSeparator + imageOrg;
     }
