@@ -150,6 +150,14 @@ bool Index::ImportEntryImages(wxString folder, wxString id, wxString time, wxStr
 // --- Version information ---
 
 bool Index::AdvanceRunCount() { return Memo().AdvanceRunCount(); }
+bool Index::FetchVersionInfo(int& version, int& noticeNumber, wxString& message)
+{
+    return Memo().FetchVersionInfo(version, noticeNumber, message);
+}
+bool Index::FetchWeatherPage(wxArrayString settingLines, wxString& message)
+{
+    return Memo().FetchWeatherPage(settingLines, message);
+}
 
 // --- Designs and rendering ---
 

@@ -109,6 +109,8 @@ public:
 
     // --- Version information (Memo) ---
     bool AdvanceRunCount();
+    bool FetchVersionInfo(int& version, int& noticeNumber, wxString& message);
+    bool FetchWeatherPage(wxArrayString settingLines, wxString& message);
 
     // --- Designs and rendering (Design, View) ---
     wxArrayString ReadAllDesigns();
