@@ -289,12 +289,29 @@ void P_QuenvarMemo::RefreshSettings()
     settings_.version = index_.FindSettingValue("GEN_VERSION", settingLines_);
 }
 
+// The diary's name and version, and, when the shared start counter says it
+// is time, what the version page tells of news.
 void P_QuenvarMemo::ShowStatusAtStart()
 {
     MainSettings general;
     general.version = settings_.version;
     general.infoNumber = settings_.infoNumber;
-    SetStatusText(settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText(), 0);
+    wxString status = settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText();
+    if (settings_.getInfo == "YES" && index_.AdvanceRunCount()) {
+        int version = 0;
+        int noticeNumber = 0;
+        wxString message;
+        if (index_.FetchVersionInfo(version, noticeNumber, message)) {
+            if (message.empty()) {
+                bool newNotices = false;
+                message = general.NewsMessage(version, noticeNumber, newNotices);
+                if (newNotices)
+                    index_.WriteSettingLines(wxArrayString(1, wxString::Format("GEN_INFO_NUMBER=%d", noticeNumber)));
+            }
+            status << " " << message;
+        }
+    }
+    SetStatusText(status, 0);
 }
 
 void P_QuenvarMemo::SelectStartKeywords()

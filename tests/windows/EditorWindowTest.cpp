@@ -20,6 +20,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -120,6 +121,17 @@ TEST_F(EditorWindowTest, FirstSaveOfAYearStartsAt1000AndResetsTheWindow)
     ASSERT_EQ(MonthLines(month).size(), 2u);
     EXPECT_EQ(MonthLines(month)[1].rfind("5" + BEL + "1001" + BEL, 0), 0u);
     EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1001");
+}
+
+TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndTheCheckFollowsTheSharedCounter)
+{
+    // Nothing listens on port 1: the check fails at once and adds nothing.
+    setenv("QUENVAR_INFO_URL", "http://127.0.0.1:1/", 1);
+    Index().WriteSettingLines(ToArray({"GEN_DIARY_NAME=Days", "GEN_RUN_COUNT=10"}));
+    Open();
+    EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0");
+    EXPECT_EQ(Setting("GEN_RUN_COUNT"), "1");
+    unsetenv("QUENVAR_INFO_URL");
 }
 
 TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)
