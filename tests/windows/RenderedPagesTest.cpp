@@ -8,6 +8,8 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
+#include <wx/image.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -87,6 +89,46 @@ TEST_F(RenderedPagesTest, EveryLayoutShowsTheEntryTexts)
         EXPECT_FALSE(text.Contains("<b>")) << "markup typed into an entry renders";
     }
     EXPECT_TRUE(Shown(pages[1]).Contains("New year"));
+}
+
+// Every picture a page names (src and background attributes) loads.
+void ExpectPicturesLoad(const wxString& page, const wxString& design)
+{
+    wxLogNull quiet;
+    int pictures = 0;
+    for (const wxString attribute : {wxString("src=\""), wxString("background=\"")}) {
+        size_t at = 0;
+        while ((at = page.find(attribute, at)) != wxString::npos) {
+            at += attribute.length();
+            const wxString path = page.substr(at, page.find('"', at) - at);
+            EXPECT_TRUE(wxImage(path).IsOk()) << design << ": " << path;
+            ++pictures;
+        }
+    }
+    EXPECT_GE(pictures, 2) << design << ": weather and emoji at least";
+}
+
+TEST_F(RenderedPagesTest, EverySystemDesignFindsItsPictures)
+{
+    for (const char* language : {"ja_JP", "en_US"}) {
+        work.Write("velmora/velmora.cfg", std::string("GEN_LANGUAGE=") + language + "\n");
+        work.Write("current.cfg", work.Path("velmora/velmora.cfg"));
+        wxArrayString entries;
+        entries.Add(wxString::FromUTF8("5\a1\a2020/01/01 (Wed) 10:00:00\aSun_part_Cloud\aTitle\aText _[v388]_\a"
+                                       "\aL\a\a\a\a"));
+        const View view;
+        const wxArrayString designs = view.ReadDefaultDesigns();
+        ASSERT_GE(designs.size(), 4u) << language;
+        for (const wxString& line : designs) {
+            const wxString name = view.GetDesignValue(line, "VIEW_THEMA");
+            for (const wxString& page : {view.RenderTokiPage(entries, DesignSettings(name)),
+                                         view.RenderDayPage(entries, DesignSettings(name))}) {
+                ExpectPicturesLoad(page, name);
+                EXPECT_TRUE(Shown(page).Contains("Text")) << name;
+            }
+            EXPECT_TRUE(view.RenderDayPage(entries, DesignSettings(name)).Contains("/moon/moon")) << name;
+        }
+    }
 }
 
 TEST_F(RenderedPagesTest, MessagePageShowsItsText)
