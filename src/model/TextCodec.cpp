@@ -2,6 +2,8 @@
 
 #include <wx/strconv.h>
 
+#include <algorithm>
+
 namespace TextCodec {
 
 Encoding FromName(const wxString& name)
@@ -13,9 +15,41 @@ Encoding FromName(const wxString& name)
     return Encoding::Local;
 }
 
+namespace {
+
+bool IsScalarValue(wxUniChar c)
+{
+    const wxUint32 v = c.GetValue();
+    return v <= 0x10FFFF && (v < 0xD800 || v > 0xDFFF);
+}
+
+// wx's UTF-8 decoder lets surrogates and values past U+10FFFF through, and
+// its encoder then asserts and writes nothing: such characters become
+// U+FFFD. False when there were any.
+bool ReplaceNonScalarValues(wxString& text)
+{
+    bool clean = true;
+    for (wxString::iterator it = text.begin(); it != text.end(); ++it) {
+        if (!IsScalarValue(*it)) {
+            *it = wxUniChar(0xFFFD);
+            clean = false;
+        }
+    }
+    return clean;
+}
+
+}  // namespace
+
 std::string ToUtf8(const wxString& text)
 {
-    const wxScopedCharBuffer buffer = text.utf8_str();
+    wxString checked;
+    const wxString* source = &text;
+    if (!std::all_of(text.begin(), text.end(), IsScalarValue)) {
+        checked = text;
+        ReplaceNonScalarValues(checked);
+        source = &checked;
+    }
+    const wxScopedCharBuffer buffer = source->utf8_str();
     return std::string(buffer.data(), buffer.length());
 }
 
@@ -51,9 +85,10 @@ public:
 
     bool Decode(const char* data, size_t length, wxString& out) const
     {
-        if (conv_ && DecodeStrict(data, length, *conv_, out))
+        if (conv_ && DecodeStrict(data, length, *conv_, out) && ReplaceNonScalarValues(out))
             return true;
         DecodeStrict(data, length, lenient_, out);
+        ReplaceNonScalarValues(out);
         return false;
     }
 

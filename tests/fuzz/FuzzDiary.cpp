@@ -1,0 +1,133 @@
+#include "FuzzDiary.h"
+
+#include "model/Config.h"
+#include "model/TextCodec.h"
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace FuzzDiary {
+
+namespace {
+
+std::string topFolder;
+std::string diaryFolder;
+std::string freshSettings;
+
+void AbortOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                   const wxString& msg)
+{
+    std::fprintf(stderr, "wx assertion at %s:%d in %s: %s %s\n", file.utf8_str().data(), line,
+                 func.utf8_str().data(), cond.utf8_str().data(), msg.utf8_str().data());
+    std::abort();
+}
+
+void RemoveTemporaryFolder()
+{
+    std::error_code ignored;
+    fs::current_path("/", ignored);
+    fs::remove_all(topFolder, ignored);
+}
+
+}  // namespace
+
+void Setup()
+{
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+    std::setlocale(LC_ALL, "");
+
+    // Kept for the life of the process: the fuzzer ends it with exit().
+    static wxInitializer* initializer = new wxInitializer;
+    if (!initializer->IsOk()) {
+        std::fprintf(stderr, "wx did not initialise\n");
+        std::abort();
+    }
+    wxSetAssertHandler(AbortOnAssert);
+    // Failures are results here; the toolkit's log would only slow the runs.
+    wxLog::EnableLogging(false);
+    wxInitAllImageHandlers();
+
+    std::string pattern = (fs::temp_directory_path() / "quenvar-fuzz-XXXXXX").string();
+    if (!::mkdtemp(&pattern[0])) {
+        std::perror("mkdtemp");
+        std::abort();
+    }
+    topFolder = pattern;
+    std::atexit(RemoveTemporaryFolder);
+    const std::string work = topFolder + "/work";
+    fs::create_directories(work + "/share/quenvar");
+    fs::copy(QUENVAR_SOURCE_SHARE, work + "/share/quenvar", fs::copy_options::recursive);
+    ::setenv("HOME", topFolder.c_str(), 1);
+    fs::current_path(work);
+
+    if (!Config().CreateDiary(wxString::FromUTF8(work.c_str()))) {
+        std::fprintf(stderr, "no diary could be made in %s\n", work.c_str());
+        std::abort();
+    }
+    diaryFolder = work + "/velmora";
+    freshSettings = ReadDiaryFile("velmora.cfg");
+}
+
+std::string DiaryPath(const std::string& relative)
+{
+    return diaryFolder + "/" + relative;
+}
+
+void WriteDiaryFile(const std::string& relative, const std::string& bytes)
+{
+    const fs::path path = DiaryPath(relative);
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadDiaryFile(const std::string& relative)
+{
+    std::ifstream in(DiaryPath(relative), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void ResetSettings(const std::string& extraLines)
+{
+    WriteDiaryFile("velmora.cfg", freshSettings + extraLines);
+}
+
+wxArrayString LinesOf(const std::string& bytes)
+{
+    return TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines;
+}
+
+wxString TextOf(const std::string& bytes)
+{
+    return wxJoin(LinesOf(bytes), '\n', 0);
+}
+
+void SplitAtNul(const std::string& input, std::string& first, std::string& second)
+{
+    const size_t nul = input.find('\0');
+    first = input.substr(0, nul);
+    second = nul == std::string::npos ? std::string() : input.substr(nul + 1);
+}
+
+void Fail(const char* file, int line, const char* what)
+{
+    std::fprintf(stderr, "%s:%d: expectation failed: %s\n", file, line, what);
+    std::abort();
+}
+
+}  // namespace FuzzDiary

@@ -1,0 +1,52 @@
+#ifndef QUENVAR_TESTS_FUZZ_FUZZDIARY_H
+#define QUENVAR_TESTS_FUZZ_FUZZDIARY_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What every fuzz target shares: one temporary installation with a diary in
+// it, made once per process, in which each input is written as a file and
+// read back through the program's own code.
+namespace FuzzDiary {
+
+// Fixes locale and time zone, starts wx, turns a wx assertion into an abort
+// (a finding), makes the temporary working folder with the resource tree and
+// a fresh diary, and changes into it. Call from LLVMFuzzerInitialize.
+void Setup();
+
+// Absolute path of a file relative to the diary folder (velmora/...).
+std::string DiaryPath(const std::string& relative);
+// Writes the bytes as that file, folders made as needed.
+void WriteDiaryFile(const std::string& relative, const std::string& bytes);
+std::string ReadDiaryFile(const std::string& relative);
+// Restores velmora.cfg to the fresh diary's settings plus `extraLines`.
+void ResetSettings(const std::string& extraLines = std::string());
+
+// Text as a program file holding these bytes would give it: decoded as UTF-8
+// the way the file layer decodes (bad bytes as private-use characters).
+wxString TextOf(const std::string& bytes);
+
+// The lines a file holding these bytes reads as (the file layer's split).
+wxArrayString LinesOf(const std::string& bytes);
+
+// The input up to its first NUL byte, and what follows that byte: targets
+// that take a file and a second text in one input split it here.
+void SplitAtNul(const std::string& input, std::string& first, std::string& second);
+
+// A broken expectation: prints what and where, then aborts so the fuzzer
+// records the input.
+[[noreturn]] void Fail(const char* file, int line, const char* what);
+
+}  // namespace FuzzDiary
+
+#define FUZZ_CHECK(condition)                                    \
+    do {                                                         \
+        if (!(condition))                                        \
+            FuzzDiary::Fail(__FILE__, __LINE__, #condition);     \
+    } while (0)
+
+#endif

@@ -1,0 +1,42 @@
+// Inputs the fuzz targets found faults with (tests/fuzz), kept as tests of
+// the ordinary suite.
+#include "model/Config.h"
+#include "model/TextCodec.h"
+
+#include "support/TestWorkDir.h"
+
+namespace {
+
+class FuzzFindingsTest : public WorkDirTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(config.CreateDiary(wxString::FromUTF8(work.Root()))); }
+    Config config;
+};
+
+// wx's UTF-8 decoder takes an encoded surrogate (ED A0 80) and a value past
+// U+10FFFF (F4 90 80 80) as characters that its encoder then refuses with an
+// assertion: the file read as clean and its rewrite wrote garbage.
+TEST_F(FuzzFindingsTest, SurrogatesAndValuesPastUnicodeReadAsDamaged)
+{
+    for (const char* bytes : {"GEN_DIARY_NAME=a\xED\xA0\x80z\n", "GEN_DIARY_NAME=a\xF4\x90\x80\x80z\n"}) {
+        SCOPED_TRACE(bytes);
+        work.Write("velmora/velmora.cfg", bytes);
+        wxArrayString lines;
+        EXPECT_EQ(config.ReadLines(config.Paths().diarySettingsFile, "UTF8", lines), LoadSave::FileState::Damaged);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines[0], wxString::FromUTF8("GEN_DIARY_NAME=a\xEF\xBF\xBDz"));
+        EXPECT_FALSE(config.WriteSettingLines(wxArrayString()));
+        EXPECT_EQ(work.Read("velmora/velmora.cfg"), bytes);
+    }
+}
+
+TEST_F(FuzzFindingsTest, TextThatNoUtf8CanHoldIsWrittenWithReplacementCharacters)
+{
+    wxString text("a");
+    text += wxUniChar(0xD800);
+    text += wxUniChar(0x110000);
+    text += "z";
+    EXPECT_EQ(TextCodec::ToUtf8(text), "a\xEF\xBF\xBD\xEF\xBF\xBDz");
+}
+
+}  // namespace
