@@ -46,6 +46,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID, const wxPoint&, const
     InitFrame();
     photoPanel_->SetDropTarget(
         new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) { hasPicture_ = true; }));
+    diaryField_->SetFocus();
 }
 
 P_QuenvarMemo::~P_QuenvarMemo()

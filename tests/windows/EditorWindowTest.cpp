@@ -1,7 +1,9 @@
 // The entry editor on a temporary diary: saving, replacing, deleting, its
 // refusals and its picture.
 #include "editor/MemoDnDFile.h"
+#include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
+#include "editor/MemoWeather.h"
 #include "editor/P_QuenvarMemo.h"
 #include "services/Index.h"
 
@@ -22,6 +24,37 @@
 
 #include <cstdlib>
 #include <memory>
+
+// The date-and-time dialog answered with a time; the weather picker with
+// the cloud button.
+template <>
+class wxExpectModal<EditDateTime> : public wxExpectModalBase<EditDateTime> {
+public:
+    explicit wxExpectModal(const wxString& time) : time_(time) {}
+
+protected:
+    int OnInvoked(EditDateTime* dialog) const override
+    {
+        dialog->resultText = time_;
+        dialog->resultFlag = true;
+        return wxID_CANCEL;
+    }
+
+private:
+    wxString time_;
+};
+
+template <>
+class wxExpectModal<MemoWeather> : public wxExpectModalBase<MemoWeather> {
+protected:
+    int OnInvoked(MemoWeather* dialog) const override
+    {
+        wxCommandEvent click(wxEVT_BUTTON, dialog->WeatherButton(7)->GetId());
+        click.SetEventObject(dialog->WeatherButton(7));
+        dialog->WeatherButton(7)->ProcessWindowEvent(click);
+        return wxID_CANCEL;
+    }
+};
 
 namespace {
 
@@ -340,6 +373,29 @@ TEST_F(EditorWindowTest, EmojiAndWeatherGoIntoTheEntry)
     ASSERT_TRUE(picker.resultFlag);
     memo.AppendEmoji(picker.resultName);
     EXPECT_EQ(memo.DiaryField()->GetValue(), "Hello_[v388]_");
+}
+
+TEST_F(EditorWindowTest, ANewTimeMakesTheLoadedEntryANewOneAndTheOldStays)
+{
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Original");
+    WriteMonth("202403", {stored});
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1003"}));
+    P_QuenvarMemo& memo = Open();
+    memo.EditRecord(wxString::FromUTF8(stored));
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdChangeTime), wxExpectModal<EditDateTime>("2024/03/01 (Fri) 08:00:00"));
+    EXPECT_TRUE(memo.IsNewEntry());
+    EXPECT_FALSE(memo.IsAtNow());
+    EXPECT_NE(Status().find("2024/03/01 (Fri) 08:00:00"), std::string::npos);
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdWeather), wxExpectModal<MemoWeather>());
+    EXPECT_EQ(memo.WeatherCode(), "Cloud");
+    Run(P_QuenvarMemo::CmdSave);
+
+    // Sorted by time: the new entry comes first, the old one is untouched.
+    const Lines lines = MonthLines("202403");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("5" + BEL + "1004" + BEL + "2024/03/01 (Fri) 08:00:00" + BEL + "Cloud" + BEL, 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[1] + "\n", stored);
 }
 
 }  // namespace
