@@ -1,5 +1,7 @@
 #include "app/PA_QuenvarMain.h"
 
+#include "app/VersionCheck.h"
+
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -194,7 +196,7 @@ void PA_QuenvarMain::ParseSettingLines(const wxArrayString& lines)
 
 void PA_QuenvarMain::ShowVersion()
 {
-    SetStatusText(_("Quenvar Ver. ") + settings_.VersionText(), 0);
+    SetStatusText(_("Quenvar Ver. ") + settings_.VersionText() + RunVersionCheck(index_, settings_), 0);
 }
 
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)

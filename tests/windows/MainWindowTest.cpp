@@ -3,12 +3,15 @@
 #include "app/PA_QuenvarMain.h"
 #include "services/Index.h"
 
+#include "support/PageServer.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/translation.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +67,32 @@ TEST_F(MainWindowTest, MenusFollowTheLanguageOfTheCatalogs)
         EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(0), "File");
         EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(3), "Help");
     });
+}
+
+TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
+{
+    PageServer server;
+    ASSERT_NE(server.Port(), 0);
+    server.Respond("/info/version_ja.htm", PageServer::Ok("<p>\nVelmora2Version=4002000\nInfomationNumber=7\n</p>\n"));
+    ::setenv("QUENVAR_INFO_URL", wxString::Format("http://127.0.0.1:%d/info/", server.Port()).utf8_str(), 1);
+    wxArrayString due;
+    due.Add("GEN_RUN_COUNT=10");
+    due.Add("GEN_RESET_COUNT=10");
+    ASSERT_TRUE(Index().WriteSettingLines(due));
+
+    WithMainWindow([](PA_QuenvarMain& frame) {
+        EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0),
+                  "Quenvar Ver. 4.1.0  The newest version has been published. There are new announcements.");
+    });
+    EXPECT_EQ(Index().ReadSettingValue("GEN_INFO_NUMBER"), "7");
+    EXPECT_EQ(Index().ReadSettingValue("GEN_RUN_COUNT"), "1");
+
+    // Not due yet: no fetch, the version alone.
+    WithMainWindow([](PA_QuenvarMain& frame) {
+        EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
+    });
+    EXPECT_EQ(server.Requested().size(), 1u);
+    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 TEST(MainSettings, ParsesServedKeysAndBuildsTheVersionText)

@@ -1,0 +1,112 @@
+#ifndef QUENVAR_TESTS_PAGESERVER_H
+#define QUENVAR_TESTS_PAGESERVER_H
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A one-thread HTTP server on 127.0.0.1 and a port the system picks. Each
+// request gets the raw response set for its path (a 404 otherwise), and the
+// connection is closed after it.
+class PageServer {
+public:
+    PageServer()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(listener_, 8) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+
+    ~PageServer()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        ::close(listener_);
+    }
+
+    int Port() const { return port_; }
+
+    void Respond(const std::string& path, const std::string& response)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        responses_[path] = response;
+    }
+
+    std::vector<std::string> Requested()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return requested_;
+    }
+
+    static std::string Ok(const std::string& body)
+    {
+        return "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) +
+               "\r\n\r\n" + body;
+    }
+
+private:
+    void Serve()
+    {
+        while (!stop_) {
+            pollfd waiting{listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 50) <= 0)
+                continue;
+            const int connection = ::accept(listener_, nullptr, nullptr);
+            if (connection < 0)
+                continue;
+            const timeval limit{5, 0};
+            ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            std::string request;
+            char buffer[4096];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+                if (got <= 0)
+                    break;
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            const size_t start = request.find(' ') + 1;
+            const std::string path = request.substr(start, request.find(' ', start) - start);
+            std::string response = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                requested_.push_back(path);
+                if (responses_.count(path))
+                    response = responses_[path];
+            }
+            for (size_t sent = 0; sent < response.size();) {
+                const ssize_t n = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<size_t>(n);
+            }
+            ::close(connection);
+        }
+    }
+
+    int listener_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> responses_;
+    std::vector<std::string> requested_;
+};
+
+#endif
