@@ -48,29 +48,26 @@ wxString MemoPictureRules::PositionLeftOf(const wxString& position)
     return position == "C" ? "L" : "C";
 }
 
-wxSize MemoPictureRules::FittedSize(int width, int height, int side)
+wxSize MemoPictureRules::ScaledToSide(int width, int height, int side, bool longerSide)
 {
     if (width < 1 || height < 1)
         return wxSize(AtLeastOne(side), AtLeastOne(side));
     const double ratio = static_cast<double>(height) / width;
-    if (ratio < 1)
+    // The side to set is the width when it is the longer (or the shorter)
+    // one of the two, as asked.
+    if ((ratio < 1) == longerSide)
         return wxSize(AtLeastOne(side), AtLeastOne(side * ratio));
     return wxSize(AtLeastOne(side / ratio), AtLeastOne(side));
 }
 
 wxSize MemoPictureRules::PortraitMediumSize(int width, int height)
 {
-    return FittedSize(width, height, PortraitMediumSide);
+    return ScaledToSide(width, height, PortraitMediumSide, true);
 }
 
 wxSize MemoPictureRules::PortraitSmallSize(int width, int height)
 {
-    if (width < 1 || height < 1)
-        return wxSize(PortraitSide, PortraitSide);
-    const double ratio = static_cast<double>(height) / width;
-    if (ratio < 1)
-        return wxSize(AtLeastOne(PortraitSide / ratio), PortraitSide);
-    return wxSize(PortraitSide, AtLeastOne(PortraitSide * ratio));
+    return ScaledToSide(width, height, PortraitSide, false);
 }
 
 wxPoint MemoPictureRules::PortraitSmallOffset(int width, int height)

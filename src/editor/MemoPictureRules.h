@@ -29,8 +29,9 @@ wxString EffectivePosition(int size, int fixedSize, const wxString& requested);
 wxString PositionRightOf(const wxString& position);
 wxString PositionLeftOf(const wxString& position);
 
-// The size of a w x h picture scaled so that its longer side is `side`.
-wxSize FittedSize(int width, int height, int side);
+// The size of a w x h picture scaled so that its longer (or its shorter)
+// side is `side`, the other side truncated.
+wxSize ScaledToSide(int width, int height, int side, bool longerSide);
 // The portrait pictures made from a w x h picture: the medium one with a
 // longer side of 200, the small one with a shorter side of 28.
 wxSize PortraitMediumSize(int width, int height);

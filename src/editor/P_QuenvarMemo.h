@@ -163,6 +163,10 @@ private:
     wxString requestedImagePosition_;
     wxString workImageBase_;
     bool hasPicture_ = false;
+    // A stored picture that cannot become a work picture (a type the store
+    // does not copy): its names stay with the entry when it is saved.
+    wxString keptImage_;
+    wxString keptImageOrg_;
 
     bool entryChanged_ = false;
     bool entryDeleted_ = false;

@@ -41,11 +41,9 @@ void P_QuenvarMemo::ResetEntry()
     requestedImagePosition_ = imagePosition_;
     SelectPositionRadio(imagePosition_);
     SetImageSize(settings_.startImageSize);
-    index_.DeleteWorkImages(workImageBase_);
-    hasPicture_ = false;
+    ClearPhoto();
     linkNameField_->Clear();
     linkPointField_->Clear();
-    ApplyPortraitRule();
 }
 
 void P_QuenvarMemo::SetEntry(bool isNew, const wxDateTime& when, const wxString& recordLine)
@@ -163,6 +161,10 @@ bool P_QuenvarMemo::SaveEntry(wxString& time)
     wxString orgName, linName;
     if (hasPicture_ && !index_.SaveEntryImages(id, time, wxString(), imageSize_, orgName, linName, workImageBase_))
         return false;
+    if (!hasPicture_ && !isNewEntry_) {
+        orgName = keptImageOrg_;
+        linName = keptImage_;
+    }
     const wxString record = BuildRecord(id, time, linName, orgName);
     lastSavedRecordLine_ = record;
 

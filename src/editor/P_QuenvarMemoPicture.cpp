@@ -40,6 +40,8 @@ void P_QuenvarMemo::ClearPhoto()
 {
     index_.DeleteWorkImages(workImageBase_);
     hasPicture_ = false;
+    keptImage_.clear();
+    keptImageOrg_.clear();
     ApplyPortraitRule();
 }
 
@@ -152,6 +154,8 @@ void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
 void P_QuenvarMemo::AttachPicture(const wxString& path)
 {
     hasPicture_ = index_.AttachWorkImage(path, workImageBase_);
+    keptImage_.clear();
+    keptImageOrg_.clear();
 }
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
@@ -214,6 +218,10 @@ void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& posi
         ClearPhoto();
     } else {
         AttachPicture(picture);
+        if (!hasPicture_) {
+            keptImage_ = image;
+            keptImageOrg_ = imageOrg;
+        }
         if (!ShowPhoto(picture))
             ApplyPortraitRule();
     }

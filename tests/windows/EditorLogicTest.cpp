@@ -112,10 +112,10 @@ TEST(MemoPictureRules, PositionsWrapAndBigPicturesStandCentred)
 
 TEST(MemoPictureRules, FittedAndPortraitSidesAreNeverEmpty)
 {
-    EXPECT_EQ(MemoPictureRules::FittedSize(50, 30, 180), wxSize(180, 108));
-    EXPECT_EQ(MemoPictureRules::FittedSize(750, 1000, 180), wxSize(135, 180));
-    EXPECT_EQ(MemoPictureRules::FittedSize(2000, 1, 180), wxSize(180, 1));
-    EXPECT_EQ(MemoPictureRules::FittedSize(0, 0, 180), wxSize(180, 180));
+    EXPECT_EQ(MemoPictureRules::ScaledToSide(50, 30, 180, true), wxSize(180, 108));
+    EXPECT_EQ(MemoPictureRules::ScaledToSide(750, 1000, 180, true), wxSize(135, 180));
+    EXPECT_EQ(MemoPictureRules::ScaledToSide(2000, 1, 180, true), wxSize(180, 1));
+    EXPECT_EQ(MemoPictureRules::ScaledToSide(0, 0, 180, true), wxSize(180, 180));
 
     EXPECT_EQ(MemoPictureRules::PortraitMediumSize(400, 300), wxSize(200, 150));
     EXPECT_EQ(MemoPictureRules::PortraitSmallSize(400, 300), wxSize(37, 28));

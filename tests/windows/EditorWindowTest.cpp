@@ -308,6 +308,21 @@ TEST_F(EditorWindowTest, AStoredPictureIsShownSizedAndKeptWhenOnlyItsDisplayCopy
     EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + org.utf8_string()));
 }
 
+TEST_F(EditorWindowTest, AStoredPictureOfATypeTheStoreDoesNotCopyKeepsItsNames)
+{
+    work.Write("velmora/data/2024/img/20240305_1003_org.tif", "II*");
+    work.Write("velmora/data/2024/img/20240305_1003_lin.tif", "II*");
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Scan", "", "20240305_1003_lin.tif",
+                                      "20240305_1003_org.tif");
+    WriteMonth("202403", {stored});
+    P_QuenvarMemo& memo = Open();
+    memo.EditRecord(wxString::FromUTF8(stored));
+    Run(P_QuenvarMemo::CmdSave);
+    const wxString line = wxString::FromUTF8(MonthLines("202403")[0]);
+    EXPECT_EQ(Index().GetRecordField(line, "image"), "20240305_1003_lin.tif");
+    EXPECT_EQ(Index().GetRecordField(line, "imageorg"), "20240305_1003_org.tif");
+}
+
 TEST_F(EditorWindowTest, SizeAndPositionFollowTheirRules)
 {
     P_QuenvarMemo& memo = Open();
