@@ -5,6 +5,7 @@
 #include <wx/datetime.h>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -81,60 +82,57 @@ void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words
     lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, diary), words) == wanted; });
 }
 
-void KeepDates(Narrowing& lines, const Config& model, long dateNumber, bool onOrAfter)
+// Dates between two bounds, both included; a line whose time does not
+// parse is dropped. Both bounds go in one pass, as reading a date costs more
+// than any substring test.
+void KeepDates(Narrowing& lines, const Config& model, long from, long to)
 {
     const wxString time(TimeField);
     lines.Keep([&](const wxString& line) {
         long date = 0;
-        if (!model.ParseDateNumber(model.GetRecordField(line, time), date))
-            return false;
-        return onOrAfter ? date >= dateNumber : date <= dateNumber;
+        return model.ParseDateNumber(model.GetRecordField(line, time), date) && date >= from && date <= to;
     });
 }
 
 // A date part applies only when it has three "/"-separated fields and is a
 // real date.
-void KeepDatePart(Narrowing& lines, const Config& model, const wxString& datePart, bool onOrAfter)
+bool ReadDatePart(const Config& model, const wxString& datePart, long& dateNumber)
 {
-    long dateNumber = 0;
-    if (datePart.Freq('/') == 2 && model.ParseDateNumber(datePart, dateNumber))
-        KeepDates(lines, model, dateNumber, onOrAfter);
+    return datePart.Freq('/') == 2 && model.ParseDateNumber(datePart, dateNumber);
 }
 
-// Weekday and hour come from the record's time itself, not from the
-// translated weekday text stored in it; a time that does not parse matches
-// neither.
-template <class Test>
-void KeepMoments(Narrowing& lines, const Config& model, Test test)
-{
-    const wxString time(TimeField);
-    lines.Keep([&](const wxString& line) {
-        const wxDateTime moment = model.ToDateTime(model.GetRecordField(line, time));
-        return moment.IsValid() && test(moment);
-    });
-}
-
-void KeepMarks(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
+void KeepWeather(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
 {
     wxArrayString weather;
     for (int i = 0; i < SearchCriteria::WeatherCount; ++i)
         if (criteria.weather[i])
             weather.Add(SearchCriteria::WeatherWord(i));
-    if (!weather.empty()) {
-        const wxString field(WeatherField);
-        lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, field), weather); });
-    }
+    if (weather.empty())
+        return;
+    const wxString field(WeatherField);
+    lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, field), weather); });
+}
 
+// Weekday and hour come from the record's time itself, not from the
+// translated weekday text stored in it; a time that does not parse matches
+// neither. Both are tested in one pass.
+void KeepMoments(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
+{
     const bool* const days = criteria.weekdays;
-    if (std::any_of(days, days + SearchCriteria::WeekdayCount, [](bool on) { return on; }))
-        KeepMoments(lines, model, [&](const wxDateTime& moment) { return days[moment.GetWeekDay()]; });
-
     const bool* const blocks = criteria.hourBlocks;
-    if (std::any_of(blocks, blocks + SearchCriteria::HourBlockCount, [](bool on) { return on; }))
-        KeepMoments(lines, model, [&](const wxDateTime& moment) {
-            const int block = SearchCriteria::HourBlockOf(moment.GetHour());
-            return block >= 0 && blocks[block];
-        });
+    const auto on = [](bool chosen) { return chosen; };
+    const bool byDay = std::any_of(days, days + SearchCriteria::WeekdayCount, on);
+    const bool byHour = std::any_of(blocks, blocks + SearchCriteria::HourBlockCount, on);
+    if (!byDay && !byHour)
+        return;
+    const wxString time(TimeField);
+    lines.Keep([&](const wxString& line) {
+        const wxDateTime moment = model.ToDateTime(model.GetRecordField(line, time));
+        if (!moment.IsValid())
+            return false;
+        const int block = SearchCriteria::HourBlockOf(moment.GetHour());
+        return (!byDay || days[moment.GetWeekDay()]) && (!byHour || (block >= 0 && blocks[block]));
+    });
 }
 
 void KeepKeywords(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
@@ -179,7 +177,10 @@ bool Search::WriteSearchList(const wxString&, const wxString& text) const
 wxArrayString Search::FilterByDate(long dateNumber, const wxString& direction, const wxArrayString& lines) const
 {
     Narrowing kept(lines);
-    KeepDates(kept, *this, dateNumber, direction == "<");
+    if (direction == "<")
+        KeepDates(kept, *this, dateNumber, LONG_MAX);
+    else
+        KeepDates(kept, *this, LONG_MIN, dateNumber);
     return kept.Result();
 }
 
@@ -228,12 +229,11 @@ wxArrayString Search::ApplySearchCriteria(const wxString& unusedFolder, const wx
 
 wxArrayString Search::ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines) const
 {
+    // Every filter keeps a subset, so the order changes only the cost: the
+    // substring tests go first, reading dates and times last.
     Narrowing kept(lines);
-    KeepMarks(kept, *this, criteria);
-    KeepDatePart(kept, *this, criteria.startDate, true);
-    KeepDatePart(kept, *this, criteria.endDate, false);
+    KeepWeather(kept, *this, criteria);
     KeepKeywords(kept, *this, criteria);
-
     wxArrayString words;
     if (SplitQueryWords(criteria.allWords, words))
         for (const wxString& word : words)
@@ -242,5 +242,13 @@ wxArrayString Search::ApplySearchCriteria(const SearchCriteria& criteria, const 
         KeepWords(kept, *this, words, true);
     if (SplitQueryWords(criteria.noWords, words))
         KeepWords(kept, *this, words, false);
+
+    long from = LONG_MIN;
+    long to = LONG_MAX;
+    const bool hasStart = ReadDatePart(*this, criteria.startDate, from);
+    const bool hasEnd = ReadDatePart(*this, criteria.endDate, to);
+    if (hasStart || hasEnd)
+        KeepDates(kept, *this, hasStart ? from : LONG_MIN, hasEnd ? to : LONG_MAX);
+    KeepMoments(kept, *this, criteria);
     return kept.Result();
 }

@@ -1,0 +1,277 @@
+// Times the main diary operations on a synthetic diary: see README.md.
+#include "SyntheticDiary.h"
+
+#include "model/Config.h"
+#include "model/SafeFile.h"
+#include "services/Index.h"
+#include "services/SearchCriteria.h"
+
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+    SyntheticDiary::Size size;
+    int runs = 7;
+    std::string folder;
+    std::string share = QUENVAR_SOURCE_SHARE;
+    bool keep = false;
+};
+
+void PrintUsage()
+{
+    std::puts(
+        "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
+        "                     [--folder DIR] [--keep] [--share DIR]\n"
+        "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
+        "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
+        "the main operations, each over N runs (default 7), and prints the medians.");
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        auto number = [&](int& target) {
+            if (!hasValue)
+                return false;
+            target = std::atoi(argv[++i]);
+            return target > 0;
+        };
+        if (arg == "--years" ? !number(options.size.years)
+            : arg == "--first-year" ? !number(options.size.firstYear)
+            : arg == "--per-day" ? !number(options.size.entriesPerDay)
+            : arg == "--runs" ? !number(options.runs)
+            : arg == "--folder" ? !(hasValue && !(options.folder = argv[++i]).empty())
+            : arg == "--share" ? !(hasValue && !(options.share = argv[++i]).empty())
+            : arg == "--keep" ? !(options.keep = true)
+            : true)
+            return false;
+    }
+    return true;
+}
+
+double Seconds(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(int runs, const std::function<void()>& work)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(Seconds(work));
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The process's peak resident memory in bytes (VmHWM), 0 when unknown.
+long long PeakMemory()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atoll(line.c_str() + 6) * 1024;
+    return 0;
+}
+
+// Starts the peak over, so that making the diary does not count.
+bool ResetPeakMemory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+long long FolderBytes(const fs::path& folder)
+{
+    long long total = 0;
+    std::error_code error;
+    for (const auto& item : fs::recursive_directory_iterator(folder, error))
+        if (item.is_regular_file())
+            total += static_cast<long long>(item.file_size());
+    return total;
+}
+
+double Megabytes(long long bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+class Report {
+public:
+    explicit Report(double readSeconds) : read_(readSeconds) {}
+
+    // One line: the median, its ratio to reading the diary's bytes, and the
+    // target where there is one.
+    void Line(const char* name, double seconds, double targetSeconds = 0) const
+    {
+        char target[64] = "";
+        if (targetSeconds > 0)
+            std::snprintf(target, sizeof target, "  target < %g ms: %s", targetSeconds * 1000,
+                          seconds < targetSeconds ? "met" : "MISSED");
+        std::printf("%-44s %10.3f ms  %7.2f x bytes%s\n", name, seconds * 1000, seconds / read_, target);
+    }
+
+private:
+    double read_;
+};
+
+// The entries of one date, as the day view picks them from what it read.
+wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxString& date)
+{
+    wxArrayString picked;
+    for (const wxString& line : lines)
+        if (index.GetField(line, wxString(wxUniChar(0x07)), 2).StartsWith(date))
+            picked.Add(line);
+    return picked;
+}
+
+int Run(const Options& options)
+{
+    const fs::path work = options.folder.empty() ? fs::temp_directory_path() / ("quenvar-bench-" + std::to_string(getpid()))
+                                                 : fs::path(options.folder);
+    std::error_code error;
+    if (fs::exists(work) || !fs::create_directories(work, error)) {
+        std::fprintf(stderr, "cannot make a new folder %s\n", work.c_str());
+        return 1;
+    }
+    fs::create_directories(work / "share", error);
+    fs::copy(options.share, work / "share" / "quenvar", fs::copy_options::recursive, error);
+    if (error || chdir(work.c_str()) != 0) {
+        std::fprintf(stderr, "cannot set up %s from %s\n", work.c_str(), options.share.c_str());
+        return 1;
+    }
+
+    SyntheticDiary diary(options.size);
+    bool written = false;
+    const double making = Seconds([&] { written = Config().CreateDiary(wxString(work.c_str())) && diary.Write(); });
+    if (!written) {
+        std::fprintf(stderr, "could not write the diary in %s\n", work.c_str());
+        return 1;
+    }
+    Index index;
+    const wxArrayString settings = index.ReadSettingLines();
+    const wxArrayString monthFiles = index.ListDataFiles(settings);
+    const long long diaryBytes = FolderBytes(work / "velmora");
+    std::printf("diary: %ld entries in %zu month files, %.1f MB on disk, made in %.1f s in %s\n",
+                diary.EntryCount(), monthFiles.size(), Megabytes(diaryBytes), making, work.c_str());
+    const bool peakReset = ResetPeakMemory();
+
+    // Baseline: the month files' bytes, read and nothing more.
+    std::vector<wxString> paths;
+    Config config;
+    for (const wxString& name : monthFiles)
+        paths.push_back(config.GetDataFilePath(name));
+    const double reading = Median(options.runs, [&] {
+        std::string bytes;
+        for (const wxString& path : paths)
+            SafeFile::ReadAll(path, bytes);
+    });
+    const Report report(reading);
+    report.Line("read the month files' bytes (baseline)", reading);
+
+    wxArrayString lines;
+    report.Line("open: list and load every record line", Median(options.runs, [&] {
+                    index.LoadRecordLines(index.ListDataFiles(index.ReadSettingLines()), lines);
+                }),
+                0.5);
+
+    SearchCriteria word;
+    word.allWords = SyntheticDiary::RareWord();
+    size_t found = 0;
+    report.Line("one-word search over the whole diary", Median(options.runs, [&] {
+                    found = index.ApplySearchCriteria(word, lines).size();
+                }),
+                0.1);
+
+    SearchCriteria advanced;
+    advanced.weather[0] = advanced.weather[1] = true;      // Sun, Cloud
+    advanced.weekdays[0] = advanced.weekdays[6] = true;    // weekends
+    advanced.hourBlocks[1] = advanced.hourBlocks[5] = true;
+    advanced.startDate = wxString::Format("%d/04/01", options.size.firstYear + options.size.years / 4);
+    advanced.endDate = wxString::Format("%d/03/31", options.size.firstYear + options.size.years * 3 / 4);
+    advanced.anyKeywords.Add("family");
+    advanced.anyKeywords.Add("friends");
+    advanced.noKeywords.Add("work");
+    advanced.noWords = "rain";
+    size_t advancedFound = 0;
+    const wxString stored = advanced.Format();
+    report.Line("advanced search (stored criteria, 9 filters)", Median(options.runs, [&] {
+                    advancedFound = index.ApplySearchCriteria(index.diaryFolder, stored, lines).size();
+                }));
+
+    const wxArrayString view = index.ListViewSettingLines(settings);
+    const int middleYear = options.size.firstYear + options.size.years / 2;
+    const wxArrayString day = EntriesOfDate(index, lines, wxString::Format("%d/06/15", middleYear));
+    report.Line("render one day page", Median(options.runs, [&] { index.RenderDayPage(day, view); }), 0.01);
+    wxArrayString toki;
+    for (size_t i = lines.size() / 2; i < lines.size() && toki.size() < 5; ++i)
+        toki.Add(lines[i]);
+    report.Line("render one chronological page (5 entries)",
+                Median(options.runs, [&] { index.RenderTokiPage(toki, view); }));
+
+    const wxString monthTime = wxString::Format("%d/06/15 (Sat) 12:00:00", middleYear);
+    report.Line("sort one month file", Median(options.runs, [&] { index.SortMonthFile(monthTime); }));
+
+    long lastId = diary.LastId();
+    const wxString saveTime = wxString::Format("%d/12/31 (Fri) 23:30:00", options.size.firstYear + options.size.years - 1);
+    report.Line("save one new entry (prepare, append, settings)", Median(options.runs, [&] {
+                    const wxArrayString entry = diary.MakeEntry(saveTime);
+                    const wxString path = index.PrepareMonthFile(saveTime);
+                    if (path.empty() || !index.AppendTextFile(path, index.BuildRecordLine(entry)) ||
+                        !index.WriteDataLastId(++lastId))
+                        std::fprintf(stderr, "a save failed\n");
+                }),
+                0.02);
+
+    const long long peak = PeakMemory();
+    std::printf("found: %zu entries by the word, %zu by the advanced search; %zu entries on the day page\n", found,
+                advancedFound, day.size());
+    std::printf("peak memory%s: %.1f MB = %.2f x the diary on disk (target < 10 x: %s)\n",
+                peakReset ? " after making the diary" : " (whole run)", Megabytes(peak),
+                static_cast<double>(peak) / diaryBytes, peak < 10 * diaryBytes ? "met" : "MISSED");
+
+    if (!options.keep) {
+        chdir("/");
+        fs::remove_all(work, error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        PrintUsage();
+        return 2;
+    }
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    wxLogNull quiet;
+    return Run(options);
+}
