@@ -2,6 +2,13 @@
 
 #include "app/VersionCheck.h"
 
+#include "app/DiaryChange.h"
+#include "app/P_QuenvarMainSetting.h"
+#include "app/VelmoraLanguage.h"
+#include "app/VelmoraSetPW.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -37,7 +44,7 @@ wxBitmap LoadToolPicture(const wxString& path)
 }  // namespace
 
 PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, id, _("Quenvar Diary"), pos, size)
+    : wxFrame(parent, id, _("Quenvar Diary"), pos, size), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
     {
         wxLogNull quiet;
@@ -78,8 +85,24 @@ PA_QuenvarMain::~PA_QuenvarMain() = default;
 PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
 {
     switch (command) {
+    case CmdDataBackup:
+        return &PA_QuenvarMain::OnDataBackup;
+    case CmdDataRecovery:
+        return &PA_QuenvarMain::OnDataRecovery;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
+    case CmdSetting:
+        return &PA_QuenvarMain::OnSetting;
+    case CmdChangeDiary:
+        return &PA_QuenvarMain::OnChangeDiary;
+    case CmdCreateDiary:
+        return &PA_QuenvarMain::OnCreateDiary;
+    case CmdSelectLanguage:
+        return &PA_QuenvarMain::OnSelectLanguage;
+    case CmdPasswordSetting:
+        return &PA_QuenvarMain::OnPasswordSetting;
+    case CmdHelp:
+        return &PA_QuenvarMain::OnHelp;
     default:
         return nullptr;
     }
@@ -199,7 +222,128 @@ void PA_QuenvarMain::ShowVersion()
     SetStatusText(_("Quenvar Ver. ") + settings_.VersionText() + RunVersionCheck(index_, settings_), 0);
 }
 
+void PA_QuenvarMain::ReloadSettings()
+{
+    settingLines_ = index_.ReadSettingLines();
+    ParseSettingLines(settingLines_);
+}
+
+void PA_QuenvarMain::ShowStatus(const wxString& text)
+{
+    SetStatusText(text, 0);
+}
+
+void PA_QuenvarMain::OnDataBackup(wxCommandEvent&)
+{
+    // The settings of the diary current now, so the backup folder and the
+    // diary packed belong together.
+    ReloadSettings();
+    const bool started =
+        archiver_.StartBackup(settings_.backupFolder, settings_.zipType, [this](const DiaryArchiver::Outcome& outcome) {
+            if (outcome.ok) {
+                ShowStatus(_("Finished backup") + ": " + outcome.archivePath);
+            } else {
+                ShowStatus(_("The backup failed."));
+                prompts_->ShowMessage(outcome.message);
+            }
+        });
+    if (started)
+        ShowStatus(_("Making the backup..."));
+}
+
+void PA_QuenvarMain::OnDataRecovery(wxCommandEvent&)
+{
+    ReloadSettings();
+    const wxString archive = prompts_->ChooseFile(_("Select a file to recover"), settings_.backupFolder,
+                                                  "ALL file (*.*)|*.*|zip files (*.zip)|*.zip|7z files (*.7z)|*.7z");
+    if (archive.empty())
+        return;
+    const bool started = archiver_.StartRestore(archive, [this](const DiaryArchiver::Outcome& outcome) {
+        ReloadSettings();
+        if (outcome.ok) {
+            ShowStatus(_("Finished Recovery"));
+        } else {
+            ShowStatus(_("The recovery failed."));
+            prompts_->ShowMessage(outcome.message);
+        }
+    });
+    if (started)
+        ShowStatus(_("Reading the backup..."));
+}
+
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)
 {
     Close();
+}
+
+void PA_QuenvarMain::OnSetting(wxCommandEvent&)
+{
+    P_QuenvarMainSetting dialog(this);
+    dialog.SetPrompts(prompts_.get());
+    dialog.LoadSettingLines(settingLines_);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return;
+    if (index_.WriteSettingLines(dialog.resultLines))
+        ShowStatus(_("Change has been applied"));
+    else
+        prompts_->ShowMessage(_("The settings could not be saved."));
+    ReloadSettings();
+}
+
+void PA_QuenvarMain::OnChangeDiary(wxCommandEvent&)
+{
+    if (!DiaryChange::AskAndSwitch(*prompts_))
+        return;
+    ShowStatus(_("I changed the configuration file."));
+    ReloadSettings();
+}
+
+void PA_QuenvarMain::OnCreateDiary(wxCommandEvent&)
+{
+    if (DiaryChange::AskAndCreate(*prompts_))
+        ReloadSettings();
+}
+
+void PA_QuenvarMain::OnSelectLanguage(wxCommandEvent&)
+{
+    if (!wxFileExists(index_.currentConfigPath))
+        return;
+    VelmoraLanguage dialog(nullptr);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return;
+    if (index_.WriteLanguage(dialog.resultCode))
+        ShowStatus(_("Please restart"));
+    else
+        prompts_->ShowMessage(_("The settings could not be saved."));
+}
+
+void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)
+{
+    const wxString status = index_.IsPasswordSet() ? _("Password set. You can change or release.")
+                                                   : _("Currently, password is not set");
+    VelmoraSetPW dialog(status, this);
+    dialog.SetPrompts(prompts_.get());
+    dialog.ShowModal();
+    if (dialog.resultFlag) {
+        if (index_.SetPassword(dialog.resultPassword))
+            ShowStatus(_("I set a password."));
+        else
+            prompts_->ShowMessage(_("The password could not be stored."));
+    }
+    if (dialog.releasedFlag)
+        ShowStatus(_("The password has been released."));
+}
+
+void PA_QuenvarMain::OnHelp(wxCommandEvent&)
+{
+    wxFileName page(index_.GetHelpIndexPath());
+    if (!page.FileExists())
+        return;
+    page.MakeAbsolute();
+    if (!prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
+        prompts_->ShowMessage(
+            wxString::Format(_("No web browser could be started to show the help.\n\nThe help is the page %s"),
+                             page.GetFullPath()));
 }

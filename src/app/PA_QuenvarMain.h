@@ -1,10 +1,14 @@
 #ifndef QUENVAR_APP_PA_QUENVARMAIN_H
 #define QUENVAR_APP_PA_QUENVARMAIN_H
 
+#include "app/CommandPrompts.h"
+#include "app/DiaryArchiver.h"
 #include "app/MainSettings.h"
 #include "services/Index.h"
 
 #include <wx/frame.h>
+
+#include <memory>
 
 class wxCommandEvent;
 class wxMenu;
@@ -37,6 +41,10 @@ public:
     };
     wxWindowID CommandId(Command command) const { return commandIds_[command]; }
 
+    // What the commands ask of the user and the desktop; tests answer it.
+    void SetPrompts(std::unique_ptr<CommandPrompts> prompts) { prompts_ = std::move(prompts); }
+    const DiaryArchiver& Archiver() const { return archiver_; }
+
 private:
     using Handler = void (PA_QuenvarMain::*)(wxCommandEvent&);
     // The handler of a command, or none while its window does not exist yet
@@ -46,7 +54,19 @@ private:
     void BuildMenus();
     void BuildToolBar();
     void ShowVersion();
+    // The current diary's settings read anew and applied to the window.
+    void ReloadSettings();
+    void ShowStatus(const wxString& text);
+
+    void OnDataBackup(wxCommandEvent& event);
+    void OnDataRecovery(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
+    void OnSetting(wxCommandEvent& event);
+    void OnChangeDiary(wxCommandEvent& event);
+    void OnCreateDiary(wxCommandEvent& event);
+    void OnSelectLanguage(wxCommandEvent& event);
+    void OnPasswordSetting(wxCommandEvent& event);
+    void OnHelp(wxCommandEvent& event);
 
     Index index_;
     wxArrayString settingLines_;
@@ -55,6 +75,8 @@ private:
     wxStaticText* diaryNameLabel_ = nullptr;
     wxToolBar* toolBar_ = nullptr;
     wxWindowID commandIds_[CommandCount];
+    std::unique_ptr<CommandPrompts> prompts_;
+    DiaryArchiver archiver_;
 };
 
 #endif

@@ -1,0 +1,46 @@
+#include "app/CommandPrompts.h"
+
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+namespace {
+
+// File dialogs want an absolute start folder.
+wxString AbsoluteFolder(const wxString& folder)
+{
+    if (folder.empty() || folder == "./" || folder == ".")
+        return wxGetCwd();
+    return folder;
+}
+
+}  // namespace
+
+void DialogCommandPrompts::ShowMessage(const wxString& message)
+{
+    wxMessageBox(message, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+}
+
+wxString DialogCommandPrompts::ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard)
+{
+    wxFileDialog dialog(parent_, message, AbsoluteFolder(folder), wxString(), wildcard,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+wxString DialogCommandPrompts::ChooseFolder(const wxString& message, const wxString& startFolder)
+{
+    wxDirDialog dialog(parent_, message, AbsoluteFolder(startFolder));
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
+bool DialogCommandPrompts::OpenInBrowser(const wxString& url)
+{
+    // Without a desktop the launch fails and would log an error box; the
+    // caller says what went wrong.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(url, 0);
+}

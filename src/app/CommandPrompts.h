@@ -1,0 +1,41 @@
+#ifndef QUENVAR_APP_COMMANDPROMPTS_H
+#define QUENVAR_APP_COMMANDPROMPTS_H
+
+#include <wx/string.h>
+
+class wxWindow;
+
+// What the main window's commands and the general settings dialog ask of
+// the user and the desktop. The program answers with real dialogs and the
+// desktop's browser (DialogCommandPrompts); tests answer directly.
+class CommandPrompts {
+public:
+    virtual ~CommandPrompts() = default;
+
+    // A centred message box with one OK button and the caption "Message".
+    virtual void ShowMessage(const wxString& message) = 0;
+    // A file chooser for one existing file; its full path, or empty when the
+    // user cancelled.
+    virtual wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) = 0;
+    // A folder chooser; the chosen folder, or empty when the user cancelled.
+    virtual wxString ChooseFolder(const wxString& message, const wxString& startFolder) = 0;
+    // Opens the URL in the desktop's web browser; false when none started.
+    virtual bool OpenInBrowser(const wxString& url) = 0;
+};
+
+// The real dialogs, with `parent` as their parent window (message boxes
+// have none).
+class DialogCommandPrompts : public CommandPrompts {
+public:
+    explicit DialogCommandPrompts(wxWindow* parent) : parent_(parent) {}
+
+    void ShowMessage(const wxString& message) override;
+    wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) override;
+    wxString ChooseFolder(const wxString& message, const wxString& startFolder) override;
+    bool OpenInBrowser(const wxString& url) override;
+
+private:
+    wxWindow* parent_;
+};
+
+#endif

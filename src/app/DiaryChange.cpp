@@ -1,0 +1,51 @@
+#include "app/DiaryChange.h"
+
+#include "app/CommandPrompts.h"
+#include "services/Index.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+bool DiaryChange::IsDiarySettingsFile(const wxString& path)
+{
+    if (wxFileName(path).GetFullName() == "velmora.cfg")
+        return true;
+    for (const wxString& line : Index().ReadTextLines(path, "UTF8")) {
+        if (line.Contains("GEN_DIARY_ID="))
+            return true;
+    }
+    return false;
+}
+
+bool DiaryChange::AskAndSwitch(CommandPrompts& prompts)
+{
+    const wxString path =
+        prompts.ChooseFile(_("Select the setting of diary existing. (Please select \"velmora.cfg\".)"), "./",
+                           "velmora config file (velmora.cfg)|velmora.cfg|Config files (*.cfg)|*.cfg|"
+                           "ALL file (*.*)|*.*");
+    if (path.empty())
+        return false;
+    if (!wxFileExists(path) || !IsDiarySettingsFile(path)) {
+        prompts.ShowMessage(
+            wxString::Format(_("%s is not the settings file of a diary.\nPlease select \"velmora.cfg\"."), path));
+        return false;
+    }
+    if (!Index().WriteCurrentConfig(path)) {
+        prompts.ShowMessage(_("The current diary could not be changed: current.cfg could not be written."));
+        return false;
+    }
+    return true;
+}
+
+bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
+{
+    const wxString folder = prompts.ChooseFolder(_("Create a new diary"), wxGetCwd());
+    if (folder.empty())
+        return false;
+    if (!Index().CreateDiary(folder)) {
+        prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder));
+        return false;
+    }
+    return true;
+}

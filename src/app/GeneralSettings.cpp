@@ -1,0 +1,74 @@
+#include "app/GeneralSettings.h"
+
+#include "model/Function.h"
+
+#include <algorithm>
+
+namespace {
+
+// The keys in the order a line is tested against them.
+enum Key {
+    DiaryName, BackupDir, GetInfo, ResetCount, ZipType, StartMemo, StartToki, StartDiary, StartRenyo,
+    StartGridFile, StartGridDiary, StartGridFileList, StartGridDiaryList, StartSaijiki, KeyCount
+};
+const char* const KeyTexts[KeyCount] = {
+    "GEN_DIARY_NAME=", "GEN_BACKUP_DIR=", "GEN_GET_INFO=", "GEN_RESET_COUNT=", "GEN_ZIPTYPE=",
+    "GEN_START_MEMO=", "GEN_START_TOKI=", "GEN_START_DIARY=", "GEN_START_RENYO=", "GEN_START_VGT_FILE=",
+    "GEN_START_VGT_DIARY=", "GEN_START_VGT_FILELIST=", "GEN_START_VGT_DIARYLIST=", "GEN_START_SAIJIKI=",
+};
+
+wxString OnOff(bool on) { return on ? "ON" : "OFF"; }
+
+// A typed value stays on its one settings line.
+wxString OneLine(wxString text)
+{
+    text.Replace("\r", wxString());
+    text.Replace("\n", wxString());
+    return text;
+}
+
+}  // namespace
+
+void GeneralSettings::Load(const wxArrayString& lines)
+{
+    wxString values[KeyCount];
+    for (const wxString& line : lines) {
+        for (int k = 0; k < KeyCount; ++k) {
+            if (line.Contains(KeyTexts[k])) {
+                values[k] = line;
+                values[k].Replace(KeyTexts[k], wxString());
+                break;
+            }
+        }
+    }
+    diaryName = values[DiaryName];
+    backupFolder = values[BackupDir];
+    getInfo = values[GetInfo] == "YES";
+    resetCount = static_cast<int>(std::clamp(Function::ReadNumber(values[ResetCount]),
+                                             static_cast<long>(MinResetCount), static_cast<long>(MaxResetCount)));
+    zip = values[ZipType] == "zip";
+    startMemo = values[StartMemo] == "ON";
+    startToki = values[StartToki] == "ON";
+    startDiary = values[StartDiary] == "ON";
+    startGridFile = values[StartGridFile] == "ON";
+    startGridDiary = values[StartGridDiary] == "ON";
+    startSaijiki = values[StartSaijiki] == "ON";
+}
+
+wxArrayString GeneralSettings::ResultLines() const
+{
+    const wxString values[KeyCount] = {
+        OneLine(diaryName), OneLine(backupFolder), getInfo ? "YES" : "NO", wxString::Format("%d", resetCount), zip ? "zip" : "7z",
+        OnOff(startMemo), OnOff(startToki), OnOff(startDiary), OnOff(false), OnOff(startGridFile),
+        OnOff(startGridDiary), OnOff(false), OnOff(false), OnOff(startSaijiki),
+    };
+    wxArrayString lines;
+    for (int k = 0; k < KeyCount; ++k)
+        lines.Add(KeyTexts[k] + values[k]);
+    return lines;
+}
+
+wxString GeneralSettings::NewBackupFolder(const wxString& chosen, const wxString& separator)
+{
+    return chosen + separator + "backup";
+}

@@ -1,0 +1,103 @@
+#include "app/VelmoraSetPW.h"
+
+#include <wx/button.h>
+#include <wx/font.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cwctype>
+
+VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size)
+    : wxDialog(parent, id, _("Setting a Password"))
+{
+    auto* panel = new wxPanel(this, wxID_ANY);
+    const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 5);
+
+    auto* infoBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Infomation"));
+    infoBox->Add(new wxStaticText(infoBox->GetStaticBox(), wxID_ANY, statusText), expand);
+
+    auto* passwordBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting a Password"));
+    wxWindow* boxParent = passwordBox->GetStaticBox();
+    auto* rule = new wxStaticText(boxParent, wxID_ANY,
+                                  _("Please enter your password.\nCharacters allowed in password is \n8 "
+                                    "alphanumeric characters. [0-9][A-Z][a-z]"));
+    rule->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    passwordBox->Add(rule, expand);
+    first_ = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
+    passwordBox->Add(first_, expand);
+    passwordBox->Add(new wxStaticText(boxParent, wxID_ANY, _("Please enter again to confirmation.")), expand);
+    second_ = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
+    passwordBox->Add(second_, expand);
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* release = new wxButton(panel, wxID_ANY, _("Release"));
+    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
+    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
+    for (wxButton* button : {release, cancel, ok})
+        buttons->Add(button, wxSizerFlags(1).Expand().Border(wxALL, 5));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(infoBox, expand);
+    column->Add(passwordBox, expand);
+    column->Add(buttons, wxSizerFlags().Expand());
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    if (size != wxDefaultSize)
+        SetClientSize(size);
+    if (pos != wxDefaultPosition)
+        Move(pos);
+    SetSizerAndFit(top);
+
+    release->Bind(wxEVT_BUTTON, &VelmoraSetPW::OnRelease, this);
+    cancel->Bind(wxEVT_BUTTON, &VelmoraSetPW::OnCancel, this);
+    ok->Bind(wxEVT_BUTTON, &VelmoraSetPW::OnOK, this);
+}
+
+VelmoraSetPW::~VelmoraSetPW() = default;
+
+bool VelmoraSetPW::AcceptsEntries(const wxString& first, const wxString& second)
+{
+    if (first != second || first.empty() || first.length() > 8)
+        return false;
+    for (const wxUniChar c : first) {
+        const wint_t w = static_cast<wint_t>(c.GetValue());
+        if (!std::iswalpha(w) && !std::iswdigit(w) && c != '+' && c != '-')
+            return false;
+    }
+    return true;
+}
+
+void VelmoraSetPW::OnRelease(wxCommandEvent&)
+{
+    if (index_.IsPasswordSet()) {
+        releasedFlag = index_.ClearPassword() && !index_.IsPasswordSet();
+        if (!releasedFlag)
+            prompts_->ShowMessage(_("The password could not be released."));
+    } else {
+        prompts_->ShowMessage(_("Password is not set"));
+    }
+    resultFlag = false;
+    Close();
+}
+
+void VelmoraSetPW::OnCancel(wxCommandEvent&)
+{
+    resultFlag = false;
+    Close();
+}
+
+void VelmoraSetPW::OnOK(wxCommandEvent&)
+{
+    if (!AcceptsEntries(first_->GetValue(), second_->GetValue())) {
+        prompts_->ShowMessage(_("Incorrect input"));
+        return;
+    }
+    resultPassword = first_->GetValue();
+    resultFlag = true;
+    Close();
+}

@@ -1,0 +1,259 @@
+#include "app/PA_QuenvarMain.h"
+#include "app/P_QuenvarMainSetting.h"
+#include "app/VelmoraLanguage.h"
+#include "app/VelmoraSetPW.h"
+#include "services/Index.h"
+
+#include "ScriptedCommandPrompts.h"
+#include "support/TestWorkDir.h"
+
+#include <wx/menu.h>
+#include <wx/radiobut.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include <functional>
+
+// Modal dialogs of the commands, answered by a test function that works the
+// dialog as a user would.
+template <typename Dialog>
+class ActOnDialog : public wxExpectModalBase<Dialog, ActOnDialog<Dialog>> {
+public:
+    explicit ActOnDialog(std::function<void(Dialog&)> act) : act_(std::move(act)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override
+    {
+        act_(*dialog);
+        return wxID_CANCEL;
+    }
+
+private:
+    std::function<void(Dialog&)> act_;
+};
+
+namespace {
+
+class MainCommandsTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        frame = new PA_QuenvarMain(nullptr);
+        auto scripted = std::make_unique<ScriptedCommandPrompts>();
+        prompts = scripted.get();
+        frame->SetPrompts(std::move(scripted));
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->Yield();
+    }
+
+    void Run(PA_QuenvarMain::Command command)
+    {
+        wxCommandEvent event(wxEVT_MENU, frame->CommandId(command));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+    wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
+    wxString Setting(const char* key) const { return Index().ReadSettingValue(key); }
+
+    PA_QuenvarMain* frame = nullptr;
+    ScriptedCommandPrompts* prompts = nullptr;
+};
+
+TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
+{
+    using M = PA_QuenvarMain;
+    const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
+                                  M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
+                                  M::CmdPasswordSetting, M::CmdHelp};
+    const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdDiary, M::CmdGridTextFile,
+                                   M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki, M::CmdMemo,
+                                   M::CmdEditMode, M::CmdDesignEditor, M::CmdFixedPhraseEditor,
+                                   M::CmdKeywordEditor, M::CmdAbout, M::CmdInfomation};
+    for (M::Command c : enabled)
+        EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
+    for (M::Command c : disabled)
+        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
+    // The "Environment" and "Help" tools work; "Memo" waits for the editor.
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSetting)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
+    EXPECT_FALSE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
+}
+
+TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
+{
+    wxArrayString stored;
+    stored.Add("GEN_ZIPTYPE=ZIP");
+    stored.Add("GEN_START_RENYO=ON");
+    ASSERT_TRUE(Index().WriteSettingLines(stored));
+    frame->RewriteSettings();
+
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), ActOnDialog<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
+                      EXPECT_FALSE(d.ZipChoice()->GetValue());
+                      d.DiaryNameEntry()->ChangeValue("Days in the hills");
+                      EXPECT_TRUE(ClickButton(&d, "OK"));
+                  }));
+    EXPECT_EQ(Status(), "Change has been applied");
+    EXPECT_EQ(Setting("GEN_ZIPTYPE="), "7z");
+    EXPECT_EQ(Setting("GEN_START_RENYO="), "OFF");
+    EXPECT_EQ(Setting("GEN_DIARY_NAME="), "Days in the hills");
+    EXPECT_EQ(frame->Settings().diaryName, "Days in the hills");
+
+    // Cancel stores nothing and says nothing.
+    frame->SetStatusText("before");
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), ActOnDialog<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
+                      d.DiaryNameEntry()->ChangeValue("Dropped");
+                      EXPECT_TRUE(ClickButton(&d, "Cancel"));
+                  }));
+    EXPECT_EQ(Status(), "before");
+    EXPECT_EQ(Setting("GEN_DIARY_NAME="), "Days in the hills");
+}
+
+TEST_F(MainCommandsTest, ChangeDiaryTakesOnlyADiarysSettingsFile)
+{
+    work.Write("other/.keep", "");
+    ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Path("other"))));
+    wxArrayString name;
+    name.Add("GEN_DIARY_NAME=Other diary");
+    ASSERT_TRUE(Index().WriteSettingLines(name));
+    const wxString otherSettings = wxString::FromUTF8(work.Path("other/velmora/velmora.cfg"));
+    ASSERT_TRUE(Index().WriteCurrentConfig(wxString::FromUTF8(work.Path("velmora/velmora.cfg"))));
+    work.Write("notes.cfg", "a note\n");
+    work.Write("renamed.cfg", work.Read("other/velmora/velmora.cfg"));
+
+    frame->SetStatusText("before");
+    prompts->file = wxString::FromUTF8(work.Path("notes.cfg"));
+    Run(PA_QuenvarMain::CmdChangeDiary);
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(prompts->messages[0].Contains("is not the settings file of a diary"));
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("velmora/velmora.cfg"));
+    EXPECT_EQ(Status(), "before");
+
+    // A settings file under another name still holds its diary's id.
+    prompts->file = wxString::FromUTF8(work.Path("renamed.cfg"));
+    Run(PA_QuenvarMain::CmdChangeDiary);
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("renamed.cfg"));
+
+    prompts->file = otherSettings;
+    Run(PA_QuenvarMain::CmdChangeDiary);
+    EXPECT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("other/velmora/velmora.cfg"));
+    EXPECT_EQ(Status(), "I changed the configuration file.");
+    EXPECT_EQ(frame->Settings().diaryName, "Other diary");
+}
+
+TEST_F(MainCommandsTest, CreateDiaryMakesItCurrent)
+{
+    work.Write("new one/.keep", "");
+    prompts->folder = wxString::FromUTF8(work.Path("new one"));
+    Run(PA_QuenvarMain::CmdCreateDiary);
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_TRUE(work.Exists("new one/velmora/velmora.cfg"));
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
+    EXPECT_TRUE(frame->MonthFiles().empty());
+
+    prompts->folder = wxString::FromUTF8(work.Path("no such folder"));
+    Run(PA_QuenvarMain::CmdCreateDiary);
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
+}
+
+TEST_F(MainCommandsTest, SelectLanguageStoresTheCodeForTheNextStart)
+{
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), ActOnDialog<VelmoraLanguage>([](VelmoraLanguage& d) {
+                      d.resultCode = "en_GB";
+                      d.resultFlag = true;
+                  }));
+    EXPECT_EQ(Status(), "Please restart");
+    EXPECT_EQ(Index().ReadLanguage(), "en_GB");
+}
+
+TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
+{
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+                      d.FirstEntry()->ChangeValue("abcd1234");
+                      d.SecondEntry()->ChangeValue("abcd1234");
+                      EXPECT_TRUE(ClickButton(&d, "OK"));
+                  }));
+    EXPECT_EQ(Status(), "I set a password.");
+    ASSERT_TRUE(work.Exists("share/quenvar/design/user.cfg"));
+    EXPECT_TRUE(Index().CheckPassword("abcd1234"));
+    EXPECT_FALSE(Index().CheckPassword(""));
+
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+                      EXPECT_TRUE(wxWindow::FindWindowByLabel("Password set. You can change or release.", &d));
+                      EXPECT_TRUE(ClickButton(&d, "Release"));
+                  }));
+    EXPECT_EQ(Status(), "The password has been released.");
+    EXPECT_FALSE(work.Exists("share/quenvar/design/user.cfg"));
+
+    // Release with no password: a message, and the status stays.
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+                      EXPECT_TRUE(wxWindow::FindWindowByLabel("Currently, password is not set", &d));
+                      EXPECT_TRUE(ClickButton(&d, "Release"));
+                  }));
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(prompts->messages[0], "Password is not set");
+    EXPECT_EQ(Status(), "The password has been released.");
+}
+
+TEST_F(MainCommandsTest, HelpOpensTheIndexPageOrSaysWhyNot)
+{
+    Run(PA_QuenvarMain::CmdHelp);
+    ASSERT_EQ(prompts->urls.size(), 1u);
+    EXPECT_TRUE(prompts->urls[0].StartsWith("file://" + wxString::FromUTF8(work.Root()) + "/share/quenvar/help/"))
+        << prompts->urls[0];
+    EXPECT_TRUE(prompts->urls[0].EndsWith("/index.htm"));
+    EXPECT_TRUE(prompts->messages.empty());
+
+    prompts->browserStarts = false;
+    Run(PA_QuenvarMain::CmdHelp);
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(prompts->messages[0].StartsWith("No web browser could be started")) << prompts->messages[0];
+}
+
+TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
+{
+    Run(PA_QuenvarMain::CmdDataBackup);
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(prompts->messages[0].StartsWith("The backup folder is not set."));
+
+    work.Write("my backups/.keep", "");
+    wxArrayString settings;
+    settings.Add("GEN_BACKUP_DIR=" + wxString::FromUTF8(work.Path("my backups")));
+    settings.Add("GEN_ZIPTYPE=7z");
+    ASSERT_TRUE(Index().WriteSettingLines(settings));
+    Run(PA_QuenvarMain::CmdDataBackup);
+    EXPECT_EQ(Status(), "Making the backup...");
+    ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
+    const wxString finished = "Finished backup: ";
+    ASSERT_TRUE(Status().StartsWith(finished + wxString::FromUTF8(work.Path("my backups/")))) << Status();
+    const wxString archive = Status().Mid(finished.length());
+    EXPECT_TRUE(wxFileExists(archive)) << archive;
+
+    wxArrayString renamed;
+    renamed.Add("GEN_DIARY_NAME=Renamed after the backup");
+    ASSERT_TRUE(Index().WriteSettingLines(renamed));
+    prompts->file = archive;
+    Run(PA_QuenvarMain::CmdDataRecovery);
+    ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
+    EXPECT_EQ(Status(), "Finished Recovery");
+    EXPECT_NE(frame->Settings().diaryName, "Renamed after the backup");
+    EXPECT_EQ(frame->Settings().diaryName, Index().ReadSettingValue("GEN_DIARY_NAME="));
+    EXPECT_EQ(prompts->messages.size(), 1u);
+
+    prompts->file = wxString::FromUTF8(work.Path("my backups/.keep"));
+    Run(PA_QuenvarMain::CmdDataRecovery);
+    ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
+    EXPECT_EQ(Status(), "The recovery failed.");
+    EXPECT_EQ(prompts->messages.size(), 2u);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#ifndef QUENVAR_TESTS_SCRIPTEDCOMMANDPROMPTS_H
+#define QUENVAR_TESTS_SCRIPTEDCOMMANDPROMPTS_H
+
+#include "app/CommandPrompts.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/stopwatch.h>
+#include <wx/utils.h>
+
+#include <vector>
+
+// Answers the commands' questions as a user would and remembers what the
+// program said and asked for.
+class ScriptedCommandPrompts : public CommandPrompts {
+public:
+    wxString file;
+    wxString folder;
+    bool browserStarts = true;
+    std::vector<wxString> messages;
+    std::vector<wxString> urls;
+
+    void ShowMessage(const wxString& message) override { messages.push_back(message); }
+    wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return file; }
+    wxString ChooseFolder(const wxString&, const wxString&) override { return folder; }
+    bool OpenInBrowser(const wxString& url) override
+    {
+        urls.push_back(url);
+        return browserStarts;
+    }
+};
+
+// Runs the event loop until `done` holds or the time is up; whether it held.
+template <typename Done>
+bool WaitFor(Done done, long milliseconds = 30000)
+{
+    wxStopWatch watch;
+    while (!done() && watch.Time() < milliseconds) {
+        wxTheApp->Yield();
+        wxMilliSleep(5);
+    }
+    return done();
+}
+
+// What a click on the button labelled `label` inside `window` sends.
+inline bool ClickButton(wxWindow* window, const wxString& label)
+{
+    auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(label, window));
+    if (!button)
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+    return true;
+}
+
+#endif
