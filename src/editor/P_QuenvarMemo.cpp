@@ -1,6 +1,7 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "app/MainSettings.h"
+#include "app/VersionCheck.h"
 #include "editor/MemoDnDFile.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
@@ -290,29 +291,17 @@ void P_QuenvarMemo::RefreshSettings()
     settings_.version = index_.FindSettingValue("GEN_VERSION", settingLines_);
 }
 
-// The diary's name and version, and, when the shared start counter says it
-// is time, what the version page tells of news.
+// The diary's name and version, and, when the start counter it shares with
+// the main window says it is time, what the version page tells of news.
 void P_QuenvarMemo::ShowStatusAtStart()
 {
     MainSettings general;
     general.version = settings_.version;
     general.infoNumber = settings_.infoNumber;
-    wxString status = settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText();
-    if (settings_.getInfo == "YES" && index_.AdvanceRunCount()) {
-        int version = 0;
-        int noticeNumber = 0;
-        wxString message;
-        if (index_.FetchVersionInfo(version, noticeNumber, message)) {
-            if (message.empty()) {
-                bool newNotices = false;
-                message = general.NewsMessage(version, noticeNumber, newNotices);
-                if (newNotices)
-                    index_.WriteSettingLines(wxArrayString(1, wxString::Format("GEN_INFO_NUMBER=%d", noticeNumber)));
-            }
-            status << " " << message;
-        }
-    }
-    SetStatusText(status, 0);
+    general.getInfo = settings_.getInfo;
+    SetStatusText(settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText() +
+                      RunVersionCheck(index_, general),
+                  0);
 }
 
 void P_QuenvarMemo::SelectStartKeywords()

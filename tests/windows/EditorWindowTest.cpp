@@ -8,6 +8,7 @@
 #include "services/Index.h"
 
 #include "support/LineLists.h"
+#include "support/PageServer.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/app.h>
@@ -22,7 +23,6 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
-#include <cstdlib>
 #include <memory>
 
 // The date-and-time dialog answered with a time; the weather picker with
@@ -156,15 +156,24 @@ TEST_F(EditorWindowTest, FirstSaveOfAYearStartsAt1000AndResetsTheWindow)
     EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1001");
 }
 
-TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndTheCheckFollowsTheSharedCounter)
+TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndNewsWhenTheSharedCounterIsDue)
 {
-    // Nothing listens on port 1: the check fails at once and adds nothing.
-    setenv("QUENVAR_INFO_URL", "http://127.0.0.1:1/", 1);
-    Index().WriteSettingLines(ToArray({"GEN_DIARY_NAME=Days", "GEN_RUN_COUNT=10"}));
+    PageServer server;
+    ASSERT_NE(server.Port(), 0);
+    server.Respond("/info/version_ja.htm", PageServer::Ok("<p>\nVelmora2Version=4001000\nInfomationNumber=3\n</p>\n"));
+    ::setenv("QUENVAR_INFO_URL", wxString::Format("http://127.0.0.1:%d/info/", server.Port()).utf8_str(), 1);
+    Index().WriteSettingLines(ToArray({"GEN_DIARY_NAME=Days", "GEN_RUN_COUNT=10", "GEN_INFO_NUMBER=2"}));
+    Open();
+    EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0  There are new announcements.");
+    EXPECT_EQ(Setting("GEN_RUN_COUNT"), "1");
+    EXPECT_EQ(Setting("GEN_INFO_NUMBER"), "3");
+    editor->Destroy();
+
+    // Not due: no fetch.
     Open();
     EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0");
-    EXPECT_EQ(Setting("GEN_RUN_COUNT"), "1");
-    unsetenv("QUENVAR_INFO_URL");
+    EXPECT_EQ(server.Requested().size(), 1u);
+    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)
