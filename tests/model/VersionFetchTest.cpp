@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,6 +150,20 @@ TEST_F(VersionFetchTest, APageThatBreaksOffOrIsTooLargeFailsAndKeepsTheOldFile)
         EXPECT_EQ(r.message, "unchanged");
         EXPECT_EQ(work.Read("info.htm"), "old page");
     }
+}
+
+TEST_F(VersionFetchTest, AServerThatStallsIsGivenUpAfterTenSeconds)
+{
+    server.Respond("/info/version_ja.htm", "HTTP/1.0 200 OK\r\n\r\nVelmora2Version=9\n", true);
+    work.Write("info.htm", "old page");
+    const auto start = std::chrono::steady_clock::now();
+    const Result r = Fetch();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.version, -1);
+    EXPECT_EQ(work.Read("info.htm"), "old page");
+    EXPECT_GE(waited, std::chrono::seconds(9));
+    EXPECT_LT(waited, std::chrono::seconds(15));
 }
 
 TEST_F(VersionFetchTest, NoServerOrNoPageGivesFalseAndTheMessage)

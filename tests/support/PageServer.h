@@ -8,15 +8,18 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 // A one-thread HTTP server on 127.0.0.1 and a port the system picks. Each
 // request gets the raw response set for its path (a 404 otherwise), and the
-// connection is closed after it.
+// connection is closed after it, or held open for a while when the
+// response is set to stall.
 class PageServer {
 public:
     PageServer()
@@ -43,10 +46,12 @@ public:
 
     int Port() const { return port_; }
 
-    void Respond(const std::string& path, const std::string& response)
+    void Respond(const std::string& path, const std::string& response, bool stall = false)
     {
         std::lock_guard<std::mutex> lock(mutex_);
         responses_[path] = response;
+        if (stall)
+            stalled_.insert(path);
     }
 
     std::vector<std::string> Requested()
@@ -84,11 +89,13 @@ private:
             const size_t start = request.find(' ') + 1;
             const std::string path = request.substr(start, request.find(' ', start) - start);
             std::string response = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+            bool stall = false;
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 requested_.push_back(path);
                 if (responses_.count(path))
                     response = responses_[path];
+                stall = stalled_.count(path) > 0;
             }
             for (size_t sent = 0; sent < response.size();) {
                 const ssize_t n = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
@@ -96,6 +103,11 @@ private:
                     break;
                 sent += static_cast<size_t>(n);
             }
+            // Held for twenty seconds at most, so a client that never gives
+            // up fails its test instead of hanging it.
+            const auto holdEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (stall && !stop_ && std::chrono::steady_clock::now() < holdEnd)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
             ::close(connection);
         }
     }
@@ -106,6 +118,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::map<std::string, std::string> responses_;
+    std::set<std::string> stalled_;
     std::vector<std::string> requested_;
 };
 
