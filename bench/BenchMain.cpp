@@ -131,7 +131,7 @@ public:
         if (targetSeconds > 0)
             std::snprintf(target, sizeof target, "  target < %g ms: %s", targetSeconds * 1000,
                           seconds < targetSeconds ? "met" : "MISSED");
-        std::printf("%-44s %10.3f ms  %7.2f x bytes%s\n", name, seconds * 1000, seconds / read_, target);
+        std::printf("%-48s %10.3f ms  %7.2f x bytes%s\n", name, seconds * 1000, seconds / read_, target);
     }
 
 private:
