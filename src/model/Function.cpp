@@ -93,30 +93,40 @@ wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, lo
                       static_cast<wxDateTime::wxDateTime_t>(second));
 }
 
-bool Function::ParseDate(const wxString& text, wxDateTime& date) const
+// Reads the date part as year, month and day of a real day between 1500 and
+// 3000; whole-diary date filters call this once a line, so no wxDateTime is
+// built here.
+bool Function::ReadDateParts(const wxString& text, long& year, long& month, long& day) const
 {
     const wxString datePart = GetDatePart(text);
     if (datePart.empty() || CountFields(datePart, "/") != 3)
         return false;
-    const long year = ReadNumber(GetField(datePart, "/", 0));
-    const long month = ReadNumber(GetField(datePart, "/", 1));
-    const long day = ReadNumber(GetField(datePart, "/", 2));
-    if (year < 1500 || year > 3000)
+    year = ReadNumber(GetField(datePart, "/", 0));
+    month = ReadNumber(GetField(datePart, "/", 1));
+    day = ReadNumber(GetField(datePart, "/", 2));
+    if (year < 1500 || year > 3000 || month < 1 || month > 12 || day < 1)
         return false;
-    const wxDateTime parsed = MakeDateTime(year, month, day);
-    if (!parsed.IsValid())
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day <= monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+bool Function::ParseDate(const wxString& text, wxDateTime& date) const
+{
+    long year = 0, month = 0, day = 0;
+    if (!ReadDateParts(text, year, month, day))
         return false;
-    date = parsed;
-    return true;
+    date = MakeDateTime(year, month, day);
+    return date.IsValid();
 }
 
 bool Function::ParseDateNumber(const wxString& text, long& number) const
 {
+    long year = 0, month = 0, day = 0;
     number = 0;
-    wxDateTime date;
-    if (!ParseDate(text, date))
+    if (!ReadDateParts(text, year, month, day))
         return false;
-    number = date.GetYear() * 10000L + (date.GetMonth() + 1) * 100L + date.GetDay();
+    number = year * 10000L + month * 100L + day;
     return true;
 }
 

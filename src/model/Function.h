@@ -48,6 +48,7 @@ public:
     const wxChar pathSeparatorChar;
 
 private:
+    bool ReadDateParts(const wxString& text, long& year, long& month, long& day) const;
     wxString WeekdayOf(const wxDateTime& date) const;
     wxString MonthOf(const wxDateTime& date) const;
 };
