@@ -6,6 +6,7 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "editor/P_QuenvarMemo.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -78,6 +79,8 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
 
     RewriteSettings();
     ShowVersion();
+    if (settings_.startMemo == "ON")
+        OpenMemo();
 }
 
 PA_QuenvarMain::~PA_QuenvarMain() = default;
@@ -89,6 +92,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnDataBackup;
     case CmdDataRecovery:
         return &PA_QuenvarMain::OnDataRecovery;
+    case CmdMemo:
+        return &PA_QuenvarMain::OnMemo;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
     case CmdSetting:
@@ -269,6 +274,16 @@ void PA_QuenvarMain::OnDataRecovery(wxCommandEvent&)
     });
     if (started)
         ShowStatus(_("Reading the backup..."));
+}
+
+void PA_QuenvarMain::OpenMemo()
+{
+    memoSlot_.ShowOrCreate([this] { return new P_QuenvarMemo(this); });
+}
+
+void PA_QuenvarMain::OnMemo(wxCommandEvent&)
+{
+    OpenMemo();
 }
 
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)

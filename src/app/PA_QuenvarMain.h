@@ -3,6 +3,7 @@
 
 #include "app/CommandPrompts.h"
 #include "app/DiaryArchiver.h"
+#include "app/FrameSlot.h"
 #include "app/MainSettings.h"
 #include "services/Index.h"
 
@@ -60,6 +61,9 @@ private:
 
     void OnDataBackup(wxCommandEvent& event);
     void OnDataRecovery(wxCommandEvent& event);
+    // The entry editor this window opened, shown again while it is open.
+    void OpenMemo();
+    void OnMemo(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnSetting(wxCommandEvent& event);
     void OnChangeDiary(wxCommandEvent& event);
@@ -77,6 +81,7 @@ private:
     wxWindowID commandIds_[CommandCount];
     std::unique_ptr<CommandPrompts> prompts_;
     DiaryArchiver archiver_;
+    FrameSlot memoSlot_;
 };
 
 #endif

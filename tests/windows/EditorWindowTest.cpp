@@ -1,7 +1,8 @@
 // The entry editor on a temporary diary: saving, replacing, deleting, its
-// refusals and its picture.
-#include "editor/MemoDnDFile.h"
+// refusals, its picture, and how the main window opens it.
+#include "app/PA_QuenvarMain.h"
 #include "editor/EditDateTime.h"
+#include "editor/MemoDnDFile.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoWeather.h"
 #include "editor/P_QuenvarMemo.h"
@@ -15,6 +16,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
@@ -420,6 +422,35 @@ TEST_F(EditorWindowTest, ANewTimeMakesTheLoadedEntryANewOneAndTheOldStays)
     EXPECT_EQ(lines[0].rfind("5" + BEL + "1004" + BEL + "2024/03/01 (Fri) 08:00:00" + BEL + "Cloud" + BEL, 0), 0u)
         << lines[0];
     EXPECT_EQ(lines[1] + "\n", stored);
+}
+
+TEST_F(EditorWindowTest, TheMainWindowOpensOneEditorAndAtStartWhenAsked)
+{
+    PA_QuenvarMain* main = nullptr;
+    const auto editors = [&main] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (wxDynamicCast(window, P_QuenvarMemo) && window->GetParent() == main)
+                ++count;
+        return count;
+    };
+    main = new PA_QuenvarMain(nullptr);
+    EXPECT_EQ(editors(), 0);
+    const wxWindowID memo = main->CommandId(PA_QuenvarMain::CmdMemo);
+    EXPECT_TRUE(main->GetMenuBar()->IsEnabled(memo));
+    for (int i = 0; i < 2; ++i) {
+        wxCommandEvent event(wxEVT_MENU, memo);
+        main->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(editors(), 1);
+    main->Destroy();
+    wxTheApp->Yield();
+
+    Index().WriteSettingLines(ToArray({"GEN_START_MEMO=ON"}));
+    main = new PA_QuenvarMain(nullptr);
+    EXPECT_EQ(editors(), 1);
+    main->Destroy();
+    wxTheApp->Yield();
 }
 
 }  // namespace

@@ -72,19 +72,20 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     using M = PA_QuenvarMain;
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
-                                  M::CmdPasswordSetting, M::CmdHelp};
+                                  M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo};
     const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdDiary, M::CmdGridTextFile,
-                                   M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki, M::CmdMemo,
+                                   M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdFixedPhraseEditor,
                                    M::CmdKeywordEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
-    // The "Environment" and "Help" tools work; "Memo" waits for the editor.
+    // The "Environment", "Help" and "Memo" tools work; "Diary" waits for its viewer.
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSetting)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
-    EXPECT_FALSE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
+    EXPECT_FALSE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
 }
 
 TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
