@@ -261,8 +261,12 @@ void P_QuenvarMemo::InitFrame()
     lastSavedRecordLine_.clear();
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
+    // As the settings ask, but never smaller than the controls need nor
+    // larger than the screen.
     const wxSize least = GetMinSize();
-    SetSize(std::max<int>(settings_.frameWidth, least.x), std::max<int>(settings_.frameHeight, least.y));
+    const wxSize screen = wxGetClientDisplayRect().GetSize();
+    SetSize(std::clamp<int>(settings_.frameWidth, least.x, std::max(least.x, screen.x)),
+            std::clamp<int>(settings_.frameHeight, least.y, std::max(least.y, screen.y)));
     RefreshSettings();
 
     isNewEntry_ = true;

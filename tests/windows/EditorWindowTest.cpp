@@ -334,6 +334,15 @@ TEST_F(EditorWindowTest, AStoredPictureOfATypeTheStoreDoesNotCopyKeepsItsNames)
     EXPECT_EQ(Index().GetRecordField(line, "imageorg"), "20240305_1003_org.tif");
 }
 
+TEST_F(EditorWindowTest, TheWindowTakesItsSizeFromTheSettingsWithinTheScreen)
+{
+    Index().WriteSettingLines(ToArray({"MEMO_FRAME_SIZE_WIDTH=900", "MEMO_FRAME_SIZE_HEIGHT=5000"}));
+    P_QuenvarMemo& memo = Open();
+    EXPECT_EQ(memo.GetSize().x, 900);
+    EXPECT_LE(memo.GetSize().y, wxGetClientDisplayRect().height);
+    EXPECT_EQ(memo.GetName(), "Memo");
+}
+
 TEST_F(EditorWindowTest, SizeAndPositionFollowTheirRules)
 {
     P_QuenvarMemo& memo = Open();
