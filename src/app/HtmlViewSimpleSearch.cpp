@@ -1,0 +1,53 @@
+#include "app/HtmlViewSimpleSearch.h"
+
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const wxArrayString& lines,
+                                           wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : SearchDialog(parent, _("Simple Search"), lines)
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 5);
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    upper->Add(form_.BuildDateBox(panel, [this] { return PickDate(); }), expand);
+    upper->Add(form_.BuildKeywordBox(panel, *session_, 2), wxSizerFlags(expand).Proportion(1));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(upper, wxSizerFlags(1).Expand());
+    column->Add(form_.BuildStringBox(panel), expand);
+    column->Add(ButtonRow(panel,
+                          {{_("Search"), [this] { OnSearch(); }},
+                           {_("Clear"), [this] { ClearControls(); }},
+                           {_("Cancel"), [this] { OnCancel(); }}},
+                          true),
+                wxSizerFlags().Expand());
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizerAndFit(top);
+
+    LoadCriteria(lastCriteria);
+}
+
+HtmlViewSimpleSearch::~HtmlViewSimpleSearch() = default;
+
+wxArrayString HtmlViewSimpleSearch::RunSearch()
+{
+    SearchCriteria chosen;
+    form_.Read(*session_, chosen);
+    return Run(chosen);
+}
+
+void HtmlViewSimpleSearch::LoadCriteria(const wxString& text)
+{
+    if (!text.empty())
+        form_.Show(*session_, session_->Read(text));
+}
+
+void HtmlViewSimpleSearch::ClearControls()
+{
+    form_.Clear();
+    status_->SetLabel(wxString());
+}

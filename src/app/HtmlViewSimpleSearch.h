@@ -1,0 +1,22 @@
+#ifndef QUENVAR_APP_HTMLVIEWSIMPLESEARCH_H
+#define QUENVAR_APP_HTMLVIEWSIMPLESEARCH_H
+
+#include "app/SearchDialog.h"
+
+// The modal "Simple Search": a date range, keywords that must all or may
+// any occur, and words of the diary text. Given the viewer's last criteria
+// and the record lines to search. Its criteria leave the marks and the
+// excluded keywords empty.
+class HtmlViewSimpleSearch : public SearchDialog {
+public:
+    HtmlViewSimpleSearch(const wxString& lastCriteria, const wxArrayString& lines, wxWindow* parent,
+                         wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize);
+    ~HtmlViewSimpleSearch() override;
+
+    wxArrayString RunSearch() override;
+    void LoadCriteria(const wxString& text);
+    void ClearControls();
+};
+
+#endif

@@ -1,0 +1,59 @@
+#include "app/SearchDialog.h"
+
+#include "app/EditDateCalendar.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+SearchDialog::SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines)
+    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    diaryFolder_ = index_.diaryFolder;
+    session_ = std::make_unique<SearchSession>(index_.ReadKeywordList(diaryFolder_), lines);
+}
+
+SearchDialog::~SearchDialog() = default;
+
+wxString SearchDialog::PickDate()
+{
+    return EditDateCalendar::Pick(this);
+}
+
+void SearchDialog::OnSearch()
+{
+    results = RunSearch();
+    searchedFlag = true;
+    Close();
+}
+
+void SearchDialog::OnCancel()
+{
+    searchedFlag = false;
+    Close();
+}
+
+wxArrayString SearchDialog::Run(const SearchCriteria& chosen)
+{
+    const wxArrayString found = session_->Run(index_, chosen);
+    criteria = session_->CriteriaText();
+    criteriaParts = session_->CriteriaParts();
+    return found;
+}
+
+wxBoxSizer* SearchDialog::ButtonRow(wxWindow* parent, const std::vector<Button>& buttons, bool withStatus)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    if (withStatus) {
+        status_ = new wxStaticText(parent, wxID_ANY, wxString());
+        row->Add(status_, wxSizerFlags(1).CenterVertical().Border(wxALL, 5));
+    }
+    for (const Button& spec : buttons) {
+        auto* button = new wxButton(parent, wxID_ANY, spec.label);
+        button->Bind(wxEVT_BUTTON, [handler = spec.handler](wxCommandEvent&) { handler(); });
+        if (spec.kept)
+            *spec.kept = button;
+        row->Add(button, wxSizerFlags(withStatus ? 0 : 1).Border(wxALL, 4));
+    }
+    return row;
+}

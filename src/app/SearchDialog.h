@@ -1,0 +1,66 @@
+#ifndef QUENVAR_APP_SEARCHDIALOG_H
+#define QUENVAR_APP_SEARCHDIALOG_H
+
+#include "app/SearchForm.h"
+#include "app/SearchSession.h"
+#include "services/Index.h"
+
+#include <wx/dialog.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class wxBoxSizer;
+class wxButton;
+class wxStaticText;
+
+// What the simple and the advanced search dialog share: the search result
+// handed back to the viewer, the session over the given lines, the common
+// criterion controls and the ways out. The viewer reads `searchedFlag`
+// and, only when it is set, `results` and `criteria`.
+class SearchDialog : public wxDialog {
+public:
+    ~SearchDialog() override;
+
+    bool searchedFlag = false;
+    // The lines that passed the last search-button run.
+    wxArrayString results;
+    // The criteria of the last run, as a text and as its nine parts.
+    wxArrayString criteriaParts;
+    wxString criteria;
+
+    // Reads the controls, keeps the criteria and returns the lines that pass.
+    virtual wxArrayString RunSearch() = 0;
+    // Runs the date picker: the chosen day, or empty.
+    wxString PickDate();
+    void OnSearch();
+    void OnCancel();
+
+    const SearchForm& Form() const { return form_; }
+    wxStaticText* StatusText() const { return status_; }
+
+protected:
+    struct Button {
+        wxString label;
+        std::function<void()> handler;
+        // Where the button is kept, when the dialog needs it later.
+        wxButton** kept = nullptr;
+    };
+
+    SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines);
+
+    // Runs `chosen` over the given lines and keeps its criteria.
+    wxArrayString Run(const SearchCriteria& chosen);
+    // A row of buttons, each calling its handler; with `withStatus` the
+    // status text stands first and takes the spare width.
+    wxBoxSizer* ButtonRow(wxWindow* parent, const std::vector<Button>& buttons, bool withStatus);
+
+    Index index_;
+    wxString diaryFolder_;
+    std::unique_ptr<SearchSession> session_;
+    SearchForm form_;
+    wxStaticText* status_ = nullptr;
+};
+
+#endif

@@ -1,0 +1,150 @@
+#include "app/SearchForm.h"
+
+#include "app/SearchSession.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+// A picture of the resource folder, or an empty bitmap when it is missing.
+wxBitmap ResourcePicture(const char* name)
+{
+    wxLogNull quiet;
+    wxImage image;
+    if (!image.LoadFile(wxString("share/quenvar/res/") + name, wxBITMAP_TYPE_ANY))
+        return wxBitmap(16, 16);
+    return wxBitmap(image);
+}
+
+// The criteria member each keyword list feeds, by list kind.
+wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] = {
+    &SearchCriteria::allKeywords, &SearchCriteria::anyKeywords, &SearchCriteria::noKeywords};
+
+}  // namespace
+
+wxStaticBoxSizer* SearchForm::BuildDateBox(wxWindow* parent, std::function<wxString()> pickDate)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("Date Search"));
+    wxWindow* boxParent = box->GetStaticBox();
+    const wxBitmap calendar = ResourcePicture("sys_calendar.png");
+    const auto addRow = [&](const wxString& label, wxTextCtrl*& field) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(new wxStaticText(boxParent, wxID_ANY, label), wxSizerFlags().CenterVertical().Border(wxALL, 3));
+        field = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC);
+        row->Add(field, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+        auto* button = new wxBitmapButton(boxParent, wxID_ANY, calendar);
+        button->SetToolTip(_("Enter the date"));
+        row->Add(button, wxSizerFlags().CenterVertical().Border(wxALL, 3));
+        wxTextCtrl* target = field;
+        button->Bind(wxEVT_BUTTON, [target, pickDate](wxCommandEvent&) {
+            const wxString day = pickDate();
+            if (!day.empty())
+                target->SetValue(day);
+        });
+        box->Add(row, wxSizerFlags().Expand());
+    };
+    addRow(_("Start date:"), startDate_);
+    addRow(_("End date:"), endDate_);
+    return box;
+}
+
+wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSession& session, int listCount)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, parent, _("Keyword Search"));
+    wxWindow* boxParent = box->GetStaticBox();
+    const wxString labels[KeywordListKinds] = {_("With all of \nthe keywords"), _("With at least one \nof the keywords"),
+                                               _("Does not contain \nthese keywords")};
+    const wxBitmap clear = ResourcePicture("mini_clear.png");
+    for (int kind = 0; kind < listCount && kind < KeywordListKinds; ++kind) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        auto* head = new wxBoxSizer(wxHORIZONTAL);
+        head->Add(new wxStaticText(boxParent, wxID_ANY, labels[kind]), wxSizerFlags(1).Border(wxALL, 3));
+        auto* clearButton = new wxBitmapButton(boxParent, wxID_ANY, clear, wxDefaultPosition, wxDefaultSize,
+                                               wxBORDER_NONE);
+        clearButton->SetToolTip(_("Clear"));
+        head->Add(clearButton, wxSizerFlags().Top().Border(wxALL, 3));
+        column->Add(head, wxSizerFlags().Expand());
+        wxListBox* list = new wxListBox(boxParent, wxID_ANY, wxDefaultPosition, wxSize(150, 110),
+                                        session.Keywords(), wxLB_MULTIPLE | wxBORDER_STATIC);
+        column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 3));
+        clearButton->Bind(wxEVT_BUTTON, [list](wxCommandEvent&) { Deselect(list); });
+        lists_[kind] = list;
+        box->Add(column, wxSizerFlags(1).Expand());
+    }
+    return box;
+}
+
+wxStaticBoxSizer* SearchForm::BuildStringBox(wxWindow* parent)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("String search"));
+    wxWindow* boxParent = box->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(2);
+    grid->AddGrowableCol(1);
+    const auto addRow = [&](const wxString& label, const wxString& tip, wxTextCtrl*& field) {
+        grid->Add(new wxStaticText(boxParent, wxID_ANY, label), wxSizerFlags().CenterVertical().Border(wxALL, 3));
+        field = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC);
+        field->SetToolTip(tip);
+        grid->Add(field, wxSizerFlags().Expand().Border(wxALL, 3));
+    };
+    addRow(_("Including all of the strings"), _("B and A, AND, Set multiple strings separated by spaces."), allWords_);
+    addRow(_("Including a string of either."), _("B or A, OR, Set multiple strings separated by spaces."), anyWords_);
+    addRow(_("Does not include these strings."),
+           _("It is not or B is not A, NOT, Set multiple strings separated by spaces."), noWords_);
+    box->Add(grid, wxSizerFlags().Expand());
+    return box;
+}
+
+void SearchForm::Read(const SearchSession& session, SearchCriteria& criteria) const
+{
+    criteria.startDate = startDate_->GetValue();
+    criteria.endDate = endDate_->GetValue();
+    for (int kind = 0; kind < KeywordListKinds; ++kind) {
+        if (!lists_[kind])
+            continue;
+        wxArrayInt selected;
+        lists_[kind]->GetSelections(selected);
+        criteria.*ListMembers[kind] = session.KeywordsAt(selected);
+    }
+    criteria.allWords = allWords_->GetValue();
+    criteria.anyWords = anyWords_->GetValue();
+    criteria.noWords = noWords_->GetValue();
+}
+
+void SearchForm::Show(const SearchSession& session, const SearchCriteria& criteria)
+{
+    startDate_->ChangeValue(criteria.startDate);
+    endDate_->ChangeValue(criteria.endDate);
+    for (int kind = 0; kind < KeywordListKinds; ++kind) {
+        if (!lists_[kind])
+            continue;
+        const std::vector<bool> chosen = session.PositionsOf(criteria.*ListMembers[kind]);
+        for (size_t i = 0; i < chosen.size() && i < lists_[kind]->GetCount(); ++i)
+            if (chosen[i])
+                lists_[kind]->SetSelection(static_cast<int>(i));
+    }
+    allWords_->ChangeValue(criteria.allWords);
+    anyWords_->ChangeValue(criteria.anyWords);
+    noWords_->ChangeValue(criteria.noWords);
+}
+
+void SearchForm::Clear()
+{
+    for (wxListBox* list : lists_)
+        if (list)
+            Deselect(list);
+    for (wxTextCtrl* field : {startDate_, endDate_, allWords_, anyWords_, noWords_})
+        field->ChangeValue(wxString());
+}
+
+void SearchForm::Deselect(wxListBox* list)
+{
+    for (unsigned int i = 0; i < list->GetCount(); ++i)
+        list->Deselect(static_cast<int>(i));
+}

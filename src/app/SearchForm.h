@@ -1,0 +1,58 @@
+#ifndef QUENVAR_APP_SEARCHFORM_H
+#define QUENVAR_APP_SEARCHFORM_H
+
+#include <wx/string.h>
+
+#include <functional>
+
+class SearchCriteria;
+class SearchSession;
+class wxListBox;
+class wxSizer;
+class wxStaticBoxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+// The criterion controls that both search dialogs have: the date box with
+// its two calendar buttons, the keyword lists and the three word boxes.
+// Each dialog lays the boxes out and adds controls of its own.
+class SearchForm {
+public:
+    enum KeywordListKind { AllKeywords, AnyKeywords, NoKeywords, KeywordListKinds };
+
+    // "Date Search": start and end date, each with a calendar button that
+    // runs `pickDate` and puts a day it returns into the box.
+    wxStaticBoxSizer* BuildDateBox(wxWindow* parent, std::function<wxString()> pickDate);
+    // "Keyword Search": the first `listCount` lists (all, any, none), each
+    // with a clear button and the session's keywords as items.
+    wxStaticBoxSizer* BuildKeywordBox(wxWindow* parent, const SearchSession& session, int listCount);
+    // "String search": the words that must all, may any and must not occur.
+    wxStaticBoxSizer* BuildStringBox(wxWindow* parent);
+
+    // Dates, chosen keywords and words into `criteria`; the parts without
+    // controls are left as they are.
+    void Read(const SearchSession& session, SearchCriteria& criteria) const;
+    // Sets the controls from `criteria`; lists without controls are ignored.
+    void Show(const SearchSession& session, const SearchCriteria& criteria);
+    // Empties the five text boxes and deselects every list.
+    void Clear();
+    static void Deselect(wxListBox* list);
+
+    wxTextCtrl* StartDate() const { return startDate_; }
+    wxTextCtrl* EndDate() const { return endDate_; }
+    // Null for a list the dialog does not have.
+    wxListBox* KeywordList(KeywordListKind kind) const { return lists_[kind]; }
+    wxTextCtrl* AllWords() const { return allWords_; }
+    wxTextCtrl* AnyWords() const { return anyWords_; }
+    wxTextCtrl* NoWords() const { return noWords_; }
+
+private:
+    wxTextCtrl* startDate_ = nullptr;
+    wxTextCtrl* endDate_ = nullptr;
+    wxListBox* lists_[KeywordListKinds] = {};
+    wxTextCtrl* allWords_ = nullptr;
+    wxTextCtrl* anyWords_ = nullptr;
+    wxTextCtrl* noWords_ = nullptr;
+};
+
+#endif

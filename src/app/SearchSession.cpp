@@ -1,0 +1,43 @@
+#include "app/SearchSession.h"
+
+#include "services/Index.h"
+
+namespace {
+
+const int PartCount = 9;
+
+}  // namespace
+
+SearchSession::SearchSession(const wxArrayString& keywords, const wxArrayString& lines)
+    : keywords_(keywords), lines_(lines)
+{
+}
+
+wxArrayString SearchSession::KeywordsAt(const wxArrayInt& positions) const
+{
+    std::vector<bool> chosen(keywords_.size(), false);
+    for (const int position : positions)
+        if (position >= 0 && static_cast<size_t>(position) < keywords_.size())
+            chosen[position] = true;
+    wxArrayString keywords;
+    for (size_t i = 0; i < keywords_.size(); ++i)
+        if (chosen[i])
+            keywords.Add(keywords_[i]);
+    return keywords;
+}
+
+std::vector<bool> SearchSession::PositionsOf(const wxArrayString& chosen) const
+{
+    std::vector<bool> positions(keywords_.size(), false);
+    for (size_t i = 0; i < keywords_.size(); ++i)
+        positions[i] = chosen.Index(keywords_[i]) != wxNOT_FOUND;
+    return positions;
+}
+
+wxArrayString SearchSession::Run(Index& index, const SearchCriteria& criteria)
+{
+    criteriaText_ = criteria.Format();
+    criteriaParts_ = wxSplit(criteriaText_, wxUniChar(0x08), 0);
+    criteriaParts_.resize(PartCount);
+    return index.ApplySearchCriteria(Read(criteriaText_), lines_);
+}

@@ -1,0 +1,183 @@
+#include "app/HtmlViewDetailedSearch.h"
+#include "app/HtmlViewSimpleSearch.h"
+
+#include "DatePickerAnswer.h"
+#include "ScriptedCommandPrompts.h"
+#include "SearchTestData.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include <vector>
+
+namespace {
+
+using namespace searchdata;
+
+// The image buttons inside `window` whose tool tip is `tip`, in creation
+// order.
+std::vector<wxBitmapButton*> ImageButtons(wxWindow* window, const wxString& tip)
+{
+    std::vector<wxBitmapButton*> found;
+    for (wxWindow* child : window->GetChildren()) {
+        auto* button = dynamic_cast<wxBitmapButton*>(child);
+        if (button && button->GetToolTipText() == tip)
+            found.push_back(button);
+        for (wxBitmapButton* inner : ImageButtons(child, tip))
+            found.push_back(inner);
+    }
+    return found;
+}
+
+void Click(wxBitmapButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+// The selected positions of a list, joined by ",".
+std::string Selected(const wxListBox* list)
+{
+    wxArrayInt selected;
+    list->GetSelections(selected);
+    std::string text;
+    for (int i : selected)
+        text += (text.empty() ? "" : ",") + std::to_string(i);
+    return text;
+}
+
+const wxString AdvancedCriteria =
+    Criteria("Rain  (\xE5\x9C\x9F)   21:  22:  23:  24: |2024/3/1|2024/04/30|Tokyo |tea |teacup |rain|wind rain|hail");
+
+using SimpleSearchTest = SearchDiaryTest;
+
+TEST_F(SimpleSearchTest, ShowsTheCriteriaItHasControlsForAndWritesTheOthersEmpty)
+{
+    HtmlViewSimpleSearch dialog(AdvancedCriteria, lines, nullptr);
+    const SearchForm& form = dialog.Form();
+    EXPECT_EQ(form.StartDate()->GetValue(), "2024/3/1");
+    EXPECT_EQ(form.EndDate()->GetValue(), "2024/04/30");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "0");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "5");
+    EXPECT_EQ(form.KeywordList(SearchForm::NoKeywords), nullptr);
+    EXPECT_EQ(form.AllWords()->GetValue(), "rain");
+    EXPECT_EQ(form.AnyWords()->GetValue(), "wind rain");
+    EXPECT_EQ(form.NoWords()->GetValue(), "hail");
+    EXPECT_TRUE(dialog.criteria.empty());
+
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_EQ(dialog.criteria, Criteria("|2024/3/1|2024/04/30|Tokyo |tea ||rain|wind rain|hail"));
+    EXPECT_EQ(wxJoin(dialog.criteriaParts, '|', 0), "|2024/3/1|2024/04/30|Tokyo |tea ||rain|wind rain|hail");
+    EXPECT_EQ(Ids(dialog.results), "apr1");
+}
+
+TEST_F(SimpleSearchTest, NothingSetFindsEveryLineAndCancelFindsNothing)
+{
+    HtmlViewSimpleSearch dialog(wxString(), lines, nullptr);
+    const SearchForm& form = dialog.Form();
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "");
+    EXPECT_EQ(form.StartDate()->GetValue(), "");
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_EQ(Ids(dialog.results), "mar1,mar5,mar16,mar31,feb29,apr1");
+    EXPECT_EQ(dialog.criteria, wxString(BS[0], 9));
+
+    ASSERT_TRUE(ClickButton(&dialog, "Cancel"));
+    EXPECT_FALSE(dialog.searchedFlag);
+}
+
+TEST_F(SimpleSearchTest, ClearButtonsAndTheDatePicker)
+{
+    HtmlViewSimpleSearch dialog(AdvancedCriteria, lines, nullptr);
+    const SearchForm& form = dialog.Form();
+    const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&dialog, "Clear");
+    ASSERT_EQ(clearButtons.size(), 2u);
+    Click(clearButtons[1]);
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "0");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "");
+
+    const std::vector<wxBitmapButton*> calendars = ImageButtons(&dialog, "Enter the date");
+    ASSERT_EQ(calendars.size(), 2u);
+    wxTEST_DIALOG(Click(calendars[0]), wxExpectModal<EditDateCalendar>());
+    EXPECT_EQ(form.StartDate()->GetValue(), "2024/3/1");
+    wxTEST_DIALOG(Click(calendars[1]), wxExpectModal<EditDateCalendar>(wxDateTime(5, wxDateTime::Mar, 2024)));
+    EXPECT_EQ(form.EndDate()->GetValue(), "2024/03/05");
+
+    ASSERT_TRUE(ClickButton(&dialog, "Clear"));
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "");
+    for (const wxTextCtrl* field :
+         {form.StartDate(), form.EndDate(), form.AllWords(), form.AnyWords(), form.NoWords()})
+        EXPECT_EQ(field->GetValue(), "");
+    EXPECT_FALSE(dialog.searchedFlag);
+}
+
+using AdvancedSearchTest = SearchDiaryTest;
+
+TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
+{
+    HtmlViewDetailedSearch dialog(AdvancedCriteria, lines, nullptr);
+    std::string ticked;
+    for (int i = 0; i < HtmlViewDetailedSearch::MarkCount; ++i)
+        if (dialog.MarkBox(i)->GetValue())
+            ticked += std::to_string(i) + " ";
+    EXPECT_EQ(ticked, "2 12 18 ");
+    const SearchForm& form = dialog.Form();
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::NoKeywords)), "6");
+    EXPECT_EQ(form.AnyWords()->GetValue(), "wind rain");
+    EXPECT_FALSE(dialog.OverrideButton()->IsEnabled());
+    EXPECT_FALSE(dialog.DeleteButton()->IsEnabled());
+
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_EQ(dialog.criteria, AdvancedCriteria);
+    EXPECT_EQ(Ids(dialog.results), "");
+}
+
+TEST_F(AdvancedSearchTest, TickedMarksWriteTheirWordsInTableOrder)
+{
+    HtmlViewDetailedSearch dialog(wxString(), lines, nullptr);
+    for (int i : {0, 2, 12, 18})  // Mostly Sunny, Rain, Sat, 21-24
+        dialog.MarkBox(i)->SetValue(true);
+    dialog.results = dialog.RunSearch();
+    EXPECT_EQ(dialog.criteria, U8("Sun Rain  (\xE5\x9C\x9F)   21:  22:  23:  24: ") + wxString(BS[0], 9));
+    EXPECT_FALSE(dialog.searchedFlag);
+
+    dialog.MarkBox(0)->SetValue(false);
+    dialog.MarkBox(2)->SetValue(false);
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_EQ(Ids(dialog.results), "mar16");
+}
+
+TEST_F(AdvancedSearchTest, ClearAndTheKeywordClearButtons)
+{
+    HtmlViewDetailedSearch dialog(AdvancedCriteria, lines, nullptr);
+    const SearchForm& form = dialog.Form();
+    const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&dialog, "Clear");
+    ASSERT_EQ(clearButtons.size(), 3u);
+    Click(clearButtons[2]);
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "0");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "5");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::NoKeywords)), "");
+
+    dialog.NameField()->ChangeValue("rainy nights");
+    const int rows = dialog.SearchGrid()->GetNumberRows();
+    ASSERT_TRUE(ClickButton(&dialog, "Clear"));
+    for (int i = 0; i < HtmlViewDetailedSearch::MarkCount; ++i)
+        EXPECT_FALSE(dialog.MarkBox(i)->GetValue()) << i;
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "");
+    EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "");
+    EXPECT_EQ(dialog.NameField()->GetValue(), "");
+    EXPECT_EQ(form.StartDate()->GetValue(), "");
+    EXPECT_EQ(dialog.SearchGrid()->GetNumberRows(), rows);
+
+    ASSERT_TRUE(ClickButton(&dialog, "Cancel"));
+    EXPECT_FALSE(dialog.searchedFlag);
+}
+
+}  // namespace
