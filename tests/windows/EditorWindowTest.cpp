@@ -60,6 +60,22 @@ protected:
 
 namespace {
 
+// A message box, answered with OK once its text is checked.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog> {
+public:
+    explicit ExpectMessage(const wxString& start) : start_(start) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_TRUE(dialog->GetMessage().StartsWith(start_)) << dialog->GetMessage();
+        return wxID_OK;
+    }
+
+private:
+    wxString start_;
+};
+
 const std::string BEL = "\x07";
 const std::string VT = "\x0B";
 
@@ -208,7 +224,7 @@ TEST_F(EditorWindowTest, SaveIsRefusedWhileTheBatchEditorIsOpen)
     auto* batch = new wxFrame(nullptr, wxID_ANY, "Edit");
     memo.ThemeField()->SetValue("Kept");
     wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
-                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Edit Mode has been opened"));
+                  ExpectMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));
     batch->Destroy();
 
     EXPECT_EQ(work.Read("velmora/DataIsChanged.flg"), "DataIsChanged_ForCentral");
@@ -376,7 +392,7 @@ TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)
     const std::string base = memo.WorkImageBase().utf8_string();
 
     wxTEST_DIALOG(EXPECT_FALSE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/scan.tif")))),
-                  wxExpectModal<wxMessageDialog>(wxID_OK));
+                  ExpectMessage("This picture can not be stored with the diary."));
     EXPECT_FALSE(work.Exists(base + "_org.txt"));
     EXPECT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/good.png"))));
     EXPECT_TRUE(work.Exists(base + "_org.png"));
