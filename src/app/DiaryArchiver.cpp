@@ -6,6 +6,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/process.h>
 #include <wx/utils.h>
 
@@ -287,6 +288,9 @@ bool DiaryArchiver::Start(const wxArrayString& arguments, std::function<void(int
     argv.push_back(nullptr);
 
     auto* job = new ArchiverJob(this, std::move(finish));
+    // A failed start is reported by the caller, not by a log box (the child
+    // logs a failed exec too, and inherits this silence).
+    wxLogNull quiet;
     if (wxExecute(argv.data(), wxEXEC_ASYNC, job) == 0) {
         delete job;
         return false;

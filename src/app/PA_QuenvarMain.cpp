@@ -210,8 +210,7 @@ void PA_QuenvarMain::BuildToolBar()
 void PA_QuenvarMain::RewriteSettings()
 {
     index_.WriteSettingLines(index_.ReadSettingLines());
-    settingLines_ = index_.ReadSettingLines();
-    ParseSettingLines(settingLines_);
+    ReloadSettings();
 }
 
 void PA_QuenvarMain::ParseSettingLines(const wxArrayString& lines)

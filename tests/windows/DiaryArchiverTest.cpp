@@ -153,6 +153,21 @@ TEST_F(DiaryArchiverTest, BackupSaysWhatFailed)
     EXPECT_TRUE(outcome.message.StartsWith("It was not possible to confirm the backup folder.")) << outcome.message;
 }
 
+TEST_F(DiaryArchiverTest, MissingArchiverIsAFailure)
+{
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", work.Path("no programs here").c_str(), 1);
+    const DiaryArchiver::Outcome backup = Backup("7z");
+    work.Write("back up/any.7z", "x");
+    const DiaryArchiver::Outcome restore = Restore(wxString::FromUTF8(work.Path("back up/any.7z")));
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_FALSE(backup.ok);
+    EXPECT_FALSE(restore.ok);
+    EXPECT_TRUE(restore.message.Contains("The diary was not changed.")) << restore.message;
+    EXPECT_TRUE(BaseFolderIsClean());
+    EXPECT_EQ(work.Read("my diary/velmora/data/2024/202401.txt"), "first entry\n");
+}
+
 TEST_F(DiaryArchiverTest, RestoreStaysWithTheDiaryItStartedOn)
 {
     const DiaryArchiver::Outcome backup = Backup("7z");
