@@ -168,7 +168,9 @@ wxDateTime Function::ToDateTime(const wxString& text) const
 
 wxString Function::GetWeekdayName(const wxString& digit) const
 {
-    static const char* const names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const names[] = {wxTRANSLATE("Sun"), wxTRANSLATE("Mon"), wxTRANSLATE("Tue"),
+                                        wxTRANSLATE("Wed"), wxTRANSLATE("Thu"), wxTRANSLATE("Fri"),
+                                        wxTRANSLATE("Sat")};
     if (digit.length() != 1 || digit[0] < '0' || digit[0] > '6')
         return wxString();
     return wxGetTranslation(names[digit[0].GetValue() - '0']);
