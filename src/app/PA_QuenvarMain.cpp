@@ -245,7 +245,9 @@ void PA_QuenvarMain::OnDataBackup(wxCommandEvent&)
     const bool started =
         archiver_.StartBackup(settings_.backupFolder, settings_.zipType, [this](const DiaryArchiver::Outcome& outcome) {
             if (outcome.ok) {
-                ShowStatus(_("Finished backup") + ": " + outcome.archivePath);
+                // The name alone: the folder is the one set, and the small
+                // window's status bar would cut a long path off.
+                ShowStatus(_("Finished backup") + ": " + wxFileName(outcome.archivePath).GetFullName());
             } else {
                 ShowStatus(_("The backup failed."));
                 prompts_->ShowMessage(outcome.message);

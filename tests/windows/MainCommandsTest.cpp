@@ -235,8 +235,9 @@ TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
     EXPECT_EQ(Status(), "Making the backup...");
     ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
     const wxString finished = "Finished backup: ";
-    ASSERT_TRUE(Status().StartsWith(finished + wxString::FromUTF8(work.Path("my backups/")))) << Status();
-    const wxString archive = Status().Mid(finished.length());
+    ASSERT_TRUE(Status().StartsWith(finished)) << Status();
+    EXPECT_TRUE(Status().EndsWith(".7z")) << Status();
+    const wxString archive = wxString::FromUTF8(work.Path("my backups/")) + Status().Mid(finished.length());
     EXPECT_TRUE(wxFileExists(archive)) << archive;
 
     wxArrayString renamed;
