@@ -19,7 +19,9 @@ EditDateCalendar::EditDateCalendar(wxWindow* parent, wxWindowID, const wxPoint&,
                                           wxDefaultSize,
                                           wxCAL_SUNDAY_FIRST | wxCAL_SHOW_HOLIDAYS | wxBORDER_STATIC);
     calendar_->SetFont(wxFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS)));
-    dateBox->Add(calendar_, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    // Kept at its own size: stretched, its day columns leave a gap at the
+    // right.
+    dateBox->Add(calendar_, wxSizerFlags(1).CenterHorizontal().Border(wxALL, 5));
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* today = new wxButton(panel, wxID_ANY, _("Today"));

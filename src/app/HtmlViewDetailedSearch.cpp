@@ -11,6 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 const int WeatherFirst = 0;
@@ -21,6 +23,26 @@ static_assert(HourFirst + SearchCriteria::HourBlockCount == HtmlViewDetailedSear
 
 const int NameColumn = 0;
 const int CriteriaColumn = 1;
+
+// Shows the part ends of a criteria text, which are control characters, as
+// a visible bar; the cell itself keeps them.
+class CriteriaRenderer : public wxGridCellStringRenderer {
+public:
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
+              bool isSelected) override
+    {
+        wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
+        SetTextColoursAndFont(grid, attr, dc, isSelected);
+        wxString shown = grid.GetCellValue(row, col);
+        shown.Replace(wxString(wxUniChar(0x08)), wxString::FromUTF8("\xC2\xA6"));
+        int hAlign = wxALIGN_LEFT;
+        int vAlign = wxALIGN_CENTRE_VERTICAL;
+        attr.GetAlignment(&hAlign, &vAlign);
+        grid.DrawTextRectangle(dc, shown, rect.Deflate(2, 0), hAlign, vAlign);
+    }
+
+    wxGridCellRenderer* Clone() const override { return new CriteriaRenderer; }
+};
 
 // The tick boxes' own flags in the criteria, in box order.
 bool* MarkFlag(SearchCriteria& criteria, int box)
@@ -107,13 +129,13 @@ wxSizer* HtmlViewDetailedSearch::BuildMarkBoxes(wxWindow* parent)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     for (const auto& group : groups) {
         auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, group.title);
-        auto* ticks = new wxGridSizer(group.perRow);
+        auto* ticks = new wxFlexGridSizer(group.perRow);
         for (int i = group.first; i < group.first + group.count; ++i) {
             marks_[i] = new wxCheckBox(box->GetStaticBox(), wxID_ANY, labels[i]);
             ticks->Add(marks_[i], wxSizerFlags().Border(wxALL, 3));
         }
         box->Add(ticks, wxSizerFlags(1).Expand());
-        row->Add(box, wxSizerFlags(1).Expand().Border(wxALL, 4));
+        row->Add(box, wxSizerFlags().Expand().Border(wxALL, 4));
     }
     return row;
 }
@@ -132,6 +154,9 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
     grid_->EnableGridLines(true);
     grid_->SetDefaultCellFont(grid_->GetFont());
     grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
+    auto* criteriaColumn = new wxGridCellAttr;
+    criteriaColumn->SetRenderer(new CriteriaRenderer);
+    grid_->SetColAttr(CriteriaColumn, criteriaColumn);
     box->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
     return box;
 }
@@ -173,7 +198,7 @@ void HtmlViewDetailedSearch::LoadSearchList()
         grid_->DeleteRows(0, grid_->GetNumberRows());
     grid_->SetColLabelValue(NameColumn, _("Search name"));
     grid_->SetColLabelValue(CriteriaColumn, _("Search content"));
-    grid_->SetRowLabelSize(20);
+    FitRowLabels();
     grid_->SetColSize(NameColumn, 160);
     grid_->SetColSize(CriteriaColumn, 500);
     for (const SavedSearches::Row& row : SavedSearches::Read(index_.ReadSearchList(diaryFolder_))) {
@@ -182,7 +207,15 @@ void HtmlViewDetailedSearch::LoadSearchList()
         grid_->SetCellValue(at, NameColumn, row.name);
         grid_->SetCellValue(at, CriteriaColumn, row.criteria);
     }
+    FitRowLabels();
     currentRow = -1;
+}
+
+void HtmlViewDetailedSearch::FitRowLabels()
+{
+    // 20 pixels hold one digit; wider numbers would be cut.
+    const wxString widest = wxString::Format("%d", grid_->GetNumberRows());
+    grid_->SetRowLabelSize(std::max(20, grid_->GetTextExtent(widest).x + 10));
 }
 
 void HtmlViewDetailedSearch::EnableRowButtons(bool enable)
@@ -220,6 +253,7 @@ void HtmlViewDetailedSearch::OnGridLabelDoubleClick(int row)
 void HtmlViewDetailedSearch::OnSaveInDb()
 {
     grid_->AppendRows(1);
+    FitRowLabels();
     const int row = grid_->GetNumberRows() - 1;
     searchName = name_->GetValue();
     grid_->SetCellValue(row, NameColumn, searchName);

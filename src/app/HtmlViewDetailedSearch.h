@@ -60,6 +60,7 @@ public:
 private:
     wxSizer* BuildMarkBoxes(wxWindow* parent);
     wxSizer* BuildSavedSearchBox(wxWindow* parent);
+    void FitRowLabels();
     void EnableRowButtons(bool enable);
     bool CurrentRowSelected() const;
 
