@@ -27,6 +27,14 @@ wxBitmap ResourcePicture(const char* name)
 wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] = {
     &SearchCriteria::allKeywords, &SearchCriteria::anyKeywords, &SearchCriteria::noKeywords};
 
+// A box's text as one criteria part: a pasted part end would split it.
+wxString PartText(const wxTextCtrl* field)
+{
+    wxString text = field->GetValue();
+    text.Replace(wxString(wxUniChar(0x08)), " ");
+    return text;
+}
+
 }  // namespace
 
 wxStaticBoxSizer* SearchForm::BuildDateBox(wxWindow* parent, std::function<wxString()> pickDate)
@@ -103,8 +111,8 @@ wxStaticBoxSizer* SearchForm::BuildStringBox(wxWindow* parent)
 
 void SearchForm::Read(const SearchSession& session, SearchCriteria& criteria) const
 {
-    criteria.startDate = startDate_->GetValue();
-    criteria.endDate = endDate_->GetValue();
+    criteria.startDate = PartText(startDate_);
+    criteria.endDate = PartText(endDate_);
     for (int kind = 0; kind < KeywordListKinds; ++kind) {
         if (!lists_[kind])
             continue;
@@ -112,9 +120,9 @@ void SearchForm::Read(const SearchSession& session, SearchCriteria& criteria) co
         lists_[kind]->GetSelections(selected);
         criteria.*ListMembers[kind] = session.KeywordsAt(selected);
     }
-    criteria.allWords = allWords_->GetValue();
-    criteria.anyWords = anyWords_->GetValue();
-    criteria.noWords = noWords_->GetValue();
+    criteria.allWords = PartText(allWords_);
+    criteria.anyWords = PartText(anyWords_);
+    criteria.noWords = PartText(noWords_);
 }
 
 void SearchForm::Show(const SearchSession& session, const SearchCriteria& criteria)

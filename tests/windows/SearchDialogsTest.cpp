@@ -117,6 +117,15 @@ TEST_F(SimpleSearchTest, ClearButtonsAndTheDatePicker)
     EXPECT_FALSE(dialog.searchedFlag);
 }
 
+TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
+{
+    HtmlViewSimpleSearch dialog(wxString(), lines, nullptr);
+    dialog.Form().AllWords()->ChangeValue("rain" + BS + "snow");
+    dialog.Form().StartDate()->ChangeValue("2024/03/01" + BS);
+    dialog.RunSearch();
+    EXPECT_EQ(dialog.criteria, Criteria("|2024/03/01 |||||rain snow"));
+}
+
 using AdvancedSearchTest = SearchDiaryTest;
 
 TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
