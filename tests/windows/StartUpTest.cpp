@@ -104,12 +104,12 @@ TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
         const bool toldWhy = !childPrompts.messages.empty() &&
                              childPrompts.messages.back() == "The data is already available" &&
                              childPrompts.passwordPrompts == 0;
-        _exit(refused && toldWhy ? 0 : 1);
+        _exit(!refused ? 2 : !toldWhy ? 3 : 0);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not refused, 3: refused without the message";
 }
 
 TEST_F(StartUpTest, PasswordIsAskedAndAWrongOneRefused)
