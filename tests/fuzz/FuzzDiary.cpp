@@ -117,11 +117,20 @@ wxString TextOf(const std::string& bytes)
     return wxJoin(LinesOf(bytes), '\n', 0);
 }
 
-void SplitAtNul(const std::string& input, std::string& first, std::string& second)
+std::vector<std::string> SplitAtNul(const std::string& input, size_t count)
 {
-    const size_t nul = input.find('\0');
-    first = input.substr(0, nul);
-    second = nul == std::string::npos ? std::string() : input.substr(nul + 1);
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (parts.size() + 1 < count && start <= input.size()) {
+        const size_t nul = input.find('\0', start);
+        if (nul == std::string::npos)
+            break;
+        parts.push_back(input.substr(start, nul - start));
+        start = nul + 1;
+    }
+    parts.push_back(start <= input.size() ? input.substr(start) : std::string());
+    parts.resize(count);
+    return parts;
 }
 
 void Fail(const char* file, int line, const char* what)

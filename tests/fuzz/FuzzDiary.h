@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What every fuzz target shares: one temporary installation with a diary in
 // it, made once per process, in which each input is written as a file and
@@ -33,9 +34,10 @@ wxString TextOf(const std::string& bytes);
 // The lines a file holding these bytes reads as (the file layer's split).
 wxArrayString LinesOf(const std::string& bytes);
 
-// The input up to its first NUL byte, and what follows that byte: targets
-// that take a file and a second text in one input split it here.
-void SplitAtNul(const std::string& input, std::string& first, std::string& second);
+// Targets that take several files or texts in one input split it at NUL
+// bytes: `count` parts, the last one holding any further NULs, missing
+// ones empty.
+std::vector<std::string> SplitAtNul(const std::string& input, size_t count);
 
 // A broken expectation: prints what and where, then aborts so the fuzzer
 // records the input.

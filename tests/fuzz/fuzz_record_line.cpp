@@ -4,14 +4,27 @@
 // rendered in all four page layouts.
 #include "FuzzDiary.h"
 
-#include "model/Start.h"
+#include "services/Memo.h"
 #include "services/View.h"
+
+#include <filesystem>
 
 namespace {
 
 const char* const MonthFile = "201909.txt";
 const char* const MonthPath = "data/2019/201909.txt";
 const size_t MaxLines = 24;
+
+// Files that no record, however damaged, may lead the store to delete.
+const char* const Sentinels[] = {"../keep.jpg", "keep.jpg", "img/keep.jpg", "data/keep.jpg", "data/2019/keep.jpg"};
+
+bool SentinelsStand()
+{
+    for (const char* sentinel : Sentinels)
+        if (!std::filesystem::exists(FuzzDiary::DiaryPath(sentinel)))
+            return false;
+    return true;
+}
 
 // Every name a caller asks for, the older layouts' ones included.
 const char* const FieldNames[] = {"format", "id", "time", "weather", "theme", "diary", "key", "position",
@@ -34,6 +47,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzDiary::Setup();
     FuzzDiary::ResetSettings(std::string("GEN_DATA_FILE=") + MonthFile + "\n");
+    for (const char* sentinel : Sentinels)
+        FuzzDiary::WriteDiaryFile(sentinel, "picture");
     return 0;
 }
 
@@ -42,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     FuzzDiary::WriteDiaryFile(MonthPath, bytes);
 
-    const Start start;
+    const Memo start;
     const wxArrayString settings = start.ReadSettingLines();
     wxArrayString records = start.ReadAllRecordLines(start.ListDataFiles(settings));
     if (records.size() > MaxLines)
@@ -87,5 +102,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     view.RenderDiaryStylePage(records, viewLines);
     view.RenderTokiStylePage(records, viewLines, "L");
     view.RenderTokiStylePage(records, viewLines, "");
+
+    // The store finds, replaces and deletes entries by what the record
+    // says; its pictures' names lead nowhere outside the year's folder.
+    const wxString dataFolder = start.Paths().dataFolder + "/";
+    for (const wxString& record : records) {
+        const wxString time = start.GetRecordField(record, "time");
+        const wxString folder = start.GetImageFolder(time);
+        FUZZ_CHECK(folder.empty() || (folder.StartsWith(dataFolder) && !folder.Contains("/../")));
+        const wxString path =
+            start.BuildLinImagePath(start.GetRecordField(record, "id"), time, start.GetRecordField(record, "image"));
+        FUZZ_CHECK(path.empty() || (path.StartsWith(folder) && !path.substr(folder.length()).Contains("/")));
+        wxString found;
+        start.FindStoredEntry(record, found);
+    }
+    for (const wxString& record : records) {
+        start.ReplaceEntry(record);
+        start.DeleteEntry(record);
+    }
+    FUZZ_CHECK(SentinelsStand());
     return 0;
 }

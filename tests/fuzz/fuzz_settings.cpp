@@ -34,9 +34,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    std::string bytes, changeBytes;
-    FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), bytes, changeBytes);
-    const wxArrayString changes = FuzzDiary::LinesOf(changeBytes);
+    const std::vector<std::string> parts =
+        FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), 2);
+    const std::string& bytes = parts[0];
+    const wxArrayString changes = FuzzDiary::LinesOf(parts[1]);
     FuzzDiary::WriteDiaryFile(SettingsFile, bytes);
 
     const Start start;

@@ -2,8 +2,13 @@
 // the ordinary suite.
 #include "model/Config.h"
 #include "model/TextCodec.h"
+#include "services/Memo.h"
 
+#include "support/PageServer.h"
 #include "support/TestWorkDir.h"
+
+#include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -37,6 +42,28 @@ TEST_F(FuzzFindingsTest, TextThatNoUtf8CanHoldIsWrittenWithReplacementCharacters
     text += wxUniChar(0x110000);
     text += "z";
     EXPECT_EQ(TextCodec::ToUtf8(text), "a\xEF\xBF\xBD\xEF\xBF\xBDz");
+}
+
+// A server that closed the connection in the middle of a header line kept
+// the version fetch (and with it the window that asked) spinning for ever.
+TEST_F(FuzzFindingsTest, AnAnswerThatBreaksOffInItsHeadIsNoPage)
+{
+    PageServer server;
+    ::setenv("QUENVAR_INFO_URL", ("http://127.0.0.1:" + std::to_string(server.Port()) + "/info").c_str(), 1);
+    work.Write("info.htm", "old page");
+    for (const char* answer : {"HTTP/1.0 200 OK\r\nContent-Length: 5", "HTTP/1.0 200 OK", "HTTP/1.0 200 OK\r\n\r",
+                               "", "HTTP/1.0 20"}) {
+        SCOPED_TRACE(answer);
+        server.Respond("/info/version_ja.htm", answer);
+        const auto start = std::chrono::steady_clock::now();
+        int version = -1, notice = -1;
+        wxString message;
+        EXPECT_FALSE(Memo().FetchVersionInfo(version, notice, message));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(version, -1);
+        EXPECT_EQ(work.Read("info.htm"), "old page");
+    }
+    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+// The saving process of the crash test: works on the diary of the given
+// working folder as the entry editor and the settings dialogs do (save,
+// re-sort, replace, delete, settings rewrite) until it is killed, and
+// reports each step on its standard output, one line written at once:
+//   ready
+//   saved <id> <version> <time>     after the entry was stored
+//   replacing <id> <version>        before a replace
+//   replaced <id> <version>         after it
+//   deleting <id>                   before a delete
+//   deleted <id>                    after it
+// Any step the store refuses ends the process with status 3.
+//
+//   quenvar_crash_saver WORKING-FOLDER FIRST-ID SEED
+#include "services/Memo.h"
+
+#include <wx/init.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct Entry {
+    long id;
+    wxString time;
+    int version;
+};
+
+void Report(const wxString& line)
+{
+    const std::string bytes = line.utf8_string() + "\n";
+    if (::write(STDOUT_FILENO, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+        std::exit(4);
+}
+
+[[noreturn]] void Refused(const char* step, long id)
+{
+    std::fprintf(stderr, "the store refused to %s entry %ld\n", step, id);
+    std::exit(3);
+}
+
+void AbortOnAssert(const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg)
+{
+    std::fprintf(stderr, "wx assertion at %s:%d: %s %s\n", file.utf8_str().data(), line, cond.utf8_str().data(),
+                 msg.utf8_str().data());
+    std::abort();
+}
+
+wxArrayString FieldLines(const Entry& entry)
+{
+    wxArrayString lines;
+    lines.Add(wxString::Format("Quenvar_Id=%ld", entry.id));
+    lines.Add("Quenvar_Time=" + entry.time);
+    lines.Add("Quenvar_Weather=Sun");
+    lines.Add(wxString::Format("Quenvar_Theme=theme %ld", entry.id));
+    lines.Add(wxString::Format("Quenvar_Diary=entry %ld v%d\nsecond line", entry.id, entry.version));
+    lines.Add("Quenvar_Keyword=crash\v");
+    lines.Add("Quenvar_Position=Left");
+    lines.Add("Quenvar_Imagelin=");
+    lines.Add("Quenvar_Imageorg=");
+    lines.Add("Quenvar_Hyperlink=");
+    return lines;
+}
+
+wxString RecordLine(const Entry& entry)
+{
+    return Memo().BuildRecordLine(FieldLines(entry)).BeforeLast('\n');
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s WORKING-FOLDER FIRST-ID SEED\n", argv[0]);
+        return 2;
+    }
+    ::setenv("LC_ALL", "C.UTF-8", 1);
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+    std::setlocale(LC_ALL, "");
+    if (::chdir(argv[1]) != 0)
+        return 2;
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 2;
+    wxSetAssertHandler(AbortOnAssert);
+
+    long nextId = std::atol(argv[2]);
+    std::mt19937 random(static_cast<unsigned>(std::atol(argv[3])));
+    std::vector<Entry> live;
+    Report("ready");
+    for (;;) {
+        const unsigned step = random() % 10;
+        if (step < 5 || live.empty()) {
+            Entry entry{nextId++, wxString(), 0};
+            entry.time = Function().FormatRecordTime(Function::MakeDateTime(
+                2019, 1 + random() % 3, 1 + random() % 28, random() % 24, random() % 60, random() % 60));
+            const Memo memo;
+            memo.SetDataChangedFlag();
+            if (memo.AppendEntry(FieldLines(entry)).empty())
+                Refused("save", entry.id);
+            Report(wxString::Format("saved %ld %d ", entry.id, entry.version) + entry.time);
+            // The editor re-sorts when the time was chosen by hand.
+            if (random() % 2 && !Memo().SortMonthFile(entry.time))
+                Refused("sort after saving", entry.id);
+            if (!Memo().WriteDataLastId(entry.id))
+                Refused("count", entry.id);
+            live.push_back(entry);
+        } else if (step < 7) {
+            Entry& entry = live[random() % live.size()];
+            Entry changed = entry;
+            ++changed.version;
+            Report(wxString::Format("replacing %ld %d", entry.id, changed.version));
+            if (!Memo().ReplaceEntry(RecordLine(changed)) || !Memo().SortMonthFile(changed.time))
+                Refused("replace", entry.id);
+            Report(wxString::Format("replaced %ld %d", entry.id, changed.version));
+            entry = changed;
+        } else if (step < 8) {
+            const size_t index = random() % live.size();
+            const Entry entry = live[index];
+            Report(wxString::Format("deleting %ld", entry.id));
+            if (!Memo().DeleteEntry(RecordLine(entry)))
+                Refused("delete", entry.id);
+            Report(wxString::Format("deleted %ld", entry.id));
+            live.erase(live.begin() + static_cast<long>(index));
+        } else if (step < 9) {
+            const Entry& entry = live[random() % live.size()];
+            if (!Memo().SortMonthFile(entry.time))
+                Refused("sort", entry.id);
+        } else {
+            wxArrayString changes;
+            changes.Add(wxString::Format("VIEW_COLOR_BACK=#%06x", static_cast<unsigned>(random() % 0x1000000)));
+            changes.Add(wxString::Format("GEN_DIARY_NAME=diary %u", static_cast<unsigned>(random() % 1000)));
+            if (!Memo().WriteSettingLines(changes))
+                Refused("rewrite the settings beside", 0);
+            Memo().AdvanceRunCount();
+        }
+    }
+}

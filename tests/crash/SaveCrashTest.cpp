@@ -1,0 +1,267 @@
+// Kills the saving process (CrashSaver.cpp) with SIGKILL at random moments,
+// over and over on one diary, and checks after every kill that the diary is
+// whole: velmora.cfg and every month file read cleanly and completely, every
+// entry reported saved is there in a version it was given, no deleted entry
+// is back, and no half-written file lies where a reader would take it for
+// data.
+#include "model/SettingsDefaults.h"
+#include "model/Start.h"
+
+#include "support/TestWorkDir.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int Kills = 200;
+const long IdsPerRun = 100000;
+
+// What the diary must hold, from what the saving process reported.
+struct Expected {
+    std::string time;
+    std::set<int> versions;  // more than one while a replace was under way
+    bool mayBeGone = false;  // a delete was under way
+};
+
+// Runs the saving process until a random moment after it is ready, kills
+// it and returns everything it reported. False when it ended on its own.
+bool RunAndKill(const std::string& workFolder, long firstId, unsigned seed, int delayMs,
+                std::vector<std::string>& reports, std::string& problem)
+{
+    int out[2];
+    if (::pipe(out) != 0) {
+        problem = "no pipe";
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string first = std::to_string(firstId);
+    const std::string seedText = std::to_string(seed);
+    char* args[] = {const_cast<char*>(QUENVAR_CRASH_SAVER), const_cast<char*>(workFolder.c_str()),
+                    const_cast<char*>(first.c_str()), const_cast<char*>(seedText.c_str()), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, QUENVAR_CRASH_SAVER, &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (spawned != 0) {
+        ::close(out[0]);
+        problem = "the saving process did not start";
+        return false;
+    }
+
+    std::string received;
+    auto readSome = [&](int timeoutMs) {
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, timeoutMs) <= 0)
+            return false;
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        if (n <= 0)
+            return false;
+        received.append(buffer, static_cast<size_t>(n));
+        return true;
+    };
+    const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (received.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < startBy)
+        if (!readSome(1000) && ::waitpid(child, nullptr, WNOHANG) != 0)
+            break;
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    while (std::chrono::steady_clock::now() < killAt) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
+        readSome(static_cast<int>(left.count()) + 1);
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    while (readSome(1000)) {
+    }
+    ::close(out[0]);
+
+    std::istringstream lines(received);
+    for (std::string line; std::getline(lines, line);)
+        reports.push_back(line);
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
+        problem = "the saving process ended on its own, status " + std::to_string(status);
+        return false;
+    }
+    return true;
+}
+
+class SaveCrashTest : public WorkDirTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(Start().CreateDiary(wxString::FromUTF8(work.Root()))); }
+
+    void Apply(const std::string& report)
+    {
+        std::istringstream in(report);
+        std::string what;
+        long id = 0;
+        int version = 0;
+        in >> what >> id;
+        if (what == "saved") {
+            in >> version >> std::ws;
+            std::string time;
+            std::getline(in, time);
+            expected[id] = Expected{time, {version}, false};
+        } else if (what == "replacing") {
+            in >> version;
+            expected[id].versions.insert(version);
+        } else if (what == "replaced") {
+            in >> version;
+            expected[id].versions = {version};
+        } else if (what == "deleting") {
+            expected[id].mayBeGone = true;
+        } else if (what == "deleted") {
+            expected.erase(id);
+            deleted.insert(id);
+        }
+    }
+
+    // The diary as the viewers see it: registered month files only.
+    void CheckDiary(long runFirstId)
+    {
+        const Start start;
+        wxArrayString settingLines;
+        ASSERT_EQ(start.ReadLines(start.Paths().diarySettingsFile, "UTF8", settingLines), LoadSave::FileState::Ok);
+        std::map<int, int> keys;
+        for (const wxString& line : settingLines)
+            if (!line.empty() && !line.StartsWith("#") && line.BeforeFirst('=') != SettingsDefaults::DataFileKey)
+                ++keys[SettingsDefaults::IndexOf(line.BeforeFirst('='))];
+        ASSERT_EQ(keys.size(), SettingsDefaults::DefaultValues(wxString()).size()) << "velmora.cfg lost keys";
+        for (const auto& key : keys)
+            ASSERT_EQ(key.second, 1) << "key " << key.first << " of velmora.cfg";
+        ASSERT_EQ(start.ReadDiaryId(), diaryId) << "the diary lost its identity";
+
+        const wxArrayString months = start.ListDataFiles(start.ReadSettingLines());
+        std::map<long, std::vector<std::pair<std::string, int>>> found;
+        const wxString fieldEnd(wxUniChar(0x07));
+        for (const wxString& month : months) {
+            ASSERT_FALSE(month.StartsWith(".")) << month;
+            const wxString path = start.GetDataFilePath(month);
+            if (!start.FileExists(path))
+                continue;  // registered just before a kill, not written yet
+            wxArrayString lines;
+            ASSERT_EQ(start.ReadLines(path, "UTF8", lines), LoadSave::FileState::Ok) << month;
+            for (const wxString& line : lines) {
+                if (line.empty())
+                    continue;
+                ASSERT_EQ(start.CountFields(line, fieldEnd), 12) << "a broken line in " << month << ": " << line;
+                ASSERT_EQ(start.GetRecordField(line, "format"), "5");
+                const long id = Function::ReadNumber(start.GetRecordField(line, "id"));
+                const wxString diary = start.GetRecordFieldText(line, "diary");
+                long idInText = 0;
+                int version = -1;
+                ASSERT_EQ(std::sscanf(diary.utf8_string().c_str(), "entry %ld v%d", &idInText, &version), 2) << line;
+                ASSERT_EQ(idInText, id);
+                ASSERT_TRUE(diary.EndsWith("\nsecond line")) << line;
+                found[id].emplace_back(start.GetRecordField(line, "time").utf8_string(), version);
+            }
+        }
+
+        for (auto it = expected.begin(); it != expected.end();) {
+            const auto f = found.find(it->first);
+            if (f == found.end()) {
+                ASSERT_TRUE(it->second.mayBeGone) << "entry " << it->first << " reported saved is lost";
+                deleted.insert(it->first);
+                it = expected.erase(it);
+                continue;
+            }
+            ASSERT_EQ(f->second.size(), 1u) << "entry " << it->first << " is stored twice";
+            ASSERT_EQ(f->second[0].first, it->second.time) << "entry " << it->first;
+            ASSERT_EQ(it->second.versions.count(f->second[0].second), 1u)
+                << "entry " << it->first << " holds version " << f->second[0].second;
+            it->second = Expected{it->second.time, {f->second[0].second}, false};
+            ++it;
+        }
+        for (const auto& f : found) {
+            ASSERT_EQ(deleted.count(f.first), 0u) << "deleted entry " << f.first << " is back";
+            if (expected.count(f.first))
+                continue;
+            // Stored in the last run just before the kill, not reported yet.
+            ASSERT_GE(f.first, runFirstId) << "entry " << f.first << " came from nowhere";
+            ASSERT_EQ(f.second.size(), 1u);
+            expected[f.first] = Expected{f.second[0].first, {f.second[0].second}, false};
+        }
+
+        // A file that a kill left half-written must not pass for data: only
+        // registered month files lie visible in the year folders.
+        const std::set<wxString> registered(months.begin(), months.end());
+        for (const auto& year : fs::directory_iterator(start.Paths().dataFolder.utf8_string())) {
+            if (!year.is_directory())
+                continue;
+            for (const auto& file : fs::directory_iterator(year.path())) {
+                const std::string name = file.path().filename().string();
+                if (file.is_directory() || name[0] == '.')
+                    continue;
+                ASSERT_EQ(registered.count(wxString::FromUTF8(name)), 1u) << "unregistered file " << file.path();
+            }
+        }
+    }
+
+    std::map<long, Expected> expected;
+    std::set<long> deleted;
+    wxString diaryId;
+};
+
+size_t LeftTemporaryFiles(const std::string& folder)
+{
+    size_t count = 0;
+    for (const auto& file : fs::recursive_directory_iterator(folder))
+        if (file.path().filename().string().find(".tmp") != std::string::npos)
+            ++count;
+    return count;
+}
+
+TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
+{
+    diaryId = Start().ReadDiaryId();
+    std::mt19937 random(20191205);
+    int kills = 0;
+    size_t reported = 0;
+    for (int run = 0; run < Kills; ++run) {
+        const long firstId = 1000 + run * IdsPerRun;
+        std::vector<std::string> reports;
+        std::string problem;
+        const bool killed = RunAndKill(work.Root(), firstId, random(), static_cast<int>(random() % 40), reports, problem);
+        for (const std::string& report : reports)
+            Apply(report);
+        reported += reports.size();
+        ASSERT_TRUE(killed) << "run " << run << ": " << problem;
+        ++kills;
+        CheckDiary(firstId);
+        if (HasFatalFailure()) {
+            ADD_FAILURE() << "after kill " << kills;
+            return;
+        }
+    }
+    const size_t temporaries = LeftTemporaryFiles(work.Path("velmora"));
+    std::cout << "killed the saving process " << kills << " times; " << reported << " steps reported, "
+              << expected.size() << " entries stored, " << deleted.size() << " deleted, " << temporaries
+              << " temporary files left behind (hidden, never read)" << std::endl;
+    RecordProperty("kills", kills);
+    EXPECT_GE(kills, 200);
+    EXPECT_GT(expected.size(), 100u) << "the process was killed before it saved much";
+}
+
+}  // namespace
