@@ -455,7 +455,7 @@ TEST_F(EditorWindowTest, TheMainWindowOpensOneEditorAndAtStartWhenAsked)
     const auto editors = [&main] {
         int count = 0;
         for (wxWindow* window : wxTopLevelWindows)
-            if (wxDynamicCast(window, P_QuenvarMemo) && window->GetParent() == main)
+            if (dynamic_cast<P_QuenvarMemo*>(window) && window->GetParent() == main)
                 ++count;
         return count;
     };
