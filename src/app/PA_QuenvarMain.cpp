@@ -6,6 +6,8 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "editor/A_FiniteEditor.h"
+#include "editor/A_KeywordEditor.h"
 #include "editor/P_QuenvarMemo.h"
 
 #include <wx/filefn.h>
@@ -108,6 +110,10 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnPasswordSetting;
     case CmdHelp:
         return &PA_QuenvarMain::OnHelp;
+    case CmdFixedPhraseEditor:
+        return &PA_QuenvarMain::OnFixedPhraseEditor;
+    case CmdKeywordEditor:
+        return &PA_QuenvarMain::OnKeywordEditor;
     default:
         return nullptr;
     }
@@ -285,6 +291,18 @@ void PA_QuenvarMain::OpenMemo()
 void PA_QuenvarMain::OnMemo(wxCommandEvent&)
 {
     OpenMemo();
+}
+
+void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)
+{
+    A_FiniteEditor editor(this);
+    editor.ShowModal();
+}
+
+void PA_QuenvarMain::OnKeywordEditor(wxCommandEvent&)
+{
+    A_KeywordEditor editor(this);
+    editor.ShowModal();
 }
 
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)

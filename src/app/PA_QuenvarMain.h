@@ -71,6 +71,8 @@ private:
     void OnSelectLanguage(wxCommandEvent& event);
     void OnPasswordSetting(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
+    void OnFixedPhraseEditor(wxCommandEvent& event);
+    void OnKeywordEditor(wxCommandEvent& event);
 
     Index index_;
     wxArrayString settingLines_;

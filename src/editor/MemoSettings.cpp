@@ -19,6 +19,7 @@ void MemoSettings::Parse(const wxArrayString& lines)
         {"MEMO_IMAGE_SIZE_MAX", &MemoSettings::imageSizeMaxText},
         {"MEMO_IMAGE_SIZE_MIN", &MemoSettings::imageSizeMinText},
         {"MEMO_PORTRAIT", &MemoSettings::portrait},
+        {"MEMO_PORTRAIT_DIR", &MemoSettings::portraitDir},
         {"MEMO_START_IMAGE_POSITION", &MemoSettings::startImagePosition},
         {"MEMO_START_IMAGE_SIZE", &MemoSettings::startImageSizeText},
         {"MEMO_START_KEYWORD", &MemoSettings::startKeyword},

@@ -17,6 +17,7 @@ struct MemoSettings {
     wxString imageSizeMaxText;
     wxString imageSizeMinText;
     wxString portrait;
+    wxString portraitDir;
     wxString startImagePosition;
     wxString startImageSizeText;
     wxString startKeyword;

@@ -97,9 +97,8 @@ void P_QuenvarMemo::BuildControls()
     auto* linkNameClear = bitmapButton("mini_clear.png", _("Clear Link name"));
     linkPointField_ = new wxTextCtrl(panel, wxID_ANY);
     linkPointField_->SetToolTip(_("Link point"));
-    // Choosing a link file is one of the commands still to come.
     auto* openLinkFile = bitmapButton("mini_fileopen.png", _("Open file at the link point"));
-    openLinkFile->Disable();
+    openLinkFileButton_ = openLinkFile;
     auto* linkPointClear = bitmapButton("mini_clear.png", _("Clear Link point"));
 
     const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 3).CenterVertical();
@@ -151,6 +150,7 @@ void P_QuenvarMemo::BuildControls()
     for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
         radio->Bind(wxEVT_RADIOBUTTON, &P_QuenvarMemo::OnPositionRadio, this);
     linkNameClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkName, this);
+    openLinkFile->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnOpenLinkFile, this);
     linkPointClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkPoint, this);
 }
 
@@ -236,6 +236,12 @@ P_QuenvarMemo::Handler P_QuenvarMemo::HandlerOf(Command command)
     case CmdClearPhoto: return &P_QuenvarMemo::OnClearPhoto;
     case CmdChangeTime: return &P_QuenvarMemo::OnChangeTime;
     case CmdOpenImage: return &P_QuenvarMemo::OnOpenImage;
+    case CmdFixedPhrase: return &P_QuenvarMemo::OnFixedPhrase;
+    case CmdSetting: return &P_QuenvarMemo::OnSetting;
+    case CmdFixedPhraseEditor: return &P_QuenvarMemo::OnFixedPhraseEditor;
+    case CmdKeywordEditor: return &P_QuenvarMemo::OnKeywordEditor;
+    case CmdClearText: return &P_QuenvarMemo::OnClearText;
+    case CmdOpenText: return &P_QuenvarMemo::OnOpenText;
     default: return nullptr;
     }
 }

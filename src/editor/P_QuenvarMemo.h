@@ -65,6 +65,7 @@ public:
     wxTextCtrl* DiaryField() const { return diaryField_; }
     wxTextCtrl* LinkNameField() const { return linkNameField_; }
     wxTextCtrl* LinkPointField() const { return linkPointField_; }
+    wxWindow* OpenLinkFileButton() const { return openLinkFileButton_; }
     wxRadioButton* LeftRadio() const { return leftRadio_; }
     wxRadioButton* CenterRadio() const { return centerRadio_; }
     wxRadioButton* RightRadio() const { return rightRadio_; }
@@ -80,6 +81,12 @@ public:
     // Takes a picture file as the entry's picture; false, with a message,
     // when it cannot be stored or read.
     bool ChoosePicture(const wxString& path);
+    // Puts the text file into the diary text, read in the encoding the
+    // settings name; false, with a word in the status bar, when it cannot
+    // be read.
+    bool OpenTextFile(const wxString& path);
+    // Makes the file the entry's hyperlink: a file URL named after the file.
+    void LinkFile(const wxString& path);
 
 private:
     // The spin button reports a step only when its own value changes, so it
@@ -145,6 +152,13 @@ private:
     void OnSizeSpin(wxSpinEvent& event);
     void OnClearLinkName(wxCommandEvent& event);
     void OnClearLinkPoint(wxCommandEvent& event);
+    void OnOpenLinkFile(wxCommandEvent& event);
+    void OnClearText(wxCommandEvent& event);
+    void OnFixedPhrase(wxCommandEvent& event);
+    void OnFixedPhraseEditor(wxCommandEvent& event);
+    void OnKeywordEditor(wxCommandEvent& event);
+    void OnOpenText(wxCommandEvent& event);
+    void OnSetting(wxCommandEvent& event);
 
     Index index_;
     MemoSettings settings_;
@@ -187,6 +201,7 @@ private:
     wxStaticBitmap* photoBitmap_ = nullptr;
     wxTextCtrl* linkNameField_ = nullptr;
     wxTextCtrl* linkPointField_ = nullptr;
+    wxWindow* openLinkFileButton_ = nullptr;
     wxToolBar* toolBar_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoPictures.h"
+#include "editor/MemoPortraitFiles.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -55,11 +56,7 @@ void P_QuenvarMemo::ShowPortrait()
     const wxString folder = index_.diaryImageFolder + index_.separatorText;
     photoBitmap_->SetBitmap(
         MemoPictures::OnSquare(LoadPlain(folder + "portrait_M.jpg"), MemoPictureRules::ThumbnailSide));
-    const wxImage small = LoadPlain(folder + "portrait_S.jpg");
-    portraitBitmap_->SetBitmap(
-        small.IsOk() ? MemoPictures::OnSquare(small, MemoPictureRules::PortraitSide,
-                                              MemoPictureRules::PortraitSmallOffset(small.GetWidth(), small.GetHeight()))
-                     : wxNullBitmap);
+    portraitBitmap_->SetBitmap(MemoPortraitFiles::LoadSmall(folder));
 }
 
 void P_QuenvarMemo::ShowDefaultPortrait()

@@ -8,6 +8,7 @@
 #include "editor/P_QuenvarMemo.h"
 #include "services/Index.h"
 
+#include "EditorFixture.h"
 #include "support/LineLists.h"
 #include "support/PageServer.h"
 #include "support/TestWorkDir.h"
@@ -91,34 +92,8 @@ std::string Record(const std::string& id, const std::string& time, const std::st
         .utf8_string();
 }
 
-class EditorWindowTest : public WorkDirTest {
+class EditorWindowTest : public EditorFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        if (editor) {
-            editor->Destroy();
-            wxTheApp->Yield();
-        }
-    }
-
-    P_QuenvarMemo& Open()
-    {
-        editor = new P_QuenvarMemo(nullptr);
-        editor->Show();
-        return *editor;
-    }
-    void Run(P_QuenvarMemo::Command command)
-    {
-        wxCommandEvent event(wxEVT_MENU, editor->CommandId(command));
-        event.SetEventObject(editor);
-        editor->ProcessWindowEvent(event);
-    }
-    std::string Status() const { return editor->GetStatusBar()->GetStatusText(0).utf8_string(); }
     std::string Setting(const std::string& key) const
     {
         return Index().ReadSettingValue(wxString::FromUTF8(key)).utf8_string();
@@ -142,8 +117,6 @@ protected:
         wxImage picture(width, height);
         ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(work.Path(relative)), wxBITMAP_TYPE_PNG));
     }
-
-    P_QuenvarMemo* editor = nullptr;
 };
 
 TEST_F(EditorWindowTest, FirstSaveOfAYearStartsAt1000AndResetsTheWindow)

@@ -72,11 +72,11 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     using M = PA_QuenvarMain;
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
-                                  M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo};
+                                  M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
+                                  M::CmdKeywordEditor};
     const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdDiary, M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
-                                   M::CmdEditMode, M::CmdDesignEditor, M::CmdFixedPhraseEditor,
-                                   M::CmdKeywordEditor, M::CmdAbout, M::CmdInfomation};
+                                   M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)

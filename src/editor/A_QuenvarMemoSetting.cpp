@@ -1,0 +1,366 @@
+#include "editor/A_QuenvarMemoSetting.h"
+
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
+#include "editor/MemoPictures.h"
+#include "editor/MemoPortraitFiles.h"
+#include "editor/MemoSettingChoice.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+const int ShiftJisEntry = 0;
+const int Utf8Entry = 1;
+
+const wxSizerFlags Item()
+{
+    return wxSizerFlags().CenterVertical().Border(wxALL, 3);
+}
+
+}  // namespace
+
+A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* notebook = new wxNotebook(this, wxID_ANY);
+    auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
+    notebook->AddPage(page, _("Memo"));
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(BuildPortraitBox(page), wxSizerFlags().Expand().Border(wxALL, 3));
+    auto* encodingBox = new wxStaticBoxSizer(wxVERTICAL, page, _("Encoding of the text input dialog"));
+    const wxString encodings[] = {_("CP-932(Shift-JIS)"), _("UTF-8")};
+    encodingBox_ = new wxComboBox(encodingBox->GetStaticBox(), wxID_ANY, encodings[0], wxDefaultPosition,
+                                  wxDefaultSize, 2, encodings, wxCB_READONLY);
+    encodingBox->Add(encodingBox_, wxSizerFlags().Border(wxALL, 3));
+    right->Add(encodingBox, wxSizerFlags().Expand().Border(wxALL, 3));
+    right->Add(BuildStartBox(page), wxSizerFlags().Expand().Border(wxALL, 3));
+    right->Add(BuildFrameBox(page), wxSizerFlags().Expand().Border(wxALL, 3));
+
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    columns->Add(BuildKeywordColumn(page), wxSizerFlags(1).Expand().Border(wxALL, 3));
+    columns->Add(right, wxSizerFlags(2).Expand());
+    page->SetSizer(columns);
+
+    auto* endRow = new wxBoxSizer(wxHORIZONTAL);
+    defaultButton_ = new wxButton(this, wxID_ANY, _("Set default"));
+    cancelButton_ = new wxButton(this, wxID_ANY, _("Cancel"));
+    okButton_ = new wxButton(this, wxID_ANY, _("OK"));
+    endRow->Add(defaultButton_, wxSizerFlags().Border(wxALL, 4));
+    endRow->AddStretchSpacer();
+    endRow->Add(cancelButton_, wxSizerFlags().Border(wxALL, 4));
+    endRow->Add(okButton_, wxSizerFlags().Border(wxALL, 4));
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
+    top->Add(endRow, wxSizerFlags().Expand());
+    SetSizerAndFit(top);
+
+    keywordClearButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { keywordList_->DeselectAll(); });
+    openImageButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenPortraitImage(); });
+    encodingBox_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) {
+        loaded_.textEncoding = encodingBox_->GetSelection() == Utf8Entry ? MemoSettingChoice::Utf8Value
+                                                                        : MemoSettingChoice::ShiftJisValue;
+    });
+    sizeSpin_->Bind(wxEVT_SPIN_UP, &A_QuenvarMemoSetting::OnSizeSpin, this);
+    sizeSpin_->Bind(wxEVT_SPIN_DOWN, &A_QuenvarMemoSetting::OnSizeSpin, this);
+    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
+        radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPositionRadio(); });
+    currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
+    defaultButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetDefault(); });
+    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+
+    LoadSettings(index_.ReadSettingLines());
+}
+
+A_QuenvarMemoSetting::~A_QuenvarMemoSetting() = default;
+
+wxSizer* A_QuenvarMemoSetting::BuildKeywordColumn(wxWindow* page)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Startup setting"));
+    wxWindow* parent = box->GetStaticBox();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new wxStaticText(parent, wxID_ANY, _("Initial Keyword:")), Item());
+    row->AddStretchSpacer();
+    keywordClearButton_ = new wxBitmapButton(
+        parent, wxID_ANY, MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_clear.png", 16),
+        wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    keywordClearButton_->SetToolTip(_("Clear"));
+    row->Add(keywordClearButton_, Item());
+    box->Add(row, wxSizerFlags().Expand());
+    keywordList_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(150, 200)), 0, nullptr,
+                                 wxLB_MULTIPLE);
+    keywordList_->SetToolTip(_("Keyword for search"));
+    box->Add(keywordList_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    return box;
+}
+
+wxSizer* A_QuenvarMemoSetting::BuildPortraitBox(wxWindow* page)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Photo frame"));
+    wxWindow* parent = box->GetStaticBox();
+    portraitBox_ = new wxCheckBox(parent, wxID_ANY, _("Photoframe (Portrait) is enabled"));
+    box->Add(portraitBox_, wxSizerFlags().Border(wxALL, 3));
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Image for Photoframe (Portrait)")), wxSizerFlags().Border(wxALL, 3));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    portraitPathField_ = new wxTextCtrl(parent, wxID_ANY);
+    row->Add(portraitPathField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+    openImageButton_ = new wxBitmapButton(
+        parent, wxID_ANY,
+        MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_fileopen.png", 16));
+    openImageButton_->SetToolTip(_("Open image"));
+    openImageButton_->SetDefault();
+    row->Add(openImageButton_, Item());
+    box->Add(row, wxSizerFlags().Expand());
+    return box;
+}
+
+wxSizer* A_QuenvarMemoSetting::BuildStartBox(wxWindow* page)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, page, _("Startup setting"));
+    wxWindow* parent = box->GetStaticBox();
+    auto* texts = new wxFlexGridSizer(2);
+    texts->AddGrowableCol(1);
+    texts->Add(new wxStaticText(parent, wxID_ANY, _("Initial title:")), Item());
+    titleField_ = new wxTextCtrl(parent, wxID_ANY);
+    texts->Add(titleField_, wxSizerFlags().Expand().Border(wxALL, 3));
+    texts->Add(new wxStaticText(parent, wxID_ANY, _("Initial sentence:")), Item());
+    sentenceField_ = new wxTextCtrl(parent, wxID_ANY);
+    texts->Add(sentenceField_, wxSizerFlags().Expand().Border(wxALL, 3));
+    box->Add(texts, wxSizerFlags().Expand());
+
+    auto* imageRow = new wxBoxSizer(wxHORIZONTAL);
+    auto* imageLabel = new wxStaticText(parent, wxID_ANY, _("Initial image:"));
+    imageLabel->SetToolTip(_("The name of the journal"));
+    imageRow->Add(imageLabel, Item());
+    imageSizeField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(48, -1)));
+    imageSizeField_->SetToolTip(_("Photo Size"));
+    imageRow->Add(imageSizeField_, Item());
+    sizeSpin_ = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    sizeSpin_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    sizeSpin_->SetValue(SpinMiddle);
+    imageRow->Add(sizeSpin_, Item());
+    leftRadio_ = new wxRadioButton(parent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    centerRadio_ = new wxRadioButton(parent, wxID_ANY, _("Center"));
+    rightRadio_ = new wxRadioButton(parent, wxID_ANY, _("Right"));
+    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
+        imageRow->Add(radio, Item());
+    portraitBitmap_ = new wxStaticBitmap(parent, wxID_ANY, wxNullBitmap, wxDefaultPosition,
+                                         wxSize(MemoPictureRules::PortraitSide, MemoPictureRules::PortraitSide));
+    imageRow->Add(portraitBitmap_, Item());
+    box->Add(imageRow);
+    return box;
+}
+
+wxSizer* A_QuenvarMemoSetting::BuildFrameBox(wxWindow* page)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Size of frame"));
+    wxWindow* parent = box->GetStaticBox();
+    const wxSize numberSize = FromDIP(wxSize(60, -1));
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Width:")), Item());
+    widthField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
+    box->Add(widthField_, Item());
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Hight:")), Item());
+    heightField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
+    box->Add(heightField_, Item());
+    currentSizeButton_ = new wxButton(parent, wxID_ANY, _("Current size"));
+    box->Add(currentSizeButton_, Item());
+    return box;
+}
+
+void A_QuenvarMemoSetting::LoadSettings(const wxArrayString& lines)
+{
+    loaded_.Parse(lines);
+    const wxString widthKey = "Current_FrameSizeWidth=";
+    const wxString heightKey = "Current_FrameSizeHeight=";
+    for (const wxString& line : lines) {
+        if (line.StartsWith(widthKey))
+            currentWidth_ = line.Mid(widthKey.length());
+        else if (line.StartsWith(heightKey))
+            currentHeight_ = line.Mid(heightKey.length());
+    }
+
+    portraitBox_->SetValue(loaded_.portrait == "ON");
+    portraitPathField_->ChangeValue(loaded_.portraitDir);
+    encodingBox_->SetSelection(MemoSettingChoice::IsUtf8(loaded_.textEncoding) ? Utf8Entry : ShiftJisEntry);
+
+    keywords_ = index_.ReadKeywordList(index_.diaryFolder);
+    keywordList_->Set(keywords_);
+    const std::vector<bool> selected = MemoFields::SelectStartKeywords(keywords_, loaded_.startKeyword);
+    for (size_t i = 0; i < selected.size(); ++i)
+        if (selected[i])
+            keywordList_->SetSelection(static_cast<int>(i));
+
+    titleField_->ChangeValue(loaded_.startTitle);
+    sentenceField_->ChangeValue(loaded_.startText);
+    imageSizeField_->ChangeValue(loaded_.startImageSizeText);
+    imageSize_ = static_cast<int>(loaded_.startImageSize);
+    chosenPosition_ = loaded_.startImagePosition;
+    if (chosenPosition_ == "L")
+        leftRadio_->SetValue(true);
+    else if (chosenPosition_ == "C")
+        centerRadio_->SetValue(true);
+    else
+        rightRadio_->SetValue(true);
+    ApplyImageSizeRule();
+    heightField_->ChangeValue(loaded_.frameHeightText);
+    widthField_->ChangeValue(loaded_.frameWidthText);
+    ShowSmallPortrait();
+}
+
+void A_QuenvarMemoSetting::ApplyImageSizeRule()
+{
+    const bool fixed = imageSize_ > loaded_.imageSizeFix;
+    leftRadio_->Enable(!fixed);
+    rightRadio_->Enable(!fixed);
+    const wxString shown = MemoPictureRules::EffectivePosition(imageSize_, loaded_.imageSizeFix, chosenPosition_);
+    if (shown == "L")
+        leftRadio_->SetValue(true);
+    else if (shown == "C")
+        centerRadio_->SetValue(true);
+    else if (shown == "R")
+        rightRadio_->SetValue(true);
+}
+
+// The small portrait beside the start image, when there is one.
+void A_QuenvarMemoSetting::ShowSmallPortrait()
+{
+    portraitBitmap_->SetBitmap(MemoPortraitFiles::LoadSmall(index_.diaryImageFolder + index_.separatorText));
+}
+
+void A_QuenvarMemoSetting::OnSizeSpin(wxSpinEvent& event)
+{
+    if (event.GetEventType() == wxEVT_SPIN_UP)
+        imageSize_ = MemoPictureRules::StepUp(imageSize_, loaded_.imageSizeMax);
+    else
+        imageSize_ = MemoPictureRules::StepDown(imageSize_, loaded_.imageSizeMin);
+    imageSizeField_->ChangeValue(wxString::Format("%d", imageSize_));
+    ApplyImageSizeRule();
+    sizeSpin_->SetValue(SpinMiddle);
+}
+
+void A_QuenvarMemoSetting::OnPositionRadio()
+{
+    if (leftRadio_->GetValue())
+        chosenPosition_ = "L";
+    else if (centerRadio_->GetValue())
+        chosenPosition_ = "C";
+    else
+        chosenPosition_ = "R";
+}
+
+void A_QuenvarMemoSetting::OnCurrentSize()
+{
+    widthField_->ChangeValue(currentWidth_);
+    heightField_->ChangeValue(currentHeight_);
+}
+
+void A_QuenvarMemoSetting::OnOpenPortraitImage()
+{
+    const wxString source = loaded_.portraitDir;
+    const wxString folder = source.empty() ? wxGetCwd() : wxFileName(source).GetPath();
+    wxFileDialog dialog(this, _("Open the image for portraits"), wxDirExists(folder) ? folder : wxGetCwd(),
+                        wxString(),
+                        "JPG file (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|"
+                        "PCX file (*.pcx)|*.pcx|PNG file (*.png)|*.png|PNM file (*.pnm)|*.pnm|"
+                        "TGA file (*.tga)|*.tga|TIF file (*.tif)|*.tif|XPM file (*.xpm)|*.xpm|ALL file (*.*)|*.*",
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK)
+        ChoosePortrait(dialog.GetPath());
+}
+
+bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
+{
+    loaded_.portraitDir = path;
+    portraitPathField_->ChangeValue(path);
+    wxImage picture;
+    {
+        wxLogNull quiet;
+        if (wxFileExists(path))
+            picture.LoadFile(path, wxBITMAP_TYPE_ANY);
+    }
+    if (!picture.IsOk()) {
+        wxMessageBox(_("Cannot load an image"));
+        return false;
+    }
+    const wxString folder = index_.diaryImageFolder + index_.separatorText;
+    index_.MakeFolder(folder);
+    if (!MemoPortraitFiles::Write(picture, folder)) {
+        wxMessageBox(_("The portrait pictures could not be written."));
+        return false;
+    }
+    ShowSmallPortrait();
+    return true;
+}
+
+void A_QuenvarMemoSetting::OnSetDefault()
+{
+    LoadSettings(index_.MakeDefaultSettingLines());
+}
+
+// A typed size is kept within the editor's limits; text that is no number
+// leaves the size the arrows gave.
+int A_QuenvarMemoSetting::StoredImageSize() const
+{
+    long typed = 0;
+    if (!imageSizeField_->GetValue().ToLong(&typed))
+        return imageSize_;
+    const long lowest = std::max<long>(loaded_.imageSizeMin, MemoPictureRules::SizeLowest);
+    const long highest = std::max(lowest, std::min<long>(loaded_.imageSizeMax, MemoPictureRules::SizeHighest));
+    return static_cast<int>(std::clamp(typed, lowest, highest));
+}
+
+void A_QuenvarMemoSetting::OnOK()
+{
+    MemoSettingChoice choice;
+    choice.portrait = portraitBox_->GetValue();
+    choice.portraitDir = portraitPathField_->GetValue();
+    choice.encoding = loaded_.textEncoding;
+    for (size_t i = 0; i < keywords_.size() && i < keywordList_->GetCount(); ++i)
+        if (keywordList_->IsSelected(static_cast<int>(i)))
+            choice.startKeywords.Add(keywords_[i]);
+    choice.startTitle = titleField_->GetValue();
+    choice.startText = sentenceField_->GetValue();
+    choice.startImageSize = wxString::Format("%d", StoredImageSize());
+    choice.startPosition = leftRadio_->GetValue() ? "L" : centerRadio_->GetValue() ? "C" : "R";
+    choice.frameWidth = widthField_->GetValue();
+    choice.frameHeight = heightField_->GetValue();
+
+    const wxArrayString lines = choice.Lines();
+    if (!index_.WriteSettingLines(lines)) {
+        wxMessageBox(_("The settings could not be saved."));
+        return;
+    }
+    resultLines = lines;
+    okFlag = true;
+    Close();
+}
+
+void A_QuenvarMemoSetting::OnCancel()
+{
+    okFlag = false;
+    Close();
+}

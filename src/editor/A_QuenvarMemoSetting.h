@@ -1,0 +1,116 @@
+#ifndef QUENVAR_EDITOR_A_QUENVARMEMOSETTING_H
+#define QUENVAR_EDITOR_A_QUENVARMEMOSETTING_H
+
+#include "editor/MemoSettings.h"
+#include "services/Index.h"
+
+#include <wx/dialog.h>
+
+class wxBitmapButton;
+class wxButton;
+class wxCheckBox;
+class wxComboBox;
+class wxListBox;
+class wxRadioButton;
+class wxSpinButton;
+class wxSpinEvent;
+class wxStaticBitmap;
+class wxTextCtrl;
+
+// The entry editor's settings: the start values of a new entry, the
+// portrait ("Photo frame") with its picture files, the encoding of "Open
+// Text" and the editor's window size. It loads the diary's settings when
+// built; the caller may overlay its own lines and its present window size
+// ("Current_FrameSizeWidth=", "Current_FrameSizeHeight="). "OK" writes the
+// ten MEMO_ lines itself; when `okFlag` is set, `resultLines` are those
+// lines, already in the settings file. Choosing a portrait picture writes
+// its three files at once.
+class A_QuenvarMemoSetting : public wxDialog {
+public:
+    A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize);
+    ~A_QuenvarMemoSetting() override;
+
+    // Sets the controls from settings lines; a key the lines lack keeps
+    // what an earlier load gave it.
+    void LoadSettings(const wxArrayString& lines);
+    // Takes the picture as the portrait: its path is kept and the three
+    // portrait files are written; false, with a message, when it cannot be
+    // read or the files cannot be written.
+    bool ChoosePortrait(const wxString& path);
+
+    bool okFlag = false;
+    wxArrayString resultLines;
+
+    wxListBox* KeywordList() const { return keywordList_; }
+    wxCheckBox* PortraitBox() const { return portraitBox_; }
+    wxTextCtrl* PortraitPathField() const { return portraitPathField_; }
+    wxComboBox* EncodingBox() const { return encodingBox_; }
+    wxTextCtrl* TitleField() const { return titleField_; }
+    wxTextCtrl* SentenceField() const { return sentenceField_; }
+    wxTextCtrl* ImageSizeField() const { return imageSizeField_; }
+    wxSpinButton* SizeSpin() const { return sizeSpin_; }
+    wxRadioButton* LeftRadio() const { return leftRadio_; }
+    wxRadioButton* CenterRadio() const { return centerRadio_; }
+    wxRadioButton* RightRadio() const { return rightRadio_; }
+    wxTextCtrl* WidthField() const { return widthField_; }
+    wxTextCtrl* HeightField() const { return heightField_; }
+    wxBitmapButton* KeywordClearButton() const { return keywordClearButton_; }
+    wxBitmapButton* OpenImageButton() const { return openImageButton_; }
+    wxButton* CurrentSizeButton() const { return currentSizeButton_; }
+    wxButton* DefaultButton() const { return defaultButton_; }
+    wxButton* OkButton() const { return okButton_; }
+    wxButton* CancelButton() const { return cancelButton_; }
+
+private:
+    // The spin button reports a step only when its own value changes, so it
+    // is kept in the middle of its range.
+    static constexpr int SpinMiddle = 280;
+
+    wxSizer* BuildKeywordColumn(wxWindow* page);
+    wxSizer* BuildPortraitBox(wxWindow* page);
+    wxSizer* BuildStartBox(wxWindow* page);
+    wxSizer* BuildFrameBox(wxWindow* page);
+    void ApplyImageSizeRule();
+    void ShowSmallPortrait();
+    int StoredImageSize() const;
+
+    void OnOpenPortraitImage();
+    void OnSizeSpin(wxSpinEvent& event);
+    void OnPositionRadio();
+    void OnCurrentSize();
+    void OnSetDefault();
+    void OnOK();
+    void OnCancel();
+
+    wxListBox* keywordList_ = nullptr;
+    wxBitmapButton* keywordClearButton_ = nullptr;
+    wxCheckBox* portraitBox_ = nullptr;
+    wxTextCtrl* portraitPathField_ = nullptr;
+    wxBitmapButton* openImageButton_ = nullptr;
+    wxComboBox* encodingBox_ = nullptr;
+    wxTextCtrl* titleField_ = nullptr;
+    wxTextCtrl* sentenceField_ = nullptr;
+    wxTextCtrl* imageSizeField_ = nullptr;
+    wxSpinButton* sizeSpin_ = nullptr;
+    wxRadioButton* leftRadio_ = nullptr;
+    wxRadioButton* centerRadio_ = nullptr;
+    wxRadioButton* rightRadio_ = nullptr;
+    wxStaticBitmap* portraitBitmap_ = nullptr;
+    wxTextCtrl* widthField_ = nullptr;
+    wxTextCtrl* heightField_ = nullptr;
+    wxButton* currentSizeButton_ = nullptr;
+    wxButton* defaultButton_ = nullptr;
+    wxButton* okButton_ = nullptr;
+    wxButton* cancelButton_ = nullptr;
+
+    Index index_;
+    MemoSettings loaded_;
+    wxString currentWidth_;
+    wxString currentHeight_;
+    wxArrayString keywords_;
+    int imageSize_ = 0;
+    wxString chosenPosition_;
+};
+
+#endif

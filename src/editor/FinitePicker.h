@@ -1,0 +1,35 @@
+#ifndef QUENVAR_EDITOR_FINITEPICKER_H
+#define QUENVAR_EDITOR_FINITEPICKER_H
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxListBox;
+
+// What both fixed-phrase pickers share: a list of names in which one
+// selection ends the pick, a Cancel button, and the flag and text handed
+// back (the text is read only when the flag is set).
+class FinitePicker : public wxDialog {
+public:
+    ~FinitePicker() override;
+
+    bool resultFlag = false;
+    wxString resultText;
+
+    wxListBox* List() const { return list_; }
+    wxButton* CancelButton() const { return cancel_; }
+
+protected:
+    FinitePicker(wxWindow* parent, wxWindowID id);
+    void ShowNames(const wxArrayString& names);
+    // Ends the pick with `text` handed back.
+    void Finish(const wxString& text);
+
+private:
+    void OnCancel();
+
+    wxListBox* list_ = nullptr;
+    wxButton* cancel_ = nullptr;
+};
+
+#endif

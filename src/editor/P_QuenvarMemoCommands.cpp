@@ -1,0 +1,118 @@
+// The editor's commands that open a picker, an editor or a file and bring
+// the result into the entry.
+#include "editor/P_QuenvarMemo.h"
+
+#include "editor/A_FiniteEditor.h"
+#include "editor/A_KeywordEditor.h"
+#include "editor/A_MemoFinite.h"
+#include "editor/A_QuenvarMemoSetting.h"
+#include "editor/MemoFields.h"
+#include "editor/MemoOpenText.h"
+
+#include <wx/file.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+void P_QuenvarMemo::OnOpenLinkFile(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, _("Appoint a file for hyperlinks"), wxGetCwd(), wxString(), "ALL file (*.*)|*.*",
+                        wxFD_OPEN);
+    if (dialog.ShowModal() == wxID_OK)
+        LinkFile(dialog.GetPath());
+}
+
+void P_QuenvarMemo::LinkFile(const wxString& chosen)
+{
+    wxString path = chosen;
+    path.Replace(index_.separatorText, "/");
+    // An absolute path already brings the slash that starts the URL's path.
+    const wxString link = (path.StartsWith("/") ? "file://" : "file:///") + path;
+    linkPointField_->SetValue(link);
+    linkNameField_->SetValue(link.AfterLast('/'));
+}
+
+void P_QuenvarMemo::OnClearText(wxCommandEvent&)
+{
+    if (!diaryField_->IsEmpty()) {
+        wxMessageDialog ask(this, _("Delete the sentence. Are you ready?"), _("Attention"), wxOK | wxCANCEL);
+        if (ask.ShowModal() != wxID_OK)
+            return;
+    }
+    ClearTextFields();
+}
+
+void P_QuenvarMemo::OnFixedPhrase(wxCommandEvent&)
+{
+    A_MemoFinite picker(this);
+    picker.ShowModal();
+    if (!picker.resultFlag)
+        return;
+    diaryField_->AppendText(picker.resultText);
+    diaryField_->ShowPosition(0);
+}
+
+void P_QuenvarMemo::OnFixedPhraseEditor(wxCommandEvent&)
+{
+    A_FiniteEditor editor(this);
+    editor.ShowModal();
+}
+
+// The new list replaces the old one; the keywords the entry had chosen stay
+// chosen wherever they still are in the list.
+void P_QuenvarMemo::OnKeywordEditor(wxCommandEvent&)
+{
+    A_KeywordEditor editor(this);
+    editor.ShowModal();
+    if (!editor.okFlag)
+        return;
+    const wxString chosen = MemoFields::BuildKeywordField(SelectedKeywords());
+    keywords_ = editor.keywordLines;
+    keywordListBox_->Set(keywords_);
+    SelectKeywords(MemoFields::SelectKeywords(keywords_, chosen));
+}
+
+void P_QuenvarMemo::OnOpenText(wxCommandEvent&)
+{
+    wxFileDialog dialog(this, settings_.textEncoding + _("Open the text"), wxGetCwd(), wxString(),
+                        "TEXT files (*.txt)|*.txt|All files (*.*)|*.*", wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() == wxID_OK)
+        OpenTextFile(dialog.GetPath());
+}
+
+bool P_QuenvarMemo::OpenTextFile(const wxString& path)
+{
+    if (!wxFileExists(path) || !wxFile::Access(path, wxFile::read)) {
+        SetStatusText(_("Can not open a text"), 0);
+        return false;
+    }
+    diaryField_->SetValue(
+        MemoOpenText::Join(index_.ReadTextLines(path, MemoOpenText::EncodingOf(settings_.textEncoding))));
+    SetStatusText(_("Opened the text"), 0);
+    return true;
+}
+
+void P_QuenvarMemo::OnSetting(wxCommandEvent&)
+{
+    wxArrayString lines = settingLines_;
+    lines.Add(wxString::Format("Current_FrameSizeWidth=%d", GetSize().x));
+    lines.Add(wxString::Format("Current_FrameSizeHeight=%d", GetSize().y));
+    A_QuenvarMemoSetting dialog(this);
+    dialog.LoadSettings(lines);
+    dialog.ShowModal();
+    if (!dialog.okFlag)
+        return;
+    settingLines_ = dialog.resultLines;
+    ParseSettings(settingLines_);
+    // The portrait stands in the photo area only while the entry has no
+    // picture of its own.
+    if (!hasPicture_ && keptImage_.empty())
+        ApplyPortraitRule();
+    SelectStartKeywords();
+    imagePosition_ = settings_.startImagePosition;
+    requestedImagePosition_ = imagePosition_;
+    SelectPositionRadio(imagePosition_);
+    SetImageSize(settings_.startImageSize);
+}

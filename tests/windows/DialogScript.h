@@ -1,0 +1,34 @@
+#ifndef QUENVAR_TESTS_DIALOGSCRIPT_H
+#define QUENVAR_TESTS_DIALOGSCRIPT_H
+
+#include <wx/testing.h>
+
+#include <functional>
+
+// A modal dialog of the program answered by a test function that works the
+// dialog's controls as a user would; the modal run then ends.
+template <typename Dialog>
+class DialogScript : public wxExpectModalBase<Dialog, DialogScript<Dialog>> {
+public:
+    explicit DialogScript(std::function<void(Dialog&)> script) : script_(std::move(script)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override
+    {
+        script_(*dialog);
+        return wxID_CANCEL;
+    }
+
+private:
+    std::function<void(Dialog&)> script_;
+};
+
+// Sends a click to a button as the toolkit does.
+inline void ClickOn(wxWindow* control)
+{
+    wxCommandEvent click(wxEVT_BUTTON, control->GetId());
+    click.SetEventObject(control);
+    control->ProcessWindowEvent(click);
+}
+
+#endif
