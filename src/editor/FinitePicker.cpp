@@ -25,6 +25,9 @@ FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id)
     SetSizerAndFit(top);
 
     cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    // GTK selects the first row of a list that takes the focus, without an
+    // event; a click on that row would then choose nothing.
+    cancel_->SetFocus();
 }
 
 FinitePicker::~FinitePicker() = default;

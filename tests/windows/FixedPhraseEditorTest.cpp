@@ -9,6 +9,7 @@
 #include "support/LineLists.h"
 #include "support/TestWorkDir.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
@@ -184,6 +185,11 @@ TEST_F(FixedPhraseEditorTest, PickersShowTheNamesAndHandBackTheChoice)
     WriteList(BEL + "nameless" + BEL + "\nA" + BEL + "first" + BEL + "\nA" + BEL + "second" + BEL + "\n");
     A_MemoFinite picker(nullptr);
     ASSERT_EQ(picker.List()->GetCount(), 3u);
+    // Shown, no row is chosen yet, so a click on the first one chooses it.
+    picker.Show();
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield();
+    EXPECT_EQ(picker.List()->GetSelection(), wxNOT_FOUND);
     ChooseRow(picker.List(), 2);
     EXPECT_EQ(picker.resultText, "second");
 
