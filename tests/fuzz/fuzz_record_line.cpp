@@ -57,9 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     FuzzDiary::WriteDiaryFile(MonthPath, bytes);
 
-    const Memo start;
-    const wxArrayString settings = start.ReadSettingLines();
-    wxArrayString records = start.ReadAllRecordLines(start.ListDataFiles(settings));
+    const Memo memo;
+    const wxArrayString settings = memo.ReadSettingLines();
+    wxArrayString records = memo.ReadAllRecordLines(memo.ListDataFiles(settings));
     if (records.size() > MaxLines)
         records.resize(MaxLines);
 
@@ -67,36 +67,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxString fieldEnd(wxUniChar(0x07));
     for (const wxString& record : records) {
         for (const char* name : FieldNames) {
-            start.GetRecordField(record, name);
-            start.GetRecordFieldText(record, name);
+            memo.GetRecordField(record, name);
+            memo.GetRecordFieldText(record, name);
         }
         // The editor shows the diary with real line breaks and stores what
         // it shows; every field must come back as it was read.
         wxArrayString entry;
         for (const auto& field : EntryFields) {
             const bool diary = wxString(field.field) == "diary";
-            entry.Add(field.key + (diary ? start.GetRecordFieldText(record, field.field)
-                                         : start.GetRecordField(record, field.field)));
+            entry.Add(field.key + (diary ? memo.GetRecordFieldText(record, field.field)
+                                         : memo.GetRecordField(record, field.field)));
         }
-        const wxString line = start.BuildRecordLine(entry);
+        const wxString line = memo.BuildRecordLine(entry);
         FUZZ_CHECK(line.EndsWith("\n") && line.Freq('\n') == 1 && !line.Contains("\r"));
         const wxString stored = line.substr(0, line.length() - 1);
-        FUZZ_CHECK(start.CountFields(stored, fieldEnd) == 12);
-        FUZZ_CHECK(start.GetRecordField(stored, "format") == "5");
+        FUZZ_CHECK(memo.CountFields(stored, fieldEnd) == 12);
+        FUZZ_CHECK(memo.GetRecordField(stored, "format") == "5");
         for (const auto& field : EntryFields)
-            FUZZ_CHECK(start.GetRecordField(stored, field.field) == start.GetRecordField(record, field.field));
+            FUZZ_CHECK(memo.GetRecordField(stored, field.field) == memo.GetRecordField(record, field.field));
         rebuilt.Add(stored);
     }
 
     // Rewriting the month file keeps every line, or refuses a file that did
     // not read cleanly and leaves it alone.
-    if (start.WriteRecordLines(MonthFile, rebuilt))
-        FUZZ_CHECK(start.ReadRecordLines(MonthFile) == rebuilt);
+    if (memo.WriteRecordLines(MonthFile, rebuilt))
+        FUZZ_CHECK(memo.ReadRecordLines(MonthFile) == rebuilt);
     else
         FUZZ_CHECK(FuzzDiary::ReadDiaryFile(MonthPath) == bytes);
 
     const View view;
-    const wxArrayString viewLines = start.ListViewSettingLines(settings);
+    const wxArrayString viewLines = memo.ListViewSettingLines(settings);
     view.RenderDayPage(records, viewLines);
     view.RenderTokiPage(records, viewLines);
     view.RenderDiaryStylePage(records, viewLines);
@@ -105,20 +105,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The store finds, replaces and deletes entries by what the record
     // says; its pictures' names lead nowhere outside the year's folder.
-    const wxString dataFolder = start.Paths().dataFolder + "/";
+    const wxString dataFolder = memo.Paths().dataFolder + "/";
     for (const wxString& record : records) {
-        const wxString time = start.GetRecordField(record, "time");
-        const wxString folder = start.GetImageFolder(time);
+        const wxString time = memo.GetRecordField(record, "time");
+        const wxString folder = memo.GetImageFolder(time);
         FUZZ_CHECK(folder.empty() || (folder.StartsWith(dataFolder) && !folder.Contains("/../")));
         const wxString path =
-            start.BuildLinImagePath(start.GetRecordField(record, "id"), time, start.GetRecordField(record, "image"));
+            memo.BuildLinImagePath(memo.GetRecordField(record, "id"), time, memo.GetRecordField(record, "image"));
         FUZZ_CHECK(path.empty() || (path.StartsWith(folder) && !path.substr(folder.length()).Contains("/")));
         wxString found;
-        start.FindStoredEntry(record, found);
+        memo.FindStoredEntry(record, found);
     }
     for (const wxString& record : records) {
-        start.ReplaceEntry(record);
-        start.DeleteEntry(record);
+        memo.ReplaceEntry(record);
+        memo.DeleteEntry(record);
     }
     FUZZ_CHECK(SentinelsStand());
     return 0;
