@@ -1,13 +1,13 @@
 #include "app/PA_QuenvarMain.h"
 
-#include "app/VersionCheck.h"
-
 #include "app/DiaryChange.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "app/VersionCheck.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
+#include "editor/MemoPictures.h"
 #include "editor/P_QuenvarMemo.h"
 
 #include <wx/filefn.h>
@@ -24,27 +24,6 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
-
-namespace {
-
-// A picture from share/quenvar/res, or a blank one of the toolbar's size so
-// a missing file never leaves a tool without a bitmap.
-wxBitmap LoadToolPicture(const wxString& path)
-{
-    wxImage image;
-    {
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_ANY);
-    }
-    if (!image.IsOk()) {
-        image.Create(22, 22);
-        image.InitAlpha();
-        memset(image.GetAlpha(), 0, 22 * 22);
-    }
-    return wxBitmap(image);
-}
-
-}  // namespace
 
 PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Quenvar Diary"), pos, size), prompts_(std::make_unique<DialogCommandPrompts>(this))
@@ -196,7 +175,7 @@ void PA_QuenvarMain::BuildToolBar()
         {CmdHelp, wxTRANSLATE("Help"), wxTRANSLATE("Help"), "help-browser.png"},
     };
     for (const auto& tool : tools) {
-        const wxBitmap picture = LoadToolPicture(index_.resourceFolder + index_.separatorText + tool.picture);
+        const wxBitmap picture = MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22);
         toolBar_->AddTool(CommandId(tool.command), wxGetTranslation(tool.label), picture,
                           wxGetTranslation(tool.tip));
     }
