@@ -2,45 +2,23 @@
 
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoPictures.h"
+#include "services/Index.h"
 
 #include <wx/filefn.h>
-
 #include <wx/image.h>
 #include <wx/log.h>
-
-namespace {
-
-bool SaveJpeg(const wxImage& image, const wxString& path)
-{
-    wxLogNull quiet;
-    return image.SaveFile(path, wxBITMAP_TYPE_JPEG);
-}
-
-// JPEG has no alpha: a transparent picture is laid on white, not black.
-wxImage OnWhite(const wxImage& picture)
-{
-    if (!picture.HasAlpha())
-        return picture;
-    wxImage white(picture.GetWidth(), picture.GetHeight());
-    white.SetRGB(wxRect(0, 0, picture.GetWidth(), picture.GetHeight()), 255, 255, 255);
-    white.Paste(picture, 0, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
-    white.ClearAlpha();
-    return white;
-}
-
-}  // namespace
 
 bool MemoPortraitFiles::Write(const wxImage& picture, const wxString& folder)
 {
     if (!picture.IsOk())
         return false;
-    const wxImage large = OnWhite(picture);
-    const wxSize mediumSize = MemoPictureRules::PortraitMediumSize(large.GetWidth(), large.GetHeight());
-    const wxSize smallSize = MemoPictureRules::PortraitSmallSize(large.GetWidth(), large.GetHeight());
-    const wxImage medium = large.Scale(mediumSize.x, mediumSize.y, wxIMAGE_QUALITY_NORMAL);
+    const wxSize mediumSize = MemoPictureRules::PortraitMediumSize(picture.GetWidth(), picture.GetHeight());
+    const wxSize smallSize = MemoPictureRules::PortraitSmallSize(picture.GetWidth(), picture.GetHeight());
+    const wxImage medium = picture.Scale(mediumSize.x, mediumSize.y, wxIMAGE_QUALITY_NORMAL);
     const wxImage small = medium.Scale(smallSize.x, smallSize.y, wxIMAGE_QUALITY_NORMAL);
-    return SaveJpeg(large, folder + "portrait_L.jpg") && SaveJpeg(medium, folder + "portrait_M.jpg") &&
-           SaveJpeg(small, folder + "portrait_S.jpg");
+    Index index;
+    return index.SaveJpeg(picture, folder + "portrait_L.jpg") && index.SaveJpeg(medium, folder + "portrait_M.jpg") &&
+           index.SaveJpeg(small, folder + "portrait_S.jpg");
 }
 
 wxBitmap MemoPortraitFiles::LoadSmall(const wxString& folder)

@@ -27,23 +27,6 @@ wxString AfterLast(const wxString& text, wxUniChar c)
     return at == wxString::npos ? wxString() : text.substr(at + 1);
 }
 
-// JPEG has no alpha: lay a transparent picture on white rather than black.
-void FlattenOnWhite(wxImage& image)
-{
-    if (!image.HasAlpha())
-        return;
-    unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.GetAlpha();
-    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
-    for (size_t i = 0; i < pixels; ++i) {
-        for (int c = 0; c < 3; ++c) {
-            unsigned char& v = rgb[i * 3 + c];
-            v = static_cast<unsigned char>((v * alpha[i] + 255 * (255 - alpha[i])) / 255);
-        }
-    }
-    image.ClearAlpha();
-}
-
 }  // namespace
 
 LoadSave::LoadSave() = default;
@@ -133,6 +116,27 @@ bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) cons
     return WriteTextFile(path, joined);
 }
 
+bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path) const
+{
+    EnsureImageHandlers();
+    wxImage flat = image;
+    if (image.HasAlpha()) {
+        flat = wxImage(image.GetWidth(), image.GetHeight());
+        flat.Clear(255);
+        flat.Paste(image, 0, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
+        flat.ClearAlpha();
+    }
+    wxMemoryOutputStream out;
+    {
+        wxLogNull quiet;
+        if (!flat.IsOk() || !flat.SaveFile(out, wxBITMAP_TYPE_JPEG))
+            return false;
+    }
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(&bytes[0], bytes.size());
+    return SafeFile::Replace(path, bytes);
+}
+
 wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const
 {
     if (!FileExists(source) || maxSide < 1 || maxSide > 520)
@@ -154,31 +158,22 @@ wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination
     stem = stem.substr(0, nameStart) + stem.substr(nameStart).Lower();
 
     wxString target;
-    std::string bytes;
     if (std::max(width, height) > maxSide) {
         const double ratio = static_cast<double>(height) / width;
-        int newWidth = ratio < 1 ? maxSide : static_cast<int>(maxSide / ratio);
-        int newHeight = ratio < 1 ? static_cast<int>(maxSide * ratio) : maxSide;
-        newWidth = std::max(newWidth, 1);
-        newHeight = std::max(newHeight, 1);
-        image.Rescale(newWidth, newHeight, wxIMAGE_QUALITY_HIGH);
-        FlattenOnWhite(image);
-        wxMemoryOutputStream out;
-        wxLogNull quiet;
-        if (!image.SaveFile(out, wxBITMAP_TYPE_JPEG))
-            return wxString();
-        bytes.resize(out.GetSize());
-        out.CopyTo(&bytes[0], bytes.size());
+        const int newWidth = ratio < 1 ? maxSide : static_cast<int>(maxSide / ratio);
+        const int newHeight = ratio < 1 ? static_cast<int>(maxSide * ratio) : maxSide;
+        image.Rescale(std::max(newWidth, 1), std::max(newHeight, 1), wxIMAGE_QUALITY_HIGH);
         target = stem + ".jpg";
-    } else {
-        if (!SafeFile::ReadAll(source, bytes))
+        if (!SaveJpeg(image, target))
             return wxString();
+    } else {
         const wxString sourceName = AfterLast(pathSeparator + source, pathSeparatorChar);
         const wxString extension = AfterLast(sourceName, '.').Lower();
         target = extension.empty() ? stem : stem + "." + extension;
+        std::string bytes;
+        if (!SafeFile::ReadAll(source, bytes) || !SafeFile::Replace(target, bytes))
+            return wxString();
     }
-    if (!SafeFile::Replace(target, bytes))
-        return wxString();
     destination = target;
     return AfterLast(pathSeparator + target, pathSeparatorChar).Lower();
 }

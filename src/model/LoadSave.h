@@ -5,6 +5,8 @@
 
 #include <wx/arrstr.h>
 
+class wxImage;
+
 // The model's file layer: every text file is read or written whole within
 // one call, and every rewrite goes through the safe write path.
 class LoadSave : public Function {
@@ -42,6 +44,10 @@ public:
     // written; the result is its lower-case file name, or empty when nothing
     // was written.
     wxString CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const;
+
+    // Writes the picture as JPEG through the safe write path; JPEG has no
+    // alpha, so a transparent picture is laid on white, not black.
+    bool SaveJpeg(const wxImage& image, const wxString& path) const;
 
     static bool FileExists(const wxString& path);
 };

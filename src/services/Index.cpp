@@ -289,6 +289,7 @@ wxString Index::ReadFirstLine(wxString path) { return LoadSave().ReadFirstLine(p
 bool Index::WriteTextFile(wxString path, wxString text) { return LoadSave().WriteTextFile(path, text); }
 bool Index::AppendTextFile(wxString path, wxString text) { return LoadSave().AppendTextFile(path, text); }
 bool Index::WriteLines(wxString path, wxArrayString lines) { return LoadSave().WriteLines(path, lines); }
+bool Index::SaveJpeg(wxImage image, wxString path) { return LoadSave().SaveJpeg(image, path); }
 wxString Index::CopyImageScaled(wxString srcPath, wxString dstPath, int maxSide)
 {
     return LoadSave().CopyImageScaled(srcPath, dstPath, maxSide);

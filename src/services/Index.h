@@ -182,6 +182,7 @@ public:
     bool AppendTextFile(wxString path, wxString text);
     bool WriteLines(wxString path, wxArrayString lines);
     wxString CopyImageScaled(wxString srcPath, wxString dstPath, int maxSide);
+    bool SaveJpeg(wxImage image, wxString path);
 };
 
 #endif

@@ -52,27 +52,6 @@ void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
     image.Rescale(std::max(width, 1), std::max(height, 1), quality);
 }
 
-// JPEG has no alpha: a transparent picture is laid on white first.
-bool SaveJpeg(const wxImage& image, const wxString& path)
-{
-    wxImage flat = image;
-    if (image.HasAlpha()) {
-        flat = wxImage(image.GetWidth(), image.GetHeight());
-        flat.Clear(255);
-        flat.Paste(image, 0, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
-        flat.ClearAlpha();
-    }
-    wxMemoryOutputStream out;
-    {
-        wxLogNull quiet;
-        if (!flat.SaveFile(out, wxBITMAP_TYPE_JPEG))
-            return false;
-    }
-    std::string bytes(out.GetSize(), '\0');
-    out.CopyTo(&bytes[0], bytes.size());
-    return SafeFile::Replace(path, bytes);
-}
-
 }  // namespace
 
 bool Memo::CopyFileBytes(const wxString& source, const wxString& destination)

@@ -197,3 +197,20 @@ TEST_F(CopyImageTest, NamesNothingWhenNothingWasWritten)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CopyImageTest, JpegOfATransparentPictureIsLaidOnWhite)
+{
+    wxImage clear(8, 8);
+    clear.InitAlpha();
+    memset(clear.GetAlpha(), 0, 64);
+    ASSERT_TRUE(io.SaveJpeg(clear, Abs("clear.jpg")));
+    const wxImage written(Abs("clear.jpg"));
+    ASSERT_TRUE(written.IsOk());
+    EXPECT_GT(written.GetRed(4, 4), 240);
+    EXPECT_GT(written.GetBlue(4, 4), 240);
+    EXPECT_FALSE(io.SaveJpeg(clear, Abs("missing/clear.jpg")));
+}
+
+}  // namespace

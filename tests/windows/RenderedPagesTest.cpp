@@ -96,7 +96,7 @@ void ExpectPicturesLoad(const wxString& page, const wxString& design)
 {
     wxLogNull quiet;
     int pictures = 0;
-    for (const wxString attribute : {wxString("src=\""), wxString("background=\"")}) {
+    for (const wxString& attribute : {wxString("src=\""), wxString("background=\"")}) {
         size_t at = 0;
         while ((at = page.find(attribute, at)) != wxString::npos) {
             at += attribute.length();
