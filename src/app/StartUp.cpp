@@ -46,6 +46,7 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
     }
 
     index.CheckDiaryLocation(prompts_);
+    index.RemoveStaleTemporaries();
     if (firstStart)
         index.WriteLanguage(language_);
     return Outcome::Continue;

@@ -1,6 +1,10 @@
 #include "model/Config.h"
 
+#include "model/SafeFile.h"
+
+#include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/log.h>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -92,6 +96,33 @@ wxString Config::GetYearFolderPath(const wxString& year) const
 wxString Config::GetYearImageFolderPath(const wxString& year) const
 {
     return Join(GetYearFolderPath(year), ImageFolderName);
+}
+
+int Config::RemoveStaleTemporaries() const
+{
+    // Older than any write could take, so a write of another process that
+    // shares the working folder is never disturbed.
+    const long minimumAge = 600;
+    wxArrayString folders;
+    folders.Add(paths_.workingFolder);
+    folders.Add(paths_.designFolder);
+    folders.Add(paths_.diaryFolder);
+    folders.Add(paths_.diaryImageFolder);
+    wxDir data;
+    wxString year;
+    {
+        wxLogNull quiet;
+        if (wxDirExists(paths_.dataFolder) && data.Open(paths_.dataFolder)) {
+            for (bool more = data.GetFirst(&year, wxEmptyString, wxDIR_DIRS); more; more = data.GetNext(&year)) {
+                folders.Add(GetYearFolderPath(year));
+                folders.Add(GetYearImageFolderPath(year));
+            }
+        }
+    }
+    int removed = 0;
+    for (const wxString& folder : folders)
+        removed += SafeFile::RemoveStaleTemporaries(folder, minimumAge);
+    return removed;
 }
 
 bool Config::MakeFolder(const wxString& path) const

@@ -39,6 +39,11 @@ public:
     // folder exists afterwards.
     bool MakeFolder(const wxString& path) const;
 
+    // Clears what interrupted writes left behind: stale temporary files in
+    // the working folder, the design folder and every folder of the diary
+    // that holds files the program rewrites. Returns how many were removed.
+    int RemoveStaleTemporaries() const;
+
     // --- Settings file (the one current.cfg names, velmora.cfg) ---
     // A line's key is the text before its first "=", its value everything
     // after that "=".

@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,6 +16,15 @@ namespace SafeFile {
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
+
+// Temporary files are "." + the target's name + this, the X's made unique.
+const char* const TemporaryMark = ".tmpXXXXXX";
+
+bool IsTemporaryName(const std::string& name)
+{
+    const size_t mark = std::strlen(TemporaryMark);
+    return name.size() > mark + 1 && name[0] == '.' && name.compare(name.size() - mark, 4, TemporaryMark, 4) == 0;
+}
 
 std::string NativePath(const wxString& path)
 {
@@ -81,7 +93,7 @@ bool Replace(const wxString& path, const std::string& bytes)
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
 
-    std::string temporary = folder + "/." + name + ".tmpXXXXXX";
+    std::string temporary = folder + "/." + name + TemporaryMark;
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0)
         return false;
@@ -97,6 +109,28 @@ bool Replace(const wxString& path, const std::string& bytes)
     }
     SyncFolder(folder);
     return true;
+}
+
+int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds)
+{
+    const std::string base = NativePath(folder);
+    DIR* listing = ::opendir(base.c_str());
+    if (!listing)
+        return 0;
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryName(name))
+            continue;
+        const std::string path = base + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && now - info.st_mtime > minimumAgeSeconds &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 bool Append(const wxString& path, const std::string& bytes)

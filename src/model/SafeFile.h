@@ -21,6 +21,12 @@ bool Append(const wxString& path, const std::string& bytes);
 // Reads the whole file; false when it is missing or cannot be read.
 bool ReadAll(const wxString& path, std::string& bytes);
 
+// Removes the temporary files that writes interrupted by a crash or a
+// kill left in `folder` (not in its sub-folders), those last changed more
+// than `minimumAgeSeconds` ago, so a write still going on is left alone.
+// Returns how many were removed.
+int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds);
+
 // Called with the temporary file's path just before the rename; a hook that
 // returns false abandons the write. Tests use it to stop a write half-way.
 using BeforeRenameHook = bool (*)(const wxString& temporaryPath);

@@ -53,6 +53,7 @@ Index::~Index() = default;
 bool Index::WriteCurrentConfig(wxString cfgPath) { return Config().WriteCurrentConfig(cfgPath); }
 bool Index::ReadCurrentConfigPath(wxString& path) { return Config().ReadCurrentConfigPath(path); }
 bool Index::MakeFolder(wxString path) { return Config().MakeFolder(path); }
+int Index::RemoveStaleTemporaries() { return Config().RemoveStaleTemporaries(); }
 wxString Index::GetYearFolderPath(wxString year) { return Config().GetYearFolderPath(year); }
 wxString Index::GetYearImageFolderPath(wxString year) { return Config().GetYearImageFolderPath(year); }
 bool Index::SaveTextFile(wxString path, wxString text) { return Config().SaveTextFile(path, text); }

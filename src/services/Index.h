@@ -48,6 +48,7 @@ public:
     bool WriteCurrentConfig(wxString cfgPath);
     bool ReadCurrentConfigPath(wxString& path);
     bool MakeFolder(wxString path);
+    int RemoveStaleTemporaries();
     wxString GetYearFolderPath(wxString year);
     wxString GetYearImageFolderPath(wxString year);
     bool SaveTextFile(wxString path, wxString text);

@@ -3,6 +3,10 @@
 #include "support/TestWorkDir.h"
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -75,6 +79,37 @@ TEST_F(ConfigPathsTest, WriteCurrentConfigAndMakeFolder)
     EXPECT_TRUE(config.MakeFolder(Abs("p/q/")));  // already there
     EXPECT_TRUE(config.MakeFolder(Abs("p/q/r")));  // no trailing separator: makes p/q
     EXPECT_FALSE(work.Exists("p/q/r"));
+}
+
+}  // namespace
+
+namespace {
+
+// What a write killed before its rename leaves behind is cleared later, but
+// never a write that may still be going on, nor any other file.
+TEST_F(ConfigPathsTest, StaleTemporariesOfInterruptedWritesAreRemoved)
+{
+    const std::vector<std::string> stale = {".current.cfg.tmpAb12Cd", "velmora/.velmora.cfg.tmpQwErTy",
+                                            "velmora/data/2019/.201909.txt.tmp123456",
+                                            "velmora/data/2019/img/.20190905_1000_lin.jpg.tmpzzzzzz",
+                                            "share/quenvar/design/.user.cfg.tmpXyZ987"};
+    const std::vector<std::string> kept = {"velmora/velmora.cfg", "velmora/.hidden", "velmora/data/2019/201909.txt",
+                                           "velmora/data/2019/.notes.tmp", "velmora/data/2019/.201909.txt.tmp12"};
+    for (const std::string& file : stale) {
+        work.Write(file, "half written");
+        const struct utimbuf longAgo = {::time(nullptr) - 3600, ::time(nullptr) - 3600};
+        ::utime(work.Path(file).c_str(), &longAgo);
+    }
+    for (const std::string& file : kept)
+        work.Write(file, "data");
+    work.Write("velmora/.keyword_list.cfg.tmpNow123", "being written right now");
+
+    EXPECT_EQ(Config().RemoveStaleTemporaries(), static_cast<int>(stale.size()));
+    for (const std::string& file : stale)
+        EXPECT_FALSE(work.Exists(file)) << file;
+    for (const std::string& file : kept)
+        EXPECT_TRUE(work.Exists(file)) << file;
+    EXPECT_TRUE(work.Exists("velmora/.keyword_list.cfg.tmpNow123"));
 }
 
 }  // namespace
