@@ -1,6 +1,6 @@
 #include "app/DiaryChange.h"
 
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>

@@ -4,10 +4,10 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
-#include "app/VersionCheck.h"
+#include "common/VersionCheck.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 #include "editor/P_QuenvarMemo.h"
 
 #include <wx/filefn.h>
@@ -175,7 +175,7 @@ void PA_QuenvarMain::BuildToolBar()
         {CmdHelp, wxTRANSLATE("Help"), wxTRANSLATE("Help"), "help-browser.png"},
     };
     for (const auto& tool : tools) {
-        const wxBitmap picture = MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22);
+        const wxBitmap picture = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22);
         toolBar_->AddTool(CommandId(tool.command), wxGetTranslation(tool.label), picture,
                           wxGetTranslation(tool.tip));
     }

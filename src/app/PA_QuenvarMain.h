@@ -1,10 +1,10 @@
 #ifndef QUENVAR_APP_PA_QUENVARMAIN_H
 #define QUENVAR_APP_PA_QUENVARMAIN_H
 
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 #include "app/DiaryArchiver.h"
-#include "app/FrameSlot.h"
-#include "app/MainSettings.h"
+#include "common/FrameSlot.h"
+#include "common/MainSettings.h"
 #include "services/Index.h"
 
 #include <wx/frame.h>

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_APP_P_QUENVARMAINSETTING_H
 #define QUENVAR_APP_P_QUENVARMAINSETTING_H
 
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 #include "app/GeneralSettings.h"
 #include "services/Index.h"
 

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_APP_VELMORASETPW_H
 #define QUENVAR_APP_VELMORASETPW_H
 
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>

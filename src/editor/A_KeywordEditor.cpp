@@ -1,7 +1,7 @@
 #include "editor/A_KeywordEditor.h"
 
 #include "editor/KeywordLists.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -22,7 +22,7 @@ A_KeywordEditor::A_KeywordEditor(wxWindow* parent, wxWindowID id, const wxPoint&
 
     auto* buttonRow = new wxBoxSizer(wxHORIZONTAL);
     clearButton_ = new wxBitmapButton(
-        page, wxID_ANY, MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "sys22_clear.png", 22),
+        page, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "sys22_clear.png", 22),
         wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     clearButton_->SetToolTip(_("Clear"));
     addButton_ = new wxButton(page, wxID_ANY, _("Add a keyword previously used"));

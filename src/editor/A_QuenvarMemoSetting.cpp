@@ -2,7 +2,7 @@
 
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
 
@@ -106,7 +106,7 @@ wxSizer* A_QuenvarMemoSetting::BuildKeywordColumn(wxWindow* page)
     row->Add(new wxStaticText(parent, wxID_ANY, _("Initial Keyword:")), Item());
     row->AddStretchSpacer();
     keywordClearButton_ = new wxBitmapButton(
-        parent, wxID_ANY, MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_clear.png", 16),
+        parent, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_clear.png", 16),
         wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     keywordClearButton_->SetToolTip(_("Clear"));
     row->Add(keywordClearButton_, Item());
@@ -130,7 +130,7 @@ wxSizer* A_QuenvarMemoSetting::BuildPortraitBox(wxWindow* page)
     row->Add(portraitPathField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
     openImageButton_ = new wxBitmapButton(
         parent, wxID_ANY,
-        MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_fileopen.png", 16));
+        Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_fileopen.png", 16));
     openImageButton_->SetToolTip(_("Open image"));
     openImageButton_->SetDefault();
     row->Add(openImageButton_, Item());

@@ -1,6 +1,6 @@
 #include "editor/FinitePhrases.h"
 
-#include "app/SavedSearches.h"
+#include "common/SavedSearches.h"
 #include "editor/MemoFields.h"
 
 namespace {

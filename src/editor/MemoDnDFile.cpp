@@ -1,7 +1,7 @@
 #include "editor/MemoDnDFile.h"
 
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 
 #include <wx/image.h>
 #include <wx/statbmp.h>
@@ -23,7 +23,7 @@ bool MemoDnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fileNames)
             !index_.AttachWorkImage(name, workImageBase_))
             continue;
         droppedName = name;
-        targetWindow_->SetBitmap(MemoPictures::OnSquare(thumbnail, MemoPictureRules::ThumbnailSide));
+        targetWindow_->SetBitmap(Pictures::OnSquare(thumbnail, MemoPictureRules::ThumbnailSide));
         if (onAttached_)
             onAttached_(name);
         return true;

@@ -1,6 +1,6 @@
 #include "editor/MemoEmoji.h"
 
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/panel.h>
@@ -16,7 +16,7 @@ MemoEmoji::MemoEmoji(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
     for (int k = 0; k < Count; ++k) {
         const int number = First + k;
         const wxString icon = wxString::Format("share/quenvar/res/emoji/v/v%d.gif", number);
-        auto* button = new wxBitmapButton(box->GetStaticBox(), wxID_ANY, MemoPictures::LoadIcon(icon, 15));
+        auto* button = new wxBitmapButton(box->GetStaticBox(), wxID_ANY, Pictures::LoadIcon(icon, 15));
         button->SetName(wxString::Format("ID_BITMAPBUTTONV%d", number));
         grid->Add(button, wxSizerFlags().Align(wxALIGN_BOTTOM));
         button->Bind(wxEVT_BUTTON, [this, number](wxCommandEvent&) { OnEmoji(number); });

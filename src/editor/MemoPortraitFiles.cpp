@@ -1,7 +1,7 @@
 #include "editor/MemoPortraitFiles.h"
 
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>
@@ -31,6 +31,6 @@ wxBitmap MemoPortraitFiles::LoadSmall(const wxString& folder)
     }
     if (!small.IsOk())
         return wxNullBitmap;
-    return MemoPictures::OnSquare(small, MemoPictureRules::PortraitSide,
+    return Pictures::OnSquare(small, MemoPictureRules::PortraitSide,
                                   MemoPictureRules::PortraitSmallOffset(small.GetWidth(), small.GetHeight()));
 }

@@ -1,6 +1,6 @@
 #include "editor/MemoWeather.h"
 
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 #include "services/WeatherTable.h"
 
 #include <wx/bmpbuttn.h>
@@ -36,7 +36,7 @@ MemoWeather::MemoWeather(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
     auto* grid = new wxGridSizer(5, 7, 0, 0);
     for (int i = 0; i < WeatherTable::Count; ++i) {
         const wxString icon = wxString::Format("share/quenvar/res/weather/weather%02d.png", i + 1);
-        auto* button = new wxBitmapButton(box->GetStaticBox(), wxID_ANY, MemoPictures::LoadIcon(icon, 32));
+        auto* button = new wxBitmapButton(box->GetStaticBox(), wxID_ANY, Pictures::LoadIcon(icon, 32));
         button->SetName(wxString::Format("ID_BITMAPBUTTON%d", i + 1));
         button->SetToolTip(wxGetTranslation(Tips[i]));
         const wxString code = WeatherTable::CodeAt(i);

@@ -1,11 +1,11 @@
 #include "editor/P_QuenvarMemo.h"
 
-#include "app/MainSettings.h"
-#include "app/VersionCheck.h"
+#include "common/MainSettings.h"
+#include "common/VersionCheck.h"
 #include "editor/MemoDnDFile.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -27,7 +27,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID, const wxPoint&, const
     : wxFrame(parent, wxID_ANY, _("Memo"))
 {
     {
-        const wxBitmap icon = MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
+        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
         wxIcon frameIcon;
         frameIcon.CopyFromBitmap(icon);
         SetIcon(frameIcon);
@@ -60,7 +60,7 @@ void P_QuenvarMemo::BuildControls()
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
     const auto bitmapButton = [&](const char* picture, const wxString& tip) {
         auto* button = new wxBitmapButton(
-            panel, wxID_ANY, MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + picture, 16));
+            panel, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + picture, 16));
         button->SetToolTip(tip);
         return button;
     };
@@ -213,7 +213,7 @@ void P_QuenvarMemo::BuildToolBar()
     for (const auto& tool : tools) {
         const wxString label = wxGetTranslation(tool.label);
         toolBar_->AddTool(CommandId(tool.command), label,
-                          MemoPictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22),
+                          Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22),
                           label);
     }
     toolBar_->Realize();

@@ -2,7 +2,7 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 #include "editor/MemoPortraitFiles.h"
 
 #include <wx/filedlg.h>
@@ -33,7 +33,7 @@ bool P_QuenvarMemo::ShowPhoto(const wxString& path)
     wxImage image;
     if (!wxFileExists(path) || !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, image))
         return false;
-    photoBitmap_->SetBitmap(MemoPictures::OnSquare(image, MemoPictureRules::ThumbnailSide));
+    photoBitmap_->SetBitmap(Pictures::OnSquare(image, MemoPictureRules::ThumbnailSide));
     return true;
 }
 
@@ -55,7 +55,7 @@ void P_QuenvarMemo::ShowPortrait()
 {
     const wxString folder = index_.diaryImageFolder + index_.separatorText;
     photoBitmap_->SetBitmap(
-        MemoPictures::OnSquare(LoadPlain(folder + "portrait_M.jpg"), MemoPictureRules::ThumbnailSide));
+        Pictures::OnSquare(LoadPlain(folder + "portrait_M.jpg"), MemoPictureRules::ThumbnailSide));
     portraitBitmap_->SetBitmap(MemoPortraitFiles::LoadSmall(folder));
 }
 
@@ -65,7 +65,7 @@ void P_QuenvarMemo::ShowDefaultPortrait()
     ShowPhoto(empty);
     wxImage image;
     if (index_.LoadFittedImage(empty, MemoPictureRules::PortraitSide, image))
-        portraitBitmap_->SetBitmap(MemoPictures::OnSquare(image, MemoPictureRules::PortraitSide));
+        portraitBitmap_->SetBitmap(Pictures::OnSquare(image, MemoPictureRules::PortraitSide));
 }
 
 void P_QuenvarMemo::ApplyPortraitRule()

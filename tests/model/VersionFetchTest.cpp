@@ -3,7 +3,6 @@
 #include "support/PageServer.h"
 #include "support/TestWorkDir.h"
 
-#include <wx/socket.h>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -40,7 +39,6 @@ class VersionFetchTest : public WorkDirTest {
 protected:
     void SetUp() override
     {
-        wxSocketBase::Initialize();
         PointAt(server.Port());
     }
 
@@ -48,7 +46,6 @@ protected:
     {
         ::unsetenv("QUENVAR_INFO_URL");
         ::unsetenv("QUENVAR_WEATHER_URL");
-        wxSocketBase::Shutdown();
     }
 
     static void PointAt(int port)

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_TESTS_DATEPICKERANSWER_H
 #define QUENVAR_TESTS_DATEPICKERANSWER_H
 
-#include "app/EditDateCalendar.h"
+#include "common/EditDateCalendar.h"
 
 #include <wx/calctrl.h>
 #include <wx/generic/calctrlg.h>

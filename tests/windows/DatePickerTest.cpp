@@ -1,4 +1,4 @@
-#include "app/EditDateCalendar.h"
+#include "common/EditDateCalendar.h"
 
 #include "DatePickerAnswer.h"
 #include "ScriptedCommandPrompts.h"

@@ -1,5 +1,5 @@
 #include "app/CatalogLoader.h"
-#include "app/MainSettings.h"
+#include "common/MainSettings.h"
 #include "app/PA_QuenvarMain.h"
 #include "services/Index.h"
 

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_TESTS_SCRIPTEDCOMMANDPROMPTS_H
 #define QUENVAR_TESTS_SCRIPTEDCOMMANDPROMPTS_H
 
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 
 #include <wx/app.h>
 #include <wx/button.h>

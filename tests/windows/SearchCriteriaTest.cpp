@@ -1,4 +1,4 @@
-#include "app/SearchSession.h"
+#include "common/SearchSession.h"
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
 

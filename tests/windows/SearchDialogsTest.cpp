@@ -1,5 +1,5 @@
-#include "app/HtmlViewDetailedSearch.h"
-#include "app/HtmlViewSimpleSearch.h"
+#include "common/HtmlViewDetailedSearch.h"
+#include "common/HtmlViewSimpleSearch.h"
 
 #include "DatePickerAnswer.h"
 #include "ScriptedCommandPrompts.h"

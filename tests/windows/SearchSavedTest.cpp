@@ -1,5 +1,5 @@
-#include "app/HtmlViewDetailedSearch.h"
-#include "app/SavedSearches.h"
+#include "common/HtmlViewDetailedSearch.h"
+#include "common/SavedSearches.h"
 
 #include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"

@@ -1,5 +1,5 @@
-#ifndef QUENVAR_APP_SAVEDSEARCHES_H
-#define QUENVAR_APP_SAVEDSEARCHES_H
+#ifndef QUENVAR_COMMON_SAVEDSEARCHES_H
+#define QUENVAR_COMMON_SAVEDSEARCHES_H
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

@@ -1,14 +1,14 @@
-#ifndef QUENVAR_EDITOR_MEMOPICTURES_H
-#define QUENVAR_EDITOR_MEMOPICTURES_H
+#ifndef QUENVAR_COMMON_PICTURES_H
+#define QUENVAR_COMMON_PICTURES_H
 
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
 class wxImage;
 
-// Pictures of the editor's windows: icons from the resource tree and
+// Pictures of the program's windows: icons from the resource tree and
 // pictures placed on a fixed square frame.
-namespace MemoPictures {
+namespace Pictures {
 
 // The picture at `path`, or a transparent square of `side` pixels when it
 // is missing or unreadable, so a button or tool never goes without one.
@@ -17,6 +17,6 @@ wxBitmap LoadIcon(const wxString& path, int side);
 // `side` pixels, cut off beyond it.
 wxBitmap OnSquare(const wxImage& image, int side, const wxPoint& offset = wxPoint());
 
-}  // namespace MemoPictures
+}  // namespace Pictures
 
 #endif

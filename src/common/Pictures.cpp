@@ -1,4 +1,4 @@
-#include "editor/MemoPictures.h"
+#include "common/Pictures.h"
 
 #include <wx/image.h>
 #include <wx/log.h>
@@ -15,14 +15,14 @@ wxImage ClearSquare(int side)
 
 }  // namespace
 
-wxBitmap MemoPictures::LoadIcon(const wxString& path, int side)
+wxBitmap Pictures::LoadIcon(const wxString& path, int side)
 {
     wxLogNull quiet;
     const wxImage icon(path, wxBITMAP_TYPE_ANY);
     return wxBitmap(icon.IsOk() ? icon : ClearSquare(side));
 }
 
-wxBitmap MemoPictures::OnSquare(const wxImage& image, int side, const wxPoint& offset)
+wxBitmap Pictures::OnSquare(const wxImage& image, int side, const wxPoint& offset)
 {
     wxImage square = ClearSquare(side);
     if (image.IsOk()) {

@@ -1,7 +1,7 @@
-#ifndef QUENVAR_APP_HTMLVIEWSIMPLESEARCH_H
-#define QUENVAR_APP_HTMLVIEWSIMPLESEARCH_H
+#ifndef QUENVAR_COMMON_HTMLVIEWSIMPLESEARCH_H
+#define QUENVAR_COMMON_HTMLVIEWSIMPLESEARCH_H
 
-#include "app/SearchDialog.h"
+#include "common/SearchDialog.h"
 
 // The modal "Simple Search": a date range, keywords that must all or may
 // any occur, and words of the diary text. Given the viewer's last criteria

@@ -1,6 +1,6 @@
-#include "app/VersionCheck.h"
+#include "common/VersionCheck.h"
 
-#include "app/MainSettings.h"
+#include "common/MainSettings.h"
 #include "services/Index.h"
 
 wxString RunVersionCheck(Index& index, const MainSettings& settings)

@@ -1,7 +1,7 @@
-#include "app/SearchForm.h"
+#include "common/SearchForm.h"
 
-#include "app/SearchSession.h"
-#include "editor/MemoPictures.h"
+#include "common/SearchSession.h"
+#include "common/Pictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
@@ -33,7 +33,7 @@ wxStaticBoxSizer* SearchForm::BuildDateBox(wxWindow* parent, std::function<wxStr
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, parent, _("Date Search"));
     wxWindow* boxParent = box->GetStaticBox();
-    const wxBitmap calendar = MemoPictures::LoadIcon("share/quenvar/res/sys_calendar.png", 22);
+    const wxBitmap calendar = Pictures::LoadIcon("share/quenvar/res/sys_calendar.png", 22);
     const auto addRow = [&](const wxString& label, wxTextCtrl*& field) {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         row->Add(new wxStaticText(boxParent, wxID_ANY, label), wxSizerFlags().CenterVertical().Border(wxALL, 3));
@@ -61,7 +61,7 @@ wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSess
     wxWindow* boxParent = box->GetStaticBox();
     const wxString labels[KeywordListKinds] = {_("With all of \nthe keywords"), _("With at least one \nof the keywords"),
                                                _("Does not contain \nthese keywords")};
-    const wxBitmap clear = MemoPictures::LoadIcon("share/quenvar/res/mini_clear.png", 16);
+    const wxBitmap clear = Pictures::LoadIcon("share/quenvar/res/mini_clear.png", 16);
     for (int kind = 0; kind < listCount && kind < KeywordListKinds; ++kind) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         auto* head = new wxBoxSizer(wxHORIZONTAL);

@@ -1,5 +1,5 @@
-#ifndef QUENVAR_APP_MAINSETTINGS_H
-#define QUENVAR_APP_MAINSETTINGS_H
+#ifndef QUENVAR_COMMON_MAINSETTINGS_H
+#define QUENVAR_COMMON_MAINSETTINGS_H
 
 #include <wx/arrstr.h>
 #include <wx/string.h>

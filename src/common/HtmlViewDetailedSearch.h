@@ -1,8 +1,8 @@
-#ifndef QUENVAR_APP_HTMLVIEWDETAILEDSEARCH_H
-#define QUENVAR_APP_HTMLVIEWDETAILEDSEARCH_H
+#ifndef QUENVAR_COMMON_HTMLVIEWDETAILEDSEARCH_H
+#define QUENVAR_COMMON_HTMLVIEWDETAILEDSEARCH_H
 
-#include "app/CommandPrompts.h"
-#include "app/SearchDialog.h"
+#include "common/CommandPrompts.h"
+#include "common/SearchDialog.h"
 
 class wxButton;
 class wxCheckBox;

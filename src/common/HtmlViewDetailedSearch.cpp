@@ -1,6 +1,6 @@
-#include "app/HtmlViewDetailedSearch.h"
+#include "common/HtmlViewDetailedSearch.h"
 
-#include "app/SavedSearches.h"
+#include "common/SavedSearches.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

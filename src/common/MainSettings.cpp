@@ -1,4 +1,4 @@
-#include "app/MainSettings.h"
+#include "common/MainSettings.h"
 
 #include "model/Function.h"
 

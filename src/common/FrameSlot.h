@@ -1,5 +1,5 @@
-#ifndef QUENVAR_APP_FRAMESLOT_H
-#define QUENVAR_APP_FRAMESLOT_H
+#ifndef QUENVAR_COMMON_FRAMESLOT_H
+#define QUENVAR_COMMON_FRAMESLOT_H
 
 #include <wx/frame.h>
 #include <wx/weakref.h>

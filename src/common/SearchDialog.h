@@ -1,8 +1,8 @@
-#ifndef QUENVAR_APP_SEARCHDIALOG_H
-#define QUENVAR_APP_SEARCHDIALOG_H
+#ifndef QUENVAR_COMMON_SEARCHDIALOG_H
+#define QUENVAR_COMMON_SEARCHDIALOG_H
 
-#include "app/SearchForm.h"
-#include "app/SearchSession.h"
+#include "common/SearchForm.h"
+#include "common/SearchSession.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>

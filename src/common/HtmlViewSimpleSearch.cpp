@@ -1,4 +1,4 @@
-#include "app/HtmlViewSimpleSearch.h"
+#include "common/HtmlViewSimpleSearch.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>

@@ -1,6 +1,6 @@
-#include "app/SearchDialog.h"
+#include "common/SearchDialog.h"
 
-#include "app/EditDateCalendar.h"
+#include "common/EditDateCalendar.h"
 
 #include <wx/button.h>
 #include <wx/sizer.h>

@@ -1,4 +1,4 @@
-#include "app/EditDateCalendar.h"
+#include "common/EditDateCalendar.h"
 
 #include <wx/button.h>
 #include <wx/calctrl.h>  // the generic header needs the base class first

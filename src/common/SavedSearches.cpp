@@ -1,4 +1,4 @@
-#include "app/SavedSearches.h"
+#include "common/SavedSearches.h"
 
 namespace {
 

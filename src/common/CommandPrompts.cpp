@@ -1,4 +1,4 @@
-#include "app/CommandPrompts.h"
+#include "common/CommandPrompts.h"
 
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>

@@ -1,4 +1,4 @@
-#include "app/FrameSlot.h"
+#include "common/FrameSlot.h"
 
 #include <wx/app.h>
 

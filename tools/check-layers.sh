@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Keeps the source folders in their layers. Each folder may include only its
+# own headers and those of the layers below it:
+#   app
+#   editor viewers grids batch designio   (may use each other)
+#   common
+#   services
+#   model
+# The model and services hold no window code at all, and the model library
+# links no wx component it does not need.
+# Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
+set -uo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+src="${1:-$here/src}"
+status=0
+
+layer_of() {
+  case "$1" in
+    model) echo 0 ;;
+    services) echo 1 ;;
+    common) echo 2 ;;
+    editor|viewers|grids|batch|designio) echo 3 ;;
+    app) echo 4 ;;
+    *) echo -1 ;;
+  esac
+}
+
+fail() {
+  echo "layer check: $1"
+  status=1
+}
+
+for folder in model services common editor viewers grids batch designio app; do
+  [ -d "$src/$folder" ] || continue
+  own=$(layer_of "$folder")
+  while IFS= read -r hit; do
+    file=${hit%%:*}
+    rest=${hit#*:}
+    line=${rest%%:*}
+    target=$(sed -E 's/.*#include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$rest")
+    theirs=$(layer_of "$target")
+    [ "$theirs" -ge 0 ] || continue
+    if [ "$theirs" -gt "$own" ]; then
+      fail "${file#$src/}:$line includes $target/, a higher layer than $folder/"
+    fi
+  done < <(grep -rnE '^[[:space:]]*#include[[:space:]]*"[^/"]+/' "$src/$folder" --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):([0-9]+):/\1:\2:/')
+done
+
+# Window headers in the model and services: wx's window classes, dialogs,
+# frames, controls, HTML windows, grids, printing.
+window_headers='wx/(frame|dialog|window|panel|button|stattext|textctrl|sizer|msgdlg|filedlg|dirdlg|choicdlg|textdlg|menu|toolbar|statusbr|html/|grid|print|listbox|checkbox|combobox|choice|spinctrl|notebook|aui/|calctrl|datectrl|colordlg|fontdlg|app\.h|wx\.h)'
+for folder in model services; do
+  [ -d "$src/$folder" ] || continue
+  while IFS= read -r hit; do
+    fail "${hit#$src/} includes a window header"
+  done < <(grep -rnE "#include[[:space:]]*<$window_headers" "$src/$folder" --include='*.h' --include='*.cpp')
+done
+
+# The model library links only the wx components named for it in the
+# top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or aui.
+top_cmake="$src/../CMakeLists.txt"
+cmake_file="$src/CMakeLists.txt"
+if [ -f "$cmake_file" ] && [ -f "$top_cmake" ]; then
+  model_block=$(awk '/add_library\(quenvar_model/,/add_library\(quenvar_ui/' "$cmake_file")
+  if grep -E 'target_link_libraries\(quenvar_model' <<<"$model_block" | grep -vq 'QUENVAR_WX_MODEL_LIBRARIES\|crypt'; then
+    fail "quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
+  fi
+  components=$(grep -B1 'set(QUENVAR_WX_MODEL_LIBRARIES' "$top_cmake" | grep find_package)
+  if [ -z "$components" ]; then
+    fail "the top-level CMakeLists.txt names no wx components for the model library"
+  elif grep -qwE 'html|adv|aui' <<<"$components"; then
+    fail "the model library links a window component of wx: $components"
+  fi
+fi
+
+if [ $status -eq 0 ]; then
+  echo "layer check: every folder uses only its own layer and those below it"
+fi
+exit $status
