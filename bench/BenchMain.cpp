@@ -2,6 +2,7 @@
 #include "SyntheticDiary.h"
 
 #include "model/Config.h"
+#include "model/FieldMarks.h"
 #include "model/SafeFile.h"
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
@@ -143,7 +144,7 @@ wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxSt
 {
     wxArrayString picked;
     for (const wxString& line : lines)
-        if (index.GetField(line, wxString(wxUniChar(0x07)), 2).StartsWith(date))
+        if (index.GetField(line, wxString(FieldMarks::FieldEnd), 2).StartsWith(date))
             picked.Add(line);
     return picked;
 }

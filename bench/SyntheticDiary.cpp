@@ -1,14 +1,15 @@
 #include "SyntheticDiary.h"
 
 #include "services/Memo.h"
+#include "model/FieldMarks.h"
 #include "model/Keyword.h"
 
 #include <iterator>
 
 namespace {
 
-const wxUniChar LineBreak(0x08);
-const wxUniChar KeywordEnd(0x0B);
+using FieldMarks::KeywordEnd;
+using FieldMarks::LineBreak;
 
 const char* const Japanese[] = {
     "今日は朝から空が高く、川沿いをゆっくり歩いた。",

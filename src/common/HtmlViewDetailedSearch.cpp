@@ -1,6 +1,7 @@
 #include "common/HtmlViewDetailedSearch.h"
 
 #include "common/SavedSearches.h"
+#include "model/FieldMarks.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -34,7 +35,7 @@ public:
         wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
         SetTextColoursAndFont(grid, attr, dc, isSelected);
         wxString shown = grid.GetCellValue(row, col);
-        shown.Replace(wxString(wxUniChar(0x08)), wxString::FromUTF8("\xC2\xA6"));
+        shown.Replace(wxString(FieldMarks::LineBreak), wxString::FromUTF8("\xC2\xA6"));
         int hAlign = wxALIGN_LEFT;
         int vAlign = wxALIGN_CENTRE_VERTICAL;
         attr.GetAlignment(&hAlign, &vAlign);

@@ -1,8 +1,10 @@
 #include "common/SavedSearches.h"
 
+#include "model/FieldMarks.h"
+
 namespace {
 
-const wxUniChar ColumnEnd(0x07);
+const wxChar ColumnEnd = FieldMarks::FieldEnd;
 
 wxString Field(const wxString& text)
 {

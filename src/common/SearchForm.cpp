@@ -2,6 +2,7 @@
 
 #include "common/SearchSession.h"
 #include "common/Pictures.h"
+#include "model/FieldMarks.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/image.h>
@@ -23,7 +24,7 @@ wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] 
 wxString PartText(const wxTextCtrl* field)
 {
     wxString text = field->GetValue();
-    text.Replace(wxString(wxUniChar(0x08)), " ");
+    text.Replace(wxString(FieldMarks::LineBreak), " ");
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "common/SearchSession.h"
 
+#include "model/FieldMarks.h"
 #include "services/Index.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::vector<bool> SearchSession::PositionsOf(const wxArrayString& chosen) const
 wxArrayString SearchSession::Run(Index& index, const SearchCriteria& criteria)
 {
     criteriaText_ = criteria.Format();
-    criteriaParts_ = wxSplit(criteriaText_, wxUniChar(0x08), 0);
+    criteriaParts_ = wxSplit(criteriaText_, FieldMarks::LineBreak, 0);
     criteriaParts_.resize(PartCount);
     return index.ApplySearchCriteria(Read(criteriaText_), lines_);
 }

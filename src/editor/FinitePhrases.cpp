@@ -2,9 +2,10 @@
 
 #include "common/SavedSearches.h"
 #include "editor/MemoFields.h"
+#include "model/FieldMarks.h"
 
 namespace {
-const wxUniChar ColumnEnd(0x07);
+const wxChar ColumnEnd = FieldMarks::FieldEnd;
 }
 
 // The list has the saved searches' two-column form.
@@ -13,7 +14,7 @@ std::vector<FinitePhrases::Phrase> FinitePhrases::Read(const wxArrayString& line
     std::vector<Phrase> phrases;
     for (const SavedSearches::Row& row : SavedSearches::Read(lines)) {
         Phrase phrase{row.name, row.criteria};
-        phrase.content.Replace(wxString(MemoFields::LineMark), "\n");
+        phrase.content.Replace(wxString(FieldMarks::LineBreak), "\n");
         phrases.push_back(phrase);
     }
     return phrases;

@@ -1,6 +1,6 @@
 #include "editor/KeywordLists.h"
 
-#include "editor/MemoFields.h"
+#include "model/FieldMarks.h"
 
 #include <wx/tokenzr.h>
 
@@ -11,7 +11,7 @@ wxArrayString KeywordLists::Harvest(const wxArrayString& keywordFields)
     wxArrayString keywords;
     std::set<wxString> seen;
     for (const wxString& field : keywordFields) {
-        wxStringTokenizer pieces(field, wxString(MemoFields::KeywordEnd), wxTOKEN_STRTOK);
+        wxStringTokenizer pieces(field, wxString(FieldMarks::KeywordEnd), wxTOKEN_STRTOK);
         while (pieces.HasMoreTokens()) {
             const wxString keyword = pieces.GetNextToken();
             if (seen.insert(keyword).second)

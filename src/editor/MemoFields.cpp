@@ -1,6 +1,12 @@
 #include "editor/MemoFields.h"
 
+#include "model/FieldMarks.h"
+
 namespace {
+
+using FieldMarks::FieldEnd;
+using FieldMarks::KeywordEnd;
+using FieldMarks::LineBreak;
 
 bool IsControl(wxUniChar c)
 {
@@ -77,13 +83,13 @@ wxString MemoFields::BuildHyperlinkField(const wxString& name, const wxString& t
     if (cleanName.empty())
         cleanName = cleanTarget;
     wxString field;
-    field << "0" << LineMark << cleanName << LineMark << cleanTarget << LineMark << KeywordEnd;
+    field << "0" << LineBreak << cleanName << LineBreak << cleanTarget << LineBreak << KeywordEnd;
     return field;
 }
 
 void MemoFields::SplitHyperlinkField(const wxString& field, wxString& name, wxString& target)
 {
-    const wxArrayString parts = wxSplit(field, LineMark, 0);
+    const wxArrayString parts = wxSplit(field, LineBreak, 0);
     const size_t first = parts.size() == 4 ? 1 : 0;
     name = parts.size() > first ? parts[first] : wxString();
     target = parts.size() > first + 1 ? parts[first + 1] : wxString();
@@ -99,10 +105,10 @@ wxString MemoFields::EncodeDiaryText(const wxString& text)
             auto next = it;
             if (++next != text.end() && *next == '\n')
                 it = next;
-            field += LineMark;
+            field += LineBreak;
         } else if (c == '\n') {
-            field += LineMark;
-        } else if (c != LineMark && c != KeywordEnd && c != 0x07) {
+            field += LineBreak;
+        } else if (c != LineBreak && c != KeywordEnd && c != FieldEnd) {
             field += c;
         }
     }

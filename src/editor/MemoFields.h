@@ -13,9 +13,6 @@
 // cleaned of every character that would end a field or a line.
 namespace MemoFields {
 
-constexpr wxChar LineMark = 0x08;
-constexpr wxChar KeywordEnd = 0x0B;
-
 // One-line text (theme, link name and target, a keyword): every control
 // character but the tab removed, line breaks and the format's markers
 // included.

@@ -2,13 +2,15 @@
 // reading its fields by name in the current layout and the four older ones.
 #include "model/Config.h"
 
+#include "model/FieldMarks.h"
+
 #include <iterator>
 
 namespace {
 
-const wxUniChar FieldEnd(0x07);
-const wxUniChar LineBreakMark(0x08);
-const wxUniChar KeywordEnd(0x0B);
+using FieldMarks::FieldEnd;
+using FieldMarks::KeywordEnd;
+using FieldMarks::LineBreak;
 
 // Names and keys are wide literals: a wxString compares with those as they
 // stand, but converts a narrow literal through the C library each time, and
@@ -62,7 +64,7 @@ wxString FieldValue(const wxString& value, bool multiLine)
             continue;
         if (c == '\r' || c == '\n') {
             if (multiLine && !(c == '\r' && i + 1 < value.length() && value[i + 1] == '\n'))
-                out += LineBreakMark;
+                out += LineBreak;
             continue;
         }
         out += c;
@@ -148,7 +150,7 @@ wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& 
 {
     wxString value = GetRecordField(recordLine, name);
     if (name == L"diary")
-        value.Replace(wxString(LineBreakMark), "\n");
+        value.Replace(wxString(LineBreak), "\n");
     else if (name == L"key")
         value.Replace(wxString(KeywordEnd), ",");
     return value;

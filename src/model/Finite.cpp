@@ -1,8 +1,8 @@
 #include "model/Finite.h"
 
-namespace {
-const wxUniChar FieldEnd(0x07);
-}
+#include "model/FieldMarks.h"
+
+using FieldMarks::FieldEnd;
 
 Finite::Finite() = default;
 Finite::~Finite() = default;

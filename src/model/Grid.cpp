@@ -1,5 +1,7 @@
 #include "model/Grid.h"
 
+#include "model/FieldMarks.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 wxString WithoutLineMarks(const wxString& text)
 {
     wxString out(text);
-    out.Replace(wxString(wxUniChar(0x08)), wxString());
+    out.Replace(wxString(FieldMarks::LineBreak), wxString());
     return out;
 }
 

@@ -2,6 +2,8 @@
 
 #include "services/SearchCriteria.h"
 
+#include "model/FieldMarks.h"
+
 #include <wx/datetime.h>
 
 #include <algorithm>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const wxUniChar KeywordEnd(0x0B);
+using FieldMarks::KeywordEnd;
 const wxUniChar IdeographicSpace(0x3000);
 
 // Field names as wide strings made once per filter, not once per line.

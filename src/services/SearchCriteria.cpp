@@ -1,8 +1,10 @@
 #include "services/SearchCriteria.h"
 
+#include "model/FieldMarks.h"
+
 namespace {
 
-const wxUniChar PartEnd(0x08);
+const wxChar PartEnd = FieldMarks::LineBreak;
 const int PartCount = 9;
 
 const char* const WeatherWords[SearchCriteria::WeatherCount] = {"Sun", "Cloud", "Rain", "Snow", "Bigsnow", "Bigrain"};

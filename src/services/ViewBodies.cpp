@@ -1,5 +1,7 @@
 #include "services/View.h"
 
+#include "model/FieldMarks.h"
+
 #include <vector>
 
 // What sets the four entry bodies apart; everything else is shared.
@@ -13,8 +15,9 @@ struct View::BodyStyle {
 
 namespace {
 
-const wxChar LineBreakMark = '\b';
-const wxChar KeywordEndMark = '\v';
+using FieldMarks::KeywordEnd;
+using FieldMarks::LineBreak;
+
 const char* const TableOpen = "<table border=0 cellspacing=0 cellpadding=6><tr><td>";
 const char* const TableClose = "</td></tr></table>";
 
@@ -47,7 +50,7 @@ std::vector<wxString> CutLines(const wxString& text, size_t leadLines, unsigned 
             current << text.substr(i + 1, last - i);
         }
         const unsigned limit = lines.size() < leadLines ? leadWidth : FullWidth;
-        if (width > limit || text[last] == LineBreakMark) {
+        if (width > limit || text[last] == LineBreak) {
             lines.push_back(current);
             current.clear();
             width = 0;
@@ -65,7 +68,7 @@ std::vector<wxString> CutLines(const wxString& text, size_t leadLines, unsigned 
 
 wxString View::MarkUp(wxString text, bool yen) const
 {
-    text.Replace(wxString(LineBreakMark), "<br>");
+    text.Replace(wxString(LineBreak), "<br>");
     if (yen)
         text.Replace("\\", wxString::FromUTF8("￥"));
     text.Replace(paths_.emojiOpen, "<img width=15 height=15 src=\"" + emojiFolder_);
@@ -77,7 +80,7 @@ wxString View::BuildLinkHtml(const wxString& hyperlink) const
 {
     if (hyperlink.empty())
         return wxString();
-    const wxString separator(LineBreakMark);
+    const wxString separator(LineBreak);
     wxString prefix = "<br>";
     wxString name;
     wxString target;
@@ -137,7 +140,7 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const w
 
     wxString keywords = GetRecordField(record, "key");
     if (!keywords.empty()) {
-        keywords.Replace(wxString(KeywordEndMark), " ");
+        keywords.Replace(wxString(KeywordEnd), " ");
         keywords = "&nbsp;(" + keywords + ")&nbsp;";
     }
     const wxString link = BuildLinkHtml(GetRecordField(record, "hyperlink"));

@@ -1,5 +1,7 @@
 #include "services/View.h"
 
+#include "model/FieldMarks.h"
+
 // The design values every list layout applies: separator, decoration frame
 // with its top and bottom pictures.
 struct View::PageDecoration {
@@ -172,7 +174,7 @@ wxString View::BuildTitleHeader(const wxString& record, const wxArrayString& lin
 {
     const wxString weather = GetRecordField(record, "weather");
     wxString title = GetRecordField(record, "theme");
-    title.Replace("\b", "<br>");
+    title.Replace(wxString(FieldMarks::LineBreak), "<br>");
     wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
     out << title << "</b></font></td></tr></table>\n<div align=right>" << HeaderLabel(record);
     if (!HeaderIconPath(weather, lines).empty())

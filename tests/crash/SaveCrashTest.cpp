@@ -4,6 +4,7 @@
 // entry reported saved is there in a version it was given, no deleted entry
 // is back, and no half-written file lies where a reader would take it for
 // data.
+#include "model/FieldMarks.h"
 #include "model/SettingsDefaults.h"
 #include "model/Start.h"
 
@@ -155,7 +156,7 @@ protected:
 
         const wxArrayString months = start.ListDataFiles(start.ReadSettingLines());
         std::map<long, std::vector<std::pair<std::string, int>>> found;
-        const wxString fieldEnd(wxUniChar(0x07));
+        const wxString fieldEnd(FieldMarks::FieldEnd);
         for (const wxString& month : months) {
             ASSERT_FALSE(month.StartsWith(".")) << month;
             const wxString path = start.GetDataFilePath(month);

@@ -3,6 +3,7 @@
 // Input: finite_list.cfg's bytes, a NUL, keyword_list.cfg's bytes.
 #include "FuzzDiary.h"
 
+#include "model/FieldMarks.h"
 #include "model/Finite.h"
 #include "model/Keyword.h"
 
@@ -31,7 +32,7 @@ void CheckFiniteList(const std::string& bytes)
     const Finite finite;
     const bool clean = ReadsCleanly(finite, FiniteFile);
     const wxArrayString phrases = finite.ReadFiniteList(wxString());
-    const wxString fieldEnd(wxUniChar(0x07));
+    const wxString fieldEnd(FieldMarks::FieldEnd);
     for (const wxString& phrase : phrases) {
         finite.GetField(phrase, fieldEnd, 0);
         finite.GetField(phrase, fieldEnd, 1);

@@ -4,6 +4,7 @@
 // rendered in all four page layouts.
 #include "FuzzDiary.h"
 
+#include "model/FieldMarks.h"
 #include "services/Memo.h"
 #include "services/View.h"
 
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         records.resize(MaxLines);
 
     wxArrayString rebuilt;
-    const wxString fieldEnd(wxUniChar(0x07));
+    const wxString fieldEnd(FieldMarks::FieldEnd);
     for (const wxString& record : records) {
         for (const char* name : FieldNames) {
             memo.GetRecordField(record, name);

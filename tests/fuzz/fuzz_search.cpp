@@ -5,6 +5,7 @@
 #include "FuzzDiary.h"
 
 #include "model/Start.h"
+#include "model/FieldMarks.h"
 #include "services/Search.h"
 #include "services/SearchCriteria.h"
 
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxArrayString keywords = search.ReadKeywordList(wxString());
 
     RunCriteria(search, FuzzDiary::TextOf(parts[0]), keywords, records);
-    const wxString fieldEnd(wxUniChar(0x07));
+    const wxString fieldEnd(FieldMarks::FieldEnd);
     const wxArrayString saved = search.ReadSearchList(wxString());
     for (size_t i = 0; i < saved.size() && i < MaxLines; ++i) {
         search.GetField(saved[i], fieldEnd, 0);
