@@ -1,8 +1,8 @@
 #include "editor/FinitePhrases.h"
 
 #include "common/SavedSearches.h"
-#include "editor/MemoFields.h"
 #include "model/FieldMarks.h"
+#include "model/FieldText.h"
 
 namespace {
 const wxChar ColumnEnd = FieldMarks::FieldEnd;
@@ -13,9 +13,7 @@ std::vector<FinitePhrases::Phrase> FinitePhrases::Read(const wxArrayString& line
 {
     std::vector<Phrase> phrases;
     for (const SavedSearches::Row& row : SavedSearches::Read(lines)) {
-        Phrase phrase{row.name, row.criteria};
-        phrase.content.Replace(wxString(FieldMarks::LineBreak), "\n");
-        phrases.push_back(phrase);
+        phrases.push_back({row.name, FieldText::DecodeLineBreaks(row.criteria)});
     }
     return phrases;
 }
@@ -24,7 +22,7 @@ wxString FinitePhrases::Compose(const std::vector<Phrase>& phrases)
 {
     wxString text;
     for (const Phrase& phrase : phrases)
-        text << MemoFields::CleanOneLine(phrase.name) << ColumnEnd << MemoFields::EncodeDiaryText(phrase.content)
+        text << FieldText::CleanOneLine(phrase.name) << ColumnEnd << FieldText::EncodeLineBreaks(phrase.content)
              << ColumnEnd << '\n';
     return text;
 }

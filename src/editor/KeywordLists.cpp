@@ -1,6 +1,6 @@
 #include "editor/KeywordLists.h"
 
-#include "model/FieldMarks.h"
+#include "model/KeywordField.h"
 
 #include <wx/tokenzr.h>
 
@@ -11,12 +11,9 @@ wxArrayString KeywordLists::Harvest(const wxArrayString& keywordFields)
     wxArrayString keywords;
     std::set<wxString> seen;
     for (const wxString& field : keywordFields) {
-        wxStringTokenizer pieces(field, wxString(FieldMarks::KeywordEnd), wxTOKEN_STRTOK);
-        while (pieces.HasMoreTokens()) {
-            const wxString keyword = pieces.GetNextToken();
+        for (const wxString& keyword : KeywordField::Split(field))
             if (seen.insert(keyword).second)
                 keywords.Add(keyword);
-        }
     }
     return keywords;
 }

@@ -1,12 +1,12 @@
 #include "editor/MemoSettingChoice.h"
 
-#include "editor/MemoFields.h"
+#include "model/FieldText.h"
 
 wxArrayString MemoSettingChoice::Lines() const
 {
     wxString keywords;
     for (const wxString& keyword : startKeywords)
-        keywords << MemoFields::CleanOneLine(keyword) << ",";
+        keywords << FieldText::CleanOneLine(keyword) << ",";
     const struct {
         const char* key;
         wxString value;
@@ -24,7 +24,7 @@ wxArrayString MemoSettingChoice::Lines() const
     };
     wxArrayString lines;
     for (const auto& v : values)
-        lines.Add(v.key + MemoFields::CleanOneLine(v.value));
+        lines.Add(v.key + FieldText::CleanOneLine(v.value));
     return lines;
 }
 

@@ -8,6 +8,7 @@
 #include "editor/A_QuenvarMemoSetting.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoOpenText.h"
+#include "model/KeywordField.h"
 
 #include <wx/file.h>
 #include <wx/filedlg.h>
@@ -68,7 +69,7 @@ void P_QuenvarMemo::OnKeywordEditor(wxCommandEvent&)
     editor.ShowModal();
     if (!editor.okFlag)
         return;
-    const wxString chosen = MemoFields::BuildKeywordField(SelectedKeywords());
+    const wxString chosen = KeywordField::Join(SelectedKeywords());
     keywords_ = editor.keywordLines;
     keywordListBox_->Set(keywords_);
     SelectKeywords(MemoFields::SelectKeywords(keywords_, chosen));

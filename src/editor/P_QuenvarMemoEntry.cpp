@@ -7,6 +7,9 @@
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoSavePlan.h"
 #include "editor/MemoWeather.h"
+#include "model/FieldText.h"
+#include "model/HyperlinkField.h"
+#include "model/KeywordField.h"
 
 #include <algorithm>
 
@@ -85,10 +88,9 @@ void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
     linkPointField_->Clear();
     const wxString link = index_.GetRecordField(recordLine, "hyperlink");
     if (!link.empty()) {
-        wxString name, target;
-        MemoFields::SplitHyperlinkField(link, name, target);
-        linkNameField_->SetValue(name);
-        linkPointField_->SetValue(target);
+        const HyperlinkField parsed = HyperlinkField::Parse(link);
+        linkNameField_->SetValue(parsed.name);
+        linkPointField_->SetValue(parsed.target);
     }
     LoadRecordPicture(time, index_.GetRecordField(recordLine, "position"), index_.GetRecordField(recordLine, "image"),
                       index_.GetRecordField(recordLine, "imageorg"));
@@ -101,14 +103,14 @@ wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, co
     lines.Add("Quenvar_Id=" + id);
     lines.Add("Quenvar_Time=" + time);
     lines.Add("Quenvar_Weather=" + weatherCode_);
-    lines.Add("Quenvar_Theme=" + MemoFields::CleanOneLine(themeField_->GetValue()));
-    lines.Add("Quenvar_Diary=" + MemoFields::EncodeDiaryText(diaryField_->GetValue()));
-    lines.Add("Quenvar_Keyword=" + MemoFields::BuildKeywordField(SelectedKeywords()));
+    lines.Add("Quenvar_Theme=" + FieldText::CleanOneLine(themeField_->GetValue()));
+    lines.Add("Quenvar_Diary=" + FieldText::EncodeLineBreaks(diaryField_->GetValue()));
+    lines.Add("Quenvar_Keyword=" + KeywordField::Join(SelectedKeywords()));
     lines.Add("Quenvar_Position=" + PositionOfRadios());
     lines.Add("Quenvar_Imagelin=" + imageName);
     lines.Add("Quenvar_Imageorg=" + imageOrgName);
     lines.Add("Quenvar_Hyperlink=" +
-              MemoFields::BuildHyperlinkField(linkNameField_->GetValue(), linkPointField_->GetValue()));
+              HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue()));
     return index_.BuildRecordLine(lines);
 }
 

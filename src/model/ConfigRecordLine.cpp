@@ -3,6 +3,7 @@
 #include "model/Config.h"
 
 #include "model/FieldMarks.h"
+#include "model/FieldText.h"
 
 #include <iterator>
 
@@ -150,8 +151,8 @@ wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& 
 {
     wxString value = GetRecordField(recordLine, name);
     if (name == L"diary")
-        value.Replace(wxString(LineBreak), "\n");
-    else if (name == L"key")
+        return FieldText::DecodeLineBreaks(value);
+    if (name == L"key")
         value.Replace(wxString(KeywordEnd), ",");
     return value;
 }

@@ -2,7 +2,7 @@
 
 #include "services/SearchCriteria.h"
 
-#include "model/FieldMarks.h"
+#include "model/KeywordField.h"
 
 #include <wx/datetime.h>
 
@@ -13,7 +13,6 @@
 
 namespace {
 
-using FieldMarks::KeywordEnd;
 const wxUniChar IdeographicSpace(0x3000);
 
 // Field names as wide strings made once per filter, not once per line.
@@ -57,22 +56,6 @@ bool HoldsAnyWord(const wxString& text, const wxArrayString& words)
     for (const wxString& word : words)
         if (text.find(word) != wxString::npos)
             return true;
-    return false;
-}
-
-// The keyword field holds each keyword followed by U+000B; a keyword counts
-// only when it is one of them whole.
-bool HasKeyword(const wxString& field, const wxString& keyword)
-{
-    size_t start = 0;
-    while (start < field.length()) {
-        size_t end = field.find(KeywordEnd, start);
-        if (end == wxString::npos)
-            end = field.length();
-        if (end - start == keyword.length() && field.compare(start, end - start, keyword) == 0)
-            return true;
-        start = end + 1;
-    }
     return false;
 }
 
@@ -144,14 +127,14 @@ void KeepKeywords(Narrowing& lines, const Config& model, const SearchCriteria& c
         lines.Keep([&](const wxString& line) {
             const wxString field = model.GetRecordField(line, key);
             for (const wxString& keyword : criteria.allKeywords)
-                if (!HasKeyword(field, keyword))
+                if (!KeywordField::Holds(field, keyword))
                     return false;
             return true;
         });
     const auto holdsOneOf = [&](const wxString& line, const wxArrayString& keywords) {
         const wxString field = model.GetRecordField(line, key);
         for (const wxString& keyword : keywords)
-            if (HasKeyword(field, keyword))
+            if (KeywordField::Holds(field, keyword))
                 return true;
         return false;
     };

@@ -1,6 +1,7 @@
 #include "services/View.h"
 
 #include "model/FieldMarks.h"
+#include "model/HyperlinkField.h"
 
 #include <vector>
 
@@ -80,22 +81,8 @@ wxString View::BuildLinkHtml(const wxString& hyperlink) const
 {
     if (hyperlink.empty())
         return wxString();
-    const wxString separator(LineBreak);
-    wxString prefix = "<br>";
-    wxString name;
-    wxString target;
-    if (CountFields(hyperlink, separator) == 4) {
-        // style, name, target, then the closing U+000B
-        if (GetField(hyperlink, separator, 0) != "1")
-            prefix.clear();
-        name = GetField(hyperlink, separator, 1);
-        target = GetField(hyperlink, separator, 2);
-    } else {
-        // older records: name, target
-        name = GetField(hyperlink, separator, 0);
-        target = GetField(hyperlink, separator, 1);
-    }
-    return prefix + "<a href=\"" + target + "\">" + name + "</a>\n";
+    const HyperlinkField link = HyperlinkField::Parse(hyperlink);
+    return (link.ownLine ? "<br>" : "") + ("<a href=\"" + link.target + "\">" + link.name + "</a>\n");
 }
 
 wxString View::BuildBody(const wxString& record, const BodyStyle& style, const wxArrayString& lines) const

@@ -1,4 +1,4 @@
-// The editor's window-free rules: field encodings, picture sizes, settings
+// The editor's window-free rules: keyword choice, picture sizes, settings
 // and the choice of a new entry's identifier.
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
@@ -12,28 +12,11 @@
 
 namespace {
 
-const std::string BS = "\x08";
 const std::string VT = "\x0B";
-
-std::string U(const wxString& text)
-{
-    return text.utf8_string();
-}
 
 std::vector<bool> Rows(std::initializer_list<bool> rows)
 {
     return rows;
-}
-
-TEST(MemoFields, KeywordsFollowTheListOrderAndLoseWhatBreaksTheField)
-{
-    // The list order, not the click order, is given by the caller; line
-    // breaks and the markers never reach the record.
-    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({"rain", "walk"}))), "rain" + VT + "walk" + VT);
-    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({}))), "");
-    EXPECT_EQ(U(MemoFields::BuildKeywordField(ToArray({"a\nb", "c" + VT + "\x07", "\r\n"}))), "ab" + VT + "c" + VT);
-    EXPECT_EQ(ToLines(MemoFields::SplitKeywordField(wxString::FromUTF8("rain" + VT + "walk" + VT))),
-              Lines({"rain", "walk"}));
 }
 
 TEST(MemoFields, KeywordsAreSelectedByWholeKeyword)
@@ -52,36 +35,6 @@ TEST(MemoFields, KeywordsAreSelectedByWholeKeyword)
         EXPECT_EQ(MemoFields::SelectKeywords(list, wxString::FromUTF8(c.field)), c.selected) << c.field;
     EXPECT_EQ(MemoFields::SelectStartKeywords(list, "Teatime,rain,"), Rows({false, false, true, false, true}));
     EXPECT_EQ(MemoFields::SelectStartKeywords(list, ""), Rows({false, false, false, false, false}));
-}
-
-TEST(MemoFields, HyperlinkIsWrittenInFourPartsAndReadInEveryForm)
-{
-    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("", "T")), "0" + BS + "T" + BS + "T" + BS + VT);
-    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("N", "")), "");
-    EXPECT_EQ(U(MemoFields::BuildHyperlinkField("N\n", "http://x\r\n/y" + BS)), "0" + BS + "N" + BS + "http://x/y" + BS + VT);
-
-    struct Case {
-        std::string field, name, target;
-    } cases[] = {
-        {"0" + BS + "N" + BS + "T" + BS + VT, "N", "T"},
-        {"N" + BS + "T", "N", "T"},
-        {"N" + BS + "T" + BS, "N", "T"},
-        {"N", "N", ""},
-    };
-    for (const Case& c : cases) {
-        wxString name, target;
-        MemoFields::SplitHyperlinkField(wxString::FromUTF8(c.field), name, target);
-        EXPECT_EQ(U(name), c.name);
-        EXPECT_EQ(U(target), c.target);
-    }
-}
-
-TEST(MemoFields, DiaryTextKeepsItsLineBreaksAsTheMarker)
-{
-    EXPECT_EQ(U(MemoFields::EncodeDiaryText("one\ntwo\n")), "one" + BS + "two" + BS);
-    EXPECT_EQ(U(MemoFields::EncodeDiaryText("a\r\nb\rc")), "a" + BS + "b" + BS + "c");
-    EXPECT_EQ(U(MemoFields::EncodeDiaryText(wxString::FromUTF8("x\x07y" + VT + BS + "_[v388]_"))), "xy_[v388]_");
-    EXPECT_EQ(U(MemoFields::CleanOneLine(wxString::FromUTF8("T\x07he\nme\t" + BS))), "Theme\t");
 }
 
 TEST(MemoPictureRules, StoredSidesShowTheNextStepWithinTheLimits)

@@ -1,0 +1,53 @@
+#include "model/KeywordField.h"
+
+#include "model/FieldMarks.h"
+#include "model/FieldText.h"
+
+namespace {
+
+// Calls `visit(start, length)` for each non-empty keyword of the field until
+// it answers true; true when it did.
+template <class Visit>
+bool AnyKeyword(const wxString& field, Visit visit)
+{
+    size_t start = 0;
+    while (start < field.length()) {
+        size_t end = field.find(FieldMarks::KeywordEnd, start);
+        if (end == wxString::npos)
+            end = field.length();
+        if (end > start && visit(start, end - start))
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+wxString KeywordField::Join(const wxArrayString& keywords)
+{
+    wxString field;
+    for (const wxString& keyword : keywords) {
+        const wxString clean = FieldText::CleanOneLine(keyword);
+        if (!clean.empty())
+            field << clean << FieldMarks::KeywordEnd;
+    }
+    return field;
+}
+
+wxArrayString KeywordField::Split(const wxString& field)
+{
+    wxArrayString keywords;
+    AnyKeyword(field, [&](size_t start, size_t length) {
+        keywords.Add(field.substr(start, length));
+        return false;
+    });
+    return keywords;
+}
+
+bool KeywordField::Holds(const wxString& field, const wxString& keyword)
+{
+    return AnyKeyword(field, [&](size_t start, size_t length) {
+        return length == keyword.length() && field.compare(start, length, keyword) == 0;
+    });
+}

@@ -1,0 +1,23 @@
+#ifndef QUENVAR_MODEL_KEYWORDFIELD_H
+#define QUENVAR_MODEL_KEYWORDFIELD_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// The keyword field of a record: each keyword followed by U+000B. Older
+// records may hold one keyword without the mark.
+namespace KeywordField {
+
+// Each keyword cleaned to one line and followed by U+000B, in the given
+// order; keywords that clean to nothing are left out.
+wxString Join(const wxArrayString& keywords);
+// The keywords of a field in order, a last one without its mark included;
+// empty pieces are left out.
+wxArrayString Split(const wxString& field);
+// Whether the field holds the keyword whole ("sea" is not in "seaside").
+// Reads the field in place: searches call it for every entry.
+bool Holds(const wxString& field, const wxString& keyword);
+
+}  // namespace KeywordField
+
+#endif

@@ -1,0 +1,123 @@
+// The formats inside one field: keywords, the hyperlink, one-line text and
+// the diary text's line breaks. Expected values are the stored bytes.
+#include "model/FieldText.h"
+#include "model/HyperlinkField.h"
+#include "model/KeywordField.h"
+
+#include "support/LineLists.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string BEL = "\x07";
+const std::string BS = "\x08";
+const std::string VT = "\x0B";
+
+wxString W(const std::string& utf8)
+{
+    return wxString::FromUTF8(utf8);
+}
+
+std::string U(const wxString& text)
+{
+    return text.utf8_string();
+}
+
+TEST(KeywordField, JoinAndSplitRoundTrip)
+{
+    // The order is the caller's; line breaks and the marks never reach the
+    // field, and keywords that clean to nothing are left out.
+    const struct {
+        Lines keywords;
+        std::string field;
+        Lines back;
+    } cases[] = {
+        {{"rain", "walk"}, "rain" + VT + "walk" + VT, {"rain", "walk"}},
+        {{}, "", {}},
+        {{"a\nb", "c" + VT + BEL, "\r\n", ""}, "ab" + VT + "c" + VT, {"ab", "c"}},
+        {{"日記", "tea time;cake"}, "日記" + VT + "tea time;cake" + VT, {"日記", "tea time;cake"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(U(KeywordField::Join(ToArray(c.keywords))), c.field);
+        EXPECT_EQ(ToLines(KeywordField::Split(W(c.field))), c.back) << c.field;
+    }
+}
+
+TEST(KeywordField, OlderAndDamagedFieldsAreRead)
+{
+    const std::pair<std::string, Lines> cases[] = {
+        {"rain", {"rain"}},                        // an old single keyword without its mark
+        {"a" + VT + "b", {"a", "b"}},              // a last keyword without its mark
+        {VT + "a" + VT + VT + "b" + VT, {"a", "b"}},  // empty pieces
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ToLines(KeywordField::Split(W(c.first))), c.second) << c.first;
+}
+
+TEST(KeywordField, HoldsWholeKeywordsOnly)
+{
+    const std::string field = "sea" + VT + "seaside" + VT + "rain";
+    EXPECT_TRUE(KeywordField::Holds(W(field), "sea"));
+    EXPECT_TRUE(KeywordField::Holds(W(field), "seaside"));
+    EXPECT_TRUE(KeywordField::Holds(W(field), "rain"));
+    EXPECT_FALSE(KeywordField::Holds(W(field), "seas"));
+    EXPECT_FALSE(KeywordField::Holds(W(field), "ea"));
+    EXPECT_FALSE(KeywordField::Holds(W(field), ""));
+    EXPECT_FALSE(KeywordField::Holds("", "sea"));
+}
+
+TEST(HyperlinkField, IsBuiltInFourParts)
+{
+    const struct {
+        std::string name, target, field;
+    } cases[] = {
+        {"N", "T", "0" + BS + "N" + BS + "T" + BS + VT},
+        {"", "T", "0" + BS + "T" + BS + "T" + BS + VT},  // the target names itself
+        {"N", "", ""},                                   // a name alone is not stored
+        {"N\n", "http://x\r\n/y" + BS + VT + BEL, "0" + BS + "N" + BS + "http://x/y" + BS + VT},
+        {"リンク", "/home/a b/c.txt", "0" + BS + "リンク" + BS + "/home/a b/c.txt" + BS + VT},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(U(HyperlinkField::Build(W(c.name), W(c.target))), c.field) << c.name;
+}
+
+TEST(HyperlinkField, IsReadInTheFourPartAndTheOlderTwoPartForm)
+{
+    const struct {
+        std::string field, name, target;
+        bool ownLine;
+    } cases[] = {
+        {"0" + BS + "N" + BS + "T" + BS + VT, "N", "T", false},
+        {"1" + BS + "N" + BS + "T" + BS + VT, "N", "T", true},
+        {"N" + BS + "T", "N", "T", true},
+        {"N" + BS + "T" + BS, "N", "T", true},
+        {"N", "N", "", true},
+        {"", "", "", true},
+    };
+    for (const auto& c : cases) {
+        const HyperlinkField link = HyperlinkField::Parse(W(c.field));
+        EXPECT_EQ(U(link.name), c.name) << c.field;
+        EXPECT_EQ(U(link.target), c.target) << c.field;
+        EXPECT_EQ(link.ownLine, c.ownLine) << c.field;
+    }
+    const HyperlinkField back = HyperlinkField::Parse(HyperlinkField::Build("name", "http://example.org/"));
+    EXPECT_EQ(back.name, "name");
+    EXPECT_EQ(back.target, "http://example.org/");
+}
+
+TEST(FieldText, OneLineTextAndLineBreaks)
+{
+    EXPECT_EQ(U(FieldText::CleanOneLine(W("T" + BEL + "he\nme\t" + BS + VT + "\x7F"))), "Theme\t");
+    const std::pair<std::string, std::string> encoded[] = {
+        {"one\ntwo\n", "one" + BS + "two" + BS},
+        {"a\r\nb\rc", "a" + BS + "b" + BS + "c"},
+        {"x" + BEL + "y" + VT + BS + "_[v388]_;", "xy_[v388]_;"},
+    };
+    for (const auto& c : encoded)
+        EXPECT_EQ(U(FieldText::EncodeLineBreaks(W(c.first))), c.second);
+    EXPECT_EQ(U(FieldText::DecodeLineBreaks(W("a" + BS + BS + "b"))), "a\n\nb");
+}
+
+}  // namespace
