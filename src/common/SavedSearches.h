@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The saved searches of search_list.cfg as rows of a name and a criteria
-// text: one line each, name, U+0007, criteria, U+0007.
+// The saved searches of search_list.cfg, a two-column list, as rows of a
+// name and a criteria text.
 class SavedSearches {
 public:
     struct Row {

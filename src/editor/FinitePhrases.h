@@ -6,8 +6,8 @@
 
 #include <vector>
 
-// The fixed phrases of finite_list.cfg: one phrase a line, its name,
-// U+0007, its content, U+0007, the content's line breaks stored as U+0008.
+// The fixed phrases of finite_list.cfg, a two-column list of names and
+// contents, the content's line breaks stored as U+0008.
 // In the windows a content holds real line breaks, so every other
 // character the user types (";" included) comes back as typed.
 namespace FinitePhrases {

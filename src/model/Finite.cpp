@@ -1,6 +1,7 @@
 #include "model/Finite.h"
 
 #include "model/FieldMarks.h"
+#include "model/TwoColumnList.h"
 
 using FieldMarks::FieldEnd;
 
@@ -14,7 +15,7 @@ wxArrayString Finite::ReadFiniteList(const wxString&) const
     if (lines.empty() || lines[0].Contains(wxString(FieldEnd)))
         return lines;
     for (wxString& line : lines)
-        line = line + FieldEnd + line + FieldEnd + "\n";
+        line = TwoColumnList::Line(line, line) + "\n";
     return lines;
 }
 

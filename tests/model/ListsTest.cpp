@@ -1,6 +1,7 @@
 #include "model/Finite.h"
 #include "model/Grid.h"
 #include "model/Keyword.h"
+#include "model/TwoColumnList.h"
 
 #include "support/TestWorkDir.h"
 
@@ -115,6 +116,42 @@ TEST_F(ListsTest, DatedCellTextStartsWithMonthAndDay)
     };
     for (const auto& c : cases)
         EXPECT_EQ(grid.WrapDatedCellText(c.date, c.text, c.width, 2, " "), c.expected) << c.date;
+}
+
+// Both list files share one line form; what a cell holds comes back as it
+// was, ";" included, and a cell can never break its row.
+TEST(TwoColumnList, RowsRoundTripAsOneLineEach)
+{
+    const std::vector<TwoColumnList::Row> rows = {
+        {"Greeting", "Hello" + BS + "there; see you"},
+        {wxString::FromUTF8("挨拶"), ";"},
+        {"", "only content"},
+        {"a\nb", "c" + BEL + "d\r\n"},
+    };
+    const wxString text = TwoColumnList::Compose(rows);
+    EXPECT_EQ(text, "Greeting" + BEL + "Hello" + BS + "there; see you" + BEL + "\n" + wxString::FromUTF8("挨拶") + BEL +
+                        ";" + BEL + "\n" + BEL + "only content" + BEL + "\na b" + BEL + "c d  " + BEL + "\n");
+    const std::vector<TwoColumnList::Row> read = TwoColumnList::Read(wxSplit(text, '\n', 0));
+    ASSERT_EQ(read.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(read[i].name, rows[i].name);
+        EXPECT_EQ(read[i].content, rows[i].content);
+    }
+    EXPECT_EQ(read[3].name, "a b");
+    EXPECT_EQ(read[3].content, "c d  ");
+}
+
+TEST(TwoColumnList, ShortAndLongLinesAreRead)
+{
+    wxArrayString lines;
+    for (const wxString& line : {wxString("name only"), "n" + BEL + "c", "n" + BEL + "c" + BEL + "extra" + BEL,
+                                 BEL + BEL, wxString()})
+        lines.Add(line);
+    const std::vector<TwoColumnList::Row> rows = TwoColumnList::Read(lines);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].name + "|" + rows[0].content, "name only|");
+    EXPECT_EQ(rows[1].name + "|" + rows[1].content, "n|c");
+    EXPECT_EQ(rows[2].name + "|" + rows[2].content, "n|c");
 }
 
 }  // namespace
