@@ -3,6 +3,7 @@
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
+#include "model/PictureTypes.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
 
@@ -284,9 +285,7 @@ void A_QuenvarMemoSetting::OnOpenPortraitImage()
     const wxString folder = source.empty() ? wxGetCwd() : wxFileName(source).GetPath();
     wxFileDialog dialog(this, _("Open the image for portraits"), wxDirExists(folder) ? folder : wxGetCwd(),
                         wxString(),
-                        "JPG file (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|"
-                        "PCX file (*.pcx)|*.pcx|PNG file (*.png)|*.png|PNM file (*.pnm)|*.pnm|"
-                        "TGA file (*.tga)|*.tga|TIF file (*.tif)|*.tif|XPM file (*.xpm)|*.xpm|ALL file (*.*)|*.*",
+                        PictureTypes::ChooserWildcard(_("Pictures"), _("All files")),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)
         ChoosePortrait(dialog.GetPath());

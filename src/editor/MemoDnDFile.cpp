@@ -2,6 +2,7 @@
 
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
+#include "model/PictureTypes.h"
 
 #include <wx/image.h>
 #include <wx/statbmp.h>
@@ -18,7 +19,7 @@ bool MemoDnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fileNames)
 {
     for (const wxString& name : fileNames) {
         wxImage thumbnail;
-        if (!MemoPictureRules::IsStorableType(name) ||
+        if (!PictureTypes::IsStorable(name) ||
             !index_.LoadFittedImage(name, MemoPictureRules::ThumbnailSide, thumbnail) ||
             !index_.AttachWorkImage(name, workImageBase_))
             continue;

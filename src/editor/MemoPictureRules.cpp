@@ -1,7 +1,5 @@
 #include "editor/MemoPictureRules.h"
 
-#include <wx/filename.h>
-
 #include <algorithm>
 
 namespace {
@@ -73,11 +71,4 @@ wxSize MemoPictureRules::PortraitSmallSize(int width, int height)
 wxPoint MemoPictureRules::PortraitSmallOffset(int width, int height)
 {
     return wxPoint((PortraitSide - width) / 2, (PortraitSide - height) / 2);
-}
-
-bool MemoPictureRules::IsStorableType(const wxString& path)
-{
-    static const char* const types[] = {"bmp", "gif", "jpg", "jpeg", "pcx", "png", "pnm", "tga", "xpm"};
-    const wxString ext = wxFileName(path).GetExt().Lower();
-    return std::any_of(std::begin(types), std::end(types), [&](const char* t) { return ext == t; });
 }

@@ -40,10 +40,6 @@ wxSize PortraitSmallSize(int width, int height);
 // middle shows.
 wxPoint PortraitSmallOffset(int width, int height);
 
-// Whether the entry's stored pictures can be made from a picture with this
-// name (the work copy keeps the extension).
-bool IsStorableType(const wxString& path);
-
 }  // namespace MemoPictureRules
 
 #endif

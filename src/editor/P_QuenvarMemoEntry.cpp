@@ -10,6 +10,7 @@
 #include "model/FieldText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
+#include "model/MonthFileName.h"
 
 #include <algorithm>
 
@@ -144,7 +145,7 @@ bool P_QuenvarMemo::SaveEntry(wxString& time)
         time = isAtNow_ ? index_.FormatRecordTime(now) : entryTimeText_;
         const bool firstOfYear = isAtNow_ && !wxDirExists(index_.GetYearFolderPath(now.Format("%Y")));
         wxArrayString ids;
-        const wxString month = index_.GetField(time, "/", 0) + index_.GetField(time, "/", 1) + ".txt";
+        const wxString month = MonthFileName::Of(time);
         for (const wxString& line : index_.ReadRecordLines(month))
             ids.Add(index_.GetRecordField(line, "id"));
         wxString day = index_.GetField(time, " ", 0);

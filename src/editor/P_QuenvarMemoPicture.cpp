@@ -3,6 +3,7 @@
 
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
+#include "model/PictureTypes.h"
 #include "editor/MemoPortraitFiles.h"
 
 #include <wx/filedlg.h>
@@ -158,7 +159,7 @@ void P_QuenvarMemo::AttachPicture(const wxString& path)
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
 {
     wxImage probe;
-    if (!MemoPictureRules::IsStorableType(path) ||
+    if (!PictureTypes::IsStorable(path) ||
         !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
         wxMessageBox(_("This picture can not be stored with the diary.\n"
                        "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."));
@@ -177,9 +178,7 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
 void P_QuenvarMemo::OnOpenImage(wxCommandEvent&)
 {
     wxFileDialog dialog(this, _("Opening an image for the diary"), wxString(), wxString(),
-                        "JPG file (*.jpg)|*.jpg|BMP files (*.bmp)|*.bmp|GIF files (*.gif)|*.gif|"
-                        "PCX file (*.pcx)|*.pcx|PNG file (*.png)|*.png|PNM file (*.pnm)|*.pnm|"
-                        "TGA file (*.tga)|*.tga|TIF file (*.tif)|*.tif|XPM file (*.xpm)|*.xpm|ALL file (*.*)|*.*",
+                        PictureTypes::ChooserWildcard(_("Pictures"), _("All files")),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)
         ChoosePicture(dialog.GetPath());

@@ -115,7 +115,6 @@ protected:
     static bool CopyFileBytes(const wxString& source, const wxString& destination);
 
 private:
-    wxString MonthFileOf(const wxString& time) const;
     bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
     bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;
     wxString WorkPicturePath(const wxString& workBase) const;

@@ -2,6 +2,7 @@
 // editing windows' work sets in the working folder.
 #include "services/Memo.h"
 
+#include "model/PictureTypes.h"
 #include "model/SafeFile.h"
 
 #include <wx/filefn.h>
@@ -17,15 +18,6 @@ namespace {
 
 // The largest display size that LoadSave::CopyImageScaled scales to.
 const int LargestDisplaySize = 520;
-
-// The picture types a work set can hold; "jpeg" is stored as "jpg".
-const char* const WorkPictureExtensions[] = {"bmp", "gif", "jpg", "pcx", "png", "pnm", "tga", "xpm"};
-
-bool IsWorkPictureExtension(const wxString& extension)
-{
-    return std::any_of(std::begin(WorkPictureExtensions), std::end(WorkPictureExtensions),
-                       [&](const char* known) { return extension == known; });
-}
 
 wxString PointerFileOf(const wxString& workBase)
 {
@@ -131,7 +123,7 @@ bool Memo::DeleteWorkImages(const wxString& workBase) const
     };
     for (const char* kind : {"_org.", "_dia."}) {
         remove(workBase + kind + "txt");
-        for (const char* extension : WorkPictureExtensions)
+        for (const wxString& extension : PictureTypes::StoredExtensions())
             remove(workBase + kind + extension);
     }
     return allGone;
@@ -140,10 +132,8 @@ bool Memo::DeleteWorkImages(const wxString& workBase) const
 bool Memo::AttachWorkImage(const wxString& picturePath, const wxString& workBase) const
 {
     DeleteWorkImages(workBase);
-    wxString extension = LowerExtension(picturePath);
-    if (extension == "jpeg")
-        extension = "jpg";
-    if (!IsWorkPictureExtension(extension))
+    const wxString extension = PictureTypes::StoredExtension(picturePath);
+    if (extension.empty())
         return false;
     // The pointer file is the work set's state: it names a copy only once
     // that copy exists.

@@ -2,6 +2,8 @@
 // sort by time, and the start counter that paces the version check.
 #include "services/Memo.h"
 
+#include "model/MonthFileName.h"
+
 #include <wx/filefn.h>
 #include <wx/log.h>
 
@@ -51,12 +53,6 @@ bool Memo::IsPictureName(const wxString& name) const
     return IsPlainName(name) && IsPlainExtension(LowerExtension(name));
 }
 
-// Year and month are the first two "/"-fields of the time, as they stand.
-wxString Memo::MonthFileOf(const wxString& time) const
-{
-    return GetField(time, "/", 0) + GetField(time, "/", 1) + ".txt";
-}
-
 bool Memo::MakeYearFolders(const wxString& year) const
 {
     if (!IsPlainName(year))
@@ -68,7 +64,7 @@ bool Memo::MakeYearFolders(const wxString& year) const
 
 wxString Memo::PrepareMonthFile(const wxString& time) const
 {
-    const wxString name = MonthFileOf(time);
+    const wxString name = MonthFileName::Of(time);
     const wxString path = GetDataFilePath(name);
     if (path.empty() || !MakeYearFolders(GetDataFileYear(name)))
         return wxString();
@@ -107,7 +103,7 @@ bool Memo::FindStoredEntry(const wxString& recordLine, wxString& found) const
     const wxString id = GetRecordField(recordLine, "id");
     const wxString time = GetRecordField(recordLine, "time");
     bool any = false;
-    for (const wxString& line : ReadRecordLines(MonthFileOf(time))) {
+    for (const wxString& line : ReadRecordLines(MonthFileName::Of(time))) {
         if (MatchesEntry(line, id, time)) {
             found = line;
             any = true;
@@ -126,7 +122,7 @@ bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) c
         return false;
     const wxString id = GetRecordField(replacement, "id");
     const wxString time = GetRecordField(replacement, "time");
-    const wxString name = MonthFileOf(time);
+    const wxString name = MonthFileName::Of(time);
     wxArrayString kept;
     bool matched = false;
     for (const wxString& line : ReadRecordLines(name)) {
@@ -171,7 +167,7 @@ wxString Memo::GetImageFolder(const wxString& time) const
 
 bool Memo::SortMonthFile(const wxString& time) const
 {
-    const wxString name = MonthFileOf(time);
+    const wxString name = MonthFileName::Of(time);
     const wxArrayString lines = ReadRecordLines(name);
     // Each key holds its position, so all differ and the order of equal
     // times is the order of the positions written as text.

@@ -81,14 +81,6 @@ TEST(MemoPictureRules, FittedAndPortraitSidesAreNeverEmpty)
     EXPECT_EQ(MemoPictureRules::PortraitSmallOffset(28, 37), wxPoint(0, -4));
 }
 
-TEST(MemoPictureRules, OnlyTypesTheStoreKeepsAreStorable)
-{
-    for (const char* name : {"a.jpg", "a.JPEG", "b.png", "c.Gif", "d.bmp", "e.pcx", "f.pnm", "g.tga", "h.xpm"})
-        EXPECT_TRUE(MemoPictureRules::IsStorableType(name)) << name;
-    for (const char* name : {"a.tif", "a.tiff", "photo", "a.txt", "a.jpg.exe"})
-        EXPECT_FALSE(MemoPictureRules::IsStorableType(name)) << name;
-}
-
 TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
 {
     MemoSettings settings;

@@ -1,0 +1,15 @@
+#ifndef QUENVAR_MODEL_MONTHFILENAME_H
+#define QUENVAR_MODEL_MONTHFILENAME_H
+
+#include <wx/string.h>
+
+// The month file that holds an entry: <YYYYMM>.txt.
+namespace MonthFileName {
+
+// The name for a record time "2019/09/05 (Thu) 07:05:00": year and month
+// are the first two "/"-fields, as they stand ("201909.txt").
+wxString Of(const wxString& recordTime);
+
+}  // namespace MonthFileName
+
+#endif
