@@ -149,6 +149,16 @@ wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxSt
     return picked;
 }
 
+// Up to `count` entries in a row from the middle of the diary, as one
+// chronological page shows them.
+wxArrayString EntriesFromMiddle(const wxArrayString& lines, size_t count)
+{
+    wxArrayString picked;
+    for (size_t i = lines.size() / 2; i < lines.size() && picked.size() < count; ++i)
+        picked.Add(lines[i]);
+    return picked;
+}
+
 int Run(const Options& options)
 {
     const fs::path work = options.folder.empty() ? fs::temp_directory_path() / ("quenvar-bench-" + std::to_string(getpid()))
@@ -227,11 +237,12 @@ int Run(const Options& options)
     const int middleYear = options.size.firstYear + options.size.years / 2;
     const wxArrayString day = EntriesOfDate(index, lines, wxString::Format("%d/06/15", middleYear));
     report.Line("render one day page", Median(options.runs, [&] { index.RenderDayPage(day, view); }), 0.01);
-    wxArrayString toki;
-    for (size_t i = lines.size() / 2; i < lines.size() && toki.size() < 5; ++i)
-        toki.Add(lines[i]);
+    const wxArrayString toki = EntriesFromMiddle(lines, 5);
     report.Line("render one chronological page (5 entries)",
                 Median(options.runs, [&] { index.RenderTokiPage(toki, view); }));
+    const wxArrayString longToki = EntriesFromMiddle(lines, 1000);
+    report.Line("render one chronological page (1,000 entries)",
+                Median(options.runs, [&] { index.RenderTokiPage(longToki, view); }));
 
     const wxString monthTime = wxString::Format("%d/06/15 (Sat) 12:00:00", middleYear);
     report.Line("sort one month file", Median(options.runs, [&] { index.SortMonthFile(monthTime); }));

@@ -66,8 +66,30 @@ public:
     wxString BuildDiaryStyleBody(const wxString& record) const;
 
 private:
-    struct BodyStyle;
     struct PageDecoration;
+
+    // What sets the four entry bodies apart; everything else is shared.
+    struct BodyStyle {
+        bool previewPaths;  // "_dia." pictures are the editor's unsaved previews in the working folder
+        bool yenAlways;     // backslash shown as the full-width yen sign whatever the language
+        bool theme;         // the theme in bold above the text
+        bool infoLine;      // keywords and time of day above the text
+        bool closingLine;   // keywords and moon age below the text
+
+        static BodyStyle Day();
+        static BodyStyle TokiStyle(const wxString& mode);
+        static BodyStyle Toki();
+        static BodyStyle DiaryStyle();
+    };
+
+    // What every entry of a page takes from the settings: read once per
+    // page, since the language alone costs two file reads.
+    struct PageSettings {
+        wxString language;
+        wxString moonAge;
+        bool transparentWeather;
+    };
+    PageSettings ReadPageSettings(const wxArrayString& lines) const;
 
     wxString ResolveMarkers(const wxString& value) const;
     wxString WeatherIconPath(const wxString& weather, const char* folder) const;
@@ -76,10 +98,12 @@ private:
     wxString BuildBlockList(const wxArrayString& entries, const wxArrayString& lines, bool diaryStyle) const;
     wxString BuildEntryList(const wxArrayString& entries, const wxArrayString& lines, bool tokiStyle,
                             const wxString& mode) const;
-    wxString HeaderLabel(const wxString& record) const;
-    wxString HeaderIconPath(const wxString& weather, const wxArrayString& lines) const;
-    wxString BuildTitleHeader(const wxString& record, const wxArrayString& lines) const;
-    wxString BuildBody(const wxString& record, const BodyStyle& style, const wxArrayString& lines) const;
+    wxString HeaderLabel(const wxString& record, const PageSettings& settings) const;
+    wxString HeaderIconPath(const wxString& weather, const PageSettings& settings) const;
+    // The title-first header, or else the day header.
+    wxString BuildHeader(const wxString& record, const PageSettings& settings, bool titleFirst) const;
+    wxString BuildTitleHeader(const wxString& record, const PageSettings& settings) const;
+    wxString BuildBody(const wxString& record, const BodyStyle& style, const PageSettings& settings) const;
     wxString MarkUp(wxString text, bool yen) const;
 
     wxString emojiFolder_;

@@ -5,15 +5,6 @@
 
 #include <vector>
 
-// What sets the four entry bodies apart; everything else is shared.
-struct View::BodyStyle {
-    bool previewPaths;  // "_dia." pictures are the editor's unsaved previews in the working folder
-    bool yenAlways;     // backslash shown as the full-width yen sign whatever the language
-    bool theme;         // the theme in bold above the text
-    bool infoLine;      // keywords and time of day above the text
-    bool closingLine;   // keywords and moon age below the text
-};
-
 namespace {
 
 using FieldMarks::KeywordEnd;
@@ -85,7 +76,27 @@ wxString View::BuildLinkHtml(const wxString& hyperlink) const
     return (link.ownLine ? "<br>" : "") + ("<a href=\"" + link.target + "\">" + link.name + "</a>\n");
 }
 
-wxString View::BuildBody(const wxString& record, const BodyStyle& style, const wxArrayString& lines) const
+View::BodyStyle View::BodyStyle::Day()
+{
+    return BodyStyle{false, false, false, true, false};
+}
+
+View::BodyStyle View::BodyStyle::TokiStyle(const wxString& mode)
+{
+    return BodyStyle{true, true, mode == "D" || mode.empty(), false, true};
+}
+
+View::BodyStyle View::BodyStyle::Toki()
+{
+    return BodyStyle{true, true, false, false, true};
+}
+
+View::BodyStyle View::BodyStyle::DiaryStyle()
+{
+    return BodyStyle{true, false, true, true, false};
+}
+
+wxString View::BuildBody(const wxString& record, const BodyStyle& style, const PageSettings& settings) const
 {
     const wxString image = GetRecordField(record, "image");
     const wxString imageOrg = GetRecordField(record, "imageorg");
@@ -121,7 +132,7 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const w
         (image.empty() || i < leadCount ? lead : rest) << cut[i] << "\n";
     if (style.theme)
         lead = "\n<b>" + GetRecordField(record, "theme") + "</b>\n" + lead;
-    const bool yen = style.yenAlways || ReadLanguage() == "ja_JP";
+    const bool yen = style.yenAlways || settings.language == "ja_JP";
     lead = MarkUp(lead, yen);
     rest = MarkUp(rest, yen);
 
@@ -154,7 +165,7 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const w
         out << TableOpen << rest << link << TableClose;
 
     if (style.closingLine) {
-        const wxString moonMode = GetSettingValue(lines, "VIEW_MOON_AGE");
+        const wxString& moonMode = settings.moonAge;
         if (!keywords.empty() || moonMode != "NULL") {
             out << "<div align=right><font size=-1>" << keywords;
             if (moonMode != "NULL")
@@ -167,20 +178,20 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const w
 
 wxString View::BuildDayBody(const wxString& record) const
 {
-    return BuildBody(record, BodyStyle{false, false, false, true, false}, wxArrayString());
+    return BuildBody(record, BodyStyle::Day(), ReadPageSettings(wxArrayString()));
 }
 
 wxString View::BuildTokiStyleBody(const wxString& record, const wxArrayString& lines, const wxString& mode) const
 {
-    return BuildBody(record, BodyStyle{true, true, mode == "D" || mode.empty(), false, true}, lines);
+    return BuildBody(record, BodyStyle::TokiStyle(mode), ReadPageSettings(lines));
 }
 
 wxString View::BuildTokiBody(const wxString& record, const wxArrayString& lines) const
 {
-    return BuildBody(record, BodyStyle{true, true, false, false, true}, lines);
+    return BuildBody(record, BodyStyle::Toki(), ReadPageSettings(lines));
 }
 
 wxString View::BuildDiaryStyleBody(const wxString& record) const
 {
-    return BuildBody(record, BodyStyle{true, false, true, true, false}, wxArrayString());
+    return BuildBody(record, BodyStyle::DiaryStyle(), ReadPageSettings(wxArrayString()));
 }

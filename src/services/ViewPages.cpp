@@ -81,6 +81,12 @@ wxString View::RenderDiaryStylePage(const wxArrayString& entries, const wxArrayS
     return WrapPage(BuildDiaryStyleList(entries, lines), lines);
 }
 
+View::PageSettings View::ReadPageSettings(const wxArrayString& lines) const
+{
+    return PageSettings{ReadLanguage(), GetSettingValue(lines, "VIEW_MOON_AGE"),
+                        GetSettingValue(lines, "VIEW_WEATHER_TRANSPARENT") == "YES"};
+}
+
 // Day and Diary style: the entries form one block with the first entry's
 // header and moon line. An empty list gives an empty body.
 wxString View::BuildBlockList(const wxArrayString& entries, const wxArrayString& lines, bool diaryStyle) const
@@ -88,13 +94,15 @@ wxString View::BuildBlockList(const wxArrayString& entries, const wxArrayString&
     if (entries.empty())
         return wxString();
     const PageDecoration d = ReadDecoration(lines, false);
+    const PageSettings settings = ReadPageSettings(lines);
+    const BodyStyle style = diaryStyle ? BodyStyle::DiaryStyle() : BodyStyle::Day();
     const wxString& first = entries[0];
     wxString out = d.Opening();
-    out << (diaryStyle ? BuildDiaryStyleHeader(first, lines) : BuildDayHeader(first, lines));
+    out << BuildHeader(first, settings, false);
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i > 0)
             out << d.Separator();
-        out << (diaryStyle ? BuildDiaryStyleBody(entries[i]) : BuildDayBody(entries[i]));
+        out << BuildBody(entries[i], style, settings);
     }
     out << (diaryStyle ? BuildDiaryStyleMoonLine(first, lines) : BuildDayMoonLine(first, lines));
     out << d.Closing();
@@ -109,14 +117,13 @@ wxString View::BuildEntryList(const wxArrayString& entries, const wxArrayString&
     if (entries.empty())
         return wxString();
     const PageDecoration d = ReadDecoration(lines, true);
+    const PageSettings settings = ReadPageSettings(lines);
+    const BodyStyle style = tokiStyle ? BodyStyle::TokiStyle(mode) : BodyStyle::Toki();
     wxString out;
     for (const wxString& entry : entries) {
-        out << d.Opening();
-        if (tokiStyle)
-            out << BuildTokiStyleHeader(entry, lines, mode) << BuildTokiStyleBody(entry, lines, mode);
-        else
-            out << BuildTokiHeader(entry, lines) << BuildTokiBody(entry, lines);
-        out << d.Separator() << d.Closing();
+        const bool titleFirst = tokiStyle ? mode == "L" : GetRecordField(entry, "title") == "L";
+        out << d.Opening() << BuildHeader(entry, settings, titleFirst) << BuildBody(entry, style, settings)
+            << d.Separator() << d.Closing();
     }
     return out;
 }
@@ -142,26 +149,32 @@ wxString View::BuildTokiList(const wxArrayString& entries, const wxArrayString& 
     return BuildEntryList(entries, lines, false, wxString());
 }
 
-wxString View::HeaderLabel(const wxString& record) const
+wxString View::HeaderLabel(const wxString& record, const PageSettings& settings) const
 {
-    return FormatLocalDateTime(ToDateTime(GetRecordField(record, "time")), ReadLanguage());
+    return FormatLocalDateTime(ToDateTime(GetRecordField(record, "time")), settings.language);
 }
 
-wxString View::HeaderIconPath(const wxString& weather, const wxArrayString& lines) const
+wxString View::HeaderIconPath(const wxString& weather, const PageSettings& settings) const
 {
-    return GetSettingValue(lines, "VIEW_WEATHER_TRANSPARENT") == "YES" ? GetWeatherIconPath(weather)
-                                                                         : GetOpaqueWeatherIconPath(weather);
+    return settings.transparentWeather ? GetWeatherIconPath(weather) : GetOpaqueWeatherIconPath(weather);
 }
 
-wxString View::BuildDayHeader(const wxString& record, const wxArrayString& lines) const
+wxString View::BuildHeader(const wxString& record, const PageSettings& settings, bool titleFirst) const
 {
-    const wxString icon = HeaderIconPath(GetRecordField(record, "weather"), lines);
+    if (titleFirst)
+        return BuildTitleHeader(record, settings);
+    const wxString icon = HeaderIconPath(GetRecordField(record, "weather"), settings);
     wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
-    out << HeaderLabel(record) << "</b></font>";
+    out << HeaderLabel(record, settings) << "</b></font>";
     if (!icon.empty())
         out << "</td><td><img width=22 height=22 src=\"" << icon << "\">";
     out << "</td></tr></table>\n";
     return out;
+}
+
+wxString View::BuildDayHeader(const wxString& record, const wxArrayString& lines) const
+{
+    return BuildHeader(record, ReadPageSettings(lines), false);
 }
 
 wxString View::BuildDiaryStyleHeader(const wxString& record, const wxArrayString& lines) const
@@ -170,14 +183,14 @@ wxString View::BuildDiaryStyleHeader(const wxString& record, const wxArrayString
 }
 
 // Theme on top, then the date label with the weather's name.
-wxString View::BuildTitleHeader(const wxString& record, const wxArrayString& lines) const
+wxString View::BuildTitleHeader(const wxString& record, const PageSettings& settings) const
 {
     const wxString weather = GetRecordField(record, "weather");
     wxString title = GetRecordField(record, "theme");
     title.Replace(wxString(FieldMarks::LineBreak), "<br>");
     wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
-    out << title << "</b></font></td></tr></table>\n<div align=right>" << HeaderLabel(record);
-    if (!HeaderIconPath(weather, lines).empty())
+    out << title << "</b></font></td></tr></table>\n<div align=right>" << HeaderLabel(record, settings);
+    if (!HeaderIconPath(weather, settings).empty())
         out << " " << GetWeatherName(weather);
     out << "&nbsp;&nbsp;</div>\n";
     return out;
@@ -185,10 +198,10 @@ wxString View::BuildTitleHeader(const wxString& record, const wxArrayString& lin
 
 wxString View::BuildTokiStyleHeader(const wxString& record, const wxArrayString& lines, const wxString& mode) const
 {
-    return mode == "L" ? BuildTitleHeader(record, lines) : BuildDayHeader(record, lines);
+    return BuildHeader(record, ReadPageSettings(lines), mode == "L");
 }
 
 wxString View::BuildTokiHeader(const wxString& record, const wxArrayString& lines) const
 {
-    return GetRecordField(record, "title") == "L" ? BuildTitleHeader(record, lines) : BuildDayHeader(record, lines);
+    return BuildHeader(record, ReadPageSettings(lines), GetRecordField(record, "title") == "L");
 }
