@@ -1,6 +1,7 @@
 #include "app/P_QuenvarMainSetting.h"
 
 #include "app/DiaryChange.h"
+#include "common/DialogButtons.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -100,18 +101,14 @@ P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const w
     columns->Add(right, wxSizerFlags(1).Expand());
     page->SetSizer(columns);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* setDefault = new wxButton(this, wxID_ANY, _("Set default"));
-    auto* cancel = new wxButton(this, wxID_ANY, _("Cancel"));
-    auto* ok = new wxButton(this, wxID_ANY, _("OK"));
-    buttons->Add(setDefault, item);
-    buttons->AddStretchSpacer();
-    buttons->Add(cancel, item);
-    buttons->Add(ok, item);
+    DialogButtons buttons(this, this);
+    wxButton* setDefault = buttons.Add(_("Set default"));
+    wxButton* cancel = buttons.AddCancel();
+    wxButton* ok = buttons.AddOK();
 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(buttons, wxSizerFlags().Expand().Border(wxALL, 4));
+    top->Add(buttons.Row(), wxSizerFlags().Expand());
     SetSizerAndFit(top);
 
     createDiary->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnCreateDiary, this);
@@ -224,12 +221,12 @@ void P_QuenvarMainSetting::OnSetDefault(wxCommandEvent&)
 void P_QuenvarMainSetting::OnCancel(wxCommandEvent&)
 {
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void P_QuenvarMainSetting::OnOK(wxCommandEvent&)
 {
     resultLines = ShownSettings().ResultLines();
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }

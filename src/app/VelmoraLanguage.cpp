@@ -1,6 +1,7 @@
 #include "app/VelmoraLanguage.h"
 
 #include "app/LanguageTable.h"
+#include "common/DialogButtons.h"
 
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -20,15 +21,13 @@ VelmoraLanguage::VelmoraLanguage(wxWindow* parent, wxWindowID id, const wxPoint&
                           LanguageTable::ListPresentNames(index_.localeFolder, index_.separatorText), wxLB_SINGLE);
     box->Add(list_, wxSizerFlags(1).Expand().Border());
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
-    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
-    buttons->Add(cancel, wxSizerFlags().Border());
-    buttons->Add(ok, wxSizerFlags().Border());
+    DialogButtons buttons(this, panel);
+    wxButton* cancel = buttons.AddCancel();
+    wxButton* ok = buttons.AddOK();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(box, wxSizerFlags(1).Expand().Border());
-    column->Add(buttons, wxSizerFlags().Right());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
 
     auto* top = new wxBoxSizer(wxVERTICAL);
@@ -61,16 +60,17 @@ void VelmoraLanguage::OnListDoubleClick(wxCommandEvent& event)
 {
     OnListSelect(event);
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }
 
 void VelmoraLanguage::OnCancel(wxCommandEvent&)
 {
-    Close();
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }
 
 void VelmoraLanguage::OnOK(wxCommandEvent&)
 {
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }

@@ -1,5 +1,7 @@
 #include "app/VelmoraSetPW.h"
 
+#include "common/DialogButtons.h"
+
 #include <wx/button.h>
 #include <wx/font.h>
 #include <wx/panel.h>
@@ -33,17 +35,15 @@ VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindo
     second_ = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     passwordBox->Add(second_, expand);
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* release = new wxButton(panel, wxID_ANY, _("Release"));
-    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
-    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
-    for (wxButton* button : {release, cancel, ok})
-        buttons->Add(button, wxSizerFlags(1).Expand().Border(wxALL, 5));
+    DialogButtons buttons(this, panel);
+    wxButton* release = buttons.Add(_("Release"));
+    wxButton* cancel = buttons.AddCancel();
+    wxButton* ok = buttons.AddOK();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(infoBox, expand);
     column->Add(passwordBox, expand);
-    column->Add(buttons, wxSizerFlags().Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
@@ -82,13 +82,13 @@ void VelmoraSetPW::OnRelease(wxCommandEvent&)
         prompts_->ShowMessage(_("Password is not set"));
     }
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void VelmoraSetPW::OnCancel(wxCommandEvent&)
 {
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void VelmoraSetPW::OnOK(wxCommandEvent&)
@@ -99,5 +99,5 @@ void VelmoraSetPW::OnOK(wxCommandEvent&)
     }
     resultPassword = first_->GetValue();
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }
