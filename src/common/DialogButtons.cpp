@@ -29,6 +29,11 @@ wxButton* DialogButtons::Add(const wxString& label, wxWindowID id)
     return Place(new wxButton(parent_, id, label));
 }
 
+wxButton* DialogButtons::AddAtEnd(const wxString& label, wxWindowID id)
+{
+    return PlaceAtEnd(new wxButton(parent_, id, label));
+}
+
 wxButton* DialogButtons::AddOK(const wxString& label, wxWindowID id)
 {
     auto* ok = PlaceAtEnd(new wxButton(parent_, id, label.empty() ? _("OK") : label));
@@ -42,6 +47,12 @@ wxButton* DialogButtons::AddCancel(const wxString& label, wxWindowID id)
     auto* cancel = PlaceAtEnd(new wxButton(parent_, id, label.empty() ? _("Cancel") : label));
     dialog_->SetEscapeId(id);
     return cancel;
+}
+
+void DialogButtons::AddStatus(wxWindow* status)
+{
+    row_->Add(status, wxSizerFlags(1).CenterVertical().Border(wxALL, 5));
+    spacerPlaced_ = true;
 }
 
 void DialogButtons::CloseOnEscape(wxDialog* dialog)

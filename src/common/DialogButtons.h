@@ -21,21 +21,28 @@ class wxWindow;
 //     wxButton* ok = buttons.AddOK();
 //     column->Add(buttons.Row(), wxSizerFlags().Expand());
 //
-// Buttons stand in the order they are added; OK and Cancel are pushed to the
-// right end of the row, the other buttons stay at its left.
+// Buttons stand in the order they are added; OK, Cancel and the buttons
+// added with AddAtEnd are pushed to the right end of the row, the other
+// buttons stay at its left.
 class DialogButtons {
 public:
     // `parent` is the window the buttons are children of: the dialog itself
     // or a panel inside it.
     DialogButtons(wxDialog* dialog, wxWindow* parent);
 
-    // A button of the dialog's own, e.g. "Set default" or "Release".
+    // A button of the dialog's own, e.g. "Set default", at the left end.
     wxButton* Add(const wxString& label, wxWindowID id = wxID_ANY);
+    // A button of the dialog's own that stands with OK and Cancel at the
+    // right end, e.g. "Release" before them.
+    wxButton* AddAtEnd(const wxString& label, wxWindowID id = wxID_ANY);
     // The confirming button. The id may be one the dialog names itself;
     // it becomes the dialog's affirmative id either way.
     wxButton* AddOK(const wxString& label = wxString(), wxWindowID id = wxID_OK);
     // The cancelling button; its id becomes the dialog's escape id.
     wxButton* AddCancel(const wxString& label = wxString(), wxWindowID id = wxID_CANCEL);
+    // A status text at the left end of the row, taking its spare width;
+    // added before the buttons.
+    void AddStatus(wxWindow* status);
 
     // The row, to be added to the dialog's sizer (which then owns it).
     wxBoxSizer* Row() const { return row_; }

@@ -1,5 +1,7 @@
 #include "common/EditDateCalendar.h"
 
+#include "common/DialogButtons.h"
+
 #include <wx/button.h>
 #include <wx/calctrl.h>  // the generic header needs the base class first
 #include <wx/generic/calctrlg.h>
@@ -8,8 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-EditDateCalendar::EditDateCalendar(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Date: Edit"))
+EditDateCalendar::EditDateCalendar(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Date: Edit"), pos, size)
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     auto* dateBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting the date"));
@@ -23,16 +25,14 @@ EditDateCalendar::EditDateCalendar(wxWindow* parent, wxWindowID, const wxPoint&,
     // right.
     dateBox->Add(calendar_, wxSizerFlags(1).CenterHorizontal().Border(wxALL, 5));
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* today = new wxButton(panel, wxID_ANY, _("Today"));
-    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
-    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
-    for (wxButton* button : {today, cancel, ok})
-        buttons->Add(button, wxSizerFlags(1).Border(wxALL, 5));
+    DialogButtons buttons(this, panel);
+    wxButton* today = buttons.Add(_("Today"));
+    wxButton* cancel = buttons.AddCancel();
+    wxButton* ok = buttons.AddOK();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(dateBox, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(buttons, wxSizerFlags().Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(panel, wxSizerFlags(1).Expand());
@@ -43,7 +43,6 @@ EditDateCalendar::EditDateCalendar(wxWindow* parent, wxWindowID, const wxPoint&,
     cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     ok->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnChoose(); });
 
-    resultFlag = false;
     OnToday();
 }
 
@@ -64,7 +63,7 @@ void EditDateCalendar::OnToday()
 void EditDateCalendar::OnCancel()
 {
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void EditDateCalendar::OnChoose()
@@ -74,5 +73,5 @@ void EditDateCalendar::OnChoose()
         return;
     resultText = date.Format(wxGetTranslation(wxS("%Y/%m/%d")));
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }

@@ -1,12 +1,15 @@
 #include "common/HtmlViewSimpleSearch.h"
 
+#include "common/DialogButtons.h"
+
+#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const wxArrayString& lines,
-                                           wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : SearchDialog(parent, _("Simple Search"), lines)
+                                           wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : SearchDialog(parent, _("Simple Search"), lines, id, pos, size)
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 5);
@@ -17,16 +20,21 @@ HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const w
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(upper, wxSizerFlags(1).Expand());
     column->Add(form_.BuildStringBox(panel), expand);
-    column->Add(ButtonRow(panel,
-                          {{_("Search"), [this] { OnSearch(); }},
-                           {_("Clear"), [this] { ClearControls(); }},
-                           {_("Cancel"), [this] { OnCancel(); }}},
-                          true),
-                wxSizerFlags().Expand());
+    DialogButtons buttons(this, panel);
+    status_ = new wxStaticText(panel, wxID_ANY, wxString());
+    buttons.AddStatus(status_);
+    wxButton* search = buttons.AddOK(_("Search"));
+    wxButton* clear = buttons.Add(_("Clear"));
+    wxButton* cancel = buttons.AddCancel();
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
+
+    search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSearch(); });
+    clear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClearControls(); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
 
     LoadCriteria(lastCriteria);
 }

@@ -6,8 +6,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-SearchDialog::SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines)
-    : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+SearchDialog::SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines, wxWindowID id,
+                           const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     diaryFolder_ = index_.diaryFolder;
     session_ = std::make_unique<SearchSession>(index_.ReadKeywordList(diaryFolder_), lines);
@@ -23,14 +24,14 @@ wxString SearchDialog::PickDate()
 void SearchDialog::OnSearch()
 {
     results = RunSearch();
-    searchedFlag = true;
-    Close();
+    resultFlag = true;
+    EndDialog(wxID_OK);
 }
 
 void SearchDialog::OnCancel()
 {
-    searchedFlag = false;
-    Close();
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }
 
 wxArrayString SearchDialog::Run(const SearchCriteria& chosen)

@@ -17,13 +17,13 @@ class wxStaticText;
 
 // What the simple and the advanced search dialog share: the search result
 // handed back to the viewer, the session over the given lines, the common
-// criterion controls and the ways out. The viewer reads `searchedFlag`
+// criterion controls and the ways out. The viewer reads `resultFlag`
 // and, only when it is set, `results` and `criteria`.
 class SearchDialog : public wxDialog {
 public:
     ~SearchDialog() override;
 
-    bool searchedFlag = false;
+    bool resultFlag = false;
     // The lines that passed the last search-button run.
     wxArrayString results;
     // The criteria of the last run, as a text and as its nine parts.
@@ -48,7 +48,8 @@ protected:
         wxButton** kept = nullptr;
     };
 
-    SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines);
+    SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines, wxWindowID id = wxID_ANY,
+                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
     // Runs `chosen` over the given lines and keeps its criteria.
     wxArrayString Run(const SearchCriteria& chosen);

@@ -1,7 +1,8 @@
 #include "editor/A_KeywordEditor.h"
 
-#include "editor/KeywordLists.h"
+#include "common/DialogButtons.h"
 #include "common/Pictures.h"
+#include "editor/KeywordLists.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -12,9 +13,8 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 
-A_KeywordEditor::A_KeywordEditor(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxDialog(parent, id, _("Keyword Editor"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+A_KeywordEditor::A_KeywordEditor(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Keyword Editor"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* notebook = new wxNotebook(this, wxID_ANY);
     auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
@@ -39,15 +39,12 @@ A_KeywordEditor::A_KeywordEditor(wxWindow* parent, wxWindowID id, const wxPoint&
     pageColumn->Add(listBox, wxSizerFlags(1).Expand().Border(wxALL, 3));
     page->SetSizer(pageColumn);
 
-    auto* endRow = new wxBoxSizer(wxHORIZONTAL);
-    endRow->AddStretchSpacer();
-    cancelButton_ = new wxButton(this, wxID_ANY, _("Cancel"));
-    okButton_ = new wxButton(this, wxID_ANY, _("OK"));
-    endRow->Add(cancelButton_, wxSizerFlags().Border(wxALL, 4));
-    endRow->Add(okButton_, wxSizerFlags().Border(wxALL, 4));
+    DialogButtons endRow(this, this);
+    cancelButton_ = endRow.AddCancel();
+    okButton_ = endRow.AddOK();
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(endRow, wxSizerFlags().Expand());
+    top->Add(endRow.Row(), wxSizerFlags().Expand());
     SetSizerAndFit(top);
 
     clearButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClear(); });
@@ -102,12 +99,12 @@ void A_KeywordEditor::OnOK()
         return;
     }
     keywordLines = lines;
-    okFlag = true;
-    Close();
+    resultFlag = true;
+    EndDialog(wxID_OK);
 }
 
 void A_KeywordEditor::OnCancel()
 {
-    okFlag = false;
-    Close();
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }

@@ -11,7 +11,7 @@ class wxTextCtrl;
 
 // Edits the diary's keyword list as text, one keyword a line. "Add a
 // keyword previously used" appends every keyword the stored entries carry.
-// "OK" writes the non-empty lines to keyword_list.cfg; when `okFlag` is
+// "OK" writes the non-empty lines to keyword_list.cfg; when `resultFlag` is
 // set, `keywordLines` is what the file now holds. A write that fails is
 // reported and the dialog stays open with its text.
 class A_KeywordEditor : public wxDialog {
@@ -20,7 +20,7 @@ public:
                     const wxSize& size = wxDefaultSize);
     ~A_KeywordEditor() override;
 
-    bool okFlag = false;
+    bool resultFlag = false;
     wxArrayString keywordLines;
 
     wxTextCtrl* Text() const { return text_; }

@@ -2,8 +2,8 @@
 
 #include <wx/listbox.h>
 
-A_MemoFinite::A_MemoFinite(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : FinitePicker(parent, wxID_ANY)
+A_MemoFinite::A_MemoFinite(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : FinitePicker(parent, id, pos, size)
 {
     phrases_ = FinitePhrases::Read(index_.ReadFiniteList(index_.diaryFolder));
     wxArrayString names;

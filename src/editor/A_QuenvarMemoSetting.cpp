@@ -1,11 +1,12 @@
 #include "editor/A_QuenvarMemoSetting.h"
 
+#include "common/DialogButtons.h"
+#include "common/Pictures.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
-#include "common/Pictures.h"
-#include "model/PictureTypes.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
+#include "model/PictureTypes.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -42,9 +43,8 @@ const wxSizerFlags Item()
 
 }  // namespace
 
-A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Setting"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* notebook = new wxNotebook(this, wxID_ANY);
     auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
@@ -66,17 +66,13 @@ A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const w
     columns->Add(right, wxSizerFlags(2).Expand());
     page->SetSizer(columns);
 
-    auto* endRow = new wxBoxSizer(wxHORIZONTAL);
-    defaultButton_ = new wxButton(this, wxID_ANY, _("Set default"));
-    cancelButton_ = new wxButton(this, wxID_ANY, _("Cancel"));
-    okButton_ = new wxButton(this, wxID_ANY, _("OK"));
-    endRow->Add(defaultButton_, wxSizerFlags().Border(wxALL, 4));
-    endRow->AddStretchSpacer();
-    endRow->Add(cancelButton_, wxSizerFlags().Border(wxALL, 4));
-    endRow->Add(okButton_, wxSizerFlags().Border(wxALL, 4));
+    DialogButtons endRow(this, this);
+    defaultButton_ = endRow.Add(_("Set default"));
+    cancelButton_ = endRow.AddCancel();
+    okButton_ = endRow.AddOK();
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(endRow, wxSizerFlags().Expand());
+    top->Add(endRow.Row(), wxSizerFlags().Expand());
     SetSizerAndFit(top);
 
     keywordClearButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { keywordList_->DeselectAll(); });
@@ -133,7 +129,6 @@ wxSizer* A_QuenvarMemoSetting::BuildPortraitBox(wxWindow* page)
         parent, wxID_ANY,
         Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "mini_fileopen.png", 16));
     openImageButton_->SetToolTip(_("Open image"));
-    openImageButton_->SetDefault();
     row->Add(openImageButton_, Item());
     box->Add(row, wxSizerFlags().Expand());
     return box;
@@ -354,12 +349,12 @@ void A_QuenvarMemoSetting::OnOK()
         return;
     }
     resultLines = lines;
-    okFlag = true;
-    Close();
+    resultFlag = true;
+    EndDialog(wxID_OK);
 }
 
 void A_QuenvarMemoSetting::OnCancel()
 {
-    okFlag = false;
-    Close();
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }

@@ -22,7 +22,7 @@ class wxTextCtrl;
 // Text" and the editor's window size. It loads the diary's settings when
 // built; the caller may overlay its own lines and its present window size
 // ("Current_FrameSizeWidth=", "Current_FrameSizeHeight="). "OK" writes the
-// ten MEMO_ lines itself; when `okFlag` is set, `resultLines` are those
+// ten MEMO_ lines itself; when `resultFlag` is set, `resultLines` are those
 // lines, already in the settings file. Choosing a portrait picture writes
 // its three files at once.
 class A_QuenvarMemoSetting : public wxDialog {
@@ -39,7 +39,7 @@ public:
     // read or the files cannot be written.
     bool ChoosePortrait(const wxString& path);
 
-    bool okFlag = false;
+    bool resultFlag = false;
     wxArrayString resultLines;
 
     wxListBox* KeywordList() const { return keywordList_; }

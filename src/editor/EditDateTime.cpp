@@ -1,5 +1,6 @@
 #include "editor/EditDateTime.h"
 
+#include "common/DialogButtons.h"
 #include "model/Function.h"
 
 #include <wx/button.h>
@@ -34,9 +35,9 @@ void SelectNumber(wxChoice* choice, long n)
 
 }  // namespace
 
-EditDateTime::EditDateTime(const wxString& timeText, wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Date and Time: Edit"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+EditDateTime::EditDateTime(const wxString& timeText, wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                           const wxSize& size)
+    : wxDialog(parent, id, _("Date and Time: Edit"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     SetFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS));
     auto* panel = new wxPanel(this);
@@ -64,17 +65,14 @@ EditDateTime::EditDateTime(const wxString& timeText, wxWindow* parent, wxWindowI
     box->Add(dateRow);
     box->Add(timeRow);
 
-    auto* release = new wxButton(panel, wxID_ANY, _("Release"));
-    auto* cancel = new wxButton(panel, wxID_ANY, _("Cancel"));
-    auto* ok = new wxButton(panel, wxID_ANY, _("OK"));
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    for (wxButton* button : {release, cancel, ok})
-        buttons->Add(button, wxSizerFlags().Border(wxALL, 5));
+    DialogButtons buttons(this, panel);
+    wxButton* release = buttons.AddAtEnd(_("Release"));
+    wxButton* cancel = buttons.AddCancel();
+    wxButton* ok = buttons.AddOK();
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(box, wxSizerFlags().Expand().Border(wxALL, 5));
-    column->Add(buttons, wxSizerFlags().Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     top->Add(panel, wxSizerFlags(1).Expand());
@@ -123,13 +121,13 @@ void EditDateTime::OnRelease()
 {
     resultText = "Release";
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }
 
 void EditDateTime::OnCancel()
 {
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }
 
 void EditDateTime::OnOK()
@@ -145,5 +143,5 @@ void EditDateTime::OnOK()
         return;
     resultText = index_.FormatRecordTime(chosen);
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }

@@ -1,24 +1,23 @@
 #include "editor/FinitePicker.h"
 
+#include "common/DialogButtons.h"
+
 #include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id)
-    : wxDialog(parent, id, _("Fixed phrase"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Fixed phrase"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
     list_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(150, 200)), 0, nullptr,
                           wxLB_SINGLE | wxBORDER_STATIC);
-    cancel_ = new wxButton(panel, wxID_ANY, _("Cancel"));
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(cancel_, wxSizerFlags().Border(wxALL, 3));
+    DialogButtons buttons(this, panel);
+    cancel_ = buttons.AddCancel();
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(list_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    column->Add(buttons, wxSizerFlags().Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
@@ -41,11 +40,11 @@ void FinitePicker::Finish(const wxString& text)
 {
     resultFlag = true;
     resultText = text;
-    Close();
+    EndDialog(wxID_OK);
 }
 
 void FinitePicker::OnCancel()
 {
     resultFlag = false;
-    Close();
+    EndDialog(wxID_CANCEL);
 }

@@ -20,7 +20,7 @@ public:
     wxButton* CancelButton() const { return cancel_; }
 
 protected:
-    FinitePicker(wxWindow* parent, wxWindowID id);
+    FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
     void ShowNames(const wxArrayString& names);
     // Ends the pick with `text` handed back.
     void Finish(const wxString& text);

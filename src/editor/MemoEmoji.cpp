@@ -1,5 +1,6 @@
 #include "editor/MemoEmoji.h"
 
+#include "common/DialogButtons.h"
 #include "common/Pictures.h"
 
 #include <wx/bmpbuttn.h>
@@ -7,8 +8,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-MemoEmoji::MemoEmoji(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : wxDialog(parent, id, _("Emoji"))
+MemoEmoji::MemoEmoji(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Emoji"), pos, size)
 {
     auto* panel = new wxPanel(this);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Emoji"));
@@ -29,7 +30,8 @@ MemoEmoji::MemoEmoji(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSi
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
-    resultFlag = false;
+    // No Cancel button: Escape closes the picker as the close box does.
+    DialogButtons::CloseOnEscape(this);
 }
 
 MemoEmoji::~MemoEmoji() = default;
@@ -38,5 +40,5 @@ void MemoEmoji::OnEmoji(int number)
 {
     resultName = wxString::Format("v%d", number);
     resultFlag = true;
-    Close();
+    EndDialog(wxID_OK);
 }

@@ -4,12 +4,11 @@
 
 MemoFinite::MemoFinite(const wxArrayString& names, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                        const wxSize& size)
-    : FinitePicker(parent, id)
+    : FinitePicker(parent, id, pos, size)
 {
     List()->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnChoose(); });
     List()->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnChoose(); });
-    if (pos != wxDefaultPosition)
-        Move(pos);
+    // The sizers have fitted the picker to its list; the caller's size wins.
     if (size != wxDefaultSize)
         SetClientSize(size);
 

@@ -1,5 +1,6 @@
 #include "editor/MemoWeather.h"
 
+#include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "services/WeatherTable.h"
 
@@ -27,8 +28,8 @@ const char* const Tips[WeatherTable::Count] = {
 
 }  // namespace
 
-MemoWeather::MemoWeather(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Weather"))
+MemoWeather::MemoWeather(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Weather"), pos, size)
 {
     auto* panel = new wxPanel(this);
     panel->SetName("ID_PANEL1");
@@ -40,42 +41,39 @@ MemoWeather::MemoWeather(wxWindow* parent, wxWindowID, const wxPoint&, const wxS
         button->SetName(wxString::Format("ID_BITMAPBUTTON%d", i + 1));
         button->SetToolTip(wxGetTranslation(Tips[i]));
         const wxString code = WeatherTable::CodeAt(i);
-        button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { Finish("OK", code); });
+        button->Bind(wxEVT_BUTTON, [this, code](wxCommandEvent&) { Choose(code); });
         grid->Add(button, wxSizerFlags().Align(wxALIGN_BOTTOM));
         weatherButtons_.push_back(button);
     }
     box->Add(grid, wxSizerFlags(1).Border(wxALL, 5));
 
-    noWeatherButton_ = new wxButton(panel, wxID_ANY, _("Not record the weather"));
-    cancelButton_ = new wxButton(panel, wxID_ANY, _("Cancel"));
-    noWeatherButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish("OK", wxString()); });
-    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Finish("Cancel", resultCode); });
-    panel->Bind(wxEVT_RIGHT_DOWN, &MemoWeather::OnPanelRightDown, this);
+    DialogButtons buttons(this, panel);
+    noWeatherButton_ = buttons.AddAtEnd(_("Not record the weather"));
+    cancelButton_ = buttons.AddCancel();
+    noWeatherButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Choose(wxString()); });
+    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    panel->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { OnCancel(); });
 
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->AddStretchSpacer();
-    buttons->Add(noWeatherButton_, wxSizerFlags().Border(wxALL, 5));
-    buttons->Add(cancelButton_, wxSizerFlags().Border(wxALL, 5));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(box, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    column->Add(buttons, wxSizerFlags().Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
-    resultStatus.clear();
 }
 
 MemoWeather::~MemoWeather() = default;
 
-void MemoWeather::Finish(const wxString& status, const wxString& code)
+void MemoWeather::Choose(const wxString& code)
 {
-    resultStatus = status;
     resultCode = code;
-    Close();
+    resultFlag = true;
+    EndDialog(wxID_OK);
 }
 
-void MemoWeather::OnPanelRightDown(wxMouseEvent&)
+void MemoWeather::OnCancel()
 {
-    Finish("Cancel", resultCode);
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }

@@ -7,12 +7,11 @@
 
 class wxBitmapButton;
 class wxButton;
-class wxMouseEvent;
 
 // Picks the weather of an entry: one of the thirty weather codes, or none.
-// `resultStatus` is "OK" after a choice (then `resultCode` holds the code,
-// empty for "Not record the weather"), "Cancel" after Cancel, and empty when
-// the window was closed otherwise.
+// `resultFlag` is set after a choice; `resultCode` then holds the code,
+// empty for "Not record the weather". Cancel, a right click on the
+// background, Escape and the close box leave the flag clear.
 class MemoWeather : public wxDialog {
 public:
     MemoWeather(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
@@ -20,15 +19,15 @@ public:
     ~MemoWeather() override;
 
     wxString resultCode;
-    wxString resultStatus;
+    bool resultFlag = false;
 
     wxBitmapButton* WeatherButton(int index) const { return weatherButtons_[index]; }
     wxButton* NoWeatherButton() const { return noWeatherButton_; }
     wxButton* CancelButton() const { return cancelButton_; }
 
 private:
-    void Finish(const wxString& status, const wxString& code);
-    void OnPanelRightDown(wxMouseEvent& event);
+    void Choose(const wxString& code);
+    void OnCancel();
 
     std::vector<wxBitmapButton*> weatherButtons_;
     wxButton* noWeatherButton_ = nullptr;

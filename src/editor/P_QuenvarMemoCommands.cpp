@@ -67,7 +67,7 @@ void P_QuenvarMemo::OnKeywordEditor(wxCommandEvent&)
 {
     A_KeywordEditor editor(this);
     editor.ShowModal();
-    if (!editor.okFlag)
+    if (!editor.resultFlag)
         return;
     const wxString chosen = KeywordField::Join(SelectedKeywords());
     keywords_ = editor.keywordLines;
@@ -103,7 +103,7 @@ void P_QuenvarMemo::OnSetting(wxCommandEvent&)
     A_QuenvarMemoSetting dialog(this);
     dialog.LoadSettings(lines);
     dialog.ShowModal();
-    if (!dialog.okFlag)
+    if (!dialog.resultFlag)
         return;
     settingLines_ = dialog.resultLines;
     ParseSettings(settingLines_);

@@ -241,7 +241,7 @@ void P_QuenvarMemo::OnWeather(wxCommandEvent&)
 {
     MemoWeather picker(this);
     picker.ShowModal();
-    if (picker.resultStatus != "OK")
+    if (!picker.resultFlag)
         return;
     weatherCode_ = picker.resultCode;
     ShowDateLabel();

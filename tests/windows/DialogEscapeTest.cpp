@@ -4,6 +4,15 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "common/EditDateCalendar.h"
+#include "common/HtmlViewSimpleSearch.h"
+#include "editor/A_KeywordEditor.h"
+#include "editor/A_MemoFinite.h"
+#include "editor/A_QuenvarMemoSetting.h"
+#include "editor/EditDateTime.h"
+#include "editor/MemoEmoji.h"
+#include "editor/MemoFinite.h"
+#include "editor/MemoWeather.h"
 #include "services/Index.h"
 
 #include "support/TestWorkDir.h"
@@ -11,6 +20,7 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -19,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,20 +58,23 @@ int RunModalPressingEscape(wxDialog& dialog)
     return dialog.ShowModal();
 }
 
-// Makes the dialog, runs it with Escape and hands back what it ended with.
+// Makes the dialog (which may read or create the diary's files as it is
+// built) and hands back the run with Escape, which tells what it ended with.
 template <typename Dialog>
-std::function<Outcome()> Escaping(std::function<std::unique_ptr<Dialog>()> make)
+std::function<std::function<Outcome()>()> Escaping(std::function<std::unique_ptr<Dialog>()> make)
 {
     return [make] {
-        std::unique_ptr<Dialog> dialog = make();
-        const int code = RunModalPressingEscape(*dialog);
-        return Outcome{code, dialog->resultFlag};
+        std::shared_ptr<Dialog> dialog = make();
+        return [dialog] {
+            const int code = RunModalPressingEscape(*dialog);
+            return Outcome{code, dialog->resultFlag};
+        };
     };
 }
 
 struct DialogCase {
     const char* name;
-    std::function<Outcome()> run;
+    std::function<std::function<Outcome()>()> make;
 };
 
 void PrintTo(const DialogCase& dialogCase, std::ostream* out) { *out << dialogCase.name; }
@@ -89,6 +103,22 @@ void Snapshot(const std::string& folder, const std::string& relative, std::map<s
     ::closedir(dir);
 }
 
+// The names of the files that differ between two snapshots.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after)
+{
+    std::vector<std::string> changed;
+    for (const auto& [name, bytes] : after) {
+        const auto old = before.find(name);
+        if (old == before.end() || old->second != bytes)
+            changed.push_back(name);
+    }
+    for (const auto& [name, bytes] : before)
+        if (after.count(name) == 0)
+            changed.push_back(name + " (removed)");
+    return changed;
+}
+
 class DialogEscapeTest : public WorkDirTest, public ::testing::WithParamInterface<DialogCase> {
 protected:
     void SetUp() override
@@ -107,11 +137,12 @@ protected:
 
 TEST_P(DialogEscapeTest, EscapeCancelsAndWritesNothing)
 {
+    const std::function<Outcome()> run = GetParam().make();
     const std::map<std::string, std::string> before = Files();
-    const Outcome outcome = GetParam().run();
+    const Outcome outcome = run();
     EXPECT_EQ(outcome.code, wxID_CANCEL);
     EXPECT_FALSE(outcome.resultFlag);
-    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Changed(before, Files()), std::vector<std::string>());
 }
 
 const DialogCase dialogCases[] = {
@@ -123,6 +154,36 @@ const DialogCase dialogCases[] = {
          return dialog;
      })},
     {"Password", Escaping<VelmoraSetPW>([] { return std::make_unique<VelmoraSetPW>(wxString(), nullptr); })},
+    {"EditorSettings",
+     Escaping<A_QuenvarMemoSetting>([] {
+         auto dialog = std::make_unique<A_QuenvarMemoSetting>(nullptr);
+         dialog->TitleField()->ChangeValue("typed, then dropped");
+         return dialog;
+     })},
+    {"KeywordEditor",
+     Escaping<A_KeywordEditor>([] {
+         auto dialog = std::make_unique<A_KeywordEditor>(nullptr);
+         dialog->Text()->ChangeValue("typed\nthen dropped\n");
+         return dialog;
+     })},
+    {"DateAndTime",
+     Escaping<EditDateTime>([] { return std::make_unique<EditDateTime>("2024/03/05 (Tue) 07:08:09", nullptr); })},
+    {"FixedPhrasePicker", Escaping<A_MemoFinite>([] { return std::make_unique<A_MemoFinite>(nullptr); })},
+    {"FixedPhraseNamePicker",
+     Escaping<MemoFinite>([] {
+         wxArrayString names;
+         names.Add("A");
+         return std::make_unique<MemoFinite>(names, nullptr);
+     })},
+    {"Weather", Escaping<MemoWeather>([] { return std::make_unique<MemoWeather>(nullptr); })},
+    {"Emoji", Escaping<MemoEmoji>([] { return std::make_unique<MemoEmoji>(nullptr); })},
+    {"DatePicker", Escaping<EditDateCalendar>([] { return std::make_unique<EditDateCalendar>(nullptr); })},
+    {"SimpleSearch",
+     Escaping<HtmlViewSimpleSearch>([] {
+         return std::make_unique<HtmlViewSimpleSearch>(wxString(), Index().ReadAllRecordLines(
+                                                                      Index().ListDataFiles(Index().ReadSettingLines())),
+                                                       nullptr);
+     })},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogEscapeTest, ::testing::ValuesIn(dialogCases),

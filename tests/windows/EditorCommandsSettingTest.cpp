@@ -68,7 +68,7 @@ TEST_F(EditorSettingDialogTest, OkWritesTheTenLinesAndHandsThemBack)
     dialog.HeightField()->SetValue("500");
     ClickOn(dialog.OkButton());
 
-    ASSERT_TRUE(dialog.okFlag);
+    ASSERT_TRUE(dialog.resultFlag);
     EXPECT_EQ(ToLines(dialog.resultLines),
               Lines({"MEMO_PORTRAIT=", "MEMO_PORTRAIT_DIR=", "MEMO_TEXT_ENCORD=UTF8",
                      "MEMO_START_KEYWORD=Teatime,walk,", "MEMO_START_TITLE=Today", "MEMO_START_TEXT=Dear diary",
@@ -123,7 +123,7 @@ TEST_F(EditorSettingDialogTest, DefaultsAndCurrentSizeWriteNothingUntilOk)
     EXPECT_EQ(dialog.WidthField()->GetValue(), "812");
     EXPECT_EQ(dialog.HeightField()->GetValue(), "433");
     ClickOn(dialog.CancelButton());
-    EXPECT_FALSE(dialog.okFlag);
+    EXPECT_FALSE(dialog.resultFlag);
     EXPECT_EQ(work.Read("velmora/velmora.cfg"), before);
 }
 

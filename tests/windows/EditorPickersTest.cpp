@@ -55,11 +55,11 @@ TEST_F(EditorPickersTest, EmojiButtonsHandBackTheirNames)
     EXPECT_TRUE(closed.Button(0)->GetBitmap().IsOk());
 }
 
-TEST_F(EditorPickersTest, WeatherChoiceStatusAndCode)
+TEST_F(EditorPickersTest, WeatherChoiceFlagAndCode)
 {
     MemoWeather cloud(nullptr);
     Click(cloud.WeatherButton(7));
-    EXPECT_EQ(cloud.resultStatus, "OK");
+    EXPECT_TRUE(cloud.resultFlag);
     EXPECT_EQ(cloud.resultCode, "Cloud");
 
     MemoWeather storm(nullptr);
@@ -68,12 +68,12 @@ TEST_F(EditorPickersTest, WeatherChoiceStatusAndCode)
 
     MemoWeather none(nullptr);
     Click(none.NoWeatherButton());
-    EXPECT_EQ(none.resultStatus, "OK");
+    EXPECT_TRUE(none.resultFlag);
     EXPECT_EQ(none.resultCode, "");
 
     MemoWeather cancel(nullptr);
     Click(cancel.CancelButton());
-    EXPECT_EQ(cancel.resultStatus, "Cancel");
+    EXPECT_FALSE(cancel.resultFlag);
     EXPECT_EQ(cancel.resultCode, "");
 
     MemoWeather background(nullptr);
@@ -82,11 +82,11 @@ TEST_F(EditorPickersTest, WeatherChoiceStatusAndCode)
     wxMouseEvent right(wxEVT_RIGHT_DOWN);
     right.SetEventObject(panel);
     panel->ProcessWindowEvent(right);
-    EXPECT_EQ(background.resultStatus, "Cancel");
+    EXPECT_FALSE(background.resultFlag);
 
     MemoWeather closed(nullptr);
     closed.Close();
-    EXPECT_EQ(closed.resultStatus, "");
+    EXPECT_FALSE(closed.resultFlag);
 }
 
 TEST_F(EditorPickersTest, DateTimeShowsTheTimeAndHandsBackARecordTime)

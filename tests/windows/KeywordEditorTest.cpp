@@ -73,7 +73,7 @@ TEST_F(KeywordEditorTest, OkWritesTheNonEmptyLinesAndHandsThemBack)
     EXPECT_TRUE(work.Exists("velmora/keyword_list.cfg"));
     editor.Text()->SetValue("walk\n\n  \nsea\nwalk\n");
     ClickOn(editor.OkButton());
-    EXPECT_TRUE(editor.okFlag);
+    EXPECT_TRUE(editor.resultFlag);
     EXPECT_EQ(ToLines(editor.keywordLines), Lines({"walk", "  ", "sea", "walk"}));
     EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "walk\n  \nsea\nwalk\n");
 
@@ -91,7 +91,7 @@ TEST_F(KeywordEditorTest, CancelAndAFailedWriteLeaveTheFileAndReport)
     A_KeywordEditor cancelled(nullptr);
     cancelled.Text()->SetValue("other\n");
     ClickOn(cancelled.CancelButton());
-    EXPECT_FALSE(cancelled.okFlag);
+    EXPECT_FALSE(cancelled.resultFlag);
     EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "walk\n");
 
     A_KeywordEditor editor(nullptr);
@@ -102,7 +102,7 @@ TEST_F(KeywordEditorTest, CancelAndAFailedWriteLeaveTheFileAndReport)
     std::filesystem::remove(work.Path("velmora/keyword_list.cfg"));
     std::filesystem::create_directory(work.Path("velmora/keyword_list.cfg"));
     wxTEST_DIALOG(ClickOn(editor.OkButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
-    EXPECT_FALSE(editor.okFlag);
+    EXPECT_FALSE(editor.resultFlag);
     EXPECT_TRUE(editor.IsShown());
     EXPECT_EQ(Text(editor), "kept\n");
 }

@@ -71,7 +71,7 @@ TEST_F(SimpleSearchTest, ShowsTheCriteriaItHasControlsForAndWritesTheOthersEmpty
     EXPECT_TRUE(dialog.criteria.empty());
 
     ASSERT_TRUE(ClickButton(&dialog, "Search"));
-    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_TRUE(dialog.resultFlag);
     EXPECT_EQ(dialog.criteria, Criteria("|2024/3/1|2024/04/30|Tokyo |tea ||rain|wind rain|hail"));
     EXPECT_EQ(wxJoin(dialog.criteriaParts, '|', 0), "|2024/3/1|2024/04/30|Tokyo |tea ||rain|wind rain|hail");
     EXPECT_EQ(Ids(dialog.results), "apr1");
@@ -84,12 +84,12 @@ TEST_F(SimpleSearchTest, NothingSetFindsEveryLineAndCancelFindsNothing)
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "");
     EXPECT_EQ(form.StartDate()->GetValue(), "");
     ASSERT_TRUE(ClickButton(&dialog, "Search"));
-    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_TRUE(dialog.resultFlag);
     EXPECT_EQ(Ids(dialog.results), "mar1,mar5,mar16,mar31,feb29,apr1");
     EXPECT_EQ(dialog.criteria, wxString(BS[0], 9));
 
     ASSERT_TRUE(ClickButton(&dialog, "Cancel"));
-    EXPECT_FALSE(dialog.searchedFlag);
+    EXPECT_FALSE(dialog.resultFlag);
 }
 
 TEST_F(SimpleSearchTest, ClearButtonsAndTheDatePicker)
@@ -114,7 +114,7 @@ TEST_F(SimpleSearchTest, ClearButtonsAndTheDatePicker)
     for (const wxTextCtrl* field :
          {form.StartDate(), form.EndDate(), form.AllWords(), form.AnyWords(), form.NoWords()})
         EXPECT_EQ(field->GetValue(), "");
-    EXPECT_FALSE(dialog.searchedFlag);
+    EXPECT_FALSE(dialog.resultFlag);
 }
 
 TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
@@ -143,7 +143,7 @@ TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
     EXPECT_FALSE(dialog.DeleteButton()->IsEnabled());
 
     ASSERT_TRUE(ClickButton(&dialog, "Search"));
-    EXPECT_TRUE(dialog.searchedFlag);
+    EXPECT_TRUE(dialog.resultFlag);
     EXPECT_EQ(dialog.criteria, AdvancedCriteria);
     EXPECT_EQ(Ids(dialog.results), "");
 }
@@ -155,7 +155,7 @@ TEST_F(AdvancedSearchTest, TickedMarksWriteTheirWordsInTableOrder)
         dialog.MarkBox(i)->SetValue(true);
     dialog.results = dialog.RunSearch();
     EXPECT_EQ(dialog.criteria, U8("Sun Rain  (\xE5\x9C\x9F)   21:  22:  23:  24: ") + wxString(BS[0], 9));
-    EXPECT_FALSE(dialog.searchedFlag);
+    EXPECT_FALSE(dialog.resultFlag);
 
     dialog.MarkBox(0)->SetValue(false);
     dialog.MarkBox(2)->SetValue(false);
@@ -186,7 +186,7 @@ TEST_F(AdvancedSearchTest, ClearAndTheKeywordClearButtons)
     EXPECT_EQ(dialog.SearchGrid()->GetNumberRows(), rows);
 
     ASSERT_TRUE(ClickButton(&dialog, "Cancel"));
-    EXPECT_FALSE(dialog.searchedFlag);
+    EXPECT_FALSE(dialog.resultFlag);
 }
 
 }  // namespace

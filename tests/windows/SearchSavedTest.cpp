@@ -74,7 +74,7 @@ TEST_F(SavedSearchTest, SavedRowsAreWrittenOneALineAndReadBack)
     ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
     ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
     dialog->SearchGrid()->AppendRows(1);  // a row left empty
-    EXPECT_FALSE(dialog->searchedFlag);
+    EXPECT_FALSE(dialog->resultFlag);
     EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
     EXPECT_EQ(work.Read("velmora/search_list.cfg"), "");
 
@@ -190,7 +190,7 @@ TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRows)
     EXPECT_EQ(prompts.messages[0], "Can not save!");
     EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
     EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 2);
-    EXPECT_FALSE(dialog->searchedFlag);
+    EXPECT_FALSE(dialog->resultFlag);
 }
 
 TEST(SavedSearchLines, ComposeKeepsEachRowOneLineOfTwoFields)
