@@ -1,5 +1,6 @@
 #include "app/GeneralSettings.h"
 
+#include "common/SettingValues.h"
 #include "model/Function.h"
 
 #include <algorithm>
@@ -12,9 +13,9 @@ enum Key {
     StartGridFile, StartGridDiary, StartGridFileList, StartGridDiaryList, StartSaijiki, KeyCount
 };
 const char* const KeyTexts[KeyCount] = {
-    "GEN_DIARY_NAME=", "GEN_BACKUP_DIR=", "GEN_GET_INFO=", "GEN_RESET_COUNT=", "GEN_ZIPTYPE=",
-    "GEN_START_MEMO=", "GEN_START_TOKI=", "GEN_START_DIARY=", "GEN_START_RENYO=", "GEN_START_VGT_FILE=",
-    "GEN_START_VGT_DIARY=", "GEN_START_VGT_FILELIST=", "GEN_START_VGT_DIARYLIST=", "GEN_START_SAIJIKI=",
+    "GEN_DIARY_NAME", "GEN_BACKUP_DIR", "GEN_GET_INFO", "GEN_RESET_COUNT", "GEN_ZIPTYPE",
+    "GEN_START_MEMO", "GEN_START_TOKI", "GEN_START_DIARY", "GEN_START_RENYO", "GEN_START_VGT_FILE",
+    "GEN_START_VGT_DIARY", "GEN_START_VGT_FILELIST", "GEN_START_VGT_DIARYLIST", "GEN_START_SAIJIKI",
 };
 
 wxString OnOff(bool on) { return on ? "ON" : "OFF"; }
@@ -31,16 +32,10 @@ wxString OneLine(wxString text)
 
 void GeneralSettings::Load(const wxArrayString& lines)
 {
+    const SettingValues read(lines);
     wxString values[KeyCount];
-    for (const wxString& line : lines) {
-        for (int k = 0; k < KeyCount; ++k) {
-            if (line.Contains(KeyTexts[k])) {
-                values[k] = line;
-                values[k].Replace(KeyTexts[k], wxString());
-                break;
-            }
-        }
-    }
+    for (int k = 0; k < KeyCount; ++k)
+        values[k] = read.Get(KeyTexts[k]);
     diaryName = values[DiaryName];
     backupFolder = values[BackupDir];
     getInfo = values[GetInfo] == "YES";
@@ -64,7 +59,7 @@ wxArrayString GeneralSettings::ResultLines() const
     };
     wxArrayString lines;
     for (int k = 0; k < KeyCount; ++k)
-        lines.Add(KeyTexts[k] + values[k]);
+        lines.Add(wxString(KeyTexts[k]) + "=" + values[k]);
     return lines;
 }
 

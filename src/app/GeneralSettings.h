@@ -23,10 +23,9 @@ struct GeneralSettings {
     bool startGridDiary = false;
     bool startSaijiki = false;
 
-    // Each line serves the first key (with its "=") it contains; its value
-    // is the line with that key text removed, the last line winning. Only
-    // the exact "YES", "zip" and "ON" switch their choices on; a missing
-    // count reads as 0 and is kept within the counter's range.
+    // Reads the lines as windows do (SettingValues). Only the exact "YES",
+    // "zip" and "ON" switch their choices on; a missing count reads as 0
+    // and is kept within the counter's range.
     void Load(const wxArrayString& lines);
 
     // The fourteen lines, in the order the settings file keeps them; the

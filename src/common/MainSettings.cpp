@@ -1,5 +1,6 @@
 #include "common/MainSettings.h"
 
+#include "common/SettingValues.h"
 #include "model/Function.h"
 
 #include <wx/intl.h>
@@ -10,31 +11,24 @@ void MainSettings::Parse(const wxArrayString& lines)
         const char* key;
         wxString MainSettings::*member;
     } keys[] = {
-        {"GEN_DIARY_NAME=", &MainSettings::diaryName},
-        {"GEN_VERSION=", &MainSettings::version},
-        {"GEN_INFO_NUMBER=", &MainSettings::infoNumber},
-        {"GEN_BACKUP_DIR=", &MainSettings::backupFolder},
-        {"GEN_GET_INFO=", &MainSettings::getInfo},
-        {"GEN_ZIPTYPE=", &MainSettings::zipType},
-        {"GEN_START_MEMO=", &MainSettings::startMemo},
-        {"GEN_START_TOKI=", &MainSettings::startToki},
-        {"GEN_START_DIARY=", &MainSettings::startDiary},
-        {"GEN_START_VGT_FILE=", &MainSettings::startGridFile},
-        {"GEN_START_VGT_DIARY=", &MainSettings::startGridDiary},
-        {"GEN_START_SAIJIKI=", &MainSettings::startSaijiki},
-        {"GEN_START_VGT_FILELIST=", &MainSettings::startGridFileList},
-        {"GEN_START_VGT_DIARYLIST=", &MainSettings::startGridDiaryList},
+        {"GEN_DIARY_NAME", &MainSettings::diaryName},
+        {"GEN_VERSION", &MainSettings::version},
+        {"GEN_INFO_NUMBER", &MainSettings::infoNumber},
+        {"GEN_BACKUP_DIR", &MainSettings::backupFolder},
+        {"GEN_GET_INFO", &MainSettings::getInfo},
+        {"GEN_ZIPTYPE", &MainSettings::zipType},
+        {"GEN_START_MEMO", &MainSettings::startMemo},
+        {"GEN_START_TOKI", &MainSettings::startToki},
+        {"GEN_START_DIARY", &MainSettings::startDiary},
+        {"GEN_START_VGT_FILE", &MainSettings::startGridFile},
+        {"GEN_START_VGT_DIARY", &MainSettings::startGridDiary},
+        {"GEN_START_SAIJIKI", &MainSettings::startSaijiki},
+        {"GEN_START_VGT_FILELIST", &MainSettings::startGridFileList},
+        {"GEN_START_VGT_DIARYLIST", &MainSettings::startGridDiaryList},
     };
-    for (const wxString& line : lines) {
-        for (const auto& k : keys) {
-            if (line.Contains(k.key)) {
-                wxString value = line;
-                value.Replace(k.key, wxString());
-                this->*k.member = value;
-                break;
-            }
-        }
-    }
+    const SettingValues values(lines);
+    for (const auto& k : keys)
+        values.Read(k.key, this->*k.member);
 }
 
 wxString MainSettings::VersionText() const

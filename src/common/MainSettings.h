@@ -22,9 +22,8 @@ struct MainSettings {
     wxString startGridFileList;
     wxString startGridDiaryList;
 
-    // Each line serves the first key of the list it contains; its value is
-    // the line with every occurrence of that key removed; the last line
-    // serving a key wins, a key no line serves keeps its value.
+    // Reads the lines as windows do (SettingValues); a key no line names
+    // keeps its value.
     void Parse(const wxArrayString& lines);
 
     // "4.001.000" -> "4.1.0": the first three parts as numbers.

@@ -2,6 +2,7 @@
 
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
+#include "common/SettingValues.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
@@ -190,14 +191,7 @@ wxSizer* A_QuenvarMemoSetting::BuildFrameBox(wxWindow* page)
 void A_QuenvarMemoSetting::LoadSettings(const wxArrayString& lines)
 {
     loaded_.Parse(lines);
-    const wxString widthKey = "Current_FrameSizeWidth=";
-    const wxString heightKey = "Current_FrameSizeHeight=";
-    for (const wxString& line : lines) {
-        if (line.StartsWith(widthKey))
-            currentWidth_ = line.Mid(widthKey.length());
-        else if (line.StartsWith(heightKey))
-            currentHeight_ = line.Mid(heightKey.length());
-    }
+    currentSize_.Read(SettingValues(lines));
 
     portraitBox_->SetValue(loaded_.portrait == "ON");
     portraitPathField_->ChangeValue(loaded_.portraitDir);
@@ -270,8 +264,8 @@ void A_QuenvarMemoSetting::OnPositionRadio()
 
 void A_QuenvarMemoSetting::OnCurrentSize()
 {
-    widthField_->ChangeValue(currentWidth_);
-    heightField_->ChangeValue(currentHeight_);
+    widthField_->ChangeValue(currentSize_.width);
+    heightField_->ChangeValue(currentSize_.height);
 }
 
 void A_QuenvarMemoSetting::OnOpenPortraitImage()

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_EDITOR_A_QUENVARMEMOSETTING_H
 #define QUENVAR_EDITOR_A_QUENVARMEMOSETTING_H
 
+#include "common/CurrentFrameSize.h"
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
 
@@ -21,7 +22,7 @@ class wxTextCtrl;
 // portrait ("Photo frame") with its picture files, the encoding of "Open
 // Text" and the editor's window size. It loads the diary's settings when
 // built; the caller may overlay its own lines and its present window size
-// ("Current_FrameSizeWidth=", "Current_FrameSizeHeight="). "OK" writes the
+// (CurrentFrameSize). "OK" writes the
 // ten MEMO_ lines itself; when `resultFlag` is set, `resultLines` are those
 // lines, already in the settings file. Choosing a portrait picture writes
 // its three files at once.
@@ -106,8 +107,7 @@ private:
 
     Index index_;
     MemoSettings loaded_;
-    wxString currentWidth_;
-    wxString currentHeight_;
+    CurrentFrameSize currentSize_;
     wxArrayString keywords_;
     int imageSize_ = 0;
     wxString chosenPosition_;

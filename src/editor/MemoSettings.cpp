@@ -1,5 +1,6 @@
 #include "editor/MemoSettings.h"
 
+#include "common/SettingValues.h"
 #include "model/Function.h"
 
 void MemoSettings::Parse(const wxArrayString& lines)
@@ -27,23 +28,11 @@ void MemoSettings::Parse(const wxArrayString& lines)
         {"MEMO_START_TITLE", &MemoSettings::startTitle},
         {"MEMO_TEXT_ENCORD", &MemoSettings::textEncoding},
     };
-    for (const wxString& line : lines) {
-        const int equals = line.Find('=');
-        if (equals == wxNOT_FOUND)
-            continue;
-        const wxString key = line.Left(equals);
-        const wxString value = line.Mid(equals + 1);
-        if (key == "GEN_DATA_LAST_ID") {
-            dataLastId = Function::ReadNumber(value);
-            continue;
-        }
-        for (const auto& k : keys) {
-            if (key == k.key) {
-                this->*k.member = value;
-                break;
-            }
-        }
-    }
+    const SettingValues values(lines);
+    for (const auto& k : keys)
+        values.Read(k.key, this->*k.member);
+    if (values.Has("GEN_DATA_LAST_ID"))
+        dataLastId = Function::ReadNumber(values.Get("GEN_DATA_LAST_ID"));
     frameWidth = Function::ReadNumber(frameWidthText);
     frameHeight = Function::ReadNumber(frameHeightText);
     imageSizeFix = Function::ReadNumber(imageSizeFixText);

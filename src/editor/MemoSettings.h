@@ -33,9 +33,8 @@ struct MemoSettings {
     long imageSizeMin = 0;
     long startImageSize = 0;
 
-    // A line's key is the text before its first "=", its value everything
-    // after it (a start text may hold "=" itself); later lines win, a key no
-    // line names keeps its value. The numbers follow their texts.
+    // Reads the lines as windows do (SettingValues); a key no line names
+    // keeps its value. The numbers follow their texts.
     void Parse(const wxArrayString& lines);
 };
 

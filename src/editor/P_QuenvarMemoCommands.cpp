@@ -2,6 +2,7 @@
 // the result into the entry.
 #include "editor/P_QuenvarMemo.h"
 
+#include "common/CurrentFrameSize.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/A_MemoFinite.h"
@@ -98,8 +99,7 @@ bool P_QuenvarMemo::OpenTextFile(const wxString& path)
 void P_QuenvarMemo::OnSetting(wxCommandEvent&)
 {
     wxArrayString lines = settingLines_;
-    lines.Add(wxString::Format("Current_FrameSizeWidth=%d", GetSize().x));
-    lines.Add(wxString::Format("Current_FrameSizeHeight=%d", GetSize().y));
+    CurrentFrameSize::AddLines(lines, GetSize());
     A_QuenvarMemoSetting dialog(this);
     dialog.LoadSettings(lines);
     dialog.ShowModal();
