@@ -10,9 +10,8 @@ namespace {
 
 std::string Fixture(const std::string& name)
 {
-    std::string folder = __FILE__;
-    folder.erase(folder.rfind('/'));
-    std::ifstream in(folder + "/data/" + name, std::ios::binary);
+    std::ifstream in(std::string(QUENVAR_TEST_DATA) + "/" + name, std::ios::binary);
+    EXPECT_TRUE(in) << "missing fixture " << name;
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
