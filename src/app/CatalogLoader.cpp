@@ -31,10 +31,22 @@ private:
     wxString language_;
 };
 
+wxString& LoadedLanguage()
+{
+    static wxString language;
+    return language;
+}
+
 }  // namespace
+
+wxString RunningLanguage()
+{
+    return LoadedLanguage();
+}
 
 int LoadCatalogFolder(const wxString& folder, const wxString& languageCode)
 {
+    LoadedLanguage() = languageCode;
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     if (!wxDirExists(folder))

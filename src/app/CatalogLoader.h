@@ -9,4 +9,8 @@
 // number of catalogs loaded; none leaves every text in English.
 int LoadCatalogFolder(const wxString& folder, const wxString& languageCode);
 
+// The locale code of the last LoadCatalogFolder call: the language the
+// program runs in (empty before any call).
+wxString RunningLanguage();
+
 #endif

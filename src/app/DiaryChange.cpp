@@ -1,5 +1,6 @@
 #include "app/DiaryChange.h"
 
+#include "app/CatalogLoader.h"
 #include "common/CommandPrompts.h"
 #include "services/Index.h"
 
@@ -28,11 +29,13 @@ bool DiaryChange::AskAndSwitch(CommandPrompts& prompts)
         return false;
     if (!wxFileExists(path) || !IsDiarySettingsFile(path)) {
         prompts.ShowMessage(
-            wxString::Format(_("%s is not the settings file of a diary.\nPlease select \"velmora.cfg\"."), path));
+            wxString::Format(_("%s is not the settings file of a diary.\nPlease select \"velmora.cfg\"."), path),
+            _("Change to a different diary"));
         return false;
     }
     if (!Index().WriteCurrentConfig(path)) {
-        prompts.ShowMessage(_("The current diary could not be changed: current.cfg could not be written."));
+        prompts.ShowMessage(_("The current diary could not be changed: current.cfg could not be written."),
+                            _("Change to a different diary"));
         return false;
     }
     return true;
@@ -43,9 +46,18 @@ bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
     const wxString folder = prompts.ChooseFolder(_("Create a new diary"), wxGetCwd());
     if (folder.empty())
         return false;
+    wxFileName settings = wxFileName::DirName(folder);
+    settings.AppendDir("velmora");
+    settings.SetFullName("velmora.cfg");
+    const bool existed = settings.FileExists();
     if (!Index().CreateDiary(folder)) {
-        prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder));
+        prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder), _("Create a new diary"));
         return false;
     }
+    // A new diary speaks the language the program runs in, not the built-in
+    // default; a diary that was there keeps its own.
+    const wxString language = RunningLanguage();
+    if (!existed && !language.empty() && !Index().WriteLanguage(language))
+        prompts.ShowMessage(_("The language of the new diary could not be stored."), _("Create a new diary"));
     return true;
 }

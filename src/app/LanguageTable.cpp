@@ -111,6 +111,15 @@ wxString CodeForName(const wxString& name, const wxString& fallback)
     return fallback;
 }
 
+wxString FirstStartCode(const wxString& systemCode, const wxString& localeFolder, const wxString& separator)
+{
+    const wxString folder = FolderOfCode(systemCode);
+    for (const LanguageRow& row : rows)
+        if (folder == row.folder && wxDirExists(localeFolder + separator + row.folder))
+            return row.code;
+    return "en_GB";
+}
+
 wxString FolderOfCode(const wxString& code)
 {
     return code.BeforeFirst('_');

@@ -25,6 +25,11 @@ wxArrayString ListPresentNames(const wxString& localeFolder, const wxString& sep
 // first, then table order); `fallback` when none matches.
 wxString CodeForName(const wxString& name, const wxString& fallback);
 
+// The language offered at the very first start: the system's language
+// (`systemCode`, such as "ja_JP" or "de") when a catalog folder exists for
+// it, else English.
+wxString FirstStartCode(const wxString& systemCode, const wxString& localeFolder, const wxString& separator);
+
 // The catalog folder name of a locale code: the part before its first "_".
 wxString FolderOfCode(const wxString& code);
 

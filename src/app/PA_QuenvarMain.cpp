@@ -184,8 +184,17 @@ void PA_QuenvarMain::BuildToolBar()
     for (int c = 0; c < CommandCount; ++c) {
         const Command command = static_cast<Command>(c);
         const Handler handler = HandlerOf(command);
-        if (handler)
-            Bind(wxEVT_MENU, handler, this, CommandId(command));
+        if (handler) {
+            // What an earlier command reported is stale once the next one
+            // runs: the status goes back to the version line first.
+            Bind(
+                wxEVT_MENU,
+                [this, handler](wxCommandEvent& event) {
+                    ShowStatus(versionStatus_);
+                    (this->*handler)(event);
+                },
+                CommandId(command));
+        }
         GetMenuBar()->Enable(CommandId(command), handler != nullptr);
         if (toolBar_->FindById(CommandId(command)))
             toolBar_->EnableTool(CommandId(command), handler != nullptr);
@@ -208,7 +217,8 @@ void PA_QuenvarMain::ParseSettingLines(const wxArrayString& lines)
 
 void PA_QuenvarMain::ShowVersion()
 {
-    SetStatusText(_("Quenvar Ver. ") + settings_.VersionText() + RunVersionCheck(index_, settings_), 0);
+    versionStatus_ = _("Quenvar Ver. ") + settings_.VersionText() + RunVersionCheck(index_, settings_);
+    ShowStatus(versionStatus_);
 }
 
 void PA_QuenvarMain::ReloadSettings()
@@ -235,7 +245,7 @@ void PA_QuenvarMain::OnDataBackup(wxCommandEvent&)
                 ShowStatus(_("Finished backup") + ": " + wxFileName(outcome.archivePath).GetFullName());
             } else {
                 ShowStatus(_("The backup failed."));
-                prompts_->ShowMessage(outcome.message);
+                prompts_->ShowMessage(outcome.message, _("Data Backup"));
             }
         });
     if (started)
@@ -255,7 +265,7 @@ void PA_QuenvarMain::OnDataRecovery(wxCommandEvent&)
             ShowStatus(_("Finished Recovery"));
         } else {
             ShowStatus(_("The recovery failed."));
-            prompts_->ShowMessage(outcome.message);
+            prompts_->ShowMessage(outcome.message, _("Data Recovery"));
         }
     });
     if (started)
@@ -300,7 +310,7 @@ void PA_QuenvarMain::OnSetting(wxCommandEvent&)
     if (index_.WriteSettingLines(dialog.resultLines))
         ShowStatus(_("Change has been applied"));
     else
-        prompts_->ShowMessage(_("The settings could not be saved."));
+        prompts_->ShowMessage(_("The settings could not be saved."), _("Setting"));
     ReloadSettings();
 }
 
@@ -314,8 +324,10 @@ void PA_QuenvarMain::OnChangeDiary(wxCommandEvent&)
 
 void PA_QuenvarMain::OnCreateDiary(wxCommandEvent&)
 {
-    if (DiaryChange::AskAndCreate(*prompts_))
-        ReloadSettings();
+    if (!DiaryChange::AskAndCreate(*prompts_))
+        return;
+    ShowStatus(_("A new diary was created."));
+    ReloadSettings();
 }
 
 void PA_QuenvarMain::OnSelectLanguage(wxCommandEvent&)
@@ -329,7 +341,7 @@ void PA_QuenvarMain::OnSelectLanguage(wxCommandEvent&)
     if (index_.WriteLanguage(dialog.resultCode))
         ShowStatus(_("Please restart"));
     else
-        prompts_->ShowMessage(_("The settings could not be saved."));
+        prompts_->ShowMessage(_("The settings could not be saved."), _("Select Language"));
 }
 
 void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)
@@ -343,7 +355,7 @@ void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)
         if (index_.SetPassword(dialog.resultPassword))
             ShowStatus(_("I set a password."));
         else
-            prompts_->ShowMessage(_("The password could not be stored."));
+            prompts_->ShowMessage(_("The password could not be stored."), _("Password setting"));
     }
     if (dialog.releasedFlag)
         ShowStatus(_("The password has been released."));
@@ -358,5 +370,6 @@ void PA_QuenvarMain::OnHelp(wxCommandEvent&)
     if (!prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
         prompts_->ShowMessage(
             wxString::Format(_("No web browser could be started to show the help.\n\nThe help is the page %s"),
-                             page.GetFullPath()));
+                             page.GetFullPath()),
+            _("Help"));
 }

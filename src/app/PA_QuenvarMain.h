@@ -84,6 +84,8 @@ private:
     std::unique_ptr<CommandPrompts> prompts_;
     DiaryArchiver archiver_;
     FrameSlot memoSlot_;
+    // The status bar's text while no command has reported anything.
+    wxString versionStatus_;
 };
 
 #endif

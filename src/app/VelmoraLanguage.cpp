@@ -1,9 +1,11 @@
 #include "app/VelmoraLanguage.h"
 
+#include "app/CatalogLoader.h"
 #include "app/LanguageTable.h"
 #include "common/DialogButtons.h"
 
 #include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -38,11 +40,31 @@ VelmoraLanguage::VelmoraLanguage(wxWindow* parent, wxWindowID id, const wxPoint&
     if (pos != wxDefaultPosition)
         Move(pos);
     top->SetSizeHints(this);
+    PreselectLanguageInUse();
 
     list_->Bind(wxEVT_LISTBOX, &VelmoraLanguage::OnListSelect, this);
     list_->Bind(wxEVT_LISTBOX_DCLICK, &VelmoraLanguage::OnListDoubleClick, this);
     cancel->Bind(wxEVT_BUTTON, &VelmoraLanguage::OnCancel, this);
     ok->Bind(wxEVT_BUTTON, &VelmoraLanguage::OnOK, this);
+}
+
+void VelmoraLanguage::PreselectLanguageInUse()
+{
+    wxString code = RunningLanguage();
+    if (code.empty())
+        code = LanguageTable::FirstStartCode(wxLocale::GetLanguageCanonicalName(wxLocale::GetSystemLanguage()),
+                                             index_.localeFolder, index_.separatorText);
+    for (const LanguageRow* row = LanguageTable::Begin(); row != LanguageTable::End(); ++row) {
+        if (LanguageTable::FolderOfCode(code) != row->folder)
+            continue;
+        const int item = list_->FindString(wxGetTranslation(wxString::FromUTF8(row->name)), true);
+        if (item != wxNOT_FOUND) {
+            list_->SetSelection(item);
+            list_->EnsureVisible(item);
+            resultCode = code;
+        }
+        return;
+    }
 }
 
 void VelmoraLanguage::SetCodeFromName(const wxString& name)

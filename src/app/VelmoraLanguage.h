@@ -26,6 +26,10 @@ private:
     void OnCancel(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
     void SetCodeFromName(const wxString& name);
+    // Marks the language in use (at the very first start the system's), so
+    // that OK without a click keeps it: GTK would otherwise select the first
+    // row when the list gets the focus.
+    void PreselectLanguageInUse();
 
     Index index_;
     wxListBox* list_ = nullptr;

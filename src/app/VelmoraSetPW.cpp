@@ -29,6 +29,9 @@ VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindo
                                     "alphanumeric characters. [0-9][A-Z][a-z]"));
     rule->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
     passwordBox->Add(rule, expand);
+    passwordBox->Add(new wxStaticText(boxParent, wxID_ANY,
+                                      _("Only the first 8 characters count: the lock keeps no more.")),
+                     expand);
     first_ = new wxTextCtrl(boxParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PASSWORD);
     passwordBox->Add(first_, expand);
     passwordBox->Add(new wxStaticText(boxParent, wxID_ANY, _("Please enter again to confirmation.")), expand);
@@ -60,16 +63,38 @@ VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindo
 
 VelmoraSetPW::~VelmoraSetPW() = default;
 
-bool VelmoraSetPW::AcceptsEntries(const wxString& first, const wxString& second)
+VelmoraSetPW::Fault VelmoraSetPW::CheckEntries(const wxString& first, const wxString& second)
 {
-    if (first != second || first.empty() || first.length() > 8)
-        return false;
+    if (first != second)
+        return Fault::Mismatch;
+    if (first.empty())
+        return Fault::Empty;
+    if (first.length() > 8)
+        return Fault::TooLong;
     for (const wxUniChar c : first) {
         const wint_t w = static_cast<wint_t>(c.GetValue());
         if (!std::iswalpha(w) && !std::iswdigit(w) && c != '+' && c != '-')
-            return false;
+            return Fault::Characters;
     }
-    return true;
+    return Fault::None;
+}
+
+wxString VelmoraSetPW::FaultMessage(Fault fault)
+{
+    switch (fault) {
+    case Fault::Mismatch:
+        return _("The two entries are not the same.\nPlease type the same password twice.");
+    case Fault::Empty:
+        return _("Please enter a password.");
+    case Fault::TooLong:
+        return _("The password is longer than 8 characters.\nThe lock keeps only the first 8 characters, so please "
+                 "choose a password of at most 8.");
+    case Fault::Characters:
+        return _("A password may hold only letters, digits, \"+\" and \"-\".");
+    case Fault::None:
+        break;
+    }
+    return wxString();
 }
 
 void VelmoraSetPW::OnRelease(wxCommandEvent&)
@@ -77,9 +102,9 @@ void VelmoraSetPW::OnRelease(wxCommandEvent&)
     if (index_.IsPasswordSet()) {
         releasedFlag = index_.ClearPassword() && !index_.IsPasswordSet();
         if (!releasedFlag)
-            prompts_->ShowMessage(_("The password could not be released."));
+            prompts_->ShowMessage(_("The password could not be released."), _("Setting a Password"));
     } else {
-        prompts_->ShowMessage(_("Password is not set"));
+        prompts_->ShowMessage(_("Password is not set"), _("Setting a Password"));
     }
     resultFlag = false;
     EndDialog(wxID_CANCEL);
@@ -93,8 +118,9 @@ void VelmoraSetPW::OnCancel(wxCommandEvent&)
 
 void VelmoraSetPW::OnOK(wxCommandEvent&)
 {
-    if (!AcceptsEntries(first_->GetValue(), second_->GetValue())) {
-        prompts_->ShowMessage(_("Incorrect input"));
+    const Fault fault = CheckEntries(first_->GetValue(), second_->GetValue());
+    if (fault != Fault::None) {
+        prompts_->ShowMessage(FaultMessage(fault), _("Setting a Password"));
         return;
     }
     resultPassword = first_->GetValue();

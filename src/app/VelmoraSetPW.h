@@ -22,10 +22,14 @@ public:
     // own.
     void SetPrompts(CommandPrompts* prompts) { prompts_ = prompts ? prompts : &ownPrompts_; }
 
-    // Both entries the same, one to eight characters, each a letter, a
-    // digit, "+" or "-". An empty password is refused: it would be passed
-    // by cancelling the start-up prompt.
-    static bool AcceptsEntries(const wxString& first, const wxString& second);
+    // Why two entries cannot be a password, or Fault::None when they can:
+    // both the same, one to eight characters (the lock's hash keeps no
+    // more), each a letter, a digit, "+" or "-". An empty password is
+    // refused: it would be passed by cancelling the start-up prompt.
+    enum class Fault { None, Mismatch, Empty, TooLong, Characters };
+    static Fault CheckEntries(const wxString& first, const wxString& second);
+    // What the user is told about a fault.
+    static wxString FaultMessage(Fault fault);
 
     bool resultFlag = false;
     bool releasedFlag = false;

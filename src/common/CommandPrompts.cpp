@@ -19,9 +19,9 @@ wxString AbsoluteFolder(const wxString& folder)
 
 }  // namespace
 
-void DialogCommandPrompts::ShowMessage(const wxString& message)
+void DialogCommandPrompts::ShowMessage(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(message, wxMessageBoxCaptionStr, wxOK | wxCENTRE);
+    wxMessageBox(message, caption, wxOK | wxCENTRE);
 }
 
 wxString DialogCommandPrompts::ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard)

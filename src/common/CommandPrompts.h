@@ -12,8 +12,9 @@ class CommandPrompts {
 public:
     virtual ~CommandPrompts() = default;
 
-    // A centred message box with one OK button and the caption "Message".
-    virtual void ShowMessage(const wxString& message) = 0;
+    // A centred message box with one OK button; the caption names the
+    // window or command the message comes from.
+    virtual void ShowMessage(const wxString& message, const wxString& caption) = 0;
     // A file chooser for one existing file; its full path, or empty when the
     // user cancelled.
     virtual wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) = 0;
@@ -29,7 +30,7 @@ class DialogCommandPrompts : public CommandPrompts {
 public:
     explicit DialogCommandPrompts(wxWindow* parent) : parent_(parent) {}
 
-    void ShowMessage(const wxString& message) override;
+    void ShowMessage(const wxString& message, const wxString& caption) override;
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) override;
     wxString ChooseFolder(const wxString& message, const wxString& startFolder) override;
     bool OpenInBrowser(const wxString& url) override;

@@ -290,7 +290,7 @@ bool HtmlViewDetailedSearch::OnSaveFile()
         rows.push_back({grid_->GetCellValue(row, NameColumn), grid_->GetCellValue(row, CriteriaColumn)});
     if (!index_.WriteSearchList(diaryFolder_, SavedSearches::Compose(rows))) {
         status_->SetLabel(wxString());
-        prompts_->ShowMessage(_("Can not save!"));
+        prompts_->ShowMessage(_("Can not save!"), _("Advanced Search"));
         return false;
     }
     status_->SetLabel(_("Save completed"));

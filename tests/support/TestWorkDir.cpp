@@ -1,5 +1,7 @@
 #include "support/TestWorkDir.h"
 
+#include <wx/translation.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +31,9 @@ TestWorkDir::TestWorkDir()
 
 TestWorkDir::~TestWorkDir()
 {
+    // Catalogs a test loaded go with it, so the next test reads the texts
+    // as written.
+    wxTranslations::Set(nullptr);
     std::error_code ignored;
     fs::current_path(oldCwd_, ignored);
     ::setenv("HOME", oldHome_.c_str(), 1);

@@ -1,8 +1,11 @@
 #include "app/CatalogLoader.h"
+#include "app/LanguageTable.h"
 #include "app/VelmoraLanguage.h"
 
 #include "support/TestWorkDir.h"
 
+#include <wx/app.h>
+#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/translation.h>
 
@@ -44,7 +47,6 @@ TEST_F(LanguageDialogTest, ListsPresentCatalogFoldersInTableOrder)
     EXPECT_EQ(names[1], "Japanese");
     EXPECT_EQ(names[2], "Chinese (Simplified)");
     EXPECT_FALSE(dialog.resultFlag);
-    EXPECT_EQ(dialog.resultCode, "");
 }
 
 TEST_F(LanguageDialogTest, SelectionsHandBackTheLastCode)
@@ -77,6 +79,44 @@ TEST_F(LanguageDialogTest, JapaneseCatalogTranslatesNamesAndTheyStillMatch)
     }
     LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/none")), "en_GB");
     EXPECT_EQ(_("Japanese"), "Japanese");
+}
+
+TEST_F(LanguageDialogTest, OKWithoutAClickKeepsTheLanguageInUse)
+{
+    work.InstallResources();
+    for (const char* code : {"ja_JP", "en_GB"}) {
+        const wxString language(code);
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + LanguageTable::FolderOfCode(language),
+                          language);
+        VelmoraLanguage dialog(nullptr);
+        dialog.Show();
+        // GTK selects the first row when the list gets the focus.
+        dialog.LanguageList()->SetFocus();
+        wxTheApp->Yield();
+        EXPECT_EQ(dialog.LanguageList()->GetStringSelection(),
+                  language == "ja_JP" ? wxString::FromUTF8("日本語") : wxString("English"));
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        ok.SetEventObject(dialog.FindWindow(wxID_OK));
+        dialog.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        EXPECT_TRUE(dialog.resultFlag);
+        EXPECT_EQ(dialog.resultCode, language);
+    }
+}
+
+TEST(LanguageFirstStart, OffersTheSystemLanguageWhenItHasCatalogsElseEnglish)
+{
+    TestWorkDir work;
+    for (const char* name : {"en", "ja", "fr"})
+        ::mkdir(work.Path(std::string("share/quenvar/locale/") + name).c_str(), 0777);
+    const wxString folder = wxString::FromUTF8(work.Path("share/quenvar/locale"));
+    const struct {
+        const char* system;
+        const char* offered;
+    } cases[] = {
+        {"ja_JP", "ja_JP"}, {"fr_CA", "fr_FR"}, {"fr", "fr_FR"}, {"de_DE", "en_GB"}, {"en_US", "en_GB"}, {"", "en_GB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageTable::FirstStartCode(c.system, folder, "/"), c.offered) << c.system;
 }
 
 }  // namespace

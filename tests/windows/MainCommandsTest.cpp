@@ -1,3 +1,4 @@
+#include "app/CatalogLoader.h"
 #include "app/PA_QuenvarMain.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
@@ -7,6 +8,7 @@
 #include "ScriptedCommandPrompts.h"
 #include "support/TestWorkDir.h"
 
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
@@ -107,13 +109,13 @@ TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
     EXPECT_EQ(Setting("GEN_DIARY_NAME="), "Days in the hills");
     EXPECT_EQ(frame->Settings().diaryName, "Days in the hills");
 
-    // Cancel stores nothing and says nothing.
+    // Cancel stores nothing; what the last command said is gone.
     frame->SetStatusText("before");
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), ActOnDialog<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
                       d.DiaryNameEntry()->ChangeValue("Dropped");
                       EXPECT_TRUE(ClickButton(&d, "Cancel"));
                   }));
-    EXPECT_EQ(Status(), "before");
+    EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
     EXPECT_EQ(Setting("GEN_DIARY_NAME="), "Days in the hills");
 }
 
@@ -135,7 +137,7 @@ TEST_F(MainCommandsTest, ChangeDiaryTakesOnlyADiarysSettingsFile)
     ASSERT_EQ(prompts->messages.size(), 1u);
     EXPECT_TRUE(prompts->messages[0].Contains("is not the settings file of a diary"));
     EXPECT_EQ(work.Read("current.cfg"), work.Path("velmora/velmora.cfg"));
-    EXPECT_EQ(Status(), "before");
+    EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
 
     // A settings file under another name still holds its diary's id.
     prompts->file = wxString::FromUTF8(work.Path("renamed.cfg"));
@@ -150,8 +152,10 @@ TEST_F(MainCommandsTest, ChangeDiaryTakesOnlyADiarysSettingsFile)
     EXPECT_EQ(frame->Settings().diaryName, "Other diary");
 }
 
-TEST_F(MainCommandsTest, CreateDiaryMakesItCurrent)
+TEST_F(MainCommandsTest, CreateDiaryMakesItCurrentInTheRunningLanguage)
 {
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/en")), "en_GB");
+    frame->SetStatusText("The recovery failed.");
     work.Write("new one/.keep", "");
     prompts->folder = wxString::FromUTF8(work.Path("new one"));
     Run(PA_QuenvarMain::CmdCreateDiary);
@@ -159,11 +163,36 @@ TEST_F(MainCommandsTest, CreateDiaryMakesItCurrent)
     EXPECT_TRUE(work.Exists("new one/velmora/velmora.cfg"));
     EXPECT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
     EXPECT_TRUE(frame->MonthFiles().empty());
+    EXPECT_EQ(Setting("GEN_LANGUAGE="), "en_GB");
+    EXPECT_EQ(Status(), "A new diary was created.");
+
+    // A diary that is already there keeps its own language.
+    ASSERT_TRUE(Index().WriteLanguage("ja_JP"));
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/en")), "en_GB");
+    Run(PA_QuenvarMain::CmdCreateDiary);
+    EXPECT_EQ(Setting("GEN_LANGUAGE="), "ja_JP");
 
     prompts->folder = wxString::FromUTF8(work.Path("no such folder"));
     Run(PA_QuenvarMain::CmdCreateDiary);
     ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_EQ(prompts->captions[0], "Create a new diary");
     EXPECT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
+    EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
+}
+
+TEST_F(MainCommandsTest, SelectLanguageThenOKWithoutAClickKeepsTheLanguage)
+{
+    for (const char* code : {"ja_JP", "en_GB"}) {
+        ASSERT_TRUE(Index().WriteLanguage(code));
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + wxString(code).Left(2), code);
+        wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), ActOnDialog<VelmoraLanguage>([](VelmoraLanguage& d) {
+                          d.LanguageList()->SetFocus();
+                          wxTheApp->Yield();
+                          wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                          d.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+                      }));
+        EXPECT_EQ(Index().ReadLanguage(), code);
+    }
 }
 
 TEST_F(MainCommandsTest, SelectLanguageStoresTheCodeForTheNextStart)
@@ -195,14 +224,16 @@ TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
     EXPECT_EQ(Status(), "The password has been released.");
     EXPECT_FALSE(work.Exists("share/quenvar/design/user.cfg"));
 
-    // Release with no password: a message, and the status stays.
+    // Release with no password: a message, and the last command's report
+    // is gone.
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
                       EXPECT_TRUE(wxWindow::FindWindowByLabel("Currently, password is not set", &d));
                       EXPECT_TRUE(ClickButton(&d, "Release"));
                   }));
     ASSERT_EQ(prompts->messages.size(), 1u);
     EXPECT_EQ(prompts->messages[0], "Password is not set");
-    EXPECT_EQ(Status(), "The password has been released.");
+    EXPECT_EQ(prompts->captions[0], "Setting a Password");
+    EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
 }
 
 TEST_F(MainCommandsTest, HelpOpensTheIndexPageOrSaysWhyNot)
@@ -218,6 +249,10 @@ TEST_F(MainCommandsTest, HelpOpensTheIndexPageOrSaysWhyNot)
     Run(PA_QuenvarMain::CmdHelp);
     ASSERT_EQ(prompts->messages.size(), 1u);
     EXPECT_TRUE(prompts->messages[0].StartsWith("No web browser could be started")) << prompts->messages[0];
+    // The page's path, so the user can open it by hand.
+    EXPECT_TRUE(prompts->messages[0].EndsWith(wxString::FromUTF8(work.Root()) + "/share/quenvar/help/ja/index.htm"))
+        << prompts->messages[0];
+    EXPECT_EQ(prompts->captions[0], "Help");
 }
 
 TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)

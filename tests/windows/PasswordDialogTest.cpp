@@ -8,27 +8,28 @@
 
 namespace {
 
-TEST(PasswordEntries, AcceptOnlyUpToEightLettersDigitsAndSigns)
+TEST(PasswordEntries, SayWhyTheyAreRefused)
 {
+    using Fault = VelmoraSetPW::Fault;
     const struct {
         const char* first;
         const char* second;
-        bool accepted;
+        Fault fault;
     } cases[] = {
-        {"abcd1234", "abcd1234", true},
-        {"abcd12345", "abcd12345", false},
-        {"ABCD1234", "abcd1234", false},
-        {"ab+cd-12", "ab+cd-12", true},
-        {"ab cd", "ab cd", false},
-        {"ab_cd", "ab_cd", false},
-        {" ", " ", false},
-        {"", "", false},
-        {"abc", "abd", false},
-        {"日記", "日記", true},
+        {"abcd1234", "abcd1234", Fault::None},
+        {"abcd12345", "abcd12345", Fault::TooLong},
+        {"Secret12xyz", "Secret12xyz", Fault::TooLong},
+        {"ABCD1234", "abcd1234", Fault::Mismatch},
+        {"abc", "abd", Fault::Mismatch},
+        {"ab+cd-12", "ab+cd-12", Fault::None},
+        {"ab cd", "ab cd", Fault::Characters},
+        {"ab_cd", "ab_cd", Fault::Characters},
+        {" ", " ", Fault::Characters},
+        {"", "", Fault::Empty},
+        {"日記", "日記", Fault::None},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(VelmoraSetPW::AcceptsEntries(wxString::FromUTF8(c.first), wxString::FromUTF8(c.second)),
-                  c.accepted)
+        EXPECT_EQ(VelmoraSetPW::CheckEntries(wxString::FromUTF8(c.first), wxString::FromUTF8(c.second)), c.fault)
             << "'" << c.first << "' / '" << c.second << "'";
     }
 }
@@ -52,20 +53,36 @@ protected:
     std::unique_ptr<VelmoraSetPW> dialog;
 };
 
-TEST_F(PasswordDialogTest, RefusedEntriesKeepTheDialogOpen)
+TEST_F(PasswordDialogTest, RefusedEntriesSayWhyAndKeepTheDialogOpen)
 {
-    Type("abcd12345", "abcd12345");
-    ASSERT_TRUE(ClickButton(dialog.get(), "OK"));
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0], "Incorrect input");
-    EXPECT_FALSE(dialog->resultFlag);
-    EXPECT_EQ(dialog->FirstEntry()->GetValue(), "abcd12345");
+    const struct {
+        const char* first;
+        const char* second;
+        const char* message;
+    } refused[] = {
+        {"abcd1234", "abcd1243", "The two entries are not the same."},
+        {"Secret12xyz", "Secret12xyz", "The password is longer than 8 characters."},
+        {"ab_cd", "ab_cd", "A password may hold only letters, digits"},
+    };
+    for (const auto& r : refused) {
+        Type(r.first, r.second);
+        ASSERT_TRUE(ClickButton(dialog.get(), "OK"));
+        ASSERT_FALSE(prompts.messages.empty());
+        EXPECT_TRUE(prompts.messages.back().StartsWith(r.message)) << prompts.messages.back();
+        EXPECT_EQ(prompts.captions.back(), "Setting a Password");
+        EXPECT_FALSE(dialog->resultFlag);
+        EXPECT_EQ(dialog->FirstEntry()->GetValue(), r.first);
+    }
+    EXPECT_EQ(prompts.messages.size(), 3u);
+    // The dialog says up front that more than eight characters do not count.
+    EXPECT_TRUE(wxWindow::FindWindowByLabel("Only the first 8 characters count: the lock keeps no more.",
+                                            dialog.get()));
 
     Type("abcd1234", "abcd1234");
     ASSERT_TRUE(ClickButton(dialog.get(), "OK"));
     EXPECT_TRUE(dialog->resultFlag);
     EXPECT_EQ(dialog->resultPassword, "abcd1234");
-    EXPECT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages.size(), 3u);
     // The opener stores it; the dialog itself writes nothing.
     EXPECT_FALSE(work.Exists("share/quenvar/design/user.cfg"));
 }

@@ -18,9 +18,14 @@ public:
     wxString folder;
     bool browserStarts = true;
     std::vector<wxString> messages;
+    std::vector<wxString> captions;
     std::vector<wxString> urls;
 
-    void ShowMessage(const wxString& message) override { messages.push_back(message); }
+    void ShowMessage(const wxString& message, const wxString& caption) override
+    {
+        messages.push_back(message);
+        captions.push_back(caption);
+    }
     wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return file; }
     wxString ChooseFolder(const wxString&, const wxString&) override { return folder; }
     bool OpenInBrowser(const wxString& url) override
