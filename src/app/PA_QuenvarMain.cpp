@@ -9,6 +9,7 @@
 #include "editor/A_KeywordEditor.h"
 #include "common/Pictures.h"
 #include "editor/P_QuenvarMemo.h"
+#include "viewers/P_ViewDiary.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -62,6 +63,8 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     ShowVersion();
     if (settings_.startMemo == "ON")
         OpenMemo();
+    if (settings_.startDiary == "ON")
+        OpenDiary();
 }
 
 PA_QuenvarMain::~PA_QuenvarMain() = default;
@@ -75,6 +78,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnDataRecovery;
     case CmdMemo:
         return &PA_QuenvarMain::OnMemo;
+    case CmdDiary:
+        return &PA_QuenvarMain::OnDiary;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
     case CmdSetting:
@@ -280,6 +285,16 @@ void PA_QuenvarMain::OpenMemo()
 void PA_QuenvarMain::OnMemo(wxCommandEvent&)
 {
     OpenMemo();
+}
+
+void PA_QuenvarMain::OpenDiary()
+{
+    (new P_ViewDiary(this))->Show();
+}
+
+void PA_QuenvarMain::OnDiary(wxCommandEvent&)
+{
+    OpenDiary();
 }
 
 void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)

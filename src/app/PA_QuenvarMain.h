@@ -64,6 +64,9 @@ private:
     // The entry editor this window opened, shown again while it is open.
     void OpenMemo();
     void OnMemo(wxCommandEvent& event);
+    // A new day view at every use: several may be open at once.
+    void OpenDiary();
+    void OnDiary(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     void OnSetting(wxCommandEvent& event);
     void OnChangeDiary(wxCommandEvent& event);

@@ -1,5 +1,6 @@
 #include "app/CatalogLoader.h"
 #include "app/PA_QuenvarMain.h"
+#include "viewers/P_ViewDiary.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
@@ -75,19 +76,19 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
-                                  M::CmdKeywordEditor};
-    const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdDiary, M::CmdGridTextFile,
+                                  M::CmdKeywordEditor, M::CmdDiary};
+    const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)
         EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
-    // The "Environment", "Help" and "Memo" tools work; "Diary" waits for its viewer.
+    // The "Environment", "Help", "Memo" and "Diary" tools work.
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSetting)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
-    EXPECT_FALSE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
 }
 
 TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
@@ -291,6 +292,35 @@ TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
     ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
     EXPECT_EQ(Status(), "The recovery failed.");
     EXPECT_EQ(prompts->messages.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+int OpenDayViews()
+{
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<P_ViewDiary*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+    return count;
+}
+
+TEST_F(MainCommandsTest, DiaryOpensANewDayViewEachTimeAndAtStartWhenAsked)
+{
+    Run(PA_QuenvarMain::CmdDiary);
+    Run(PA_QuenvarMain::CmdDiary);
+    EXPECT_EQ(OpenDayViews(), 2);
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<P_ViewDiary*>(window))
+            window->Destroy();
+    wxTheApp->Yield();
+
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("GEN_START_DIARY=ON", ',')));
+    auto* started = new PA_QuenvarMain(nullptr);
+    EXPECT_EQ(OpenDayViews(), 1);
+    started->Destroy();
+    wxTheApp->Yield();
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#include "viewers/DayBook.h"
+
+#include "services/Index.h"
+#include "viewers/ViewerSettings.h"
+
+#include <wx/intl.h>
+
+bool DayBook::Load(Index& index)
+{
+    settings = index.ReadSettingLines();
+    monthFiles = index.ListDataFiles(settings);
+    viewSettings = ViewerSettings::Usable(index.ListViewSettingLines(settings));
+    if (monthFiles.empty())
+        return false;
+    index.LoadRecordLines(monthFiles, records);
+    Activate(records);
+    return true;
+}
+
+void DayBook::Activate(const wxArrayString& active)
+{
+    days.BuildDateList(active);
+    days.BuildGroups(active);
+}
+
+wxString DayBook::NotFoundPage(Index& index) const
+{
+    return index.RenderMessagePage(_("The target was not found."), viewSettings);
+}
+
+DayBook::Screens DayBook::Render(Index& index, const wxString& date1, const wxString& date2) const
+{
+    Screens screens;
+    screens.records1 = days.EntriesOf(date1);
+    screens.records2 = days.EntriesOf(date2);
+    screens.page1 = screens.records1.empty() ? NotFoundPage(index) : index.RenderDayPage(screens.records1, viewSettings);
+    screens.page2 = screens.records2.empty() ? NotFoundPage(index) : index.RenderDayPage(screens.records2, viewSettings);
+    return screens;
+}

@@ -1,0 +1,44 @@
+#ifndef QUENVAR_VIEWERS_DAYBOOK_H
+#define QUENVAR_VIEWERS_DAYBOOK_H
+
+#include "viewers/DiaryDays.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class Index;
+
+// What a day view has read and how it turns two dates into two pages; no
+// window here, so the bench and the tests run it as the view does.
+class DayBook {
+public:
+    // Reads the settings, and with month files registered every record,
+    // the date list and the groups. False when no month file is registered:
+    // then only the settings, the month files and the view settings are new.
+    bool Load(Index& index);
+
+    // Makes `active` (all records, or a search's results) what the date list
+    // and the groups are built from.
+    void Activate(const wxArrayString& active);
+
+    // The entries and pages of two dates; a date without entries (or
+    // DiaryDays::NoDate) gets the not-found page.
+    struct Screens {
+        wxArrayString records1;
+        wxArrayString records2;
+        wxString page1;
+        wxString page2;
+    };
+    Screens Render(Index& index, const wxString& date1, const wxString& date2) const;
+    // The not-found page in the view's colours.
+    wxString NotFoundPage(Index& index) const;
+
+    wxArrayString settings;
+    // Usable view settings (see ViewerSettings::Usable).
+    wxArrayString viewSettings;
+    wxArrayString monthFiles;
+    wxArrayString records;
+    DiaryDays days;
+};
+
+#endif

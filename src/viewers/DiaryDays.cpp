@@ -1,0 +1,142 @@
+#include "viewers/DiaryDays.h"
+
+#include "model/Config.h"
+
+#include <algorithm>
+#include <functional>
+
+const wxString DiaryDays::NoDate = "NO";
+
+namespace {
+
+// The "YYYY/MM/DD" part of each record's time; empty where the time does
+// not read as a date.
+std::vector<wxString> DatesOf(const wxArrayString& records)
+{
+    const Config model;
+    const wxString time("time");
+    std::vector<wxString> dates;
+    dates.reserve(records.size());
+    wxDateTime parsed;
+    for (const wxString& record : records) {
+        const wxString date = model.GetDatePart(model.GetRecordField(record, time));
+        dates.push_back(model.ParseDate(date, parsed) ? date : wxString());
+    }
+    return dates;
+}
+
+}  // namespace
+
+bool DiaryDays::BuildDateList(const wxArrayString& records)
+{
+    if (records.empty())
+        return false;
+    dates_.clear();
+    for (const wxString& date : DatesOf(records))
+        if (!date.empty() && (dates_.empty() || dates_.Last() != date))
+            dates_.push_back(date);
+    return true;
+}
+
+void DiaryDays::BuildGroups(const wxArrayString& records)
+{
+    records_ = records;
+    byDate_.clear();
+    const std::vector<wxString> dates = DatesOf(records);
+    for (size_t i = 0; i < dates.size(); ++i)
+        if (!dates[i].empty())
+            byDate_[dates[i]].push_back(i);
+}
+
+wxArrayString DiaryDays::NewestFirst() const
+{
+    wxArrayString sorted = dates_;
+    std::sort(sorted.begin(), sorted.end(), std::greater<wxString>());
+    return sorted;
+}
+
+wxArrayString DiaryDays::EntriesOf(const wxString& date) const
+{
+    wxArrayString entries;
+    const auto found = byDate_.find(date);
+    if (found != byDate_.end())
+        for (size_t i : found->second)
+            entries.push_back(records_[i]);
+    return entries;
+}
+
+wxString DiaryDays::DateAfter(int p) const
+{
+    return p + 1 < static_cast<int>(dates_.size()) ? dates_[p + 1] : NoDate;
+}
+
+int DiaryDays::Position(const wxString& date) const
+{
+    const int i = dates_.Index(date);
+    return i == wxNOT_FOUND ? -1 : i;
+}
+
+long DiaryDays::Number(const wxString& date)
+{
+    wxString digits = date;
+    digits.Replace("/", "");
+    return Function::ReadNumber(digits);
+}
+
+DiaryDays::Pair DiaryDays::ShowPicked(const wxString& shown, bool twoScreens) const
+{
+    for (size_t i = 0; i < dates_.size(); ++i)
+        if (shown.Contains(dates_[i]))
+            return Pair{shown, DateAfter(static_cast<int>(i)), false};
+    const Function f;
+    long n = 0;
+    if (dates_.empty() || !f.ParseDateNumber(shown, n))
+        return Pair{shown, NoDate, false};
+    // The nearest listed date before the shown one; on two screens the pair
+    // that ends with it.
+    int j = static_cast<int>(dates_.size()) - 1;
+    for (; j >= 0; --j) {
+        long listed = 0;
+        f.ParseDateNumber(dates_[j], listed);
+        if (listed < n)
+            break;
+    }
+    const int p = j <= 0 ? 0 : (twoScreens ? j - 1 : j);
+    return Pair{dates_[p], DateAfter(p), true};
+}
+
+int DiaryDays::StepBack(const wxString& shown, bool twoScreens) const
+{
+    const int last = static_cast<int>(dates_.size()) - 1;
+    if (last < 0)
+        return -1;
+    const int step = twoScreens ? 2 : 1;
+    const int i = Position(shown);
+    if (i >= 0)
+        return std::max(i - step, 0);
+    if (last == 0)
+        return 0;
+    const long n = Number(shown);
+    for (int k = last; k >= 0; --k)
+        if (Number(dates_[k]) < n)
+            return std::max(k + 1 - step, 0);
+    // Before the first date: round to the latest.
+    return last;
+}
+
+int DiaryDays::StepForward(const wxString& shown, bool twoScreens) const
+{
+    const int last = static_cast<int>(dates_.size()) - 1;
+    if (last < 0)
+        return -1;
+    const int step = twoScreens ? 2 : 1;
+    const int i = Position(shown);
+    if (i >= 0)
+        return std::min(i + step, last);
+    const long n = Number(shown);
+    for (int m = 0; m <= last; ++m)
+        if (Number(dates_[m]) > n)
+            return m == 0 ? 0 : std::min(m - 1 + step, last);
+    // After the last date: round to the first.
+    return 0;
+}

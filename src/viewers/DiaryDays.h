@@ -1,0 +1,62 @@
+#ifndef QUENVAR_VIEWERS_DIARYDAYS_H
+#define QUENVAR_VIEWERS_DIARYDAYS_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <map>
+#include <vector>
+
+// The dates with entries that a day view pages through, and each date's
+// entries. No window here: the view asks which dates to show and shows them.
+//
+// The date list keeps record order (oldest first when the month files are
+// in order) with adjacent repeats dropped; a record whose time does not read
+// as a date is left out, so no impossible date is ever listed.
+class DiaryDays {
+public:
+    // "NO": the second date when there is none; it matches no entry.
+    static const wxString NoDate;
+
+    // Rebuilds the date list from `records`; false, changing nothing, when
+    // there are none.
+    bool BuildDateList(const wxArrayString& records);
+    // Sorts `records` by date so that a date's entries are found without a
+    // scan of the whole list. Entries keep their record order.
+    void BuildGroups(const wxArrayString& records);
+
+    const wxArrayString& Dates() const { return dates_; }
+    // The date list newest first, as the list of dates shows it.
+    wxArrayString NewestFirst() const;
+    // The entries of a "YYYY/MM/DD" date, in record order.
+    wxArrayString EntriesOf(const wxString& date) const;
+
+    // What to show for a date picked from the calendar or the list: the date
+    // itself with the listed date after it, or, when it has no entries, the
+    // nearest listed date before it (on two screens the pair that ends
+    // there); `moved` says whether the picker must move to `first`.
+    struct Pair {
+        wxString first;
+        wxString second;
+        bool moved = false;
+    };
+    Pair ShowPicked(const wxString& shown, bool twoScreens) const;
+
+    // The position "Previous page" and "Next page" move to from the shown
+    // date, wrapping round at either end; -1 while no date is listed.
+    int StepBack(const wxString& shown, bool twoScreens) const;
+    int StepForward(const wxString& shown, bool twoScreens) const;
+
+    // The listed date after position `p`, or NoDate after the last.
+    wxString DateAfter(int p) const;
+
+private:
+    int Position(const wxString& date) const;
+    static long Number(const wxString& date);
+
+    wxArrayString dates_;
+    wxArrayString records_;
+    std::map<wxString, std::vector<size_t>> byDate_;
+};
+
+#endif

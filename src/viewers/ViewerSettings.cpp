@@ -1,0 +1,102 @@
+#include "viewers/ViewerSettings.h"
+
+#include "model/SettingsDefaults.h"
+
+#include <functional>
+
+namespace {
+
+const long MinSide = 100;
+const long MaxSide = 10000;
+
+wxString DefaultOf(const wxString& key)
+{
+    const int index = SettingsDefaults::IndexOf(key);
+    return index < 0 ? wxString() : SettingsDefaults::DefaultValues(wxString())[index];
+}
+
+bool IsWholeNumber(const wxString& text, long low, long high)
+{
+    long number = 0;
+    return !text.empty() && text.find_first_not_of("0123456789") == wxString::npos && text.ToLong(&number) &&
+           number >= low && number <= high;
+}
+
+bool OneOf(const wxString& value, std::initializer_list<const char*> allowed)
+{
+    for (const char* word : allowed)
+        if (value == word)
+            return true;
+    return false;
+}
+
+// "#RRGGBB" or a colour name such as "white".
+bool IsColour(const wxString& value)
+{
+    if (value.StartsWith("#"))
+        return value.length() == 7 && value.find_first_not_of("0123456789abcdefABCDEF", 1) == wxString::npos;
+    if (value.empty())
+        return false;
+    for (wxUniChar c : value)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    return true;
+}
+
+const struct {
+    const char* key;
+    std::function<bool(const wxString&)> usable;
+} Checks[] = {
+    {"VIEW_BACK", [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE"}); }},
+    {"VIEW_DECORATION", [](const wxString& v) { return OneOf(v, {"YES", "NO"}); }},
+    {"VIEW_SEPARATOR", [](const wxString& v) { return OneOf(v, {"HR", "IMG", "NULL"}); }},
+    {"VIEW_COLOR_BACK", IsColour},
+    {"VIEW_COLOR_FONT", IsColour},
+    {"VIEW_COLOR_DECO_BACK", IsColour},
+    {"VIEW_STEP", [](const wxString& v) { return IsWholeNumber(v, 1, 20); }},
+};
+
+}  // namespace
+
+namespace ViewerSettings {
+
+wxString Value(const wxArrayString& lines, const wxString& key)
+{
+    const wxString marked = key + "=";
+    wxString value;
+    for (const wxString& line : lines) {
+        if (!line.Contains(marked))
+            continue;
+        value = line;
+        value.Replace(marked, wxString());
+    }
+    return value;
+}
+
+wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey)
+{
+    const auto side = [&lines](const wxString& key) {
+        wxString value = Value(lines, key);
+        if (!IsWholeNumber(value, MinSide, MaxSide))
+            value = DefaultOf(key);
+        long number = 0;
+        value.ToLong(&number);
+        return static_cast<int>(number);
+    };
+    return wxSize(side(widthKey), side(heightKey));
+}
+
+wxArrayString Usable(const wxArrayString& viewLines)
+{
+    wxArrayString usable = viewLines;
+    for (wxString& line : usable) {
+        const wxString key = line.BeforeFirst('=');
+        for (const auto& check : Checks) {
+            if (key == check.key && !check.usable(line.AfterFirst('=')))
+                line = key + "=" + DefaultOf(key);
+        }
+    }
+    return usable;
+}
+
+}  // namespace ViewerSettings

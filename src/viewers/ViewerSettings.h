@@ -1,0 +1,28 @@
+#ifndef QUENVAR_VIEWERS_VIEWERSETTINGS_H
+#define QUENVAR_VIEWERS_VIEWERSETTINGS_H
+
+#include <wx/arrstr.h>
+#include <wx/gdicmn.h>
+#include <wx/string.h>
+
+// How the viewers read their settings lines. A value the user or an old
+// file left unusable (a frame size that is no number or out of range, an
+// unknown page background, an unreadable colour) falls back to its default,
+// so no view opens invisible or with an empty page.
+namespace ViewerSettings {
+
+// The value of the last line that holds `key` followed by "=": that line
+// with every occurrence of it removed; empty when no line holds it.
+wxString Value(const wxArrayString& lines, const wxString& key);
+
+// The frame size from the two keys (e.g. "ViewDiary_FrameSizeWidth"); each
+// side that is no whole number from 100 to 10000 takes its default.
+wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey);
+
+// The view settings with every unusable design value replaced by its
+// default; other lines unchanged, in order.
+wxArrayString Usable(const wxArrayString& viewLines);
+
+}  // namespace ViewerSettings
+
+#endif

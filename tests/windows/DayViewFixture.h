@@ -1,0 +1,86 @@
+#ifndef QUENVAR_TESTS_DAYVIEWFIXTURE_H
+#define QUENVAR_TESTS_DAYVIEWFIXTURE_H
+
+#include "services/Index.h"
+#include "viewers/P_ViewDiary.h"
+
+#include "SearchTestData.h"
+#include "support/TestWorkDir.h"
+
+#include <wx/app.h>
+#include <wx/statusbr.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// A day view on a temporary diary whose entries the test writes, its
+// commands run as the menus run them.
+class DayViewFixture : public WorkDirTest {
+public:
+    struct Entry {
+        std::string id;
+        std::string time;
+        std::string diary;
+    };
+
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
+    void TearDown() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            window->Destroy();
+        wxTheApp->Yield();
+    }
+
+    // Writes the entries into their month files, in the order given, and
+    // registers the files.
+    void Write(const std::vector<Entry>& entries)
+    {
+        std::map<std::string, std::string> files;
+        for (const Entry& e : entries)
+            files[e.time.substr(0, 4) + "/" + e.time.substr(0, 4) + e.time.substr(5, 2) + ".txt"] +=
+                searchdata::Record(e.id, e.time, "Sun", e.diary, "", "Theme " + e.id).utf8_string() + "\n";
+        wxArrayString registered;
+        for (const auto& file : files) {
+            work.Write("velmora/data/" + file.first, file.second);
+            registered.Add("NEW_GEN_DATA_FILE=" + wxString(file.first.substr(5)));
+        }
+        ASSERT_TRUE(Index().WriteSettingLines(registered));
+    }
+
+    P_ViewDiary& Open()
+    {
+        view = new P_ViewDiary(nullptr);
+        view->Show();
+        wxTheApp->Yield();
+        return *view;
+    }
+    void Run(P_ViewDiary::Command command)
+    {
+        wxCommandEvent event(wxEVT_MENU, view->CommandId(command));
+        event.SetEventObject(view);
+        view->ProcessWindowEvent(event);
+    }
+    std::string Status() const { return view->GetStatusBar()->GetStatusText(0).utf8_string(); }
+
+    // The dates of the two screens: each screen's first entry's date, or
+    // "none" for the not-found page.
+    std::string Shown() const
+    {
+        const auto date = [](const wxArrayString& records, const wxString& page) -> std::string {
+            if (records.empty())
+                return page.Contains("The target was not found.") ? "none" : "?";
+            return Index().GetDatePart(Index().GetRecordField(records[0], "time")).utf8_string();
+        };
+        return date(view->Screen1Records(), view->Page1()) + " " + date(view->Screen2Records(), view->Page2());
+    }
+
+    P_ViewDiary* view = nullptr;
+};
+
+#endif

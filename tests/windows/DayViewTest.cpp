@@ -1,0 +1,291 @@
+#include "DayViewFixture.h"
+#include "DialogScript.h"
+#include "ScriptedCommandPrompts.h"
+
+#include "common/EditModeGuard.h"
+#include "common/HtmlViewSimpleSearch.h"
+#include "editor/P_QuenvarMemo.h"
+#include "viewers/HtmlWindow.h"
+#include "viewers/MemoSingleSelect.h"
+#include "viewers/P_SettingViewDiary.h"
+
+#include <wx/combobox.h>
+#include <wx/datectrl.h>
+#include <wx/listbox.h>
+#include <wx/print.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+using P = P_ViewDiary;
+
+const std::vector<DayViewFixture::Entry> ThreeDates = {
+    {"1001", "2020/01/05 (Sun) 08:00:00", "tea in the morning"},
+    {"1002", "2020/01/09 (Thu) 12:00:00", "a walk"},
+    {"1003", "2020/02/01 (Sat) 07:30:00", "tea again"},
+};
+
+class DayViewTest : public DayViewFixture {
+protected:
+    void Pick(int year, int month, int day) { view->ShowCalendarDay(wxDateTime(day, wxDateTime::Month(month - 1), year)); }
+};
+
+TEST_F(DayViewTest, OpensOnTheLatestDateWithTheDatesNewestFirst)
+{
+    Write({{"1001", "2020/01/05 (Sun) 08:00:00", "first"}, {"1002", "2021/03/07 (Sun) 09:00:00", "second"}});
+    Open();
+    EXPECT_EQ(view->PickedDateText(), "2021/03/07");
+    EXPECT_EQ(Shown(), "2021/03/07 none");
+    EXPECT_TRUE(view->Page1().Contains("second"));
+    EXPECT_EQ(wxJoin(view->DateList()->GetStrings(), ','), "2021/03/07,2020/01/05");
+    EXPECT_FALSE(view->Screen2()->IsShown());
+    EXPECT_FALSE(view->TwoScreens());
+}
+
+TEST_F(DayViewTest, PagesMoveThroughTheListedDatesAndWrapRound)
+{
+    Write(ThreeDates);
+    Open();
+    Pick(2020, 1, 5);
+    EXPECT_EQ(Shown(), "2020/01/05 none") << "a picked day pairs with the next calendar day";
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        Run(P::CmdNextPage);
+        seen.push_back(Shown());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2020/01/09 2020/02/01", "2020/02/01 none", "2020/02/01 none"}));
+
+    Pick(2019, 12, 31);
+    Run(P::CmdPreviousPage);
+    EXPECT_EQ(Shown(), "2020/02/01 none");
+    EXPECT_EQ(view->PickedDateText(), "2020/02/01");
+    Pick(2019, 12, 31);
+    Run(P::CmdNextPage);
+    EXPECT_EQ(Shown(), "2020/01/05 2020/01/09");
+
+    Run(P::CmdTwoScreens);
+    EXPECT_TRUE(view->Screen2()->IsShown());
+    EXPECT_EQ(Shown(), "2020/01/05 2020/01/09") << "switching renders nothing";
+    Run(P::CmdNextPage);
+    EXPECT_EQ(Shown(), "2020/02/01 none");
+    Run(P::CmdPreviousPage);
+    EXPECT_EQ(Shown(), "2020/01/05 2020/01/09");
+}
+
+TEST_F(DayViewTest, CalendarStepsKeepTheDayWithinTheTargetMonth)
+{
+    Write(ThreeDates);
+    Open();
+    Pick(2020, 1, 31);
+    Run(P::CmdNextMonth);
+    EXPECT_EQ(view->PickedDateText(), "2020/02/29");
+    Run(P::CmdNextYear);
+    EXPECT_EQ(view->PickedDateText(), "2021/02/28");
+    const struct {
+        P::Command command;
+        const char* shown;
+    } steps[] = {{P::CmdPreviousYear, "2020/02/28"}, {P::CmdPreviousMonth, "2020/01/28"},
+                 {P::CmdPreviousWeek, "2020/01/21"}, {P::CmdNextWeek, "2020/01/28"},
+                 {P::CmdPreviousDay, "2020/01/27"}, {P::CmdNextDay, "2020/01/28"}};
+    for (const auto& step : steps) {
+        Run(step.command);
+        EXPECT_EQ(view->PickedDateText(), step.shown) << step.command;
+    }
+    Pick(2020, 1, 8);
+    Run(P::CmdNextDay);
+    EXPECT_EQ(Shown(), "2020/01/09 none") << "the calendar day after it, not the next listed date";
+}
+
+TEST_F(DayViewTest, ChoosingInTheListOfDatesPairsWithTheNextListedDate)
+{
+    Write(ThreeDates);
+    Open();
+    view->DateList()->SetSelection(1);
+    wxCommandEvent select(wxEVT_LISTBOX, view->DateList()->GetId());
+    select.SetEventObject(view->DateList());
+    select.SetInt(1);
+    select.SetString(view->DateList()->GetString(1));
+    view->DateList()->ProcessWindowEvent(select);
+    EXPECT_EQ(Shown(), "2020/01/09 2020/02/01");
+}
+
+TEST_F(DayViewTest, ASearchListsTheMatchingDatesUntilItIsCleared)
+{
+    Write({{"1001", "2019/05/01 (Wed) 08:00:00", "coffee"},
+           {"1002", "2020/01/05 (Sun) 08:00:00", "green tea"},
+           {"1003", "2020/06/01 (Mon) 08:00:00", "water"},
+           {"1004", "2021/03/07 (Sun) 08:00:00", "tea"},
+           {"1005", "2021/04/01 (Thu) 08:00:00", "juice"}});
+    Open();
+    wxTEST_DIALOG(Run(P::CmdSimpleSearch), DialogScript<HtmlViewSimpleSearch>([](HtmlViewSimpleSearch& dialog) {
+                      dialog.Form().AllWords()->ChangeValue("tea");
+                      dialog.OnSearch();
+                  }));
+    EXPECT_EQ(Status(), "Number of searches: 2");
+    EXPECT_EQ(wxJoin(view->DateList()->GetStrings(), ','), "2021/03/07,2020/01/05");
+    EXPECT_EQ(Shown(), "2021/03/07 none");
+    EXPECT_FALSE(view->Criteria().empty());
+    Run(P::CmdPreviousPage);
+    EXPECT_EQ(Shown(), "2020/01/05 2021/03/07");
+
+    Run(P::CmdClearSearch);
+    EXPECT_EQ(Status(), "Has been deleted the search criteria");
+    EXPECT_EQ(view->DateList()->GetCount(), 5u);
+    EXPECT_TRUE(view->Criteria().empty());
+
+    // A saved search run with one click; one that matches nothing shows the
+    // not-found page and keeps the lists.
+    work.Write("velmora/search_list.cfg", "tea\a" + std::string(6, '\b') + "tea\b\b\b\a\nnone\a" +
+                                              std::string(6, '\b') + "nothing-like-this\b\b\b\a\n");
+    Run(P::CmdReload);
+    ASSERT_EQ(view->SearchList()->GetCount(), 2u);
+    wxCommandEvent click(wxEVT_LISTBOX, view->SearchList()->GetId());
+    click.SetEventObject(view->SearchList());
+    click.SetInt(1);
+    view->SearchList()->ProcessWindowEvent(click);
+    EXPECT_EQ(Status(), "Number of searches: 0");
+    EXPECT_TRUE(view->Screen1()->ToText().Contains("The target was not found."));
+    EXPECT_EQ(view->DateList()->GetCount(), 5u);
+    click.SetInt(0);
+    view->SearchList()->ProcessWindowEvent(click);
+    EXPECT_EQ(Status(), "Number of searches: 2");
+    EXPECT_EQ(view->DateList()->GetCount(), 2u);
+}
+
+TEST_F(DayViewTest, AConfirmedSettingIsStoredAndTheSameDateShownAgain)
+{
+    Write(ThreeDates);
+    Open();
+    Pick(2020, 1, 9);
+    const wxString design = Index().ReadAllDesigns()[1];
+    wxTEST_DIALOG(Run(P::CmdSetting), DialogScript<P_SettingViewDiary>([](P_SettingViewDiary& dialog) {
+                      EXPECT_EQ(dialog.WidthField()->GetValue(), "706");
+                      dialog.WidthField()->ChangeValue("820");
+                      dialog.DefaultDesignBox()->SetSelection(1);
+                      ClickOn(dialog.OKButton());
+                  }));
+    const std::string cfg = work.Read("velmora/velmora.cfg");
+    EXPECT_NE(cfg.find("ViewDiary_FrameSizeWidth=820\n"), std::string::npos);
+    EXPECT_NE(cfg.find(("ViewDiary_Design=" + design + "\n").utf8_string()), std::string::npos);
+    EXPECT_NE(cfg.find("GEN_DATA_FILE=202001.txt"), std::string::npos) << "the month files stay registered";
+    EXPECT_EQ(view->GetSize().x, 820);
+    EXPECT_EQ(Shown(), "2020/01/09 2020/02/01");
+    EXPECT_EQ(Status(), "Has been deleted the search criteria");
+    const wxString colour = Index().GetDesignValue(design, "VIEW_COLOR_BACK");
+    EXPECT_TRUE(view->Page1().Contains("bgcolor=" + colour)) << view->Page1();
+
+    // Cancelled: nothing is written.
+    wxTEST_DIALOG(Run(P::CmdSetting), DialogScript<P_SettingViewDiary>([](P_SettingViewDiary& dialog) {
+                      dialog.WidthField()->ChangeValue("900");
+                      ClickOn(dialog.CancelButton());
+                  }));
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), cfg);
+}
+
+TEST_F(DayViewTest, AFrameSizeThatIsNoNumberOpensTheViewAtItsDefaultSize)
+{
+    Write(ThreeDates);
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("ViewDiary_FrameSizeWidth=wide,ViewDiary_FrameSizeHeight=-3", ',')));
+    Open();
+    EXPECT_EQ(view->GetSize(), wxSize(706, 706));
+}
+
+TEST_F(DayViewTest, RecordingFixesOpensTheEntryAndReloadShowsTheSave)
+{
+    Write({{"1001", "2020/01/05 (Sun) 08:00:00", "morning"},
+           {"1002", "2020/01/05 (Sun) 20:00:00", "evening"},
+           {"1003", "2020/01/09 (Thu) 12:00:00", "a walk"}});
+    Open();
+    Run(P::CmdRecordingFixes);
+    auto* editor = dynamic_cast<P_QuenvarMemo*>(view->Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "a walk");
+
+    editor->DiaryField()->SetValue("a long walk");
+    wxCommandEvent save(wxEVT_MENU, editor->CommandId(P_QuenvarMemo::CmdSave));
+    save.SetEventObject(editor);
+    editor->ProcessWindowEvent(save);
+    EXPECT_TRUE(view->Page1().Contains("a walk"));
+    Run(P::CmdReload);
+    EXPECT_TRUE(view->Page1().Contains("a long walk"));
+    EXPECT_EQ(Status(), "Has been deleted the search criteria");
+
+    // Two entries on the date: the chooser offers both in stored order and
+    // the open editor takes the chosen one.
+    Run(P::CmdPreviousPage);
+    wxTEST_DIALOG(Run(P::CmdRecordingFixes), DialogScript<MemoSingleSelect>([](MemoSingleSelect& chooser) {
+                      ASSERT_EQ(chooser.List()->GetCount(), 2u);
+                      EXPECT_EQ(chooser.List()->GetString(0), "2020/01/05 (Sun) 08:00:00");
+                      chooser.Choose(1);
+                  }));
+    EXPECT_EQ(view->Editor(), editor);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "evening");
+    wxTEST_DIALOG(Run(P::CmdRecordingFixes), DialogScript<MemoSingleSelect>([](MemoSingleSelect&) {}));
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "evening") << "a chooser closed without a choice changes nothing";
+
+    Pick(2020, 1, 20);
+    Run(P::CmdRecordingFixes);
+    EXPECT_EQ(Status(), "There is no data.");
+}
+
+TEST_F(DayViewTest, RecordingFixesIsRefusedWhileTheBatchEditorIsOpen)
+{
+    Write(ThreeDates);
+    Open();
+    auto* batch = new wxFrame(nullptr, wxID_ANY, "Edit", wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE,
+                              EditModeGuard::BatchEditorName);
+    EXPECT_TRUE(EditModeGuard::IsBatchEditorOpen());
+    wxTEST_DIALOG(Run(P::CmdRecordingFixes), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("Close [Edit] mode"));
+    EXPECT_EQ(view->Editor(), nullptr);
+    batch->Close();
+    EXPECT_FALSE(EditModeGuard::IsBatchEditorOpen()) << "a closed editor waiting for deletion counts as gone";
+}
+
+TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
+{
+    const auto previews = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+        return count;
+    };
+    Open();
+    Run(P::CmdPrintPreview);
+    Run(P::CmdPrint);
+    EXPECT_EQ(previews(), 0) << "nothing to print before a date is shown";
+    view->Destroy();
+    wxTheApp->Yield();
+
+    Write(ThreeDates);
+    Open();
+    Run(P::CmdPrintPreview);
+    wxTheApp->Yield();
+    EXPECT_EQ(previews(), 1);
+}
+
+TEST_F(DayViewTest, AClickedLinkGoesToTheBrowserAndThePageStays)
+{
+    Write(ThreeDates);
+    Open();
+    auto* prompts = new ScriptedCommandPrompts;
+    view->Screen1()->SetPrompts(std::unique_ptr<CommandPrompts>(prompts));
+    const wxString page = view->Screen1()->ToText();
+    work.Write("velmora/picture.png", "");
+    const wxString picture = wxString::FromUTF8(work.Path("velmora/picture.png"));
+    for (const wxString& target : {wxString("http://example.org/a"), wxString("#top"), picture}) {
+        view->Screen1()->OnLinkClicked(wxHtmlLinkInfo(target));
+    }
+    ASSERT_EQ(prompts->urls.size(), 3u);
+    EXPECT_EQ(prompts->urls[0], "http://example.org/a");
+    EXPECT_EQ(prompts->urls[1], "#top");
+    EXPECT_EQ(prompts->urls[2], "file://" + picture);
+    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(view->Screen1()->ToText(), page);
+
+    prompts->browserStarts = false;
+    view->Screen1()->OnLinkClicked(wxHtmlLinkInfo("http://example.org/b"));
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(prompts->messages[0].Contains("http://example.org/b"));
+}
+
+}  // namespace
