@@ -2,6 +2,7 @@
 // searching, printing and the settings.
 #include "viewers/P_ViewDiary.h"
 
+#include "common/CurrentFrameSize.h"
 #include "common/EditModeGuard.h"
 #include "common/HtmlViewDetailedSearch.h"
 #include "common/HtmlViewSimpleSearch.h"
@@ -83,7 +84,7 @@ void P_ViewDiary::OnSimpleSearch(wxCommandEvent&)
 {
     HtmlViewSimpleSearch dialog(criteria_, book_.records, this);
     dialog.ShowModal();
-    if (dialog.searchedFlag)
+    if (dialog.resultFlag)
         ApplySearch(dialog.criteria, dialog.results);
 }
 
@@ -91,7 +92,7 @@ void P_ViewDiary::OnAdvancedSearch(wxCommandEvent&)
 {
     HtmlViewDetailedSearch dialog(criteria_, book_.records, this);
     dialog.ShowModal();
-    if (!dialog.searchedFlag)
+    if (!dialog.resultFlag)
         return;
     ApplySearch(dialog.criteria, dialog.results);
     // The dialog may have saved searches.
@@ -133,8 +134,7 @@ void P_ViewDiary::OnPrint(wxCommandEvent&)
 void P_ViewDiary::OnSetting(wxCommandEvent&)
 {
     wxArrayString lines = index_.ReadSettingLines();
-    lines.push_back(wxString::Format("Current_FrameSizeWidth=%d", GetSize().x));
-    lines.push_back(wxString::Format("Current_FrameSizeHeight=%d", GetSize().y));
+    CurrentFrameSize::AddLines(lines, GetSize());
     P_SettingViewDiary dialog(this);
     dialog.LoadSettingLines(lines);
     dialog.ShowModal();

@@ -157,8 +157,8 @@ wxString ViewSettingDialog::ChosenDesign() const
 
 void ViewSettingDialog::OnCurrentSize()
 {
-    widthField_->ChangeValue(form_.currentWidth);
-    heightField_->ChangeValue(form_.currentHeight);
+    widthField_->ChangeValue(form_.current.width);
+    heightField_->ChangeValue(form_.current.height);
 }
 
 void ViewSettingDialog::OnSetDefault()

@@ -1,5 +1,6 @@
 #include "viewers/ViewSettingForm.h"
 
+#include "common/SettingValues.h"
 #include "services/Index.h"
 
 namespace {
@@ -34,34 +35,13 @@ const char* MoonValue(ViewSettingForm::Moon moon)
 
 void ViewSettingForm::Load(const wxArrayString& lines)
 {
-    wxString moonValue;
-    wxString weatherValue;
-    width.clear();
-    height.clear();
-    step.clear();
-    const struct {
-        wxString key;
-        wxString* value;
-    } fields[] = {
-        {keys_.width + "=", &width},
-        {keys_.height + "=", &height},
-        {"Current_FrameSizeWidth=", &currentWidth},
-        {"Current_FrameSizeHeight=", &currentHeight},
-        {keys_.withStep ? "VIEW_STEP=" : "", &step},
-        {"VIEW_MOON_AGE=", &moonValue},
-        {"VIEW_WEATHER_TRANSPARENT=", &weatherValue},
-    };
-    for (const wxString& line : lines) {
-        for (const auto& field : fields) {
-            if (!field.key.empty() && line.Contains(field.key)) {
-                *field.value = line;
-                field.value->Replace(field.key, wxString());
-                break;
-            }
-        }
-    }
-    moon = MoonOf(moonValue);
-    opaqueWeather = weatherValue != "YES";
+    const SettingValues values(lines);
+    width = values.Get(keys_.width);
+    height = values.Get(keys_.height);
+    current.Read(values);
+    step = keys_.withStep ? values.Get("VIEW_STEP") : wxString();
+    moon = MoonOf(values.Get("VIEW_MOON_AGE"));
+    opaqueWeather = values.Get("VIEW_WEATHER_TRANSPARENT") != "YES";
 }
 
 wxArrayString ViewSettingForm::ResultLines(Index& index, const wxString& designLine, int stepNumber) const

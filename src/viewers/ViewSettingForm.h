@@ -1,6 +1,8 @@
 #ifndef QUENVAR_VIEWERS_VIEWSETTINGFORM_H
 #define QUENVAR_VIEWERS_VIEWSETTINGFORM_H
 
+#include "common/CurrentFrameSize.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -24,14 +26,13 @@ public:
 
     explicit ViewSettingForm(const Keys& keys) : keys_(keys) {}
 
-    // Reads the lines: for each, the first of the view's keys it holds; a
-    // later line wins.
+    // Reads the view's keys from the lines; the current size stays as it
+    // was when the lines hold none.
     void Load(const wxArrayString& lines);
 
     wxString width;
     wxString height;
-    wxString currentWidth;
-    wxString currentHeight;
+    CurrentFrameSize current;
     wxString step;
     Moon moon = MoonNone;
     // Ticked: the weather icons that are not transparent, for printing.

@@ -1,5 +1,6 @@
 #include "viewers/ViewerSettings.h"
 
+#include "common/SettingValues.h"
 #include "model/SettingsDefaults.h"
 
 #include <functional>
@@ -60,23 +61,11 @@ const struct {
 
 namespace ViewerSettings {
 
-wxString Value(const wxArrayString& lines, const wxString& key)
-{
-    const wxString marked = key + "=";
-    wxString value;
-    for (const wxString& line : lines) {
-        if (!line.Contains(marked))
-            continue;
-        value = line;
-        value.Replace(marked, wxString());
-    }
-    return value;
-}
-
 wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey)
 {
-    const auto side = [&lines](const wxString& key) {
-        wxString value = Value(lines, key);
+    const SettingValues values(lines);
+    const auto side = [&values](const wxString& key) {
+        wxString value = values.Get(key);
         if (!IsWholeNumber(value, MinSide, MaxSide))
             value = DefaultOf(key);
         long number = 0;

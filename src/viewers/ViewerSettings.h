@@ -11,10 +11,6 @@
 // so no view opens invisible or with an empty page.
 namespace ViewerSettings {
 
-// The value of the last line that holds `key` followed by "=": that line
-// with every occurrence of it removed; empty when no line holds it.
-wxString Value(const wxArrayString& lines, const wxString& key);
-
 // The frame size from the two keys (e.g. "ViewDiary_FrameSizeWidth"); each
 // side that is no whole number from 100 to 10000 takes its default.
 wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey);

@@ -161,7 +161,7 @@ TEST_F(ViewSettingFormTest, ReadsTheViewsKeysAndHandsBackTheFixedLines)
                       "VIEW_WEATHER_TRANSPARENT=YES",
                       ',', 0));
     EXPECT_EQ(form.width + "x" + form.height, "640x480");
-    EXPECT_EQ(form.currentWidth + "x" + form.currentHeight, "900x700");
+    EXPECT_EQ(form.current.width + "x" + form.current.height, "900x700");
     EXPECT_EQ(form.moon, ViewSettingForm::MoonImage);
     EXPECT_FALSE(form.opaqueWeather);
     EXPECT_EQ(wxJoin(form.ResultLines(index, wxString(), 0), '|', 0),
