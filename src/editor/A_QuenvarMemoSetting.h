@@ -45,7 +45,6 @@ public:
 
     wxListBox* KeywordList() const { return keywordList_; }
     wxCheckBox* PortraitBox() const { return portraitBox_; }
-    wxTextCtrl* PortraitPathField() const { return portraitPathField_; }
     wxComboBox* EncodingBox() const { return encodingBox_; }
     wxTextCtrl* TitleField() const { return titleField_; }
     wxTextCtrl* SentenceField() const { return sentenceField_; }
@@ -56,8 +55,6 @@ public:
     wxRadioButton* RightRadio() const { return rightRadio_; }
     wxTextCtrl* WidthField() const { return widthField_; }
     wxTextCtrl* HeightField() const { return heightField_; }
-    wxBitmapButton* KeywordClearButton() const { return keywordClearButton_; }
-    wxBitmapButton* OpenImageButton() const { return openImageButton_; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
     wxButton* DefaultButton() const { return defaultButton_; }
     wxButton* OkButton() const { return okButton_; }

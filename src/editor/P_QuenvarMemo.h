@@ -59,7 +59,6 @@ public:
     const MemoSettings& Settings() const { return settings_; }
 
     wxListBox* KeywordList() const { return keywordListBox_; }
-    wxStaticText* DateLabel() const { return dateLabel_; }
     wxTextCtrl* PhotoSizeField() const { return photoSizeField_; }
     wxTextCtrl* ThemeField() const { return themeField_; }
     wxTextCtrl* DiaryField() const { return diaryField_; }
@@ -70,7 +69,6 @@ public:
     wxRadioButton* CenterRadio() const { return centerRadio_; }
     wxRadioButton* RightRadio() const { return rightRadio_; }
     wxStaticBitmap* PhotoBitmap() const { return photoBitmap_; }
-    wxStaticBitmap* PortraitBitmap() const { return portraitBitmap_; }
 
     // The entry's fields as a record line (identifier and picture names as
     // given), from the controls.

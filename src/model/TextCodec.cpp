@@ -53,11 +53,6 @@ std::string ToUtf8(const wxString& text)
     return std::string(buffer.data(), buffer.length());
 }
 
-wxString FromUtf8(const std::string& bytes)
-{
-    return wxString::FromUTF8(bytes.data(), bytes.size());
-}
-
 namespace {
 
 bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxString& out)

@@ -16,7 +16,6 @@ enum class Encoding { Utf8, ShiftJis, Local };
 Encoding FromName(const wxString& name);
 
 std::string ToUtf8(const wxString& text);
-wxString FromUtf8(const std::string& bytes);
 
 struct DecodedLines {
     wxArrayString lines;

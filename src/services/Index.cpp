@@ -1,7 +1,6 @@
 #include "services/Index.h"
 
 #include "model/Config.h"
-#include "model/Edit.h"
 #include "model/Finite.h"
 #include "model/Grid.h"
 #include "model/Keyword.h"
@@ -56,7 +55,6 @@ bool Index::MakeFolder(wxString path) { return Config().MakeFolder(path); }
 int Index::RemoveStaleTemporaries() { return Config().RemoveStaleTemporaries(); }
 wxString Index::GetYearFolderPath(wxString year) { return Config().GetYearFolderPath(year); }
 wxString Index::GetYearImageFolderPath(wxString year) { return Config().GetYearImageFolderPath(year); }
-bool Index::SaveTextFile(wxString path, wxString text) { return Config().SaveTextFile(path, text); }
 
 // --- Settings, new diary, help and About ---
 
@@ -256,7 +254,6 @@ wxString Index::WrapDatedCellText(wxString dateText, wxString text, int width, i
 {
     return Grid().WrapDatedCellText(dateText, text, width, lineCount, separator);
 }
-bool Index::CheckDataFile(wxString text, wxString fileName) { return Edit().CheckDataFile(text, fileName); }
 
 // --- Fields, dates and times ---
 

@@ -51,7 +51,6 @@ public:
     int RemoveStaleTemporaries();
     wxString GetYearFolderPath(wxString year);
     wxString GetYearImageFolderPath(wxString year);
-    bool SaveTextFile(wxString path, wxString text);
 
     // --- Settings, new diary, help and About (Config) ---
     wxArrayString MakeDefaultSettingLines();
@@ -159,7 +158,6 @@ public:
     bool WriteKeywordList(wxString folder, wxArrayString lines);
     wxString WrapCellText(wxString text, int width, int lineCount);
     wxString WrapDatedCellText(wxString dateText, wxString text, int width, int lineCount, wxString separator);
-    bool CheckDataFile(wxString text, wxString fileName);
 
     // --- Fields, dates and times (Function) ---
     int CountFields(wxString text, wxString separator);

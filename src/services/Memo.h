@@ -117,7 +117,6 @@ protected:
 private:
     bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
     bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;
-    wxString WorkPicturePath(const wxString& workBase) const;
 };
 
 #endif

@@ -1,9 +1,0 @@
-#include "model/Edit.h"
-
-Edit::Edit() = default;
-Edit::~Edit() = default;
-
-bool Edit::CheckDataFile(const wxString&, const wxString&) const
-{
-    return false;
-}
