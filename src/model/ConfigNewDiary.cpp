@@ -1,6 +1,8 @@
 // A new diary, the help page's path and the About page.
 #include "model/Config.h"
 
+#include "model/ProgramVersion.h"
+
 namespace {
 
 // The About page's names: ours, neutral.
@@ -17,16 +19,16 @@ wxString JapaneseCredits()
 {
     return wxString::FromUTF8("ソフト日本語名：　") + wxString::FromUTF8(kJapaneseName) + "<br>" +
            wxString::FromUTF8("ソフト英語名：　Quenvar<br>") + wxString::FromUTF8("英語名カナ：　") +
-           wxString::FromUTF8(kKatakanaName) + "<br>" + wxString::FromUTF8("バージョン：　4.1.0<br>") +
-           wxString::FromUTF8("開始：　2010年9月1日<br>") + wxString::FromUTF8("最終ビルド：　2019年9月9日<br>") +
+           wxString::FromUTF8(kKatakanaName) + "<br>" + wxString::FromUTF8("バージョン：　") + ProgramVersion::Text +
+           "<br>" + wxString::FromUTF8("開始：　2010年9月1日<br>") + wxString::FromUTF8("最終ビルド：　2019年9月9日<br>") +
            wxString::FromUTF8("作者：　") + kAuthor + wxString::FromUTF8("　(") + kContact +
            wxString::FromUTF8(")<br>作者ホームページ：　") + kHomePage + wxString::FromUTF8("<br>日本製　Made in Japan");
 }
 
 wxString EnglishCredits()
 {
-    return wxString("Software name: Quenvar<br>") + "Version number: 4.1.0<br>" + "Start: 2010-9-1<br>" +
-           "Last build: 2019-9-9<br>" + "Author:" + kAuthor + " (" + kContact + ")<br>Homepage:" + kHomePage +
+    return wxString("Software name: Quenvar<br>") + "Version number: " + ProgramVersion::Text + "<br>" +
+           "Start: 2010-9-1<br>" + "Last build: 2019-9-9<br>" + "Author:" + kAuthor + " (" + kContact + ")<br>Homepage:" + kHomePage +
            "<br>Made in Japan";
 }
 

@@ -1,5 +1,7 @@
 #include "model/SettingsDefaults.h"
 
+#include "model/ProgramVersion.h"
+
 #include <map>
 
 namespace {
@@ -13,7 +15,7 @@ constexpr Entry kEntries[] = {
     // 一般 GEN_
     {"GEN_DIARY_ID", ""},
     {"GEN_DIARY_NAME", "Quenvar"},
-    {"GEN_VERSION", "4.001.000"},
+    {"GEN_VERSION", ProgramVersion::SettingsText},
     {"GEN_PREFECTURAL", "Tokyo"},
     {"GEN_LANGUAGE", "ja_JP"},
     {"GEN_DATA_LAST_ID", "1000"},
