@@ -15,9 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Setting"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* notebook = new wxNotebook(this, wxID_ANY);
     auto* page = new wxPanel(notebook, wxID_ANY);

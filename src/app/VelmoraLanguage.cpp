@@ -13,8 +13,7 @@
 #include <wx/stattext.h>
 
 VelmoraLanguage::VelmoraLanguage(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, id, _("Locale"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : wxDialog(parent, id, _("Locale"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* panel = new wxPanel(this);
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Select Language"));
@@ -37,8 +36,6 @@ VelmoraLanguage::VelmoraLanguage(wxWindow* parent, wxWindowID id, const wxPoint&
     SetSizer(top);
     if (size != wxDefaultSize)
         SetClientSize(size);
-    if (pos != wxDefaultPosition)
-        Move(pos);
     top->SetSizeHints(this);
     PreselectLanguageInUse();
 

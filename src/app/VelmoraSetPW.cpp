@@ -14,7 +14,7 @@
 
 VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                            const wxSize& size)
-    : wxDialog(parent, id, _("Setting a Password"))
+    : wxDialog(parent, id, _("Setting a Password"), pos, size)
 {
     auto* panel = new wxPanel(this, wxID_ANY);
     const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 5);
@@ -52,8 +52,6 @@ VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindo
     top->Add(panel, wxSizerFlags(1).Expand());
     if (size != wxDefaultSize)
         SetClientSize(size);
-    if (pos != wxDefaultPosition)
-        Move(pos);
     SetSizerAndFit(top);
 
     release->Bind(wxEVT_BUTTON, &VelmoraSetPW::OnRelease, this);

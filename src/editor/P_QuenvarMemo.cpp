@@ -23,8 +23,8 @@
 
 #include <algorithm>
 
-P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxFrame(parent, wxID_ANY, _("Memo"))
+P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, id, _("Memo"), pos, size)
 {
     {
         const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
