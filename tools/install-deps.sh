@@ -10,6 +10,7 @@ packages=(
   p7zip-full
   xvfb xauth
   fonts-noto-cjk
+  fonts-noto-color-emoji
 )
 missing=()
 for p in "${packages[@]}"; do

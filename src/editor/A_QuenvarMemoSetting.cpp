@@ -7,6 +7,7 @@
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
+#include "editor/PictureFolder.h"
 #include "model/PictureTypes.h"
 
 #include <wx/bmpbuttn.h>
@@ -270,9 +271,7 @@ void A_QuenvarMemoSetting::OnCurrentSize()
 
 void A_QuenvarMemoSetting::OnOpenPortraitImage()
 {
-    const wxString source = loaded_.portraitDir;
-    const wxString folder = source.empty() ? wxGetCwd() : wxFileName(source).GetPath();
-    wxFileDialog dialog(this, _("Open the image for portraits"), wxDirExists(folder) ? folder : wxGetCwd(),
+    wxFileDialog dialog(this, _("Open the image for portraits"), PictureFolder::StartFolder(loaded_.portraitDir),
                         wxString(),
                         PictureTypes::ChooserWildcard(_("Pictures"), _("All files")),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);

@@ -79,6 +79,9 @@ public:
     // Takes a picture file as the entry's picture; false, with a message,
     // when it cannot be stored or read.
     bool ChoosePicture(const wxString& path);
+    // Where the picture chooser opens: the folder of the picture chosen
+    // last, else the user's Pictures or home folder.
+    wxString PictureChooserFolder() const;
     // Puts the text file into the diary text, read in the encoding the
     // settings name; false, with a word in the status bar, when it cannot
     // be read.
@@ -175,6 +178,7 @@ private:
     wxString requestedImagePosition_;
     wxString workImageBase_;
     bool hasPicture_ = false;
+    wxString lastChosenPicture_;
     // A stored picture that cannot become a work picture (a type the store
     // does not copy): its names stay with the entry when it is saved.
     wxString keptImage_;

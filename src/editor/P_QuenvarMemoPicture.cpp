@@ -3,6 +3,7 @@
 
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
+#include "editor/PictureFolder.h"
 #include "model/PictureTypes.h"
 #include "editor/MemoPortraitFiles.h"
 
@@ -172,12 +173,18 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
         return false;
     }
     ShowPhoto(path);
+    lastChosenPicture_ = path;
     return true;
+}
+
+wxString P_QuenvarMemo::PictureChooserFolder() const
+{
+    return PictureFolder::StartFolder(lastChosenPicture_);
 }
 
 void P_QuenvarMemo::OnOpenImage(wxCommandEvent&)
 {
-    wxFileDialog dialog(this, _("Opening an image for the diary"), wxString(), wxString(),
+    wxFileDialog dialog(this, _("Opening an image for the diary"), PictureChooserFolder(), wxString(),
                         PictureTypes::ChooserWildcard(_("Pictures"), _("All files")),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (dialog.ShowModal() == wxID_OK)

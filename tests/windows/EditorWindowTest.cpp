@@ -6,6 +6,7 @@
 #include "editor/MemoEmoji.h"
 #include "editor/MemoWeather.h"
 #include "editor/P_QuenvarMemo.h"
+#include "model/PictureTypes.h"
 #include "services/Index.h"
 
 #include "EditorFixture.h"
@@ -26,6 +27,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <memory>
 
 // The date-and-time dialog answered with a time; the weather picker with
@@ -353,6 +355,32 @@ TEST_F(EditorWindowTest, SizeAndPositionFollowTheirRules)
     for (int i = 0; i < 6; ++i)
         Run(P_QuenvarMemo::CmdImageSizeDown);
     EXPECT_EQ(memo.ImageSize(), 40);
+}
+
+// The chooser shows camera pictures and never opens in the working folder,
+// where the editors keep their own work pictures.
+TEST_F(EditorWindowTest, PictureChooserListsCameraPicturesAndStartsOutsideTheWorkingFolder)
+{
+    const wxArrayString filters =
+        wxSplit(PictureTypes::ChooserWildcard(_("Pictures"), _("All files")), '|', 0);
+    const wxArrayString first = wxSplit(filters[1], ';', 0);
+    for (const char* name : {"a.JPG", "b.jpeg", "c.png"}) {
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                                [&](const wxString& pattern) { return wxMatchWild(pattern, name, false); }))
+            << name;
+    }
+
+    P_QuenvarMemo& memo = Open();
+    const wxString home = wxGetHomeDir();
+    EXPECT_EQ(memo.PictureChooserFolder(), home);
+    EXPECT_NE(memo.PictureChooserFolder(), wxGetCwd());
+    work.Write(home.utf8_string() + "/Pictures/.keep", "");
+    EXPECT_EQ(memo.PictureChooserFolder(), home + "/Pictures");
+
+    work.Write("camera/.keep", "");
+    ASSERT_TRUE(wxImage(40, 30).SaveFile(wxString::FromUTF8(work.Path("camera/IMG_0001.JPG")), wxBITMAP_TYPE_JPEG));
+    ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("camera/IMG_0001.JPG"))));
+    EXPECT_EQ(memo.PictureChooserFolder(), wxString::FromUTF8(work.Path("camera")));
 }
 
 TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)
