@@ -2,6 +2,7 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 
 HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                        const wxString& name)
@@ -24,5 +25,6 @@ void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
 {
     const wxString target = link.GetHref();
     if (!prompts_->OpenInBrowser(LinkAddress(target)))
-        prompts_->ShowMessage(wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target));
+        prompts_->ShowMessage(wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target),
+                              wxGetTopLevelParent(this)->GetLabel());
 }
