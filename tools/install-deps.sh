@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   fonts-noto-cjk
   fonts-noto-color-emoji
+  libxml2-utils xsltproc
 )
 missing=()
 for p in "${packages[@]}"; do

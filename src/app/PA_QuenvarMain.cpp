@@ -5,6 +5,7 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "common/VersionCheck.h"
+#include "designio/VelmoraExport.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "common/Pictures.h"
@@ -98,6 +99,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnFixedPhraseEditor;
     case CmdKeywordEditor:
         return &PA_QuenvarMain::OnKeywordEditor;
+    case CmdExport:
+        return &PA_QuenvarMain::OnExport;
     default:
         return nullptr;
     }
@@ -307,6 +310,14 @@ void PA_QuenvarMain::OnKeywordEditor(wxCommandEvent&)
 {
     A_KeywordEditor editor(this);
     editor.ShowModal();
+}
+
+void PA_QuenvarMain::OnExport(wxCommandEvent&)
+{
+    // Every entry of the diary current now.
+    ReloadSettings();
+    VelmoraExport exporter(index_.ReadAllRecordLines(monthFiles_), this);
+    exporter.ShowModal();
 }
 
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)

@@ -76,6 +76,7 @@ private:
     void OnHelp(wxCommandEvent& event);
     void OnFixedPhraseEditor(wxCommandEvent& event);
     void OnKeywordEditor(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
 
     Index index_;
     wxArrayString settingLines_;

@@ -53,6 +53,29 @@ std::string ToUtf8(const wxString& text)
     return std::string(buffer.data(), buffer.length());
 }
 
+bool Encode(const wxString& text, Encoding encoding, std::string& bytes)
+{
+    bytes.clear();
+    if (encoding == Encoding::Utf8) {
+        if (!std::all_of(text.begin(), text.end(), IsScalarValue))
+            return false;
+        bytes = ToUtf8(text);
+        return true;
+    }
+    if (text.empty())
+        return true;
+    const wxCSConv shiftJis("CP932");
+    const wxMBConv& conv = encoding == Encoding::ShiftJis ? static_cast<const wxMBConv&>(shiftJis) : wxConvLocal;
+    if (encoding == Encoding::ShiftJis && !shiftJis.IsOk())
+        return false;
+    size_t length = 0;
+    const wxCharBuffer buffer = conv.cWC2MB(text.wc_str(), text.length(), &length);
+    if (!buffer.data() || length == wxCONV_FAILED)
+        return false;
+    bytes.assign(buffer.data(), length);
+    return true;
+}
+
 namespace {
 
 bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxString& out)

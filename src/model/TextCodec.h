@@ -17,6 +17,11 @@ Encoding FromName(const wxString& name);
 
 std::string ToUtf8(const wxString& text);
 
+// The text in the encoding ("CP932" is real Shift-JIS through the system's
+// iconv). False, with `bytes` empty, when the encoding cannot hold some
+// character of the text: nothing is dropped or replaced silently.
+bool Encode(const wxString& text, Encoding encoding, std::string& bytes);
+
 struct DecodedLines {
     wxArrayString lines;
     bool clean = true;  // false when some line held bytes invalid in the encoding

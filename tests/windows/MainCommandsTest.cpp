@@ -4,6 +4,8 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "designio/EntryRecords.h"
+#include "designio/VelmoraExport.h"
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
@@ -76,8 +78,8 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
-                                  M::CmdKeywordEditor, M::CmdDiary};
-    const M::Command disabled[] = {M::CmdImport, M::CmdExport, M::CmdTokiDiary, M::CmdGridTextFile,
+                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport};
+    const M::Command disabled[] = {M::CmdImport, M::CmdTokiDiary, M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
@@ -89,6 +91,18 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
+}
+
+TEST_F(MainCommandsTest, ExportOffersEveryEntryOfTheDiary)
+{
+    Index index;
+    EntryRecord entry;
+    const wxString path = index.PrepareMonthFile(wxString::FromUTF8(entry.time));
+    ASSERT_TRUE(index.AppendTextFile(path, entry.Line() + "\n"));
+    size_t offered = 0;
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport),
+                  ActOnDialog<VelmoraExport>([&](VelmoraExport& d) { offered = d.ExportLines().size(); }));
+    EXPECT_EQ(offered, 1u);
 }
 
 TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)

@@ -1,0 +1,161 @@
+#include "designio/ExportFile.h"
+
+#include "designio/ExportFormat.h"
+#include "designio/ExportXml.h"
+#include "model/SafeFile.h"
+#include "model/TextCodec.h"
+#include "services/Index.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Protected by its mode even where the process could write it anyway.
+bool IsWriteProtected(const wxString& path)
+{
+    struct stat status;
+    if (stat(path.fn_str(), &status) != 0)
+        return false;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !wxFileName::IsFileWritable(path);
+}
+
+// Picture names come from the records: only a bare file name may reach a
+// path.
+bool IsBareFileName(const wxString& name)
+{
+    return !name.empty() && !name.StartsWith(".") && !name.Contains("/") && !name.Contains("\\") &&
+           !name.Contains("..");
+}
+
+bool CopyInto(const wxString& source, const wxString& target)
+{
+    std::string bytes;
+    return SafeFile::ReadAll(source, bytes) && SafeFile::Replace(target, bytes);
+}
+
+}  // namespace
+
+ExportFile::ExportFile(const wxString& path, const ExportOptions& options) : path_(path), options_(options) {}
+
+wxString ExportFile::PictureFolder() const
+{
+    return wxFileName(wxFileName(path_).GetPath(), ExportFormat::ImageFolderName(path_)).GetFullPath();
+}
+
+bool ExportFile::PictureFolderHoldsFiles() const
+{
+    wxLogNull quiet;
+    if (!wxDirExists(PictureFolder()))
+        return false;
+    wxDir folder(PictureFolder());
+    wxString name;
+    return folder.IsOpened() && folder.GetFirst(&name, "*.*", wxDIR_FILES);
+}
+
+wxString ExportFile::StyleSheetPath() const
+{
+    return wxFileName(wxFileName(path_).GetPath(), "style.xsl").GetFullPath();
+}
+
+ExportFile::Result ExportFile::Refusal(const wxString& message) const
+{
+    Result result;
+    result.message = message;
+    return result;
+}
+
+bool ExportFile::Encode(const ExportText& text, const wxArrayString& recordLines, std::string& bytes,
+                        wxString& message) const
+{
+    const TextCodec::Encoding encoding = TextCodec::FromName(options_.encoding);
+    if (TextCodec::Encode(text.Build(recordLines), encoding, bytes))
+        return true;
+    // Name the entry that holds what the encoding cannot, so the user can
+    // mend it or choose UTF-8.
+    std::string entryBytes;
+    for (const wxString& line : recordLines) {
+        if (!TextCodec::Encode(text.Entry(line), encoding, entryBytes)) {
+            message = wxString::Format(_("The entry of %s holds a character that the chosen encoding cannot "
+                                         "hold.\nNothing was written."),
+                                       Index().GetRecordField(line, "time"));
+            return false;
+        }
+    }
+    message = _("The text cannot be written in the chosen encoding.\nNothing was written.");
+    return false;
+}
+
+ExportFile::Result ExportFile::Write(const wxArrayString& recordLines, bool copyPictures) const
+{
+    const ExportText text(options_, path_);
+    std::string bytes;
+    wxString message;
+    if (recordLines.empty() || !ExportFormat::IsKnown(options_.format))
+        return Refusal(_("There is no entry to export."));
+    if (!Encode(text, recordLines, bytes, message))
+        return Refusal(message);
+    if (bytes.find_first_not_of("\r\n") == std::string::npos)
+        return Refusal(_("There is no entry to export."));
+    const bool xml = options_.format == ExportFormat::Xml;
+    for (const wxString& target : {path_, xml ? StyleSheetPath() : wxString()})
+        if (!target.empty() && IsWriteProtected(target))
+            return Refusal(wxString::Format(_("%s is write-protected.\nNothing was written."), target));
+
+    // The style sheet is plain ASCII, the same bytes in either encoding.
+    if (xml && !SafeFile::Replace(StyleSheetPath(), TextCodec::ToUtf8(ExportXml::StyleSheet())))
+        return Refusal(wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()));
+    if (!SafeFile::Replace(path_, bytes))
+        return Refusal(wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_));
+    if (copyPictures) {
+        const int failed = CopyPictures(recordLines);
+        if (failed > 0)
+            return Refusal(wxString::Format(
+                wxPLURAL("The export was written, but %d picture could not be copied into %s.",
+                         "The export was written, but %d pictures could not be copied into %s.", failed),
+                failed, PictureFolder()));
+    }
+    Result done;
+    done.ok = true;
+    return done;
+}
+
+int ExportFile::CopyPictures(const wxArrayString& recordLines) const
+{
+    wxLogNull quiet;
+    const wxString folder = PictureFolder();
+    int failed = 0;
+    if (wxDirExists(folder)) {
+        wxArrayString old;
+        wxDir::GetAllFiles(folder, &old, "*.*", wxDIR_FILES);
+        for (const wxString& file : old)
+            if (!wxRemoveFile(file))
+                ++failed;
+    } else if (!wxMkdir(folder, 0777)) {
+        return static_cast<int>(recordLines.size());
+    }
+    Index index;
+    for (const wxString& line : recordLines) {
+        const wxString id = index.GetRecordField(line, "id");
+        const wxString time = index.GetRecordField(line, "time");
+        const wxString image = index.GetRecordField(line, "image");
+        const wxString original = index.GetRecordField(line, "imageorg");
+        wxString sources[2];
+        if (IsBareFileName(image))
+            sources[0] = image.find("_lin.", 1) != wxString::npos ? index.BuildLinImagePath(id, time, image)
+                                                                  : index.BuildPlainImagePath(id, time, image);
+        if (IsBareFileName(original))
+            sources[1] = index.BuildOrgImagePath(id, time, original);
+        const wxString names[2] = {image, original};
+        for (int i = 0; i < 2; ++i)
+            if (!sources[i].empty() && wxFileName::FileExists(sources[i]) &&
+                !CopyInto(sources[i], wxFileName(folder, names[i]).GetFullPath()))
+                ++failed;
+    }
+    return failed;
+}

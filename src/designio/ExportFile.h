@@ -1,0 +1,46 @@
+#ifndef QUENVAR_DESIGNIO_EXPORTFILE_H
+#define QUENVAR_DESIGNIO_EXPORTFILE_H
+
+#include "designio/ExportText.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// Writes one export: the file itself, style.xsl beside an XML export, and
+// on request the picture folder. Everything that can be refused is refused
+// before a file is touched, and the files go through the safe write path,
+// so a failed export leaves every old file as it was.
+class ExportFile {
+public:
+    struct Result {
+        bool ok = false;
+        wxString message;  // what went wrong, for the user; empty on success
+    };
+
+    ExportFile(const wxString& path, const ExportOptions& options);
+
+    // The folder beside the file that receives the pictures.
+    wxString PictureFolder() const;
+    // Whether that folder holds files that an export with pictures deletes
+    // first (names with a "."): the user must agree before.
+    bool PictureFolderHoldsFiles() const;
+
+    // Exports the entries. Refused with nothing written: no entry, a
+    // character the encoding cannot hold (the entry is named), a
+    // write-protected file. With `copyPictures` the picture folder is
+    // emptied and filled after the text was written.
+    Result Write(const wxArrayString& recordLines, bool copyPictures) const;
+
+private:
+    wxString StyleSheetPath() const;
+    Result Refusal(const wxString& message) const;
+    bool Encode(const ExportText& text, const wxArrayString& recordLines, std::string& bytes,
+                wxString& message) const;
+    // The number of pictures that exist but could not be copied.
+    int CopyPictures(const wxArrayString& recordLines) const;
+
+    wxString path_;
+    ExportOptions options_;
+};
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef QUENVAR_DESIGNIO_EXPORTFORMAT_H
+#define QUENVAR_DESIGNIO_EXPORTFORMAT_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <array>
+
+// The export file formats: their names, their per-entry templates and the
+// placeholders that fill them. The import reads the same formats back, so
+// what a format looks like is defined here and nowhere else.
+namespace ExportFormat {
+
+// The names in the order the export offers them; the first is the default.
+extern const char* const Simple1;
+extern const char* const ListSemicolon;
+extern const char* const ListComma;
+extern const char* const ListEqual;
+extern const char* const Html;
+extern const char* const Xml;
+extern const char* const RecordFormat;  // "Quenvar-Format"
+// The HTML template of an entry without a full-size picture; never offered.
+extern const char* const HtmlNonImage;
+
+wxArrayString Names();
+bool IsKnown(const wxString& format);
+// "Simple-1" to "Simple-5": the only formats that wrap the diary text.
+bool IsSimple(const wxString& format);
+// ";" or "," for the one-line list formats, empty for every other.
+wxString ListSeparator(const wxString& format);
+
+// The values that stand in for the placeholders, in their order of
+// recognition: "$id", "$date", "$weather", "$diary", "$posi", "$image",
+// "$style", "$key", "$hyperlink", "$linkphoto", "$orgimage".
+enum Placeholder { Id, Date, Weather, Diary, Position, Image, Style, Key, Hyperlink, LinkPhoto, OrgImage, PlaceholderCount };
+using Values = std::array<wxString, PlaceholderCount>;
+
+// The per-entry template of a format (the "HTML_NonImage" one included);
+// for "XML" and "Quenvar-Format" a text that only describes the layout;
+// empty for any other name.
+wxString TemplateOf(const wxString& format);
+// The template with each placeholder replaced by its value in one pass: an
+// inserted value is never scanned again, so a diary holding "$key" or "%"
+// stays as it is.
+wxString Fill(const wxString& templateText, const Values& values);
+
+// The picture folder beside an export file: the file's name with every "."
+// made "_", then "_file" (out.htm -> out_htm_file).
+wxString ImageFolderName(const wxString& exportPath);
+
+// The placeholders with their meanings, for the dialog's help box.
+wxString PlaceholderHelp();
+
+}  // namespace ExportFormat
+
+#endif

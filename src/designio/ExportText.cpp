@@ -1,0 +1,119 @@
+#include "designio/ExportText.h"
+
+#include "designio/ExportFormat.h"
+#include "designio/ExportXml.h"
+#include "model/FieldMarks.h"
+#include "model/HyperlinkField.h"
+#include "model/KeywordField.h"
+#include "model/TextCodec.h"
+
+wxString ExportOptions::EncodingLabel() const
+{
+    // Real Shift-JIS as Windows writes it: the registered name of CP932.
+    return TextCodec::FromName(encoding) == TextCodec::Encoding::Utf8 ? "UTF-8" : "Windows-31J";
+}
+
+ExportText::ExportText(const ExportOptions& options, const wxString& exportPath) : options_(options)
+{
+    if (!exportPath.empty())
+        imageReference_ = ExportFormat::ImageFolderName(exportPath) + "/";
+    if (options_.format != ExportFormat::Xml && options_.format != ExportFormat::RecordFormat)
+        entryTemplate_ = ExportFormat::TemplateOf(options_.format);
+    nonImageTemplate_ = ExportFormat::TemplateOf(ExportFormat::HtmlNonImage);
+}
+
+wxString ExportText::Build(const wxArrayString& recordLines) const
+{
+    if (recordLines.empty())
+        return wxString();
+    wxString text = Header();
+    for (const wxString& line : recordLines)
+        text += Entry(line);
+    return text + Footer();
+}
+
+wxString ExportText::Header() const
+{
+    return options_.format == ExportFormat::Xml ? ExportXml::Header(options_.EncodingLabel()) : wxString();
+}
+
+wxString ExportText::Footer() const
+{
+    return options_.format == ExportFormat::Xml ? ExportXml::Footer() : wxString();
+}
+
+wxString ExportText::Entry(const wxString& recordLine) const
+{
+    if (options_.format == ExportFormat::Xml)
+        return XmlEntry(recordLine);
+    if (options_.format == ExportFormat::RecordFormat)
+        return RecordEntry(recordLine);
+    return TemplateEntry(recordLine);
+}
+
+wxString ExportText::Field(const wxString& recordLine, const wxString& name) const
+{
+    return model_.GetRecordField(recordLine, name);
+}
+
+wxString ExportText::DiaryWithBreaks(const wxString& diary) const
+{
+    wxString text = diary;
+    text.Replace(wxString(FieldMarks::LineBreak), options_.breakAsText ? options_.breakText : wxString());
+    return text;
+}
+
+wxString ExportText::XmlEntry(const wxString& recordLine) const
+{
+    ExportXml::Topic topic;
+    topic.time = Field(recordLine, "time");
+    topic.weatherName = model_.GetWeatherName(Field(recordLine, "weather"));
+    topic.diary = Field(recordLine, "diary");
+    const wxString picture = Field(recordLine, "imageorg");
+    if (!picture.empty())
+        topic.image = imageReference_ + picture;
+    topic.keywords = wxJoin(KeywordField::Split(Field(recordLine, "key")), ',', 0);
+    const HyperlinkField link = HyperlinkField::Parse(Field(recordLine, "hyperlink"));
+    topic.linkName = link.name;
+    topic.linkTarget = link.target;
+    return ExportXml::TopicText(topic, options_.breakAsText ? options_.breakText : wxString());
+}
+
+wxString ExportText::RecordEntry(const wxString& recordLine) const
+{
+    static const struct {
+        const char* key;
+        const char* field;
+    } Fields[] = {
+        {"Quenvar_Id=", "id"},          {"Quenvar_Time=", "time"},         {"Quenvar_Weather=", "weather"},
+        {"Quenvar_Theme=", "theme"},    {"Quenvar_Diary=", "diary"},       {"Quenvar_Keyword=", "key"},
+        {"Quenvar_Position=", "position"}, {"Quenvar_Imagelin=", "image"}, {"Quenvar_Imageorg=", "imageorg"},
+        {"Quenvar_Hyperlink=", "hyperlink"},
+    };
+    wxArrayString entryFieldLines;
+    for (const auto& field : Fields)
+        entryFieldLines.Add(field.key + Field(recordLine, field.field));
+    return model_.BuildRecordLine(entryFieldLines);
+}
+
+wxString ExportText::TemplateEntry(const wxString& recordLine) const
+{
+    using namespace ExportFormat;
+    if (entryTemplate_.empty())
+        return wxString();
+    Values values;
+    values[Date] = Field(recordLine, "time");
+    values[Weather] = model_.GetWeatherName(Field(recordLine, "weather"));
+    for (const wxString& keyword : KeywordField::Split(Field(recordLine, "key")))
+        values[Key] << keyword << " ";
+    values[Diary] = DiaryWithBreaks(Field(recordLine, "diary"));
+    if (options_.wrap && IsSimple(options_.format))
+        values[Diary] = model_.WrapText(options_.wrapWidth, values[Diary]);
+    values[OrgImage] = Field(recordLine, "imageorg");
+    if (options_.format == Html) {
+        if (values[OrgImage].empty())
+            return Fill(nonImageTemplate_, values);
+        values[OrgImage] = imageReference_ + values[OrgImage];
+    }
+    return Fill(entryTemplate_, values);
+}

@@ -1,0 +1,363 @@
+#include "designio/VelmoraExport.h"
+
+#include "common/DialogButtons.h"
+#include "common/EditDateCalendar.h"
+#include "common/Pictures.h"
+#include "designio/ExportFile.h"
+#include "designio/ExportFormat.h"
+#include "designio/ExportSelection.h"
+
+#include <wx/bmpbuttn.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/spinctrl.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+const size_t ShortPreviewCount = 20;
+const char* const Utf8Item = "UTF8";
+const char* const ShiftJisItem = "CP932 (Shift-JIS)";
+
+}  // namespace
+
+VelmoraExport::VelmoraExport(const wxArrayString& entryLines, wxWindow* parent, wxWindowID, const wxPoint&,
+                             const wxSize&)
+    : wxDialog(parent, wxID_ANY, _("Export"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      entryLines_(entryLines)
+{
+    BuildControls();
+    EnableWrapControls(true);
+    EnableDateControls(false);
+    breakText_->Disable();
+    template_->ChangeValue(ExportFormat::TemplateOf(ExportFormat::Simple1));
+    if (!entryLines_.empty())
+        ShowPreview(false);
+}
+
+VelmoraExport::~VelmoraExport() = default;
+
+void VelmoraExport::BuildControls()
+{
+    auto* panel = new wxPanel(this, wxID_ANY);
+    const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 3);
+    const wxSizerFlags centred = wxSizerFlags().CentreVertical().Border(wxALL, 3);
+    const wxString res = index_.resourceFolder + index_.separatorText;
+
+    auto* variables = new wxStaticBoxSizer(wxVERTICAL, panel, _("List of Variables"));
+    auto* help = new wxStaticText(variables->GetStaticBox(), wxID_ANY, ExportFormat::PlaceholderHelp());
+    help->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
+    variables->Add(help, expand);
+
+    auto* setting = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting"));
+    wxWindow* box = setting->GetStaticBox();
+    auto* choices = new wxFlexGridSizer(2, wxSize(3, 3));
+    choices->AddGrowableCol(1);
+    choices->Add(new wxStaticText(box, wxID_ANY, _("Format:")), centred);
+    format_ = new wxComboBox(box, wxID_ANY, ExportFormat::Simple1, wxDefaultPosition, wxDefaultSize,
+                             ExportFormat::Names(), wxCB_DROPDOWN | wxCB_READONLY);
+    format_->SetToolTip(_("When there are many data it takes longer to process."));
+    choices->Add(format_, expand);
+    choices->Add(new wxStaticText(box, wxID_ANY, _("Encoding:")), centred);
+    const wxString encodings[] = {Utf8Item, ShiftJisItem};
+    encoding_ = new wxComboBox(box, wxID_ANY, Utf8Item, wxDefaultPosition, wxDefaultSize, 2, encodings,
+                               wxCB_DROPDOWN | wxCB_READONLY);
+    encoding_->SetToolTip(
+        _("UTF8 encoding is recommended. CP932 does not display many characters, May fail to save."));
+    choices->Add(encoding_, expand);
+    setting->Add(choices, wxSizerFlags().Expand());
+
+    pictures_ = new wxCheckBox(box, wxID_ANY, _("Export images with text"));
+    setting->Add(pictures_, expand);
+    wrap_ = new wxCheckBox(box, wxID_ANY, _("Wrap text"));
+    wrap_->SetToolTip(_("Wrapping is enabled only the SIMPLE format"));
+    setting->Add(wrap_, expand);
+    auto* widthRow = new wxBoxSizer(wxHORIZONTAL);
+    wrapWidthLabel_ = new wxStaticText(box, wxID_ANY, _("Number of characters:"));
+    widthRow->Add(wrapWidthLabel_, centred);
+    widthRow->AddStretchSpacer();
+    wrapWidth_ = new wxSpinCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 200,
+                                50);
+    widthRow->Add(wrapWidth_, centred);
+    setting->Add(widthRow, wxSizerFlags().Expand());
+
+    dateRange_ = new wxCheckBox(box, wxID_ANY, _("Specifying the date"));
+    setting->Add(dateRange_, expand);
+    const wxBitmap calendar = Pictures::LoadIcon(res + "sys_calendar.png", 22);
+    const wxBitmap clear = Pictures::LoadIcon(res + "mini_clear.png", 16);
+    auto dateRow = [&](const wxString& label, wxStaticText*& caption, wxTextCtrl*& text, wxButton*& pick,
+                       wxButton*& wipe) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        caption = new wxStaticText(box, wxID_ANY, label);
+        row->Add(caption, centred);
+        text = new wxTextCtrl(box, wxID_ANY);
+        row->Add(text, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
+        pick = new wxBitmapButton(box, wxID_ANY, calendar);
+        pick->SetToolTip(_("Enter the date"));
+        row->Add(pick, centred);
+        wipe = new wxBitmapButton(box, wxID_ANY, clear);
+        wipe->SetToolTip(_("Clear"));
+        row->Add(wipe, centred);
+        setting->Add(row, wxSizerFlags().Expand());
+    };
+    dateRow(_("Start date:"), startLabel_, startDate_, pickStart_, clearStart_);
+    startDate_->SetToolTip(_("Input 2010/01/01 (January is 01) "));
+    dateRow(_("End date:"), endLabel_, endDate_, pickEnd_, clearEnd_);
+    breakBox_ = new wxCheckBox(box, wxID_ANY, _("Output carriage return as a string."));
+    setting->Add(breakBox_, expand);
+    breakText_ = new wxTextCtrl(box, wxID_ANY, "<return>");
+    setting->Add(breakText_, expand);
+
+    auto* previewButtons = new wxBoxSizer(wxHORIZONTAL);
+    previewButtons->AddStretchSpacer();
+    lastPreview_ = new wxButton(panel, wxID_ANY, _("20 Preview"));
+    lastPreview_->SetToolTip(_("Redisplay the data of the last 20."));
+    previewButtons->Add(lastPreview_, centred);
+    allPreview_ = new wxButton(panel, wxID_ANY, _("All Preview"));
+    allPreview_->SetToolTip(_("When you change the date or wrapping, Redisplay all data."));
+    previewButtons->Add(allPreview_, centred);
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(variables, expand);
+    left->Add(setting, expand);
+    left->Add(previewButtons, wxSizerFlags().Expand());
+    left->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
+    template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 80),
+                               wxTE_MULTILINE | wxHSCROLL);
+    left->Add(template_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(new wxStaticText(panel, wxID_ANY, _("Preview:")), expand);
+    preview_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(350, 620),
+                              wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+    preview_->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    right->Add(preview_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+
+    auto* upper = new wxBoxSizer(wxHORIZONTAL);
+    upper->Add(left, wxSizerFlags().Expand());
+    upper->Add(right, wxSizerFlags(1).Expand());
+
+    auto* resize = new wxStaticBitmap(panel, wxID_ANY, Pictures::LoadIcon(res + "resize.png", 16));
+    resize->SetToolTip(_("This dialog can be resized"));
+    DialogButtons buttons(this, panel);
+    export_ = buttons.AddOK(_("Export"));
+    cancel_ = buttons.AddCancel(_("Cancel"));
+    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
+    bottom->Add(resize, centred);
+    bottom->Add(new wxStaticText(panel, wxID_ANY,
+                                 _("Shows the data of the last 20. Click on the \"All preview\" to view all of the data.")),
+                wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
+    bottom->Add(buttons.Row(), wxSizerFlags().CentreVertical());
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(upper, wxSizerFlags(1).Expand());
+    column->Add(bottom, wxSizerFlags().Expand());
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizerAndFit(top);
+
+    format_->Bind(wxEVT_COMBOBOX, &VelmoraExport::OnFormat, this);
+    encoding_->Bind(wxEVT_COMBOBOX, &VelmoraExport::OnEncoding, this);
+    wrap_->Bind(wxEVT_CHECKBOX, &VelmoraExport::OnWrap, this);
+    dateRange_->Bind(wxEVT_CHECKBOX, &VelmoraExport::OnDateRange, this);
+    pickStart_->Bind(wxEVT_BUTTON, &VelmoraExport::OnPickStart, this);
+    clearStart_->Bind(wxEVT_BUTTON, &VelmoraExport::OnClearStart, this);
+    pickEnd_->Bind(wxEVT_BUTTON, &VelmoraExport::OnPickEnd, this);
+    clearEnd_->Bind(wxEVT_BUTTON, &VelmoraExport::OnClearEnd, this);
+    breakBox_->Bind(wxEVT_CHECKBOX, &VelmoraExport::OnBreak, this);
+    lastPreview_->Bind(wxEVT_BUTTON, &VelmoraExport::OnLastPreview, this);
+    allPreview_->Bind(wxEVT_BUTTON, &VelmoraExport::OnAllPreview, this);
+    export_->Bind(wxEVT_BUTTON, &VelmoraExport::OnExport, this);
+    cancel_->Bind(wxEVT_BUTTON, &VelmoraExport::OnCancel, this);
+}
+
+ExportOptions VelmoraExport::Options() const
+{
+    ExportOptions options;
+    options.format = format_->GetValue();
+    options.encoding = encoding_->GetValue() == Utf8Item ? "UTF8" : "CP932";
+    options.wrap = wrap_->IsChecked();
+    options.wrapWidth = wrapWidth_->GetValue();
+    options.breakAsText = breakBox_->IsChecked() && !breakText_->GetValue().empty();
+    options.breakText = breakText_->GetValue();
+    return options;
+}
+
+wxArrayString VelmoraExport::ExportLines()
+{
+    if (!dateRange_->IsChecked())
+        return entryLines_;
+    return ExportSelection::InDateRange(index_, entryLines_, startDate_->GetValue(), endDate_->GetValue());
+}
+
+void VelmoraExport::ShowPreview(bool all)
+{
+    wxArrayString lines = ExportLines();
+    if (!all)
+        lines = ExportSelection::LastEntries(lines, ShortPreviewCount);
+    preview_->ChangeValue(ExportText(Options(), wxString()).Build(lines));
+}
+
+wxString VelmoraExport::PickDate()
+{
+    return EditDateCalendar::Pick(this);
+}
+
+void VelmoraExport::EnableWrapControls(bool flag)
+{
+    wrap_->Enable(flag);
+    wrapWidthLabel_->Enable(flag && wrap_->IsChecked());
+    wrapWidth_->Enable(flag && wrap_->IsChecked());
+}
+
+void VelmoraExport::EnableDateControls(bool flag)
+{
+    for (wxWindow* control : std::initializer_list<wxWindow*>{startLabel_, startDate_, pickStart_, clearStart_,
+                                                              endLabel_, endDate_, pickEnd_, clearEnd_})
+        control->Enable(flag);
+}
+
+bool VelmoraExport::Ask(const wxString& question)
+{
+    wxMessageDialog dialog(this, question, _("Export"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    return dialog.ShowModal() == wxID_YES;
+}
+
+void VelmoraExport::Tell(const wxString& message)
+{
+    wxMessageDialog dialog(this, message, _("Export error"), wxOK | wxCENTRE | wxICON_ERROR);
+    dialog.ShowModal();
+}
+
+bool VelmoraExport::ExportTo(const wxString& path)
+{
+    const wxArrayString lines = ExportLines();
+    if (lines.empty()) {
+        Tell(_("There is no entry to export."));
+        return false;
+    }
+    if (wxFileName::Exists(path) &&
+        !Ask(wxString::Format(_("%s already exists.\nDo you want to replace it?"), path)))
+        return false;
+    const ExportFile file(path, Options());
+    const bool copyPictures = pictures_->IsChecked();
+    if (copyPictures && file.PictureFolderHoldsFiles() &&
+        !Ask(wxString::Format(_("The folder %s already holds files.\nThey are deleted before the pictures are "
+                                "copied in. Do you want to go on?"),
+                              file.PictureFolder())))
+        return false;
+    const ExportFile::Result result = file.Write(lines, copyPictures);
+    if (!result.ok) {
+        Tell(result.message);
+        return false;
+    }
+    resultFlag = true;
+    if (IsModal())
+        EndModal(wxID_OK);
+    return true;
+}
+
+void VelmoraExport::OnFormat(wxCommandEvent&)
+{
+    const wxString format = format_->GetValue();
+    if (ExportFormat::IsSimple(format)) {
+        EnableWrapControls(true);
+    } else {
+        wrap_->SetValue(false);
+        EnableWrapControls(false);
+    }
+    const bool breaks = format != ExportFormat::RecordFormat;
+    if (!breaks)
+        breakBox_->SetValue(false);
+    breakBox_->Enable(breaks);
+    breakText_->Enable(breaks);
+    template_->ChangeValue(ExportFormat::TemplateOf(format));
+    ShowPreview(false);
+}
+
+void VelmoraExport::OnEncoding(wxCommandEvent&)
+{
+    // The preview shows text, not bytes: nothing to refresh.
+}
+
+void VelmoraExport::OnWrap(wxCommandEvent&)
+{
+    EnableWrapControls(true);
+    ShowPreview(false);
+}
+
+void VelmoraExport::OnDateRange(wxCommandEvent&)
+{
+    EnableDateControls(dateRange_->IsChecked());
+}
+
+void VelmoraExport::OnPickStart(wxCommandEvent&)
+{
+    const wxString day = PickDate();
+    if (!day.empty())
+        startDate_->ChangeValue(day);
+}
+
+void VelmoraExport::OnClearStart(wxCommandEvent&)
+{
+    startDate_->ChangeValue(wxString());
+}
+
+void VelmoraExport::OnPickEnd(wxCommandEvent&)
+{
+    const wxString day = PickDate();
+    if (!day.empty())
+        endDate_->ChangeValue(day);
+}
+
+void VelmoraExport::OnClearEnd(wxCommandEvent&)
+{
+    endDate_->ChangeValue(wxString());
+}
+
+void VelmoraExport::OnBreak(wxCommandEvent&)
+{
+    breakText_->Enable(breakBox_->IsChecked());
+    ShowPreview(false);
+}
+
+void VelmoraExport::OnLastPreview(wxCommandEvent&)
+{
+    ShowPreview(false);
+}
+
+void VelmoraExport::OnAllPreview(wxCommandEvent&)
+{
+    ShowPreview(true);
+}
+
+void VelmoraExport::OnExport(wxCommandEvent&)
+{
+    const wxString format = format_->GetValue();
+    const char* filter = "TXT file (*.txt)|*.txt|HTML file (*.htm)|*.htm|XML file (*.xml)|*.xml|ALL file (*.*)|*.*";
+    if (format.Contains("HTML"))
+        filter = "HTML file (*.htm)|*.htm|TXT file (*.txt)|*.txt|XML file (*.xml)|*.xml|ALL file (*.*)|*.*";
+    else if (format.Contains("XML"))
+        filter = "XML file (*.xml)|*.xml|TXT file (*.txt)|*.txt|HTML file (*.htm)|*.htm|ALL file (*.*)|*.*";
+    // Replacing a file is asked by ExportTo, after the chooser.
+    wxFileDialog chooser(this, _("A directory and file name to save"), wxGetCwd(), wxString(), filter, wxFD_SAVE);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    ExportTo(chooser.GetPath());
+}
+
+void VelmoraExport::OnCancel(wxCommandEvent&)
+{
+    if (IsModal())
+        EndModal(wxID_CANCEL);
+}

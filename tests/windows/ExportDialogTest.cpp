@@ -1,0 +1,156 @@
+#include "designio/VelmoraExport.h"
+
+#include "DatePickerAnswer.h"
+#include "DialogScript.h"
+#include "designio/EntryRecords.h"
+#include "support/TestWorkDir.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/combobox.h>
+#include <wx/msgdlg.h>
+#include <wx/spinctrl.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace {
+
+void Choose(wxComboBox* list, const wxString& item)
+{
+    list->SetStringSelection(item);
+    wxCommandEvent chosen(wxEVT_COMBOBOX, list->GetId());
+    chosen.SetEventObject(list);
+    chosen.SetString(item);
+    list->ProcessWindowEvent(chosen);
+}
+
+void Tick(wxCheckBox* box, bool on)
+{
+    box->SetValue(on);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetEventObject(box);
+    click.SetInt(on);
+    box->ProcessWindowEvent(click);
+}
+
+class ExportDialogTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
+
+    void Open(const wxArrayString& lines) { dialog = std::make_unique<VelmoraExport>(lines, nullptr); }
+
+    wxString Abs(const std::string& relative) const { return wxString::FromUTF8(work.Path(relative)); }
+
+    std::unique_ptr<VelmoraExport> dialog;
+};
+
+TEST_F(ExportDialogTest, PreviewShowsTheLastTwentyOrAll)
+{
+    Open(DailyEntries(25));
+    const wxString shortPreview = dialog->PreviewBox()->GetValue();
+    EXPECT_TRUE(shortPreview.StartsWith("2010/01/06 (Fri) 12:30:00\n\nentry 6\n\n")) << shortPreview;
+    EXPECT_TRUE(shortPreview.EndsWith("entry 25\n\n"));
+    ClickOn(dialog->AllPreviewButton());
+    EXPECT_TRUE(dialog->PreviewBox()->GetValue().StartsWith("2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n"));
+    ClickOn(dialog->LastPreviewButton());
+    EXPECT_EQ(dialog->PreviewBox()->GetValue(), shortPreview);
+}
+
+TEST_F(ExportDialogTest, FormatDecidesWhichOptionsApply)
+{
+    Open(DailyEntries(2));
+    Tick(dialog->WrapBox(), true);
+    EXPECT_TRUE(dialog->WrapWidth()->IsEnabled());
+    Choose(dialog->FormatList(), "List-comma");
+    EXPECT_FALSE(dialog->WrapBox()->IsEnabled());
+    EXPECT_FALSE(dialog->WrapBox()->IsChecked());
+    EXPECT_FALSE(dialog->WrapWidth()->IsEnabled());
+    EXPECT_EQ(dialog->TemplateBox()->GetValue(), "$date,$weather,$orgimage,$key,$diary,\n");
+    EXPECT_EQ(dialog->PreviewBox()->GetValue(), "2010/01/01 (Fri) 12:30:00,,,,entry 1,\n2010/01/02 (Fri) 12:30:00,,,,entry 2,\n");
+
+    Choose(dialog->FormatList(), "Simple-2");
+    EXPECT_TRUE(dialog->WrapBox()->IsEnabled());
+    EXPECT_FALSE(dialog->WrapBox()->IsChecked());
+    EXPECT_FALSE(dialog->WrapWidth()->IsEnabled());
+
+    Tick(dialog->BreakBox(), true);
+    Choose(dialog->FormatList(), "Quenvar-Format");
+    EXPECT_FALSE(dialog->BreakBox()->IsEnabled());
+    EXPECT_FALSE(dialog->BreakBox()->IsChecked());
+    EXPECT_FALSE(dialog->BreakText()->IsEnabled());
+    Choose(dialog->FormatList(), "HTML");
+    EXPECT_TRUE(dialog->BreakBox()->IsEnabled());
+    EXPECT_TRUE(dialog->BreakText()->IsEnabled());
+}
+
+TEST_F(ExportDialogTest, DateRangeNarrowsThePreviewAndPickerCancelKeepsTheText)
+{
+    Open(DailyEntries(10));
+    EXPECT_FALSE(dialog->StartDate()->IsEnabled());
+    Tick(dialog->DateRangeBox(), true);
+    EXPECT_TRUE(dialog->StartDate()->IsEnabled());
+    dialog->StartDate()->ChangeValue("2010/01/09");
+    wxTEST_DIALOG(ClickOn(dialog->PickStartButton()), wxExpectModal<EditDateCalendar>());
+    EXPECT_EQ(dialog->StartDate()->GetValue(), "2010/01/09");
+    wxTEST_DIALOG(ClickOn(dialog->PickStartButton()), wxExpectModal<EditDateCalendar>(wxDateTime(8, wxDateTime::Jan, 2010)));
+    EXPECT_EQ(dialog->StartDate()->GetValue(), "2010/01/08");
+    ClickOn(dialog->AllPreviewButton());
+    EXPECT_TRUE(dialog->PreviewBox()->GetValue().StartsWith("2010/01/08")) << dialog->PreviewBox()->GetValue();
+    EXPECT_EQ(dialog->ExportLines().size(), 3u);
+}
+
+TEST_F(ExportDialogTest, ReplacingAFileAsksAndNoLeavesItUntouched)
+{
+    Open(DailyEntries(2));
+    work.Write("diary.txt", "mine");
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("diary.txt"))), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_EQ(work.Read("diary.txt"), "mine");
+    EXPECT_FALSE(dialog->resultFlag);
+    wxTEST_DIALOG(EXPECT_TRUE(dialog->ExportTo(Abs("diary.txt"))), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_EQ(work.Read("diary.txt"), "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n");
+    EXPECT_TRUE(dialog->resultFlag);
+}
+
+TEST_F(ExportDialogTest, AnEmptyExportIsRefusedBeforeAnyFileIsTouched)
+{
+    Open(wxArrayString());
+    EXPECT_EQ(dialog->PreviewBox()->GetValue(), "");
+    work.Write("diary.txt", "mine");
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("diary.txt"))), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(work.Read("diary.txt"), "mine");
+    EXPECT_FALSE(dialog->resultFlag);
+}
+
+TEST_F(ExportDialogTest, PictureFolderWithFilesIsEmptiedOnlyAfterTheUserAgrees)
+{
+    Open(DailyEntries(1));
+    Tick(dialog->PictureBox(), true);
+    work.Write("notes_txt_file/old.jpg", "old");
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("notes.txt"))), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_TRUE(work.Exists("notes_txt_file/old.jpg"));
+    EXPECT_FALSE(work.Exists("notes.txt"));
+    wxTEST_DIALOG(EXPECT_TRUE(dialog->ExportTo(Abs("notes.txt"))), wxExpectModal<wxMessageDialog>(wxID_YES));
+    EXPECT_FALSE(work.Exists("notes_txt_file/old.jpg"));
+    EXPECT_TRUE(work.Exists("notes.txt"));
+}
+
+TEST_F(ExportDialogTest, SuccessfulExportEndsTheModalRun)
+{
+    Open(DailyEntries(1));
+    const wxString path = Abs("out.xml");
+    wxTEST_DIALOG(dialog->ShowModal(), DialogScript<VelmoraExport>([&](VelmoraExport& shown) {
+                      Choose(shown.FormatList(), "XML");
+                      shown.ExportTo(path);
+                  }));
+    EXPECT_TRUE(dialog->resultFlag);
+    EXPECT_TRUE(work.Exists("out.xml"));
+    EXPECT_TRUE(work.Exists("style.xsl"));
+}
+
+}  // namespace
