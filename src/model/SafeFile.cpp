@@ -16,6 +16,27 @@ namespace SafeFile {
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
+thread_local Failure lastFailure;
+
+// Records why a write of `path` failed (from errno unless given) and
+// returns false for the caller to pass on.
+bool Fail(const std::string& path, FailureReason reason = FailureReason::None)
+{
+    if (reason == FailureReason::None)
+        reason = errno == ENOSPC || errno == EDQUOT ? FailureReason::DiskFull
+                 : errno == EACCES || errno == EPERM || errno == EROFS ? FailureReason::WriteProtected
+                                                                        : FailureReason::Other;
+    lastFailure = Failure{wxString(path.c_str(), wxConvFile), reason};
+    return false;
+}
+
+bool IsProtected(const std::string& path)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0)
+        return false;
+    return (info.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
 
 // Temporary files are "." + the target's name + this, the X's made unique.
 const char* const TemporaryMark = ".tmpXXXXXX";
@@ -81,6 +102,16 @@ void SyncFolder(const std::string& folder)
 
 }  // namespace
 
+bool IsWriteProtected(const wxString& path)
+{
+    return IsProtected(ResolveLink(NativePath(path)));
+}
+
+const Failure& LastFailure()
+{
+    return lastFailure;
+}
+
 void SetBeforeRenameHook(BeforeRenameHook hook)
 {
     beforeRename = hook;
@@ -92,11 +123,13 @@ bool Replace(const wxString& path, const std::string& bytes)
     const size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (IsProtected(target))
+        return Fail(target, FailureReason::WriteProtected);
 
     std::string temporary = folder + "/." + name + TemporaryMark;
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0)
-        return false;
+        return Fail(target);
     bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
@@ -104,6 +137,7 @@ bool Replace(const wxString& path, const std::string& bytes)
     if (ok)
         ok = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
+        Fail(target);
         ::unlink(temporary.c_str());
         return false;
     }
@@ -135,9 +169,12 @@ int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds)
 
 bool Append(const wxString& path, const std::string& bytes)
 {
-    const int fd = ::open(NativePath(path).c_str(), O_RDWR | O_APPEND | O_CREAT, 0666);
+    const std::string target = NativePath(path);
+    if (IsProtected(target))
+        return Fail(target, FailureReason::WriteProtected);
+    const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT, 0666);
     if (fd < 0)
-        return false;
+        return Fail(target);
     struct stat info;
     bool ok = ::fstat(fd, &info) == 0;
     const off_t oldSize = ok ? info.st_size : 0;
@@ -148,8 +185,11 @@ bool Append(const wxString& path, const std::string& bytes)
             ok = WriteAllTo(fd, "\n");
     }
     ok = ok && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok && ::ftruncate(fd, oldSize) == 0)
-        ::fsync(fd);
+    if (!ok) {
+        Fail(target);
+        if (::ftruncate(fd, oldSize) == 0)
+            ::fsync(fd);
+    }
     ok = (::close(fd) == 0) && ok;
     return ok;
 }

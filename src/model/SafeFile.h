@@ -11,12 +11,28 @@ namespace SafeFile {
 
 // Replaces the whole file: the bytes go to a temporary file in the same
 // folder, which is flushed, synced and renamed over the target. On failure
-// the old file is untouched and false is returned.
+// the old file is untouched and false is returned. A write-protected file
+// is never replaced.
 bool Replace(const wxString& path, const std::string& bytes);
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
-// end. A failed append cuts the file back to its old length.
+// end. A failed append cuts the file back to its old length. A
+// write-protected file is left as it is.
 bool Append(const wxString& path, const std::string& bytes);
+
+// A file that exists and has no write permission bit, or that this process
+// may not write: the user protected it, so it is never replaced, even by a
+// process that the system would let write it (root).
+bool IsWriteProtected(const wxString& path);
+
+// Why the last failed Replace or Append of this thread failed, and on which
+// file, so that the user can be told what to mend.
+enum class FailureReason { None, WriteProtected, DiskFull, Other };
+struct Failure {
+    wxString path;
+    FailureReason reason = FailureReason::None;
+};
+const Failure& LastFailure();
 
 // Reads the whole file; false when it is missing or cannot be read.
 bool ReadAll(const wxString& path, std::string& bytes);
