@@ -2,11 +2,22 @@
 
 #include "app/CatalogLoader.h"
 #include "common/CommandPrompts.h"
+#include "model/Config.h"
+#include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+namespace {
+
+void TellHeldByAnother(CommandPrompts& prompts)
+{
+    prompts.ShowMessage(_("The data is already available"), _("Overlapping start"));
+}
+
+}  // namespace
 
 bool DiaryChange::IsDiarySettingsFile(const wxString& path)
 {
@@ -33,7 +44,15 @@ bool DiaryChange::AskAndSwitch(CommandPrompts& prompts)
             _("Change to a different diary"));
         return false;
     }
+    // Taken before current.cfg names it, so two processes never both
+    // write it; the diary held so far is let go only then.
+    const wxString formerFolder = Index().diaryFolder;
+    if (DiaryOwnership::Take(Config::DiaryFolderOf(path)) == DiaryOwnership::Claim::HeldByAnother) {
+        TellHeldByAnother(prompts);
+        return false;
+    }
     if (!Index().WriteCurrentConfig(path)) {
+        DiaryOwnership::Take(formerFolder);
         prompts.ShowMessage(_("The current diary could not be changed: current.cfg could not be written."),
                             _("Change to a different diary"));
         return false;
@@ -46,6 +65,10 @@ bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
     const wxString folder = prompts.ChooseFolder(_("Create a new diary"), wxGetCwd());
     if (folder.empty())
         return false;
+    if (DiaryOwnership::HeldByAnother(Config::DiaryFolderIn(folder))) {
+        TellHeldByAnother(prompts);
+        return false;
+    }
     wxFileName settings = wxFileName::DirName(folder);
     settings.AppendDir("velmora");
     settings.SetFullName("velmora.cfg");
@@ -54,6 +77,7 @@ bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
         prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder), _("Create a new diary"));
         return false;
     }
+    DiaryOwnership::Take(Index().diaryFolder);
     // A new diary speaks the language the program runs in, not the built-in
     // default; a diary that was there keeps its own.
     const wxString language = RunningLanguage();

@@ -3,6 +3,7 @@
 #include "app/CatalogLoader.h"
 #include "app/LanguageTable.h"
 #include "app/StartUpPrompts.h"
+#include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>
@@ -35,6 +36,10 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
         wxLogNull quiet;  // an unusable lock folder only skips the check
         anotherRunning = singleInstance.Create("quenvar-" + lockName) && singleInstance.IsAnotherRunning();
     }
+    // The diary's own lock holds whatever the home folder or the diary's
+    // identity says.
+    if (!anotherRunning)
+        anotherRunning = DiaryOwnership::Take(index.diaryFolder) == DiaryOwnership::Claim::HeldByAnother;
     if (anotherRunning) {
         prompts_.ShowMessage(_("The data is already available"), _("Overlapping start"));
         return Outcome::Refused;

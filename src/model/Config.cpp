@@ -4,6 +4,7 @@
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 
 #include <cerrno>
@@ -38,9 +39,8 @@ Config::Config()
     p.passwordFile = Join(p.designFolder, "user.cfg");
 
     wxString settingsPath;
-    p.baseFolder = ReadCurrentConfigPath(settingsPath) ? BeforeLastSeparator(BeforeLastSeparator(settingsPath))
-                                                       : p.workingFolder;
-    p.diaryFolder = Join(p.baseFolder, DiaryFolderName);
+    p.baseFolder = ReadCurrentConfigPath(settingsPath) ? BaseFolderOf(settingsPath) : p.workingFolder;
+    p.diaryFolder = DiaryFolderIn(p.baseFolder);
     p.backupFolder = Join(p.baseFolder, BackupFolderName);
     p.dataFolder = Join(p.diaryFolder, DataFolderName);
     p.diaryImageFolder = Join(p.diaryFolder, ImageFolderName);
@@ -57,14 +57,29 @@ Config::Config()
 
 Config::~Config() = default;
 
-wxString Config::Join(const wxString& folder, const wxString& name) const
+wxString Config::DiaryFolderOf(const wxString& settingsPath)
 {
-    return folder + pathSeparator + name;
+    return DiaryFolderIn(BaseFolderOf(settingsPath));
 }
 
-wxString Config::BeforeLastSeparator(const wxString& path) const
+wxString Config::DiaryFolderIn(const wxString& parentFolder)
 {
-    const size_t at = path.rfind(pathSeparatorChar);
+    return Join(parentFolder, DiaryFolderName);
+}
+
+wxString Config::BaseFolderOf(const wxString& settingsPath)
+{
+    return BeforeLastSeparator(BeforeLastSeparator(settingsPath));
+}
+
+wxString Config::Join(const wxString& folder, const wxString& name)
+{
+    return folder + wxFileName::GetPathSeparator() + name;
+}
+
+wxString Config::BeforeLastSeparator(const wxString& path)
+{
+    const size_t at = path.rfind(wxFileName::GetPathSeparator());
     return at == wxString::npos ? wxString() : path.substr(0, at);
 }
 

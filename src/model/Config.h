@@ -26,6 +26,11 @@ public:
 
     const ConfigPaths& Paths() const { return paths_; }
 
+    // The diary folder that a settings file stands for (<base>/velmora for
+    // <base>/<folder>/velmora.cfg), and the one a new diary in `parent` gets.
+    static wxString DiaryFolderOf(const wxString& settingsPath);
+    static wxString DiaryFolderIn(const wxString& parentFolder);
+
     // The settings file that current.cfg names, when that file exists.
     bool ReadCurrentConfigPath(wxString& path) const;
     bool WriteCurrentConfig(const wxString& settingsPath) const;
@@ -128,8 +133,9 @@ protected:
     bool CanRewrite(const wxString& path) const;
 
 private:
-    wxString Join(const wxString& folder, const wxString& name) const;
-    wxString BeforeLastSeparator(const wxString& path) const;
+    static wxString BaseFolderOf(const wxString& settingsPath);
+    static wxString Join(const wxString& folder, const wxString& name);
+    static wxString BeforeLastSeparator(const wxString& path);
 };
 
 #endif

@@ -2,6 +2,8 @@
 // change flag of the diary.
 #include "model/Config.h"
 
+#include "model/DiaryLock.h"
+
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/log.h>
@@ -60,6 +62,7 @@ bool Config::WriteRecordLines(const wxString& monthFile, const wxArrayString& li
     const wxString path = GetDataFilePath(monthFile);
     if (path.empty() || !wxDirExists(GetYearFolderPath(GetDataFileYear(monthFile))))
         return false;
+    const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(path) && WriteLines(path, lines);
 }
 

@@ -1,6 +1,7 @@
 // The settings file: defaults, reading, look-up and the canonical rewrite.
 #include "model/Config.h"
 
+#include "model/DiaryLock.h"
 #include "model/SettingsDefaults.h"
 
 #include <algorithm>
@@ -123,6 +124,7 @@ bool Config::WriteSettingLines(const wxArrayString& changes) const
     wxString path;
     if (!ReadCurrentConfigPath(path))
         return false;
+    const DiaryLock lock(paths_.diaryFolder);
     // A file that exists but did not read cleanly still holds the user's
     // month files and diary identity: never replace it with defaults.
     wxArrayString fileLines;

@@ -1,5 +1,6 @@
 #include "model/Finite.h"
 
+#include "model/DiaryLock.h"
 #include "model/FieldMarks.h"
 #include "model/TwoColumnList.h"
 
@@ -21,5 +22,6 @@ wxArrayString Finite::ReadFiniteList(const wxString&) const
 
 bool Finite::WriteFiniteList(const wxString&, const wxString& text) const
 {
+    const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(paths_.finiteFile) && WriteTextFile(paths_.finiteFile, text);
 }

@@ -1,5 +1,7 @@
 #include "model/Keyword.h"
 
+#include "model/DiaryLock.h"
+
 #include <wx/tokenzr.h>
 
 Keyword::Keyword() = default;
@@ -19,5 +21,6 @@ bool Keyword::WriteKeywordList(const wxString&, const wxArrayString& keywords) c
         while (parts.HasMoreTokens())
             lines.Add(parts.GetNextToken());
     }
+    const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(paths_.keywordFile) && WriteLines(paths_.keywordFile, lines);
 }

@@ -2,6 +2,7 @@
 // sort by time, and the start counter that paces the version check.
 #include "services/Memo.h"
 
+#include "model/DiaryLock.h"
 #include "model/MonthFileName.h"
 
 #include <wx/filefn.h>
@@ -68,6 +69,7 @@ wxString Memo::PrepareMonthFile(const wxString& time) const
     const wxString path = GetDataFilePath(name);
     if (path.empty() || !MakeYearFolders(GetDataFileYear(name)))
         return wxString();
+    const DiaryLock lock(paths_.diaryFolder);
     const bool listed = ListDataFiles(ReadSettingLines()).Index(name) != wxNOT_FOUND;
     if (!listed && !WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=" + name)))
         return wxString();
@@ -86,6 +88,9 @@ wxString Memo::AppendEntry(const wxArrayString& entryFieldLines) const
     }
     if (time.empty())
         return wxString();
+    // Registration and append as one step, so a sort or a settings rewrite
+    // in another process can neither drop the line nor the month.
+    const DiaryLock lock(paths_.diaryFolder);
     const wxString path = PrepareMonthFile(time);
     if (path.empty() || !AppendTextFile(path, BuildRecordLine(entryFieldLines)))
         return wxString();
@@ -123,6 +128,7 @@ bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) c
     const wxString id = GetRecordField(replacement, "id");
     const wxString time = GetRecordField(replacement, "time");
     const wxString name = MonthFileName::Of(time);
+    const DiaryLock lock(paths_.diaryFolder);
     wxArrayString kept;
     bool matched = false;
     for (const wxString& line : ReadRecordLines(name)) {
@@ -144,6 +150,7 @@ bool Memo::ReplaceEntry(const wxString& recordLine) const
 
 bool Memo::DeleteEntry(const wxString& recordLine) const
 {
+    const DiaryLock lock(paths_.diaryFolder);
     if (!RewriteEntryLines(recordLine, false))
         return false;
     // The pictures go only now that the line is gone; a name that is no
@@ -168,6 +175,7 @@ wxString Memo::GetImageFolder(const wxString& time) const
 bool Memo::SortMonthFile(const wxString& time) const
 {
     const wxString name = MonthFileName::Of(time);
+    const DiaryLock lock(paths_.diaryFolder);
     const wxArrayString lines = ReadRecordLines(name);
     // Each key holds its position, so all differ and the order of equal
     // times is the order of the positions written as text.
@@ -186,6 +194,7 @@ bool Memo::SortMonthFile(const wxString& time) const
 
 bool Memo::AdvanceRunCount() const
 {
+    const DiaryLock lock(paths_.diaryFolder);
     const wxArrayString lines = ReadSettingLines();
     const long count = ReadNumber(FindSettingValue("GEN_RUN_COUNT", lines));
     const long limit = ReadNumber(FindSettingValue("GEN_RESET_COUNT", lines));

@@ -2,6 +2,7 @@
 
 #include "services/SearchCriteria.h"
 
+#include "model/DiaryLock.h"
 #include "model/KeywordField.h"
 
 #include <wx/datetime.h>
@@ -156,6 +157,7 @@ wxArrayString Search::ReadSearchList(const wxString&) const
 
 bool Search::WriteSearchList(const wxString&, const wxString& text) const
 {
+    const DiaryLock lock(paths_.diaryFolder);
     return WriteTextFile(paths_.searchListFile, text);
 }
 

@@ -1,0 +1,86 @@
+#include "model/DiaryLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+
+namespace {
+
+const char* const UpdateLockName = ".quenvar-update.lock";
+const char* const LockNamePrefix = ".quenvar-";
+const char* const LockNameSuffix = ".lock";
+
+struct HeldLock {
+    int fd = -1;
+    int depth = 0;
+};
+
+// One process-wide table, so nested holds of one diary share one flock
+// (a second open file would wait for the first for ever).
+std::recursive_mutex& TableGuard()
+{
+    static std::recursive_mutex guard;
+    return guard;
+}
+
+std::map<std::string, HeldLock>& HeldLocks()
+{
+    static std::map<std::string, HeldLock> held;
+    return held;
+}
+
+// The folder's real path, so two spellings of one diary share one entry.
+std::string KeyOf(const wxString& diaryFolder)
+{
+    const std::string path(diaryFolder.fn_str());
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
+}
+
+}  // namespace
+
+bool DiaryLock::IsLockFileName(const wxString& name)
+{
+    return name.StartsWith(LockNamePrefix) && name.EndsWith(LockNameSuffix);
+}
+
+int DiaryLock::OpenLockFile(const wxString& diaryFolder, const char* name)
+{
+    const std::string path = KeyOf(diaryFolder) + "/" + name;
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // flock works on a file opened for reading, in a folder that lets no
+    // file be made, when a writable process made the lock file before.
+    if (fd < 0)
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+DiaryLock::DiaryLock(const wxString& diaryFolder) : key_(KeyOf(diaryFolder))
+{
+    TableGuard().lock();
+    HeldLock& held = HeldLocks()[key_];
+    if (held.depth++ > 0)
+        return;
+    held.fd = OpenLockFile(diaryFolder, UpdateLockName);
+    if (held.fd < 0)
+        return;
+    while (::flock(held.fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+DiaryLock::~DiaryLock()
+{
+    HeldLock& held = HeldLocks()[key_];
+    if (--held.depth == 0) {
+        if (held.fd >= 0)
+            ::close(held.fd);  // closing the only descriptor drops the flock
+        HeldLocks().erase(key_);
+    }
+    TableGuard().unlock();
+}
