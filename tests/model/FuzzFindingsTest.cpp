@@ -5,10 +5,10 @@
 #include "services/Memo.h"
 
 #include "support/PageServer.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 #include <chrono>
-#include <cstdlib>
 
 namespace {
 
@@ -49,7 +49,7 @@ TEST_F(FuzzFindingsTest, TextThatNoUtf8CanHoldIsWrittenWithReplacementCharacters
 TEST_F(FuzzFindingsTest, AnAnswerThatBreaksOffInItsHeadIsNoPage)
 {
     PageServer server;
-    ::setenv("QUENVAR_INFO_URL", ("http://127.0.0.1:" + std::to_string(server.Port()) + "/info").c_str(), 1);
+    const ScopedEnvironment infoUrl("QUENVAR_INFO_URL", "http://127.0.0.1:" + std::to_string(server.Port()) + "/info");
     work.Write("info.htm", "old page");
     for (const char* answer : {"HTTP/1.0 200 OK\r\nContent-Length: 5", "HTTP/1.0 200 OK", "HTTP/1.0 200 OK\r\n\r",
                                "", "HTTP/1.0 20"}) {
@@ -63,7 +63,6 @@ TEST_F(FuzzFindingsTest, AnAnswerThatBreaksOffInItsHeadIsNoPage)
         EXPECT_EQ(version, -1);
         EXPECT_EQ(work.Read("info.htm"), "old page");
     }
-    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 }  // namespace

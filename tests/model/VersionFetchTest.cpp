@@ -1,6 +1,7 @@
 #include "services/Memo.h"
 
 #include "support/PageServer.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 
@@ -12,7 +13,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -42,17 +42,11 @@ protected:
         PointAt(server.Port());
     }
 
-    void TearDown() override
-    {
-        ::unsetenv("QUENVAR_INFO_URL");
-        ::unsetenv("QUENVAR_WEATHER_URL");
-    }
-
-    static void PointAt(int port)
+    void PointAt(int port) const
     {
         const std::string host = "http://127.0.0.1:" + std::to_string(port);
-        ::setenv("QUENVAR_INFO_URL", (host + "/info").c_str(), 1);
-        ::setenv("QUENVAR_WEATHER_URL", (host + "/weather?q=").c_str(), 1);
+        infoUrl.Set(host + "/info");
+        weatherUrl.Set(host + "/weather?q=");
     }
 
     void UseLanguage(const char* language) const
@@ -76,6 +70,8 @@ protected:
     }
 
     PageServer server;
+    const ScopedEnvironment infoUrl{"QUENVAR_INFO_URL", std::nullopt};
+    const ScopedEnvironment weatherUrl{"QUENVAR_WEATHER_URL", std::nullopt};
 };
 
 TEST_F(VersionFetchTest, ReadsBothKeysAndSavesThePageByteForByte)

@@ -23,9 +23,7 @@ TestWorkDir::TestWorkDir()
     fs::create_directories(home);
 
     oldCwd_ = fs::current_path().string();
-    if (const char* h = std::getenv("HOME"))
-        oldHome_ = h;
-    ::setenv("HOME", home.c_str(), 1);
+    home_.emplace("HOME", home);
     fs::current_path(work_);
 }
 
@@ -36,7 +34,6 @@ TestWorkDir::~TestWorkDir()
     wxTranslations::Set(nullptr);
     std::error_code ignored;
     fs::current_path(oldCwd_, ignored);
-    ::setenv("HOME", oldHome_.c_str(), 1);
     fs::remove_all(top_, ignored);
 }
 

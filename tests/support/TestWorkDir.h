@@ -1,8 +1,11 @@
 #ifndef QUENVAR_TESTS_TESTWORKDIR_H
 #define QUENVAR_TESTS_TESTWORKDIR_H
 
+#include "support/ScopedEnvironment.h"
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 // A temporary installation root for one test: holds an empty
@@ -31,7 +34,7 @@ private:
     std::string top_;
     std::string work_;
     std::string oldCwd_;
-    std::string oldHome_;
+    std::optional<ScopedEnvironment> home_;
 };
 
 // Base for tests that run in their own working folder.

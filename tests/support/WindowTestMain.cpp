@@ -1,4 +1,6 @@
-// Runs the window tests inside a real wxApp; started under xvfb-run.
+// Runs the window tests inside a real wxApp on a virtual display (CTest
+// starts each test through tests/support/run-on-virtual-display.sh).
+#include "support/UnexpectedDialogHook.h"
 #include "support/WxTestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +24,12 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
     InstallWxTestHooks();
-    const int result = RUN_ALL_TESTS();
+    int result;
+    {
+        UnexpectedDialogHook unexpectedDialogs;
+        unexpectedDialogs.Register();
+        result = RUN_ALL_TESTS();
+    }
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;

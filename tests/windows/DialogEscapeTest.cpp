@@ -16,6 +16,7 @@
 #include "services/Index.h"
 
 #include "support/TestWorkDir.h"
+#include "support/UnexpectedDialogHook.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -55,6 +56,7 @@ int RunModalPressingEscape(wxDialog& dialog)
             dialog.EndModal(wxID_ABORT);
         }
     });
+    const UnexpectedDialogHook::RunsForReal runsForReal(dialog);
     return dialog.ShowModal();
 }
 

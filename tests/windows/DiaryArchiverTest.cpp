@@ -2,6 +2,7 @@
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/dir.h>
@@ -155,12 +156,13 @@ TEST_F(DiaryArchiverTest, BackupSaysWhatFailed)
 
 TEST_F(DiaryArchiverTest, MissingArchiverIsAFailure)
 {
-    const std::string path = std::getenv("PATH");
-    ::setenv("PATH", work.Path("no programs here").c_str(), 1);
-    const DiaryArchiver::Outcome backup = Backup("7z");
-    work.Write("back up/any.7z", "x");
-    const DiaryArchiver::Outcome restore = Restore(wxString::FromUTF8(work.Path("back up/any.7z")));
-    ::setenv("PATH", path.c_str(), 1);
+    DiaryArchiver::Outcome backup, restore;
+    {
+        const ScopedEnvironment path("PATH", work.Path("no programs here"));
+        backup = Backup("7z");
+        work.Write("back up/any.7z", "x");
+        restore = Restore(wxString::FromUTF8(work.Path("back up/any.7z")));
+    }
     EXPECT_FALSE(backup.ok);
     EXPECT_FALSE(restore.ok);
     EXPECT_TRUE(restore.message.Contains("The diary was not changed.")) << restore.message;

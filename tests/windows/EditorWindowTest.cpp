@@ -12,6 +12,7 @@
 #include "EditorFixture.h"
 #include "support/LineLists.h"
 #include "support/PageServer.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/app.h>
@@ -154,7 +155,7 @@ TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndNewsWhenTheSharedCounte
     PageServer server;
     ASSERT_NE(server.Port(), 0);
     server.Respond("/info/version_ja.htm", PageServer::Ok("<p>\nVelmora2Version=4001000\nInfomationNumber=3\n</p>\n"));
-    ::setenv("QUENVAR_INFO_URL", wxString::Format("http://127.0.0.1:%d/info/", server.Port()).utf8_str(), 1);
+    const ScopedEnvironment infoUrl("QUENVAR_INFO_URL", "http://127.0.0.1:" + std::to_string(server.Port()) + "/info/");
     Index().WriteSettingLines(ToArray({"GEN_DIARY_NAME=Days", "GEN_RUN_COUNT=10", "GEN_INFO_NUMBER=2"}));
     Open();
     EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0  There are new announcements.");
@@ -166,7 +167,6 @@ TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndNewsWhenTheSharedCounte
     Open();
     EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0");
     EXPECT_EQ(server.Requested().size(), 1u);
-    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)

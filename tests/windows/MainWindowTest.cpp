@@ -4,6 +4,7 @@
 #include "services/Index.h"
 
 #include "support/PageServer.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/app.h>
@@ -11,7 +12,6 @@
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 
-#include <cstdlib>
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
     PageServer server;
     ASSERT_NE(server.Port(), 0);
     server.Respond("/info/version_ja.htm", PageServer::Ok("<p>\nVelmora2Version=4002000\nInfomationNumber=7\n</p>\n"));
-    ::setenv("QUENVAR_INFO_URL", wxString::Format("http://127.0.0.1:%d/info/", server.Port()).utf8_str(), 1);
+    const ScopedEnvironment infoUrl("QUENVAR_INFO_URL", "http://127.0.0.1:" + std::to_string(server.Port()) + "/info/");
     wxArrayString due;
     due.Add("GEN_RUN_COUNT=10");
     due.Add("GEN_RESET_COUNT=10");
@@ -92,7 +92,6 @@ TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
         EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
     });
     EXPECT_EQ(server.Requested().size(), 1u);
-    ::unsetenv("QUENVAR_INFO_URL");
 }
 
 TEST(MainSettings, ParsesServedKeysAndBuildsTheVersionText)
