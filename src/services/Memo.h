@@ -2,6 +2,9 @@
 #define QUENVAR_SERVICES_MEMO_H
 
 #include "model/Start.h"
+#include "services/WebPage.h"
+
+#include <chrono>
 
 class wxImage;
 
@@ -97,6 +100,8 @@ public:
     // Asks our server's weather search about the place in GEN_PREFECTURAL;
     // true when the page came, otherwise false with `message` set.
     bool FetchWeatherPage(const wxArrayString& settingLines, wxString& message) const;
+    // How long the fetches wait on each step of the exchange.
+    void SetNetworkWait(std::chrono::milliseconds wait) { networkWait_ = wait; }
 
 protected:
     // Folder-free names only: no separator, no "..", not empty.
@@ -115,6 +120,8 @@ protected:
     static bool CopyFileBytes(const wxString& source, const wxString& destination);
 
 private:
+    std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;
+
     bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
     bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;
 };

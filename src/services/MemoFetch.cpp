@@ -26,7 +26,7 @@ int ToInt(long value)
 bool Memo::FetchVersionInfo(int& version, int& noticeNumber, wxString& message) const
 {
     std::string page;
-    const WebPage::Outcome outcome = WebPage::Get(InfoServer::VersionPageAddress(ReadLanguage()), MaxPageBytes, page);
+    const WebPage::Outcome outcome = WebPage(networkWait_).Get(InfoServer::VersionPageAddress(ReadLanguage()), MaxPageBytes, page);
     if (outcome == WebPage::Outcome::NotOpened) {
         message = _("I was not able to get news and a version from the network.");
         return false;
@@ -57,7 +57,7 @@ bool Memo::FetchWeatherPage(const wxArrayString& settingLines, wxString& message
 {
     const wxString place = FindSettingValue("GEN_PREFECTURAL=", settingLines);
     std::string page;
-    if (WebPage::Get(InfoServer::WeatherPageAddress(place), MaxPageBytes, page) != WebPage::Outcome::Fetched) {
+    if (WebPage(networkWait_).Get(InfoServer::WeatherPageAddress(place), MaxPageBytes, page) != WebPage::Outcome::Fetched) {
         message = _("Could not connect to network.");
         return false;
     }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const int TimeoutMilliseconds = 10 * 1000;
 // Far above the status line and headers of any real answer.
 const std::size_t MaxHeadBytes = 64 * 1024;
 
@@ -23,21 +22,23 @@ const std::size_t MaxHeadBytes = 64 * 1024;
 // spins forever when a server closes the connection in the middle of a
 // header line.
 
-bool WaitFor(int fd, short events)
+bool WaitFor(int fd, short events, std::chrono::milliseconds wait)
 {
     pollfd p{fd, events, 0};
     for (;;) {
-        const int n = ::poll(&p, 1, TimeoutMilliseconds);
+        const int n = ::poll(&p, 1, static_cast<int>(wait.count()));
         if (n >= 0 || errno != EINTR)
             return n > 0;
     }
 }
 
 // One non-blocking TCP connection: every wait is a poll that gives up after
-// the timeout.
+// the wait.
 class Connection {
 public:
     enum class Read { Data, Closed, Failed };
+
+    explicit Connection(std::chrono::milliseconds wait) : wait_(wait) {}
 
     ~Connection()
     {
@@ -58,7 +59,7 @@ public:
             if (fd < 0)
                 continue;
             bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-            if (!connected && errno == EINPROGRESS && WaitFor(fd, POLLOUT)) {
+            if (!connected && errno == EINPROGRESS && WaitFor(fd, POLLOUT, wait_)) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
@@ -79,7 +80,7 @@ public:
             const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n > 0)
                 sent += static_cast<std::size_t>(n);
-            else if (n < 0 && errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd_, POLLOUT)))
+            else if (n < 0 && errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd_, POLLOUT, wait_)))
                 return false;
         }
         return true;
@@ -99,12 +100,13 @@ public:
                 return Read::Closed;
             if (errno == EINTR)
                 continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(fd_, POLLIN))
+            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(fd_, POLLIN, wait_))
                 return Read::Failed;
         }
     }
 
 private:
+    std::chrono::milliseconds wait_;
     int fd_ = -1;
 };
 
@@ -156,9 +158,7 @@ bool ReadHead(const std::string& head, bool& hasLength, unsigned long& length)
 
 }  // namespace
 
-namespace WebPage {
-
-Outcome Get(const wxString& address, std::size_t maxBytes, std::string& body)
+WebPage::Outcome WebPage::Get(const wxString& address, std::size_t maxBytes, std::string& body) const
 {
     body.clear();
     const wxURI uri(address);
@@ -174,7 +174,7 @@ Outcome Get(const wxString& address, std::size_t maxBytes, std::string& body)
         path += "?" + uri.GetQuery();
 
     const std::string host = uri.GetServer().utf8_string();
-    Connection connection;
+    Connection connection(wait_);
     if (!connection.Open(host, static_cast<unsigned short>(port)))
         return Outcome::NotOpened;
     const std::string hostHeader = port == 80 ? host : host + ":" + std::to_string(port);
@@ -210,5 +210,3 @@ Outcome Get(const wxString& address, std::size_t maxBytes, std::string& body)
         return Outcome::Incomplete;
     return Outcome::Fetched;
 }
-
-}  // namespace WebPage

@@ -3,23 +3,31 @@
 
 #include <wx/string.h>
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
 // One blocking HTTP GET of a whole page. Runs on the caller's thread; each
-// wait on the connection gives up after ten seconds.
-namespace WebPage {
+// wait on the connection gives up after `wait` (ten seconds in the program).
+class WebPage {
+public:
+    static constexpr std::chrono::milliseconds ProgramWait{10 * 1000};
 
-enum class Outcome {
-    Fetched,     // the whole page is in `body`
-    NotOpened,   // bad address, no connection, or a status other than 200
-    Incomplete   // the page broke off, a wait timed out, or it exceeded the cap
+    enum class Outcome {
+        Fetched,     // the whole page is in `body`
+        NotOpened,   // bad address, no connection, or a status other than 200
+        Incomplete   // the page broke off, a wait timed out, or it exceeded the cap
+    };
+
+    explicit WebPage(std::chrono::milliseconds wait = ProgramWait) : wait_(wait) {}
+
+    // A page that announces its length must arrive whole; one that does not
+    // is read to the end of the stream. Either way no more than `maxBytes`
+    // are taken.
+    Outcome Get(const wxString& address, std::size_t maxBytes, std::string& body) const;
+
+private:
+    std::chrono::milliseconds wait_;
 };
-
-// A page that announces its length must arrive whole; one that does not is
-// read to the end of the stream. Either way no more than `maxBytes` are taken.
-Outcome Get(const wxString& address, std::size_t maxBytes, std::string& body);
-
-}  // namespace WebPage
 
 #endif

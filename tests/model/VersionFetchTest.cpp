@@ -62,10 +62,12 @@ protected:
         wxString message;
     };
 
-    Result Fetch() const
+    Result Fetch(std::chrono::milliseconds wait = WebPage::ProgramWait) const
     {
         Result r{false, -1, -2, "unchanged"};
-        r.ok = Memo().FetchVersionInfo(r.version, r.notice, r.message);
+        Memo memo;
+        memo.SetNetworkWait(wait);
+        r.ok = memo.FetchVersionInfo(r.version, r.notice, r.message);
         return r;
     }
 
@@ -145,18 +147,19 @@ TEST_F(VersionFetchTest, APageThatBreaksOffOrIsTooLargeFailsAndKeepsTheOldFile)
     }
 }
 
-TEST_F(VersionFetchTest, AServerThatStallsIsGivenUpAfterTenSeconds)
+TEST_F(VersionFetchTest, AServerThatStallsIsGivenUpAfterTheNetworkWait)
 {
     server.Respond("/info/version_ja.htm", "HTTP/1.0 200 OK\r\n\r\nVelmora2Version=9\n", true);
     work.Write("info.htm", "old page");
+    const auto wait = std::chrono::milliseconds(300);
     const auto start = std::chrono::steady_clock::now();
-    const Result r = Fetch();
+    const Result r = Fetch(wait);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.version, -1);
     EXPECT_EQ(work.Read("info.htm"), "old page");
-    EXPECT_GE(waited, std::chrono::seconds(9));
-    EXPECT_LT(waited, std::chrono::seconds(15));
+    EXPECT_GE(waited, wait);
+    EXPECT_LT(waited, std::chrono::seconds(3));
 }
 
 TEST_F(VersionFetchTest, NoServerOrNoPageGivesFalseAndTheMessage)
