@@ -1,6 +1,8 @@
 // Times the main diary operations on a synthetic diary: see README.md.
 #include "SyntheticDiary.h"
 
+#include "designio/ExportFile.h"
+
 #include "model/Config.h"
 #include "model/FieldMarks.h"
 #include "model/SafeFile.h"
@@ -264,6 +266,23 @@ int Run(const Options& options)
     std::printf("peak memory%s: %.1f MB = %.2f x the diary on disk (target < 10 x: %s)\n",
                 peakReset ? " after making the diary" : " (whole run)", Megabytes(peak),
                 static_cast<double>(peak) / diaryBytes, peak < 10 * diaryBytes ? "met" : "MISSED");
+
+    // The whole diary exported, as the main window's export does it. The
+    // export holds its file's bytes once in memory: its peak is shown apart
+    // from the diary's own operations above.
+    for (const char* format : {"Quenvar-Format", "XML"}) {
+        ExportOptions exportOptions;
+        exportOptions.format = format;
+        const ExportFile file(wxString(work.c_str()) + "/export.txt", exportOptions);
+        const std::string name = std::string("export the whole diary (") + format + ")";
+        report.Line(name.c_str(), Median(options.runs, [&] {
+                        if (!file.Write(lines, false).ok)
+                            std::fprintf(stderr, "an export failed\n");
+                    }),
+                    1.0);
+    }
+
+    std::printf("peak memory with the exports: %.1f MB\n", Megabytes(PeakMemory()));
 
     if (!options.keep) {
         chdir("/");

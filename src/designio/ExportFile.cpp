@@ -73,22 +73,26 @@ ExportFile::Result ExportFile::Refusal(const wxString& message) const
 bool ExportFile::Encode(const ExportText& text, const wxArrayString& recordLines, std::string& bytes,
                         wxString& message) const
 {
+    // Entry by entry, so a diary of decades never stands in memory twice
+    // over, and the entry that the encoding cannot hold is known.
     const TextCodec::Encoding encoding = TextCodec::FromName(options_.encoding);
-    if (TextCodec::Encode(text.Build(recordLines), encoding, bytes))
-        return true;
-    // Name the entry that holds what the encoding cannot, so the user can
-    // mend it or choose UTF-8.
-    std::string entryBytes;
+    std::string footer;
+    if (!TextCodec::Encode(text.Header(), encoding, bytes) || !TextCodec::Encode(text.Footer(), encoding, footer)) {
+        message = _("The text cannot be written in the chosen encoding.\nNothing was written.");
+        return false;
+    }
+    std::string piece;
     for (const wxString& line : recordLines) {
-        if (!TextCodec::Encode(text.Entry(line), encoding, entryBytes)) {
+        if (!TextCodec::Encode(text.Entry(line), encoding, piece)) {
             message = wxString::Format(_("The entry of %s holds a character that the chosen encoding cannot "
                                          "hold.\nNothing was written."),
                                        Index().GetRecordField(line, "time"));
             return false;
         }
+        bytes += piece;
     }
-    message = _("The text cannot be written in the chosen encoding.\nNothing was written.");
-    return false;
+    bytes += footer;
+    return true;
 }
 
 ExportFile::Result ExportFile::Write(const wxArrayString& recordLines, bool copyPictures) const

@@ -66,14 +66,14 @@ wxString ExportText::DiaryWithBreaks(const wxString& diary) const
 wxString ExportText::XmlEntry(const wxString& recordLine) const
 {
     ExportXml::Topic topic;
-    topic.time = Field(recordLine, "time");
-    topic.weatherName = model_.GetWeatherName(Field(recordLine, "weather"));
-    topic.diary = Field(recordLine, "diary");
-    const wxString picture = Field(recordLine, "imageorg");
+    topic.time = Field(recordLine, L"time");
+    topic.weatherName = model_.GetWeatherName(Field(recordLine, L"weather"));
+    topic.diary = Field(recordLine, L"diary");
+    const wxString picture = Field(recordLine, L"imageorg");
     if (!picture.empty())
         topic.image = imageReference_ + picture;
-    topic.keywords = wxJoin(KeywordField::Split(Field(recordLine, "key")), ',', 0);
-    const HyperlinkField link = HyperlinkField::Parse(Field(recordLine, "hyperlink"));
+    topic.keywords = wxJoin(KeywordField::Split(Field(recordLine, L"key")), ',', 0);
+    const HyperlinkField link = HyperlinkField::Parse(Field(recordLine, L"hyperlink"));
     topic.linkName = link.name;
     topic.linkTarget = link.target;
     return ExportXml::TopicText(topic, options_.breakAsText ? options_.breakText : wxString());
@@ -82,13 +82,13 @@ wxString ExportText::XmlEntry(const wxString& recordLine) const
 wxString ExportText::RecordEntry(const wxString& recordLine) const
 {
     static const struct {
-        const char* key;
-        const char* field;
+        const wchar_t* key;
+        const wchar_t* field;
     } Fields[] = {
-        {"Quenvar_Id=", "id"},          {"Quenvar_Time=", "time"},         {"Quenvar_Weather=", "weather"},
-        {"Quenvar_Theme=", "theme"},    {"Quenvar_Diary=", "diary"},       {"Quenvar_Keyword=", "key"},
-        {"Quenvar_Position=", "position"}, {"Quenvar_Imagelin=", "image"}, {"Quenvar_Imageorg=", "imageorg"},
-        {"Quenvar_Hyperlink=", "hyperlink"},
+        {L"Quenvar_Id=", L"id"},          {L"Quenvar_Time=", L"time"},         {L"Quenvar_Weather=", L"weather"},
+        {L"Quenvar_Theme=", L"theme"},    {L"Quenvar_Diary=", L"diary"},       {L"Quenvar_Keyword=", L"key"},
+        {L"Quenvar_Position=", L"position"}, {L"Quenvar_Imagelin=", L"image"}, {L"Quenvar_Imageorg=", L"imageorg"},
+        {L"Quenvar_Hyperlink=", L"hyperlink"},
     };
     wxArrayString entryFieldLines;
     for (const auto& field : Fields)
@@ -102,14 +102,14 @@ wxString ExportText::TemplateEntry(const wxString& recordLine) const
     if (entryTemplate_.empty())
         return wxString();
     Values values;
-    values[Date] = Field(recordLine, "time");
-    values[Weather] = model_.GetWeatherName(Field(recordLine, "weather"));
-    for (const wxString& keyword : KeywordField::Split(Field(recordLine, "key")))
+    values[Date] = Field(recordLine, L"time");
+    values[Weather] = model_.GetWeatherName(Field(recordLine, L"weather"));
+    for (const wxString& keyword : KeywordField::Split(Field(recordLine, L"key")))
         values[Key] << keyword << " ";
-    values[Diary] = DiaryWithBreaks(Field(recordLine, "diary"));
+    values[Diary] = DiaryWithBreaks(Field(recordLine, L"diary"));
     if (options_.wrap && IsSimple(options_.format))
         values[Diary] = model_.WrapText(options_.wrapWidth, values[Diary]);
-    values[OrgImage] = Field(recordLine, "imageorg");
+    values[OrgImage] = Field(recordLine, L"imageorg");
     if (options_.format == Html) {
         if (values[OrgImage].empty())
             return Fill(nonImageTemplate_, values);

@@ -64,7 +64,7 @@ bool Encode(const wxString& text, Encoding encoding, std::string& bytes)
     }
     if (text.empty())
         return true;
-    const wxCSConv shiftJis("CP932");
+    static const wxCSConv shiftJis("CP932");
     const wxMBConv& conv = encoding == Encoding::ShiftJis ? static_cast<const wxMBConv&>(shiftJis) : wxConvLocal;
     if (encoding == Encoding::ShiftJis && !shiftJis.IsOk())
         return false;
