@@ -432,8 +432,10 @@ TEST_F(ViewTest, DayPageOfOneEntry)
     const wxArrayString settings = ToArray({"VIEW_BACK=COLOR", "VIEW_COLOR_BACK=white", "VIEW_COLOR_FONT=black",
                                             "VIEW_DECORATION=NO", "VIEW_MOON_AGE=TEXT"});
     EXPECT_EQ(view.RenderDayPage(Entries({entry}), settings),
-              Head + "</head><body bgcolor=white><font color=black>" + view.BuildDayHeader(entry.Line(), settings) +
-                  view.BuildDayBody(entry.Line()) + view.BuildDayMoonLine(entry.Line(), settings) +
+              Head + "</head><body bgcolor=white><font color=black>" + TableOpen +
+                  "<font size=+1><b>&nbsp;&nbsp;08:30:00 AM (Thu.) Sep. 05, 2019 </b></font>" + TableClose + "\n" +
+                  TimeInfo + TableOpen + "d\n" + TableClose +
+                  "<div align=right><font size=-1>age of the moon:4&nbsp;&nbsp;</font></div>"
                   "</font></body></html>");
 }
 
