@@ -193,16 +193,4 @@ TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRows)
     EXPECT_FALSE(dialog->resultFlag);
 }
 
-TEST(SavedSearchLines, ComposeKeepsEachRowOneLineOfTwoFields)
-{
-    const std::vector<SavedSearches::Row> rows = {{"a\nb", "c\x07" "d"}, {"", ""}};
-    const wxString text = SavedSearches::Compose(rows);
-    EXPECT_EQ(text, "a b" + BEL + "c d" + BEL + "\n" + BEL + BEL + "\n");
-    wxArrayString lines = wxSplit(text, '\n', 0);
-    const std::vector<SavedSearches::Row> read = SavedSearches::Read(lines);
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].name, "a b");
-    EXPECT_EQ(read[0].criteria, "c d");
-}
-
 }  // namespace

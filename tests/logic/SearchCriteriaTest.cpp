@@ -2,7 +2,7 @@
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
 
-#include "SearchTestData.h"
+#include "windows/SearchTestData.h"
 
 #include <functional>
 

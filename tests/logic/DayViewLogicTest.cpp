@@ -6,7 +6,7 @@
 #include "viewers/ViewSettingForm.h"
 #include "viewers/ViewerSettings.h"
 
-#include "SearchTestData.h"
+#include "windows/SearchTestData.h"
 
 #include <gtest/gtest.h>
 
