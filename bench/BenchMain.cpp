@@ -8,6 +8,7 @@
 #include "model/SafeFile.h"
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
+#include "viewers/DayBook.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -239,6 +240,22 @@ int Run(const Options& options)
     const int middleYear = options.size.firstYear + options.size.years / 2;
     const wxArrayString day = EntriesOfDate(index, lines, wxString::Format("%d/06/15", middleYear));
     report.Line("render one day page", Median(options.runs, [&] { index.RenderDayPage(day, view); }), 0.01);
+    DayBook dayBook;
+    report.Line("open the day view (load, dates, groups, first page)", Median(options.runs, [&] {
+                    dayBook = DayBook();
+                    dayBook.Load(index);
+                    const wxArrayString& dates = dayBook.days.Dates();
+                    if (!dates.empty())
+                        dayBook.Render(index, dates.Last(), DiaryDays::NoDate);
+                }),
+                20 * reading);
+    wxString shown = wxString::Format("%d/06/15", middleYear);
+    report.Line("day view: move one date (Next page)", Median(options.runs, [&] {
+                    const int p = dayBook.days.StepForward(shown, false);
+                    shown = dayBook.days.Dates()[p];
+                    dayBook.Render(index, shown, dayBook.days.DateAfter(p));
+                }),
+                0.005);
     const wxArrayString toki = EntriesFromMiddle(lines, 5);
     report.Line("render one chronological page (5 entries)",
                 Median(options.runs, [&] { index.RenderTokiPage(toki, view); }));

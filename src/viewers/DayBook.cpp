@@ -19,8 +19,7 @@ bool DayBook::Load(Index& index)
 
 void DayBook::Activate(const wxArrayString& active)
 {
-    days.BuildDateList(active);
-    days.BuildGroups(active);
+    days.Build(active);
 }
 
 wxString DayBook::NotFoundPage(Index& index) const

@@ -17,32 +17,27 @@ std::vector<wxString> DatesOf(const wxArrayString& records)
     const wxString time("time");
     std::vector<wxString> dates;
     dates.reserve(records.size());
-    wxDateTime parsed;
+    long number = 0;
     for (const wxString& record : records) {
         const wxString date = model.GetDatePart(model.GetRecordField(record, time));
-        dates.push_back(model.ParseDate(date, parsed) ? date : wxString());
+        dates.push_back(model.ParseDateNumber(date, number) ? date : wxString());
     }
     return dates;
 }
 
 }  // namespace
 
-bool DiaryDays::BuildDateList(const wxArrayString& records)
+void DiaryDays::Build(const wxArrayString& records)
 {
-    if (records.empty())
-        return false;
-    dates_.clear();
-    for (const wxString& date : DatesOf(records))
-        if (!date.empty() && (dates_.empty() || dates_.Last() != date))
-            dates_.push_back(date);
-    return true;
-}
-
-void DiaryDays::BuildGroups(const wxArrayString& records)
-{
+    const std::vector<wxString> dates = DatesOf(records);
+    if (!records.empty()) {
+        dates_.clear();
+        for (const wxString& date : dates)
+            if (!date.empty() && (dates_.empty() || dates_.Last() != date))
+                dates_.push_back(date);
+    }
     records_ = records;
     byDate_.clear();
-    const std::vector<wxString> dates = DatesOf(records);
     for (size_t i = 0; i < dates.size(); ++i)
         if (!dates[i].empty())
             byDate_[dates[i]].push_back(i);

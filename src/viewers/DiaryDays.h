@@ -18,12 +18,11 @@ public:
     // "NO": the second date when there is none; it matches no entry.
     static const wxString NoDate;
 
-    // Rebuilds the date list from `records`; false, changing nothing, when
-    // there are none.
-    bool BuildDateList(const wxArrayString& records);
-    // Sorts `records` by date so that a date's entries are found without a
-    // scan of the whole list. Entries keep their record order.
-    void BuildGroups(const wxArrayString& records);
+    // Makes `records` the ones the view pages through: rebuilds the date
+    // list (kept as it was when there are no records) and sorts the records
+    // by date, so that a date's entries are found without a scan of them
+    // all. Entries keep their record order.
+    void Build(const wxArrayString& records);
 
     const wxArrayString& Dates() const { return dates_; }
     // The date list newest first, as the list of dates shows it.

@@ -30,8 +30,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-        days.BuildDateList(ThreeDates());
-        days.BuildGroups(ThreeDates());
+        days.Build(ThreeDates());
     }
     DiaryDays days;
 };
@@ -42,12 +41,13 @@ TEST_F(DiaryDaysTest, ListsEachRunOfADateOnceAndSkipsTimesThatAreNoDate)
     records.Insert(Record("9", "2020/02/31 (Mon) 10:00:00"), 3);
     records.Add(Record("10", "garbage"));
     records.Add(Record("11", "2020/01/05 (Sun) 23:00:00"));
-    ASSERT_TRUE(days.BuildDateList(records));
+    days.Build(records);
     EXPECT_EQ(wxJoin(days.Dates(), ','), "2020/01/05,2020/01/09,2020/02/01,2020/01/05");
     EXPECT_EQ(wxJoin(days.NewestFirst(), ','), "2020/02/01,2020/01/09,2020/01/05,2020/01/05");
 
-    EXPECT_FALSE(days.BuildDateList(wxArrayString()));
+    days.Build(wxArrayString());
     EXPECT_EQ(days.Dates().size(), 4u) << "no records leave the list as it was";
+    EXPECT_TRUE(days.EntriesOf("2020/01/05").empty());
 }
 
 TEST_F(DiaryDaysTest, FindsADatesEntriesInRecordOrder)
@@ -60,10 +60,10 @@ TEST_F(DiaryDaysTest, FindsADatesEntriesInRecordOrder)
     wxArrayString far;
     far.Add(Record("5", "1985/12/01 (Sun) 10:00:00"));
     far.Add(Record("6", "2075/01/12 (Sat) 10:00:00"));
-    days.BuildGroups(far);
+    days.Build(far);
     EXPECT_EQ(searchdata::Ids(days.EntriesOf("1985/12/01")), "5");
     EXPECT_EQ(searchdata::Ids(days.EntriesOf("2075/01/12")), "6");
-    EXPECT_TRUE(days.EntriesOf("2020/01/05").empty()) << "the groups hold only the records given last";
+    EXPECT_TRUE(days.EntriesOf("2020/01/05").empty()) << "only the records given last are found";
 }
 
 TEST_F(DiaryDaysTest, APickedDateIsPairedWithTheNextListedDate)
