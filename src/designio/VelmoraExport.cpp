@@ -54,8 +54,17 @@ void VelmoraExport::BuildControls()
     const wxString res = index_.resourceFolder + index_.separatorText;
 
     auto* variables = new wxStaticBoxSizer(wxVERTICAL, panel, _("List of Variables"));
-    auto* help = new wxStaticText(variables->GetStaticBox(), wxID_ANY, ExportFormat::PlaceholderHelp());
-    help->SetFont(wxFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS)));
+    // The help text's tabs line up only in a fixed font: each line's
+    // placeholder and meaning go into two columns instead.
+    auto* help = new wxFlexGridSizer(2, wxSize(12, 1));
+    const wxFont helpFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
+    for (const wxString& line : wxSplit(ExportFormat::PlaceholderHelp(), '\n', 0)) {
+        for (const wxString& part : {line.BeforeFirst('\t'), line.AfterFirst('\t').Strip(wxString::leading)}) {
+            auto* text = new wxStaticText(variables->GetStaticBox(), wxID_ANY, part);
+            text->SetFont(helpFont);
+            help->Add(text);
+        }
+    }
     variables->Add(help, expand);
 
     auto* setting = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting"));
@@ -94,24 +103,26 @@ void VelmoraExport::BuildControls()
     setting->Add(dateRange_, expand);
     const wxBitmap calendar = Pictures::LoadIcon(res + "sys_calendar.png", 22);
     const wxBitmap clear = Pictures::LoadIcon(res + "mini_clear.png", 16);
+    // Both date rows in one grid, so their text boxes line up.
+    auto* dates = new wxFlexGridSizer(4, wxSize(0, 0));
+    dates->AddGrowableCol(1);
     auto dateRow = [&](const wxString& label, wxStaticText*& caption, wxTextCtrl*& text, wxButton*& pick,
                        wxButton*& wipe) {
-        auto* row = new wxBoxSizer(wxHORIZONTAL);
         caption = new wxStaticText(box, wxID_ANY, label);
-        row->Add(caption, centred);
+        dates->Add(caption, centred);
         text = new wxTextCtrl(box, wxID_ANY);
-        row->Add(text, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
+        dates->Add(text, wxSizerFlags().Expand().Border(wxALL, 3));
         pick = new wxBitmapButton(box, wxID_ANY, calendar);
         pick->SetToolTip(_("Enter the date"));
-        row->Add(pick, centred);
+        dates->Add(pick, centred);
         wipe = new wxBitmapButton(box, wxID_ANY, clear);
         wipe->SetToolTip(_("Clear"));
-        row->Add(wipe, centred);
-        setting->Add(row, wxSizerFlags().Expand());
+        dates->Add(wipe, centred);
     };
     dateRow(_("Start date:"), startLabel_, startDate_, pickStart_, clearStart_);
     startDate_->SetToolTip(_("Input 2010/01/01 (January is 01) "));
     dateRow(_("End date:"), endLabel_, endDate_, pickEnd_, clearEnd_);
+    setting->Add(dates, wxSizerFlags().Expand());
     breakBox_ = new wxCheckBox(box, wxID_ANY, _("Output carriage return as a string."));
     setting->Add(breakBox_, expand);
     breakText_ = new wxTextCtrl(box, wxID_ANY, "<return>");
@@ -230,6 +241,7 @@ void VelmoraExport::EnableDateControls(bool flag)
 bool VelmoraExport::Ask(const wxString& question)
 {
     wxMessageDialog dialog(this, question, _("Export"), wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
+    dialog.SetYesNoLabels(_("Yes"), _("No"));
     return dialog.ShowModal() == wxID_YES;
 }
 
