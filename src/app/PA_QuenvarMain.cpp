@@ -9,6 +9,7 @@
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "common/Pictures.h"
+#include "common/StatusBarHeight.h"
 #include "editor/P_QuenvarMemo.h"
 #include "viewers/P_ViewDiary.h"
 
@@ -55,6 +56,7 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     CreateStatusBar(1);
     const int widths[] = {-10};
     GetStatusBar()->SetStatusWidths(1, widths);
+    StatusBarHeight::FitText(GetStatusBar());
     // Wide enough for every tool: GTK hides tools that do not fit behind an
     // overflow arrow.
     const wxSize wanted = FromDIP(wxSize(318, 128));

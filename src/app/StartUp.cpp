@@ -46,7 +46,7 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
     }
 
     if (index.IsPasswordSet() && !index.CheckPassword(prompts_.AskPassword())) {
-        prompts_.ShowMessage(_("Incorrect password."), "Message");
+        prompts_.ShowMessage(_("Incorrect password."), _("Quenvar Diary"));
         return Outcome::Refused;
     }
 

@@ -192,7 +192,8 @@ void A_FiniteEditor::OnSaveFile()
         phrases.push_back({grid_->GetCellValue(row, NameColumn), grid_->GetCellValue(row, ContentColumn)});
     savedFlag = index_.WriteFiniteList(index_.diaryFolder, FinitePhrases::Compose(phrases));
     if (!savedFlag) {
-        wxMessageBox(_("The fixed phrases could not be saved.\nThe list stays open so that nothing is lost."));
+        wxMessageBox(_("The fixed phrases could not be saved.\nThe list stays open so that nothing is lost."),
+                     _("Fixed phrase editor"));
         return;
     }
     Close();

@@ -82,7 +82,7 @@ void A_KeywordEditor::OnAddPreviousKeywords()
     }
     const wxArrayString keywords = KeywordLists::Harvest(fields);
     if (keywords.empty()) {
-        wxMessageBox(_("Keyword was not found"));
+        wxMessageBox(_("Keyword was not found"), _("Keyword Editor"));
         return;
     }
     wxString added;
@@ -95,7 +95,8 @@ void A_KeywordEditor::OnOK()
 {
     const wxArrayString lines = KeywordLists::LinesOf(text_->GetValue());
     if (!index_.WriteKeywordList(index_.diaryFolder, lines)) {
-        wxMessageBox(_("The keyword list could not be saved.\nThe list stays open so that nothing is lost."));
+        wxMessageBox(_("The keyword list could not be saved.\nThe list stays open so that nothing is lost."),
+                     _("Keyword Editor"));
         return;
     }
     keywordLines = lines;

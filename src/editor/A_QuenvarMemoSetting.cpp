@@ -290,13 +290,13 @@ bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
             picture.LoadFile(path, wxBITMAP_TYPE_ANY);
     }
     if (!picture.IsOk()) {
-        wxMessageBox(_("Cannot load an image"));
+        wxMessageBox(_("Cannot load an image"), GetTitle());
         return false;
     }
     const wxString folder = index_.diaryImageFolder + index_.separatorText;
     index_.MakeFolder(folder);
     if (!MemoPortraitFiles::Write(picture, folder)) {
-        wxMessageBox(_("The portrait pictures could not be written."));
+        wxMessageBox(_("The portrait pictures could not be written."), GetTitle());
         return false;
     }
     ShowSmallPortrait();
@@ -338,7 +338,7 @@ void A_QuenvarMemoSetting::OnOK()
 
     const wxArrayString lines = choice.Lines();
     if (!index_.WriteSettingLines(lines)) {
-        wxMessageBox(_("The settings could not be saved."));
+        wxMessageBox(_("The settings could not be saved."), GetTitle());
         return;
     }
     resultLines = lines;

@@ -6,6 +6,7 @@
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
+#include "common/StatusBarHeight.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -38,6 +39,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     BuildMenus();
     BuildToolBar();
     CreateStatusBar(1);
+    StatusBarHeight::FitText(GetStatusBar());
     GetSizer()->SetSizeHints(this);
     BindCommands();
 

@@ -188,7 +188,7 @@ void P_QuenvarMemo::OnSave(wxCommandEvent&)
     index_.SetDataChangedFlag();
     entryChanged_ = true;
     if (IsBatchEditorOpen()) {
-        wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));
+        wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
         return;
     }
     settingLines_ = index_.ReadSettingLines();

@@ -163,12 +163,13 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
     if (!PictureTypes::IsStorable(path) ||
         !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
         wxMessageBox(_("This picture can not be stored with the diary.\n"
-                       "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."));
+                       "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."),
+                     _("Memo"));
         return false;
     }
     AttachPicture(path);
     if (!hasPicture_) {
-        wxMessageBox(_("The picture could not be copied."));
+        wxMessageBox(_("The picture could not be copied."), _("Memo"));
         ClearPhoto();
         return false;
     }

@@ -10,8 +10,12 @@ namespace {
 
 const char* const DataFileKey = "GEN_DATA_FILE=";
 const char* const DiaryIdKey = "GEN_DIARY_ID=";
-// The toolkit's own caption for message boxes.
-const char* const MessageCaption = "Message";
+// Start-up messages come before any window: they carry the program's
+// name.
+wxString MessageCaption()
+{
+    return _("Quenvar Diary");
+}
 const char* const SettingsFileFilter =
     "velmora config file (velmora.cfg)|velmora.cfg|Config files (*.cfg)|*.cfg|ALL file (*.*)|*.*";
 
@@ -80,7 +84,7 @@ bool Start::CheckDiaryLocation(StartPrompt& prompt) const
     }
     if (!CreateDiary(p.workingFolder)) {
         prompt.ShowMessage(_("A new diary could not be created in this folder:\n") + p.workingFolder,
-                           MessageCaption);
+                           MessageCaption());
         return false;
     }
     prompt.ShowMessage(_("If you are new user, You can use it at continuance.\nWhen you change the preservation "
@@ -94,7 +98,7 @@ bool Start::CheckDiaryLocation(StartPrompt& prompt) const
 void Start::AskForSettingsFile(StartPrompt& prompt) const
 {
     prompt.ShowMessage(_("Location of the diary data cannot be determined.\nPlease specify the folder of the diary."),
-                       MessageCaption);
+                       MessageCaption());
     const wxString chosen =
         prompt.ChooseFile(_("Select a different setting that existed (Please select the \"velmora.cfg\")"),
                           paths_.workingFolder, SettingsFileFilter);
@@ -105,7 +109,7 @@ void Start::AskForSettingsFile(StartPrompt& prompt) const
     if (!IsDiarySettingsFile(chosen)) {
         prompt.ShowMessage(_("The chosen file is not the settings file of a diary (velmora.cfg).\nThe location of "
                              "the diary has not been changed."),
-                           MessageCaption);
+                           MessageCaption());
         return;
     }
     WriteCurrentConfig(chosen);

@@ -123,7 +123,7 @@ TEST_F(StartTest, AMissingDiaryAsksForASettingsFile)
 
         ASSERT_EQ(prompt.boxes.size(), c.refused ? 2u : 1u) << c.answer;
         EXPECT_EQ(prompt.boxes[0].text, LocationMessage);
-        EXPECT_EQ(prompt.boxes[0].caption, "Message");
+        EXPECT_EQ(prompt.boxes[0].caption, "Quenvar Diary");
         ASSERT_EQ(prompt.dialogs.size(), 1u);
         EXPECT_EQ(prompt.dialogs[0].title, ChooseTitle);
         EXPECT_EQ(prompt.dialogs[0].folder, wxString::FromUTF8(work.Root()));

@@ -65,6 +65,22 @@ TEST_F(MainWindowTest, MenusFollowTheLanguageOfTheCatalogs)
     WithMainWindow([](PA_QuenvarMain& frame) {
         EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(0), "File");
         EXPECT_EQ(frame.GetMenuBar()->GetMenuLabelText(3), "Help");
+        // The English catalog puts the built-in texts into plain English.
+        EXPECT_EQ(frame.GetMenuBar()->GetLabel(frame.CommandId(PA_QuenvarMain::CmdTokiDiary)), "Timeline");
+        EXPECT_EQ(frame.GetMenuBar()->GetLabel(frame.CommandId(PA_QuenvarMain::CmdInfomation)), "Information");
+    });
+}
+
+// An archive name such as 20261212_104037.zip keeps its underscore: the bar
+// is taller than the Japanese text it shows.
+TEST_F(MainWindowTest, StatusBarHoldsTheWholeHeightOfItsText)
+{
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/ja")), "ja_JP");
+    WithMainWindow([](PA_QuenvarMain& frame) {
+        wxStatusBar* bar = frame.GetStatusBar();
+        int height = 0;
+        bar->GetTextExtent(wxString::FromUTF8("日記_20261212_104037.zip"), nullptr, &height);
+        EXPECT_GE(bar->GetSize().y, height + 6);
     });
 }
 

@@ -102,7 +102,7 @@ TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
         ScriptedPrompts childPrompts;
         const bool refused = StartUp(childPrompts).Run(childChecker) == StartUp::Outcome::Refused;
         const bool toldWhy = !childPrompts.messages.empty() &&
-                             childPrompts.messages.back() == "The data is already available" &&
+                             childPrompts.messages.back() == _("The data is already available") &&
                              childPrompts.passwordPrompts == 0;
         _exit(!refused ? 2 : !toldWhy ? 3 : 0);
     }
@@ -122,7 +122,8 @@ TEST_F(StartUpTest, PasswordIsAskedAndAWrongOneRefused)
     wrong.password = "guess";
     EXPECT_EQ(Start(wrong), StartUp::Outcome::Refused);
     ASSERT_FALSE(wrong.messages.empty());
-    EXPECT_EQ(wrong.messages.back(), "Incorrect password.");
+    // In the language start-up chose, through its catalog.
+    EXPECT_EQ(wrong.messages.back(), _("Incorrect password."));
 
     ScriptedPrompts cancelled;  // a cancelled prompt is an empty entry
     EXPECT_EQ(Start(cancelled), StartUp::Outcome::Refused);
