@@ -25,9 +25,18 @@ MemoSingleSelect::MemoSingleSelect(const wxArrayString& lines, wxWindow* parent,
     SetSizerAndFit(top);
     DialogButtons::CloseOnEscape(this);
 
-    list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) { Choose(event.GetSelection()); });
-    // GTK selects the first row of a focused list without an event, so a
-    // click on that row would raise none: clicks choose by themselves.
+    // GTK selects the first row of a list that takes the focus, and tells
+    // of it as of a selection: only a selection after the user's own key or
+    // click counts. A click on the row GTK selected raises no selection, so
+    // clicks choose by themselves.
+    list_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& event) {
+        userActed_ = true;
+        event.Skip();
+    });
+    list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& event) {
+        if (userActed_)
+            Choose(event.GetSelection());
+    });
     list_->Bind(wxEVT_LEFT_UP, &MemoSingleSelect::OnClick, this);
 }
 
@@ -45,5 +54,7 @@ void MemoSingleSelect::Choose(int row)
         return;
     resultFlag = true;
     resultLine = lines_[row];
-    Close();
+    // After the event: a choice made while the dialog opens must not end
+    // it before its modal run has begun.
+    CallAfter([this] { Close(); });
 }

@@ -30,6 +30,7 @@ private:
     Index index_;
     wxArrayString lines_;
     wxListBox* list_ = nullptr;
+    bool userActed_ = false;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "viewers/ViewerSettings.h"
 
 #include <wx/datectrl.h>
+#include <wx/display.h>
 #include <wx/dateevt.h>
 #include <wx/html/htmprint.h>
 #include <wx/icon.h>
@@ -17,6 +18,8 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
 
 P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Diary"), pos, size, wxDEFAULT_FRAME_STYLE, "id")
@@ -347,6 +350,17 @@ void P_ViewDiary::OnNextPage(wxCommandEvent&) { StepForward(); }
 void P_ViewDiary::OnTwoScreens(wxCommandEvent&)
 {
     twoScreens_ = !twoScreens_;
+    // Each screen keeps the width that screen 1 had alone, as far as the
+    // display allows: the framed designs are wider than half a frame of the
+    // one-screen size and would be cut off at the right.
+    const wxSize size = GetSize();
+    if (twoScreens_) {
+        const int room = wxDisplay(this).GetClientArea().GetRight() - GetPosition().x + 1;
+        widenedBy_ = std::max(0, std::min(screen1_->GetSize().x, room - size.x));
+    }
     screen2_->Show(twoScreens_);
+    SetSize(size.x + (twoScreens_ ? widenedBy_ : -widenedBy_), size.y);
+    if (!twoScreens_)
+        widenedBy_ = 0;
     screen1_->GetParent()->Layout();
 }

@@ -126,6 +126,8 @@ private:
     wxString page2_;
     wxArrayString savedSearchCriteria_;
     bool twoScreens_ = false;
+    // What switching to two screens added to the frame's width.
+    int widenedBy_ = 0;
     wxArrayString screen1Records_;
     wxArrayString screen2Records_;
     FrameSlot editorSlot_;

@@ -63,13 +63,18 @@ TEST_F(DayViewTest, PagesMoveThroughTheListedDatesAndWrapRound)
     Run(P::CmdNextPage);
     EXPECT_EQ(Shown(), "2020/01/05 2020/01/09");
 
+    const int oneScreenWidth = view->GetSize().x;
     Run(P::CmdTwoScreens);
     EXPECT_TRUE(view->Screen2()->IsShown());
+    EXPECT_GT(view->GetSize().x, oneScreenWidth) << "the second screen gets room of its own";
     EXPECT_EQ(Shown(), "2020/01/05 2020/01/09") << "switching renders nothing";
     Run(P::CmdNextPage);
     EXPECT_EQ(Shown(), "2020/02/01 none");
     Run(P::CmdPreviousPage);
     EXPECT_EQ(Shown(), "2020/01/05 2020/01/09");
+    Run(P::CmdTwoScreens);
+    EXPECT_FALSE(view->Screen2()->IsShown());
+    EXPECT_EQ(view->GetSize().x, oneScreenWidth);
 }
 
 TEST_F(DayViewTest, CalendarStepsKeepTheDayWithinTheTargetMonth)
