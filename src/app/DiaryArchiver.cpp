@@ -1,6 +1,11 @@
 #include "app/DiaryArchiver.h"
 
+#include "app/DiaryCopyPlacement.h"
+#include "model/DiaryLock.h"
+#include "model/Start.h"
 #include "services/Index.h"
+
+#include <wx/dir.h>
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
@@ -10,7 +15,6 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
-#include <dirent.h>
 #include <ftw.h>
 #include <sys/stat.h>
 
@@ -56,13 +60,6 @@ wxString Absolute(const wxString& path)
     return name.GetPath();
 }
 
-bool IsFolder(const std::string& path, bool followLinks)
-{
-    struct stat s;
-    const int rc = followLinks ? ::stat(path.c_str(), &s) : ::lstat(path.c_str(), &s);
-    return rc == 0 && S_ISDIR(s.st_mode);
-}
-
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
     ::remove(path);
@@ -73,45 +70,6 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 void RemoveTree(const wxString& folder)
 {
     ::nftw(FileSystemPath(folder).c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
-// Moves every plain file below `from` to the same place below `to`,
-// making folders as needed; an existing file is replaced in one rename.
-// Links and special files in the archive are left out. On failure
-// `failed` names the path that could not be put in place.
-bool MoveTree(const std::string& from, const std::string& to, std::string& failed)
-{
-    if (!IsFolder(to, true) && ::mkdir(to.c_str(), 0777) != 0) {
-        failed = to;
-        return false;
-    }
-    std::vector<std::string> names;
-    if (DIR* dir = ::opendir(from.c_str())) {
-        while (const dirent* entry = ::readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name != "." && name != "..")
-                names.push_back(name);
-        }
-        ::closedir(dir);
-    } else {
-        failed = from;
-        return false;
-    }
-    for (const std::string& name : names) {
-        const std::string source = from + "/" + name;
-        const std::string target = to + "/" + name;
-        struct stat s;
-        if (::lstat(source.c_str(), &s) != 0)
-            continue;
-        if (S_ISDIR(s.st_mode)) {
-            if (!MoveTree(source, target, failed))
-                return false;
-        } else if (S_ISREG(s.st_mode) && ::rename(source.c_str(), target.c_str()) != 0) {
-            failed = target;
-            return false;
-        }
-    }
-    return true;
 }
 
 wxString NotStarted()
@@ -127,42 +85,69 @@ DiaryArchiver::Outcome Failure(const wxString& message, const wxString& archiveP
     return outcome;
 }
 
+// The files a restore takes away even where the archive has none: the
+// registered month files and every picture of their years (names with a
+// dot, not hidden), relative to the diary folder.
+std::vector<std::string> LeavingFiles(const wxString& diaryFolder)
+{
+    const Start diary;
+    std::vector<std::string> leaving;
+    wxLogNull quiet;
+    for (const wxString& monthFile : diary.ListDataFiles(diary.ReadSettingLines())) {
+        const wxString yearFolder = wxString("/") + Config::DataFolderName + "/" + diary.GetDataFileYear(monthFile);
+        if (diary.GetDataFilePath(monthFile).empty())
+            continue;
+        leaving.push_back(FileSystemPath(yearFolder + "/" + monthFile));
+        const wxString imageFolder = yearFolder + "/" + Config::ImageFolderName;
+        wxDir pictures(diaryFolder + imageFolder);
+        wxString name;
+        for (bool found = pictures.IsOpened() && pictures.GetFirst(&name, "*.*", wxDIR_FILES); found;
+             found = pictures.GetNext(&name))
+            leaving.push_back(FileSystemPath(imageFolder + "/" + name));
+    }
+    return leaving;
+}
+
 // The end of a restore, once the archiver has ended: check the copy, then
-// put it in place of the diary's month files and pictures.
-DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, const wxString& copyFolder,
+// put it in place of the diary's files as one step.
+DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, const wxString& workFolder,
                                      const wxString& diaryFolder, const wxString& separator)
 {
     const wxString unchanged = _("The diary was not changed.");
-    const wxString copiedDiary = copyFolder + separator + "velmora";
-    if (status != 0) {
-        RemoveTree(copyFolder);
-        return Failure(wxString::Format(_("The archive could not be read (the archiver 7z ended with status %d)."),
-                                        status) + "\n" + unchanged, archivePath);
-    }
-    if (!wxFileExists(copiedDiary + separator + "velmora.cfg")) {
-        RemoveTree(copyFolder);
-        return Failure(_("The archive holds no diary (velmora/velmora.cfg).") + "\n" + unchanged, archivePath);
-    }
+    const wxString copiedDiary = workFolder + separator + "velmora";
+    auto refuse = [&](const wxString& why) {
+        RemoveTree(workFolder);
+        return Failure(why + "\n" + unchanged, archivePath);
+    };
+    if (status != 0)
+        return refuse(
+            wxString::Format(_("The archive could not be read (the archiver 7z ended with status %d)."), status));
+    if (!wxFileExists(copiedDiary + separator + "velmora.cfg"))
+        return refuse(_("The archive holds no diary (velmora/velmora.cfg)."));
     Index now;
-    if (Absolute(now.diaryFolder) != diaryFolder) {
-        RemoveTree(copyFolder);
-        return Failure(_("Another diary was made current while the archive was read.") + "\n" + unchanged,
-                       archivePath);
-    }
+    if (Absolute(now.diaryFolder) != diaryFolder)
+        return refuse(_("Another diary was made current while the archive was read."));
 
-    // The good copy is in hand: only now do the diary's own files go.
-    for (const wxString& monthFile : now.ListDataFiles(now.ReadSettingLines())) {
-        now.DeleteYearImageFiles(monthFile);
-        now.DeleteDataFile(monthFile);
-    }
-    std::string failed;
-    if (!MoveTree(FileSystemPath(copiedDiary), FileSystemPath(diaryFolder), failed)) {
-        return Failure(wxString::Format(_("The recovery stopped part way: %s could not be put in place.\n"
-                                          "The diary read from the archive is kept in %s."),
-                                        wxString(failed.c_str(), *wxConvFileName), copiedDiary),
+    // No other process writes the diary while its files change places.
+    const DiaryLock lock(diaryFolder);
+    DiaryCopyPlacement placement(FileSystemPath(copiedDiary), FileSystemPath(diaryFolder),
+                                 FileSystemPath(workFolder + separator + "previous"));
+    std::vector<std::string> incoming;
+    if (!placement.ListCopy(incoming))
+        return refuse(wxString::Format(_("The archive holds %s, which is a link or not a plain file; "
+                                         "a restore would leave it out."),
+                                       wxString(placement.FailedPath().c_str(), *wxConvFileName)));
+    const DiaryCopyPlacement::Result result = placement.Place(LeavingFiles(diaryFolder));
+    const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
+    if (result == DiaryCopyPlacement::Result::Unchanged)
+        return refuse(wxString::Format(_("%s could not be put in place."), failedPath));
+    if (result == DiaryCopyPlacement::Result::Stuck)
+        return Failure(wxString::Format(_("The recovery stopped part way: %s could not be put in place, and not "
+                                          "every file could be moved back.\nThe diary's previous files are kept "
+                                          "in %s."),
+                                        failedPath, workFolder + separator + "previous"),
                        archivePath);
-    }
-    RemoveTree(copyFolder);
+    RemoveTree(workFolder);
     DiaryArchiver::Outcome outcome;
     outcome.ok = true;
     outcome.archivePath = archivePath;
@@ -200,6 +185,17 @@ wxArrayString DiaryArchiver::RestoreArguments(const wxString& type, const wxStri
     arguments.Add("-o" + outputFolder + separator);
     arguments.Add(archivePath);
     return arguments;
+}
+
+wxString DiaryArchiver::RestoreQuestion(const wxString& archivePath)
+{
+    wxLogNull quiet;
+    const wxDateTime made = wxFileName(archivePath).GetModificationTime();
+    // A date format, not a text for the reader: never translated.
+    const wxString date = made.IsValid() ? made.Format("%Y/%m/%d %H:%M") : wxString("?");
+    return wxString::Format(_("Restore the diary from the archive\n%s\nof %s?\n\nThe diary will be replaced by the "
+                              "content of this archive: entries written after it was made will be lost."),
+                            archivePath, date);
 }
 
 wxString DiaryArchiver::ArchiveTypeOf(const wxString& path)
@@ -255,12 +251,12 @@ bool DiaryArchiver::StartRestore(const wxString& archivePath, Done done)
     const Index now;
     const wxString diaryFolder = Absolute(now.diaryFolder);
     const wxString separator = now.separatorText;
-    // Inside the base folder, so the copy lies on the diary's file system
-    // and each file moves into place with one rename.
-    std::string pattern = FileSystemPath(Absolute(now.baseFolder) + separator + ".velmora-restore-XXXXXX");
+    // Inside the diary folder, so the copy and the files moved aside lie
+    // on the diary's own file system (wherever a link leads it) and each
+    // file changes places with one rename.
+    std::string pattern = FileSystemPath(diaryFolder + separator + ".velmora-restore-XXXXXX");
     if (!::mkdtemp(&pattern[0])) {
-        done(Failure(wxString::Format(_("No temporary folder could be made in %s."), Absolute(now.baseFolder)) +
-                         "\n" + unchanged,
+        done(Failure(wxString::Format(_("No temporary folder could be made in %s."), diaryFolder) + "\n" + unchanged,
                      archivePath));
         return false;
     }

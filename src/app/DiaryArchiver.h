@@ -35,6 +35,9 @@ public:
     // 7z x -y -t<type> -o<folder>/ <archive>
     static wxArrayString RestoreArguments(const wxString& type, const wxString& outputFolder,
                                           const wxString& archivePath, const wxString& separator);
+    // What the user confirms before a restore: the archive, its date and
+    // that the diary will be replaced by its content.
+    static wxString RestoreQuestion(const wxString& archivePath);
     // The lower-cased text after the last "." of the path (all of it when
     // there is none).
     static wxString ArchiveTypeOf(const wxString& path);
@@ -44,10 +47,12 @@ public:
     // cannot start; the result says whether it started.
     bool StartBackup(const wxString& backupFolder, const wxString& type, Done done);
 
-    // Extracts the archive into a temporary folder inside the base folder,
-    // and only when the archiver ended well and the copy holds
-    // velmora/velmora.cfg replaces the registered month files and their
-    // years' pictures by it. Any failure leaves the diary as it was.
+    // Extracts the archive into a temporary folder inside the diary folder,
+    // and only when the archiver ended well, the copy holds
+    // velmora/velmora.cfg and no link, puts the copy in place of the
+    // registered month files, their years' pictures and every file it
+    // replaces (DiaryCopyPlacement). Any failure leaves the diary byte for
+    // byte as it was and says so.
     bool StartRestore(const wxString& archivePath, Done done);
 
     // Archivers started and not yet ended.

@@ -267,7 +267,7 @@ void PA_QuenvarMain::OnDataRecovery(wxCommandEvent&)
     ReloadSettings();
     const wxString archive = prompts_->ChooseFile(_("Select a file to recover"), settings_.backupFolder,
                                                   "ALL file (*.*)|*.*|zip files (*.zip)|*.zip|7z files (*.7z)|*.7z");
-    if (archive.empty())
+    if (archive.empty() || !prompts_->Confirm(DiaryArchiver::RestoreQuestion(archive), _("Data Recovery")))
         return;
     const bool started = archiver_.StartRestore(archive, [this](const DiaryArchiver::Outcome& outcome) {
         ReloadSettings();

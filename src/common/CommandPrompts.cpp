@@ -24,6 +24,12 @@ void DialogCommandPrompts::ShowMessage(const wxString& message, const wxString& 
     wxMessageBox(message, caption, wxOK | wxCENTRE);
 }
 
+bool DialogCommandPrompts::Confirm(const wxString& question, const wxString& caption)
+{
+    wxMessageDialog dialog(parent_, question, caption, wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION | wxCENTRE);
+    return dialog.ShowModal() == wxID_YES;
+}
+
 wxString DialogCommandPrompts::ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard)
 {
     wxFileDialog dialog(parent_, message, AbsoluteFolder(folder), wxString(), wildcard,

@@ -15,6 +15,8 @@ public:
     // A centred message box with one OK button; the caption names the
     // window or command the message comes from.
     virtual void ShowMessage(const wxString& message, const wxString& caption) = 0;
+    // A question with Yes and No, No the default; true for Yes.
+    virtual bool Confirm(const wxString& question, const wxString& caption) = 0;
     // A file chooser for one existing file; its full path, or empty when the
     // user cancelled.
     virtual wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) = 0;
@@ -31,6 +33,7 @@ public:
     explicit DialogCommandPrompts(wxWindow* parent) : parent_(parent) {}
 
     void ShowMessage(const wxString& message, const wxString& caption) override;
+    bool Confirm(const wxString& question, const wxString& caption) override;
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) override;
     wxString ChooseFolder(const wxString& message, const wxString& startFolder) override;
     bool OpenInBrowser(const wxString& url) override;

@@ -1,4 +1,5 @@
 #include "app/DiaryArchiver.h"
+#include "app/DiaryCopyPlacement.h"
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
@@ -8,10 +9,18 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A diary in a folder whose path holds a blank, with one registered month
 // file and one picture, and a backup folder with a blank too.
@@ -51,12 +60,50 @@ protected:
         return RunToEnd([&](DiaryArchiver::Done done) { archiver.StartRestore(archive, done); });
     }
 
-    // No temporary copy is left in the base folder.
+    // No temporary copy is left in the diary folder.
     bool BaseFolderIsClean() const
     {
-        wxDir base(wxString::FromUTF8(work.Path("my diary")));
+        wxDir diary(wxString::FromUTF8(work.Path("my diary/velmora")));
         wxString name;
-        return !base.GetFirst(&name, ".velmora-restore-*", wxDIR_DIRS | wxDIR_HIDDEN);
+        return !diary.GetFirst(&name, ".velmora-restore-*", wxDIR_DIRS | wxDIR_HIDDEN);
+    }
+
+    // Every file of the diary folder with its bytes and mode (the program's
+    // lock files aside, which belong to the running process).
+    std::map<std::string, std::string> Snapshot() const
+    {
+        std::map<std::string, std::string> files;
+        const fs::path root = work.Path("my diary/velmora");
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            const std::string relative = fs::relative(entry.path(), root).string();
+            if (entry.is_directory() || relative.rfind(".quenvar-", 0) == 0)
+                continue;
+            struct stat info;
+            ::lstat(entry.path().c_str(), &info);
+            files[relative] = std::to_string(info.st_mode) + ":" + work.Read("my diary/velmora/" + relative);
+        }
+        return files;
+    }
+
+    // The diary after the backup: an entry changed, a month and a picture
+    // added, the old picture gone.
+    void ChangeAfterBackup()
+    {
+        work.Write("my diary/velmora/data/2024/202401.txt", "changed entry\n");
+        work.Write("my diary/velmora/data/2024/202402.txt", "later entry\n");
+        ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=202402.txt")));
+        std::remove(work.Path("my diary/velmora/data/2024/img/20240101_1000_org.jpg").c_str());
+        work.Write("my diary/velmora/data/2024/img/20240201_1001_org.jpg", "new picture");
+    }
+
+    void ExpectAsBackedUp()
+    {
+        EXPECT_EQ(work.Read("my diary/velmora/data/2024/202401.txt"), "first entry\n");
+        EXPECT_FALSE(work.Exists("my diary/velmora/data/2024/202402.txt"));
+        EXPECT_EQ(work.Read("my diary/velmora/data/2024/img/20240101_1000_org.jpg"), "picture");
+        EXPECT_FALSE(work.Exists("my diary/velmora/data/2024/img/20240201_1001_org.jpg"));
+        EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()), wxArrayString(1, "202401.txt"));
+        EXPECT_TRUE(BaseFolderIsClean());
     }
 
     DiaryArchiver archiver;
@@ -88,24 +135,10 @@ TEST_F(DiaryArchiverTest, RestoreBringsBackTheDiaryAsItWasBackedUp)
         EXPECT_TRUE(backup.archivePath.EndsWith(wxString(".") + type));
         ASSERT_TRUE(wxFileExists(backup.archivePath));
 
-        // After the backup: an entry changed, a month and a picture added,
-        // the old picture gone.
-        work.Write("my diary/velmora/data/2024/202401.txt", "changed entry\n");
-        work.Write("my diary/velmora/data/2024/202402.txt", "later entry\n");
-        wxArrayString register202402;
-        register202402.Add("NEW_GEN_DATA_FILE=202402.txt");
-        ASSERT_TRUE(Index().WriteSettingLines(register202402));
-        std::remove(work.Path("my diary/velmora/data/2024/img/20240101_1000_org.jpg").c_str());
-        work.Write("my diary/velmora/data/2024/img/20240201_1001_org.jpg", "new picture");
-
+        ChangeAfterBackup();
         const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
         ASSERT_TRUE(restore.ok) << restore.message;
-        EXPECT_EQ(work.Read("my diary/velmora/data/2024/202401.txt"), "first entry\n");
-        EXPECT_FALSE(work.Exists("my diary/velmora/data/2024/202402.txt"));
-        EXPECT_EQ(work.Read("my diary/velmora/data/2024/img/20240101_1000_org.jpg"), "picture");
-        EXPECT_FALSE(work.Exists("my diary/velmora/data/2024/img/20240201_1001_org.jpg"));
-        EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()), wxArrayString(1, "202401.txt"));
-        EXPECT_TRUE(BaseFolderIsClean());
+        ExpectAsBackedUp();
     }
 }
 
@@ -186,6 +219,82 @@ TEST_F(DiaryArchiverTest, RestoreStaysWithTheDiaryItStartedOn)
     EXPECT_FALSE(result->ok);
     EXPECT_EQ(work.Read("my diary/velmora/data/2024/202401.txt"), "changed entry\n");
     EXPECT_TRUE(BaseFolderIsClean());
+}
+
+TEST_F(DiaryArchiverTest, AFailureAtAnyStepOfPuttingTheCopyInPlaceLeavesTheDiaryAsItWas)
+{
+    const DiaryArchiver::Outcome backup = Backup("7z");
+    ASSERT_TRUE(backup.ok) << backup.message;
+    ChangeAfterBackup();
+    const auto before = Snapshot();
+
+    // The step-th move fails; once there are fewer moves than that, the
+    // restore goes through.
+    int step = 1;
+    for (;; ++step) {
+        SCOPED_TRACE("failing move " + std::to_string(step));
+        int moves = 0;
+        DiaryCopyPlacement::SetStepHook([&](const std::string&) { return ++moves != step; });
+        const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
+        DiaryCopyPlacement::SetStepHook(nullptr);
+        if (moves < step) {
+            ASSERT_TRUE(restore.ok) << restore.message;
+            break;
+        }
+        EXPECT_FALSE(restore.ok);
+        EXPECT_TRUE(restore.message.Contains("could not be put in place")) << restore.message;
+        EXPECT_TRUE(restore.message.EndsWith("The diary was not changed.")) << restore.message;
+        EXPECT_EQ(Snapshot(), before);
+        EXPECT_TRUE(BaseFolderIsClean());
+    }
+    // Aside: two month files, two pictures and velmora.cfg; in: velmora.cfg,
+    // the month file and its picture.
+    EXPECT_GE(step, 8);
+    ExpectAsBackedUp();
+}
+
+TEST_F(DiaryArchiverTest, AnArchiveWithALinkIsRefused)
+{
+    work.Write("link/velmora/velmora.cfg", work.Read("my diary/velmora/velmora.cfg"));
+    work.Write("link/velmora/data/2024/202312.txt", "first entry\n");
+    ASSERT_EQ(::symlink("202312.txt", work.Path("link/velmora/data/2024/202401.txt").c_str()), 0);
+    const std::string pack = "cd '" + work.Path("link") + "' && 7z a -tzip '../back up/link.zip' velmora >/dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    work.Write("my diary/velmora/data/2024/202401.txt", "changed entry\n");
+    const auto before = Snapshot();
+
+    const DiaryArchiver::Outcome restore = Restore(wxString::FromUTF8(work.Path("back up/link.zip")));
+    EXPECT_FALSE(restore.ok);
+    EXPECT_TRUE(restore.message.Contains("202401.txt")) << restore.message;
+    EXPECT_TRUE(restore.message.Contains("link")) << restore.message;
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(BaseFolderIsClean());
+}
+
+// The diary folder is a link to another file system (a USB stick, a synced
+// folder): a small tmpfs stands for it where this process may mount one.
+TEST_F(DiaryArchiverTest, RestoreIntoADiaryOnAnotherFileSystem)
+{
+    const std::string stick = work.Path("stick");
+    ASSERT_EQ(::mkdir(stick.c_str(), 0777), 0);
+    if (::mount("quenvar-test", stick.c_str(), "tmpfs", 0, "size=8m") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+    struct Unmount {
+        std::string path;
+        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
+    } unmount{stick};
+
+    // Backed up before the diary moved there.
+    const DiaryArchiver::Outcome backup = Backup("zip");
+    ASSERT_TRUE(backup.ok) << backup.message;
+    fs::copy(work.Path("my diary/velmora"), stick + "/velmora", fs::copy_options::recursive);
+    fs::remove_all(work.Path("my diary/velmora"));
+    fs::create_directory_symlink(stick + "/velmora", work.Path("my diary/velmora"));
+    ChangeAfterBackup();
+
+    const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
+    ASSERT_TRUE(restore.ok) << restore.message;
+    ExpectAsBackedUp();
 }
 
 }  // namespace

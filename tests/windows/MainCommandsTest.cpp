@@ -12,6 +12,7 @@
 #include "support/TestWorkDir.h"
 
 #include <wx/listbox.h>
+#include <wx/msgdlg.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
@@ -67,6 +68,15 @@ protected:
     }
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
     wxString Setting(const char* key) const { return Index().ReadSettingValue(key); }
+    // Backups of the given type go to "my backups".
+    void UseBackupFolder(const char* type)
+    {
+        work.Write("my backups/.keep", "");
+        wxArrayString settings;
+        settings.Add("GEN_BACKUP_DIR=" + wxString::FromUTF8(work.Path("my backups")));
+        settings.Add(wxString("GEN_ZIPTYPE=") + type);
+        ASSERT_TRUE(Index().WriteSettingLines(settings));
+    }
 
     PA_QuenvarMain* frame = nullptr;
     ScriptedCommandPrompts* prompts = nullptr;
@@ -276,11 +286,7 @@ TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
     ASSERT_EQ(prompts->messages.size(), 1u);
     EXPECT_TRUE(prompts->messages[0].StartsWith("The backup folder is not set."));
 
-    work.Write("my backups/.keep", "");
-    wxArrayString settings;
-    settings.Add("GEN_BACKUP_DIR=" + wxString::FromUTF8(work.Path("my backups")));
-    settings.Add("GEN_ZIPTYPE=7z");
-    ASSERT_TRUE(Index().WriteSettingLines(settings));
+    UseBackupFolder("7z");
     Run(PA_QuenvarMain::CmdDataBackup);
     EXPECT_EQ(Status(), "Making the backup...");
     ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
@@ -306,6 +312,47 @@ TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
     ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
     EXPECT_EQ(Status(), "The recovery failed.");
     EXPECT_EQ(prompts->messages.size(), 2u);
+}
+
+// The question before a restore is the real message box, answered No and
+// then Yes as a user would.
+class DialogConfirmPrompts : public ScriptedCommandPrompts {
+public:
+    bool Confirm(const wxString& question, const wxString& caption) override
+    {
+        questions.push_back(question);
+        return DialogCommandPrompts(nullptr).Confirm(question, caption);
+    }
+};
+
+TEST_F(MainCommandsTest, RecoveryAsksFirstNamingTheArchiveAndItsDate)
+{
+    auto dialogPrompts = std::make_unique<DialogConfirmPrompts>();
+    DialogConfirmPrompts* asking = dialogPrompts.get();
+    frame->SetPrompts(std::move(dialogPrompts));
+    UseBackupFolder("zip");
+    Run(PA_QuenvarMain::CmdDataBackup);
+    ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
+    const wxString archive =
+        wxString::FromUTF8(work.Path("my backups/")) + Status().Mid(wxString("Finished backup: ").length());
+    ASSERT_TRUE(wxFileExists(archive)) << archive;
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "GEN_DIARY_NAME=Written after the backup")));
+    const std::string settingsBefore = work.Read("velmora/velmora.cfg");
+
+    asking->file = archive;
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdDataRecovery), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_EQ(frame->Archiver().Running(), 0u) << "a restore started without a Yes";
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), settingsBefore);
+    ASSERT_EQ(asking->questions.size(), 1u);
+    const wxString today = wxDateTime::Now().Format("%Y/%m/%d");
+    EXPECT_TRUE(asking->questions[0].Contains(archive)) << asking->questions[0];
+    EXPECT_TRUE(asking->questions[0].Contains(today)) << asking->questions[0];
+    EXPECT_TRUE(asking->questions[0].Contains("replaced by the content of this archive")) << asking->questions[0];
+
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdDataRecovery), wxExpectModal<wxMessageDialog>(wxID_YES));
+    ASSERT_TRUE(WaitFor([&] { return frame->Archiver().Running() == 0; }));
+    EXPECT_EQ(Status(), "Finished Recovery");
+    EXPECT_NE(Index().ReadSettingValue("GEN_DIARY_NAME="), "Written after the backup");
 }
 
 }  // namespace

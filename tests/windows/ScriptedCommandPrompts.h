@@ -20,11 +20,18 @@ public:
     std::vector<wxString> messages;
     std::vector<wxString> captions;
     std::vector<wxString> urls;
+    bool confirms = true;
+    std::vector<wxString> questions;
 
     void ShowMessage(const wxString& message, const wxString& caption) override
     {
         messages.push_back(message);
         captions.push_back(caption);
+    }
+    bool Confirm(const wxString& question, const wxString&) override
+    {
+        questions.push_back(question);
+        return confirms;
     }
     wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return file; }
     wxString ChooseFolder(const wxString&, const wxString&) override { return folder; }
