@@ -1,8 +1,10 @@
 #include "app/StartUp.h"
 
 #include "app/CatalogLoader.h"
+#include "app/DiaryChange.h"
 #include "app/LanguageTable.h"
 #include "app/StartUpPrompts.h"
+#include "model/Config.h"
 #include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
@@ -13,36 +15,58 @@
 
 StartUp::StartUp(StartUpPrompts& prompts) : prompts_(prompts) {}
 
+namespace {
+
+// The settings file that current.cfg names, when it exists but cannot be
+// read or decoded: nothing of this diary can be written safely.
+bool SettingsAreUnreadable(wxString& path)
+{
+    const Config config;
+    wxArrayString lines;
+    if (!config.ReadCurrentConfigPath(path))
+        return false;
+    const LoadSave::FileState state = config.ReadLines(path, "UTF8", lines);
+    return state == LoadSave::FileState::Unreadable || state == LoadSave::FileState::Damaged;
+}
+
+}  // namespace
+
 StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
 {
-    Index index;
-    language_ = index.ReadLanguage();
-
     // No current.cfg: the very first start, asked before any catalog is
     // loaded, so the dialog is always in English.
-    const bool firstStart = !wxFileExists(index.currentConfigPath);
+    const bool firstStart = !wxFileExists(Index().currentConfigPath);
+    wxString firstLanguage("ja_JP");
     if (firstStart) {
         wxString chosen;
-        language_ = prompts_.ChooseLanguage(chosen) ? chosen : wxString("ja_JP");
+        if (prompts_.ChooseLanguage(chosen))
+            firstLanguage = chosen;
     }
-    LoadCatalogFolder(index.localeFolder + index.separatorText + LanguageTable::FolderOfCode(language_), language_);
 
-    // The lock is named after the diary, so different diaries may run side
-    // by side. A name the lock cannot take skips the check.
+    // One writer per diary, whatever the home folder: the diary's own lock.
+    // A diary whose settings cannot be read is left for another one or for
+    // no diary at all.
+    for (wxString unreadable;;) {
+        Index index;
+        language_ = firstStart ? firstLanguage : index.ReadLanguage();
+        LoadCatalogFolder(index.localeFolder + index.separatorText + LanguageTable::FolderOfCode(language_),
+                          language_);
+        if (DiaryOwnership::Take(index.diaryFolder) == DiaryOwnership::Claim::HeldByAnother)
+            return RefuseOverlapping();
+        if (!SettingsAreUnreadable(unreadable))
+            break;
+        if (!ChooseAnotherDiary(unreadable))
+            return Outcome::Refused;
+    }
+
+    // The older lock, named after the diary's identity.
+    Index index;
     wxString lockName = index.ReadDiaryId();
     lockName.Replace(index.separatorText, "_");
-    bool anotherRunning = false;
     if (!lockName.empty()) {
         wxLogNull quiet;  // an unusable lock folder only skips the check
-        anotherRunning = singleInstance.Create("quenvar-" + lockName) && singleInstance.IsAnotherRunning();
-    }
-    // The diary's own lock holds whatever the home folder or the diary's
-    // identity says.
-    if (!anotherRunning)
-        anotherRunning = DiaryOwnership::Take(index.diaryFolder) == DiaryOwnership::Claim::HeldByAnother;
-    if (anotherRunning) {
-        prompts_.ShowMessage(_("The data is already available"), _("Overlapping start"));
-        return Outcome::Refused;
+        if (singleInstance.Create("quenvar-" + lockName) && singleInstance.IsAnotherRunning())
+            return RefuseOverlapping();
     }
 
     if (index.IsPasswordSet() && !index.CheckPassword(prompts_.AskPassword())) {
@@ -55,4 +79,35 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
     if (firstStart)
         index.WriteLanguage(language_);
     return Outcome::Continue;
+}
+
+StartUp::Outcome StartUp::RefuseOverlapping()
+{
+    prompts_.ShowMessage(_("The data is already available"), _("Overlapping start"));
+    return Outcome::Refused;
+}
+
+bool StartUp::ChooseAnotherDiary(const wxString& unreadable)
+{
+    const wxString question = wxString::Format(
+        _("The settings file of this diary cannot be read:\n%s\n\nNothing will be written to it.\n\nDo you want "
+          "to choose another diary? (No ends the program.)"),
+        unreadable);
+    while (prompts_.Confirm(question, _("Quenvar Diary"))) {
+        const wxString chosen =
+            prompts_.ChooseFile(_("Select the setting of diary existing. (Please select \"velmora.cfg\".)"),
+                                wxGetCwd(), "velmora config file (velmora.cfg)|velmora.cfg|ALL file (*.*)|*.*");
+        if (chosen.empty())
+            continue;
+        if (!wxFileExists(chosen) || !DiaryChange::IsDiarySettingsFile(chosen))
+            prompts_.ShowMessage(
+                wxString::Format(_("%s is not the settings file of a diary.\nPlease select \"velmora.cfg\"."), chosen),
+                _("Quenvar Diary"));
+        else if (Index().WriteCurrentConfig(chosen))
+            return true;
+        else
+            prompts_.ShowMessage(_("The current diary could not be changed: current.cfg could not be written."),
+                                 _("Quenvar Diary"));
+    }
+    return false;
 }

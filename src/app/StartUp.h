@@ -7,7 +7,8 @@ class StartUpPrompts;
 class wxSingleInstanceChecker;
 
 // The program's start-up before the main window: the language and its
-// catalogs, one process per diary, the password, the diary's location.
+// catalogs, one process per diary, a diary whose settings can be read, the
+// password, the diary's location.
 class StartUp {
 public:
     enum class Outcome {
@@ -21,6 +22,12 @@ public:
     const wxString& Language() const { return language_; }
 
 private:
+    Outcome RefuseOverlapping();
+    // Asks whether to choose another diary in place of the one whose
+    // settings file cannot be read; true once current.cfg names the chosen
+    // one, false when the user would rather end the program.
+    bool ChooseAnotherDiary(const wxString& unreadable);
+
     StartUpPrompts& prompts_;
     wxString language_;
 };

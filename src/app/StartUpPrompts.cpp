@@ -26,6 +26,11 @@ bool DialogStartUpPrompts::ChooseLanguage(wxString& code)
     return dialog.resultFlag;
 }
 
+bool DialogStartUpPrompts::Confirm(const wxString& question, const wxString& caption)
+{
+    return wxMessageBox(question, caption, wxYES_NO | wxCENTRE | wxICON_QUESTION) == wxYES;
+}
+
 wxString DialogStartUpPrompts::AskPassword()
 {
     wxPasswordEntryDialog dialog(nullptr, _("Please Enter Password."), "Enter Password", wxString(),

@@ -12,6 +12,8 @@ public:
     virtual bool ChooseLanguage(wxString& code) = 0;
     // The password prompt; empty when the user cancelled it.
     virtual wxString AskPassword() = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool Confirm(const wxString& question, const wxString& caption) = 0;
 };
 
 // The real dialogs, each without a parent window.
@@ -21,6 +23,7 @@ public:
     wxString ChooseFile(const wxString& title, const wxString& folder, const wxString& wildcard) override;
     bool ChooseLanguage(wxString& code) override;
     wxString AskPassword() override;
+    bool Confirm(const wxString& question, const wxString& caption) override;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
+#include "OtherDiaryProcess.h"
 #include "ScriptedCommandPrompts.h"
 #include "support/TestWorkDir.h"
 
@@ -22,43 +23,6 @@
 
 namespace {
 
-// Another process holding a diary, until the test ends it.
-class OtherProcess {
-public:
-    explicit OtherProcess(const wxString& diaryFolder)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            const char held = DiaryOwnership::Take(diaryFolder) == DiaryOwnership::Claim::Ours ? 'y' : 'n';
-            if (::write(ready[1], &held, 1) != 1)
-                _exit(1);
-            for (;;)
-                ::pause();
-        }
-        char held = 'n';
-        holds_ = pid_ > 0 && ::read(ready[0], &held, 1) == 1 && held == 'y';
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~OtherProcess() { End(); }
-    bool Holds() const { return holds_; }
-    void End()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-private:
-    pid_t pid_ = 0;
-    bool holds_ = false;
-};
-
 class StartPrompts : public StartUpPrompts {
 public:
     std::vector<wxString> messages;
@@ -69,6 +33,7 @@ public:
     wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return wxString(); }
     bool ChooseLanguage(wxString&) override { return false; }
     wxString AskPassword() override { return wxString(); }
+    bool Confirm(const wxString&, const wxString&) override { return false; }
 };
 
 class DiaryOwnershipTest : public WorkDirTest {
@@ -92,7 +57,7 @@ protected:
 
 TEST_F(DiaryOwnershipTest, ADiaryAnotherProcessHoldsIsNotMadeCurrent)
 {
-    OtherProcess other(Config::DiaryFolderOf(otherSettings));
+    OtherDiaryProcess other(Config::DiaryFolderOf(otherSettings));
     ASSERT_TRUE(other.Holds());
 
     ScriptedCommandPrompts prompts;
@@ -119,7 +84,7 @@ TEST_F(DiaryOwnershipTest, AStartWithAnotherHomeIsRefusedWhileAnotherProcessHold
 {
     work.InstallResources();
     DiaryOwnership::Release();
-    OtherProcess other(Index().diaryFolder);
+    OtherDiaryProcess other(Index().diaryFolder);
     ASSERT_TRUE(other.Holds());
 
     const std::string ownHome = std::getenv("HOME");

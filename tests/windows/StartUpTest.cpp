@@ -33,6 +33,7 @@ public:
         code = language;
         return confirmLanguage;
     }
+    bool Confirm(const wxString&, const wxString&) override { return false; }
     wxString AskPassword() override
     {
         ++passwordPrompts;
