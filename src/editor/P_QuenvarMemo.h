@@ -116,7 +116,13 @@ private:
     void SelectKeywords(const std::vector<bool>& rows);
     wxArrayString SelectedKeywords() const;
     void StartNewEntryAtNow();
-    bool SaveEntry(wxString& time);
+    // The entry's fields but identifier, time and picture names.
+    wxArrayString ContentFieldLines() const;
+    EntryDraft MakeDraft();
+    static wxString SaveFailureText(const EntrySaveResult& result);
+    // Saves as the Save command does; false, with the reason shown and the
+    // entry left in the window, when it was not stored.
+    bool SaveEntry();
     bool IsBatchEditorOpen() const;
 
     // The picture.

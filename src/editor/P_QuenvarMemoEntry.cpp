@@ -5,16 +5,13 @@
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoSavePlan.h"
 #include "editor/MemoWeather.h"
 #include "model/FieldText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
-#include "model/MonthFileName.h"
 
 #include <algorithm>
 
-#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -97,21 +94,26 @@ void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
                       index_.GetRecordField(recordLine, "imageorg"));
 }
 
-wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, const wxString& imageName,
-                                    const wxString& imageOrgName)
+wxArrayString P_QuenvarMemo::ContentFieldLines() const
 {
     wxArrayString lines;
-    lines.Add("Quenvar_Id=" + id);
-    lines.Add("Quenvar_Time=" + time);
     lines.Add("Quenvar_Weather=" + weatherCode_);
     lines.Add("Quenvar_Theme=" + FieldText::CleanOneLine(themeField_->GetValue()));
     lines.Add("Quenvar_Diary=" + FieldText::EncodeLineBreaks(diaryField_->GetValue()));
     lines.Add("Quenvar_Keyword=" + KeywordField::Join(SelectedKeywords()));
     lines.Add("Quenvar_Position=" + PositionOfRadios());
+    lines.Add("Quenvar_Hyperlink=" + HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue()));
+    return lines;
+}
+
+wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, const wxString& imageName,
+                                    const wxString& imageOrgName)
+{
+    wxArrayString lines = ContentFieldLines();
+    lines.Add("Quenvar_Id=" + id);
+    lines.Add("Quenvar_Time=" + time);
     lines.Add("Quenvar_Imagelin=" + imageName);
     lines.Add("Quenvar_Imageorg=" + imageOrgName);
-    lines.Add("Quenvar_Hyperlink=" +
-              HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue()));
     return index_.BuildRecordLine(lines);
 }
 
@@ -134,78 +136,78 @@ bool P_QuenvarMemo::IsBatchEditorOpen() const
     return false;
 }
 
-// Stores the entry; false, with everything left as it was, when any part
-// of it could not be written. `time` receives the entry's time.
-bool P_QuenvarMemo::SaveEntry(wxString& time)
+EntryDraft P_QuenvarMemo::MakeDraft()
 {
-    wxString id;
-    long newId = 0;
-    if (isNewEntry_) {
-        const wxDateTime now = wxDateTime::Now();
-        time = isAtNow_ ? index_.FormatRecordTime(now) : entryTimeText_;
-        const bool firstOfYear = isAtNow_ && !wxDirExists(index_.GetYearFolderPath(now.Format("%Y")));
-        wxArrayString ids;
-        const wxString month = MonthFileName::Of(time);
-        for (const wxString& line : index_.ReadRecordLines(month))
-            ids.Add(index_.GetRecordField(line, "id"));
-        wxString day = index_.GetField(time, " ", 0);
-        day.Replace("/", wxString());
-        newId = MemoSavePlan::NextEntryId(settings_.dataLastId, firstOfYear,
-                                          MemoSavePlan::UsedIds(ids, index_.GetImageFolder(time), day));
-        id = wxString::Format("%ld", newId);
-    } else {
-        time = entryTimeText_;
-        id = entryId_;
+    EntryDraft draft;
+    draft.kind = !isNewEntry_ ? EntryDraft::Kind::StoredEntry
+                 : isAtNow_   ? EntryDraft::Kind::NewAtNow
+                              : EntryDraft::Kind::NewAtTime;
+    draft.time = entryTimeText_;
+    draft.id = entryId_;
+    draft.fieldLines = ContentFieldLines();
+    if (!isNewEntry_) {
         long typed = 0;
         if (photoSizeField_->GetValue().ToLong(&typed))
             imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+        draft.keptImage = keptImage_;
+        draft.keptImageOrg = keptImageOrg_;
     }
-
-    wxString orgName, linName;
-    if (hasPicture_ && !index_.SaveEntryImages(id, time, wxString(), imageSize_, orgName, linName, workImageBase_))
-        return false;
-    if (!hasPicture_ && !isNewEntry_) {
-        orgName = keptImageOrg_;
-        linName = keptImage_;
-    }
-    const wxString record = BuildRecord(id, time, linName, orgName);
-    lastSavedRecordLine_ = record;
-
-    if (isNewEntry_) {
-        const wxString path = index_.PrepareMonthFile(time);
-        if (path.empty() || !index_.AppendTextFile(path, record))
-            return false;
-        if (!isAtNow_ && !index_.SortMonthFile(time))
-            return false;
-        settings_.dataLastId = newId;
-        return true;
-    }
-    return index_.ReplaceEntry(record) && index_.SortMonthFile(time);
+    if (hasPicture_)
+        draft.workImageBase = workImageBase_;
+    draft.imageSize = imageSize_;
+    return draft;
 }
 
-void P_QuenvarMemo::OnSave(wxCommandEvent&)
+wxString P_QuenvarMemo::SaveFailureText(const EntrySaveResult& result)
+{
+    switch (result.failure) {
+    case EntrySaveFailure::EntryGone:
+        return wxString::Format(_("The entry is no longer in %s: it was removed or changed elsewhere."), result.file);
+    case EntrySaveFailure::DamagedFile:
+        return wxString::Format(_("%s holds text that cannot be read (bytes that are not UTF-8). It is left as it "
+                                  "is; mend or remove those bytes, then save again."),
+                                result.file);
+    case EntrySaveFailure::UnreadableFile:
+        return wxString::Format(_("%s cannot be read."), result.file);
+    case EntrySaveFailure::WriteProtected:
+        return wxString::Format(_("%s is write-protected."), result.file);
+    case EntrySaveFailure::DiskFull:
+        return wxString::Format(_("There is no room left on the disk for %s."), result.file);
+    default:
+        return wxString::Format(_("%s could not be written."), result.file);
+    }
+}
+
+bool P_QuenvarMemo::SaveEntry()
 {
     index_.SetDataChangedFlag();
     entryChanged_ = true;
     if (IsBatchEditorOpen()) {
         wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
-        return;
+        return false;
     }
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
 
     const bool wasNew = isNewEntry_;
-    wxString time;
-    if (!SaveEntry(time)) {
+    const EntrySaveResult result = index_.SaveEntry(MakeDraft());
+    if (!result.stored) {
         SetStatusText(_("Can not save!"), 0);
-        return;
+        wxMessageBox(SaveFailureText(result) + "\n\n" + _("The entry was not saved; it stays in the window."),
+                     _("Memo"), wxOK | wxICON_WARNING, this);
+        return false;
     }
-    SetStatusText(time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
+    lastSavedRecordLine_ = result.recordLine;
+    SetStatusText(result.time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
     RefreshSettings();
-    if (wasNew)
-        index_.WriteDataLastId(settings_.dataLastId);
-    entryTime_ = index_.ToDateTime(time);
+    entryTime_ = index_.ToDateTime(result.time);
     StartNewEntryAtNow();
+    return true;
+}
+
+void P_QuenvarMemo::OnSave(wxCommandEvent&)
+{
+    SaveEntry();
 }
 
 void P_QuenvarMemo::OnNew(wxCommandEvent&)

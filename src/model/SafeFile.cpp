@@ -16,6 +16,7 @@ namespace SafeFile {
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
+BeforeRenameHook beforeAppend = nullptr;
 thread_local Failure lastFailure;
 
 // Records why a write of `path` failed (from errno unless given) and
@@ -112,9 +113,19 @@ const Failure& LastFailure()
     return lastFailure;
 }
 
+void ClearLastFailure()
+{
+    lastFailure = Failure{};
+}
+
 void SetBeforeRenameHook(BeforeRenameHook hook)
 {
     beforeRename = hook;
+}
+
+void SetBeforeAppendHook(BeforeRenameHook hook)
+{
+    beforeAppend = hook;
 }
 
 bool Replace(const wxString& path, const std::string& bytes)
@@ -172,6 +183,8 @@ bool Append(const wxString& path, const std::string& bytes)
     const std::string target = NativePath(path);
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
+    if (beforeAppend && !beforeAppend(path))
+        return Fail(target);
     const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT, 0666);
     if (fd < 0)
         return Fail(target);

@@ -33,6 +33,9 @@ struct Failure {
     FailureReason reason = FailureReason::None;
 };
 const Failure& LastFailure();
+// Forgets the last failure, so that a caller can tell whether the writes of
+// one step failed in the safe write path.
+void ClearLastFailure();
 
 // Reads the whole file; false when it is missing or cannot be read.
 bool ReadAll(const wxString& path, std::string& bytes);
@@ -47,6 +50,10 @@ int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds);
 // returns false abandons the write. Tests use it to stop a write half-way.
 using BeforeRenameHook = bool (*)(const wxString& temporaryPath);
 void SetBeforeRenameHook(BeforeRenameHook hook);
+
+// Called with the file's path before an append; a hook that returns false
+// abandons the append with nothing written. Tests use it to fail a save.
+void SetBeforeAppendHook(BeforeRenameHook hook);
 
 }  // namespace SafeFile
 

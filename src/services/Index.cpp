@@ -7,6 +7,7 @@
 #include "model/Password.h"
 #include "model/Start.h"
 #include "services/Design.h"
+#include "services/EntryRoad.h"
 #include "services/Inport.h"
 #include "services/Memo.h"
 #include "services/Search.h"
@@ -107,6 +108,8 @@ bool Index::FindStoredEntry(wxString recordLine, wxString& foundLine)
 bool Index::ReplaceEntry(wxString recordLine) { return Memo().ReplaceEntry(recordLine); }
 bool Index::DeleteEntry(wxString recordLine) { return Memo().DeleteEntry(recordLine); }
 wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(time); }
+
+EntrySaveResult Index::SaveEntry(EntryDraft draft) { return EntryRoad().Save(draft); }
 
 // --- Entry images ---
 

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_SERVICES_INDEX_H
 #define QUENVAR_SERVICES_INDEX_H
 
+#include "services/EntryDraft.h"
+
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -91,6 +93,9 @@ public:
     bool ReplaceEntry(wxString recordLine);
     bool DeleteEntry(wxString recordLine);
     wxString GetImageFolder(wxString time);
+    // The road of one entry: identifier, pictures, and the record appended
+    // or put into its place; all or nothing (EntryRoad).
+    EntrySaveResult SaveEntry(EntryDraft draft);
 
     // --- Entry images (Memo, Inport) ---
     bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,

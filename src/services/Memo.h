@@ -25,9 +25,10 @@ public:
     // month cannot be registered or has no folder, so nothing gets appended
     // to a file that the viewers would never list.
     wxString PrepareMonthFile(const wxString& time) const;
-    // Appends the entry to the month file of its first "Quenvar_Time=" line
-    // (not re-sorted); that time, or empty when there is none or the entry
-    // could not be stored.
+    // Appends the entry to the month file of its time (not re-sorted), the
+    // time the record takes: the last line that starts with "Quenvar_Time=".
+    // That time, or empty when there is none or the entry could not be
+    // stored.
     wxString AppendEntry(const wxArrayString& entryFieldLines) const;
     // An entry is the stored line with the given line's identifier and whole
     // time text (compared as fields, so 5 never stands for 15).
@@ -118,6 +119,14 @@ protected:
     // not written. The name written, or empty.
     wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const;
     static bool CopyFileBytes(const wxString& source, const wxString& destination);
+
+    // The lines ordered by time text, equal times by former position
+    // written as text (0, 1, 10, 11, 2, ...).
+    wxArrayString SortedByTime(const wxArrayString& lines) const;
+    // Replaces every line of the entry (the identifier and time of
+    // `recordLine`) by `recordLine` without its line end, or drops it;
+    // false when no line matched.
+    bool ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, bool keepReplacement) const;
 
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;

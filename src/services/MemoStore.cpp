@@ -14,8 +14,6 @@
 
 namespace {
 
-const char* const TimeKey = "Quenvar_Time=";
-
 wxString WithoutLineEnd(wxString line)
 {
     while (!line.empty() && (line.Last() == '\n' || line.Last() == '\r'))
@@ -78,21 +76,17 @@ wxString Memo::PrepareMonthFile(const wxString& time) const
 
 wxString Memo::AppendEntry(const wxArrayString& entryFieldLines) const
 {
-    wxString time;
-    for (const wxString& line : entryFieldLines) {
-        if (line.Contains(TimeKey)) {
-            time = line;
-            time.Replace(TimeKey, wxString());
-            break;
-        }
-    }
+    // The month is that of the time the record holds, so the entry is
+    // always found where its time says.
+    const wxString record = BuildRecordLine(entryFieldLines);
+    const wxString time = GetRecordField(record, "time");
     if (time.empty())
         return wxString();
     // Registration and append as one step, so a sort or a settings rewrite
     // in another process can neither drop the line nor the month.
     const DiaryLock lock(paths_.diaryFolder);
     const wxString path = PrepareMonthFile(time);
-    if (path.empty() || !AppendTextFile(path, BuildRecordLine(entryFieldLines)))
+    if (path.empty() || !AppendTextFile(path, record))
         return wxString();
     return time;
 }
@@ -117,21 +111,16 @@ bool Memo::FindStoredEntry(const wxString& recordLine, wxString& found) const
     return any;
 }
 
-// Rewrites the entry's month file with every line of the entry replaced by
-// `recordLine` or dropped. True only when a line matched and the file was
-// rewritten.
-bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const
+bool Memo::ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, bool keepReplacement) const
 {
     const wxString replacement = WithoutLineEnd(recordLine);
     if (keepReplacement && (replacement.Contains("\n") || replacement.Contains("\r")))
         return false;
     const wxString id = GetRecordField(replacement, "id");
     const wxString time = GetRecordField(replacement, "time");
-    const wxString name = MonthFileName::Of(time);
-    const DiaryLock lock(paths_.diaryFolder);
     wxArrayString kept;
     bool matched = false;
-    for (const wxString& line : ReadRecordLines(name)) {
+    for (const wxString& line : lines) {
         if (!MatchesEntry(line, id, time))
             kept.Add(line);
         else {
@@ -140,7 +129,19 @@ bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) c
                 kept.Add(replacement);
         }
     }
-    return matched && WriteRecordLines(name, kept);
+    lines = kept;
+    return matched;
+}
+
+// Rewrites the entry's month file with every line of the entry replaced by
+// `recordLine` or dropped. True only when a line matched and the file was
+// rewritten.
+bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const
+{
+    const wxString name = MonthFileName::Of(GetRecordField(recordLine, "time"));
+    const DiaryLock lock(paths_.diaryFolder);
+    wxArrayString lines = ReadRecordLines(name);
+    return ReplaceEntryLines(lines, recordLine, keepReplacement) && WriteRecordLines(name, lines);
 }
 
 bool Memo::ReplaceEntry(const wxString& recordLine) const
@@ -172,11 +173,8 @@ wxString Memo::GetImageFolder(const wxString& time) const
     return IsPlainName(year) ? GetYearImageFolderPath(year) + pathSeparator : wxString();
 }
 
-bool Memo::SortMonthFile(const wxString& time) const
+wxArrayString Memo::SortedByTime(const wxArrayString& lines) const
 {
-    const wxString name = MonthFileName::Of(time);
-    const DiaryLock lock(paths_.diaryFolder);
-    const wxArrayString lines = ReadRecordLines(name);
     // Each key holds its position, so all differ and the order of equal
     // times is the order of the positions written as text.
     std::vector<std::pair<wxString, size_t>> keys;
@@ -189,7 +187,14 @@ bool Memo::SortMonthFile(const wxString& time) const
     sorted.reserve(lines.size());
     for (const auto& key : keys)
         sorted.Add(lines[key.second]);
-    return WriteRecordLines(name, sorted);
+    return sorted;
+}
+
+bool Memo::SortMonthFile(const wxString& time) const
+{
+    const wxString name = MonthFileName::Of(time);
+    const DiaryLock lock(paths_.diaryFolder);
+    return WriteRecordLines(name, SortedByTime(ReadRecordLines(name)));
 }
 
 bool Memo::AdvanceRunCount() const

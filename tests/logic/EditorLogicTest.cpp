@@ -1,8 +1,7 @@
-// The editor's window-free rules: keyword choice, picture sizes, settings
-// and the choice of a new entry's identifier.
+// The editor's window-free rules: keyword choice, picture sizes and
+// settings.
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
-#include "editor/MemoSavePlan.h"
 #include "editor/MemoSettings.h"
 
 #include "support/LineLists.h"
@@ -96,24 +95,6 @@ TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
     settings.Parse(ToArray({"GEN_LANGUAGE=en_US"}));
     EXPECT_EQ(settings.startTitle, "A=B");
     EXPECT_EQ(settings.language, "en_US");
-}
-
-class MemoSavePlanTest : public WorkDirTest {};
-
-TEST_F(MemoSavePlanTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
-{
-    work.Write("img/20260305_1043_org.jpg", "x");
-    work.Write("img/20260305_1044_lin.png", "x");
-    work.Write("img/20260306_1045_org.jpg", "x");  // another day
-    work.Write("img/20260305_x_org.jpg", "x");
-    const std::set<long> used =
-        MemoSavePlan::UsedIds(ToArray({"1041", "1042", "", "abc"}), wxString::FromUTF8(work.Path("img")), "20260305");
-    EXPECT_EQ(used, (std::set<long>{1041, 1042, 1043, 1044}));
-    EXPECT_EQ(MemoSavePlan::NextEntryId(1040, false, used), 1045);
-    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, false, used), 1101);
-    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, true, {}), 1000);
-    EXPECT_EQ(MemoSavePlan::NextEntryId(1100, true, {1000, 1001}), 1002);
-    EXPECT_EQ(MemoSavePlan::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
 }
 
 }  // namespace

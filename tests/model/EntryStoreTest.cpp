@@ -80,18 +80,23 @@ TEST_F(EntryStoreTest, AYearFolderWithoutItsImageFolderGetsOne)
     EXPECT_FALSE(Memo().MakeYearFolders("../x"));
 }
 
-TEST_F(EntryStoreTest, AppendTakesTheFirstTimeLineAndStoresNothingWithoutOne)
+TEST_F(EntryStoreTest, AppendFilesTheEntryUnderTheTimeItsRecordHoldsAndNothingWithoutOne)
 {
+    // Two time lines: the record takes the last one, and so does the month.
+    const wxString later = "2019/10/01 (Tue) 08:00:00";
     wxArrayString fields = FieldLines("1001", Time);
-    fields.Add("Quenvar_Time=2019/10/01 (Tue) 08:00:00");
-    EXPECT_EQ(Memo().AppendEntry(fields), Time);
-    EXPECT_EQ(Ids(), std::vector<std::string>{"1001"});
-    EXPECT_NE(work.Read("velmora/velmora.cfg").find("GEN_DATA_FILE=201909.txt\n"), std::string::npos);
+    fields.Add("Quenvar_Time=" + later);
+    EXPECT_EQ(Memo().AppendEntry(fields), later);
+    EXPECT_FALSE(work.Exists(monthFile));
+    EXPECT_NE(work.Read("velmora/velmora.cfg").find("GEN_DATA_FILE=201910.txt\n"), std::string::npos);
+    wxString found;
+    ASSERT_TRUE(Memo().FindStoredEntry(Record("1001", later), found));
+    EXPECT_TRUE(Memo().DeleteEntry(found));
 
     wxArrayString noTime;
     noTime.Add("Quenvar_Id=1002");
     EXPECT_EQ(Memo().AppendEntry(noTime), "");
-    EXPECT_EQ(Ids(), std::vector<std::string>{"1001"});
+    EXPECT_EQ(Memo().ReadRecordLines("201910.txt").size(), 0u);
 }
 
 TEST_F(EntryStoreTest, IdentifiersThatShareASuffixAreToldApart)

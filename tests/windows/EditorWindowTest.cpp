@@ -110,6 +110,10 @@ protected:
             text += line;
         work.Write("velmora/data/" + month.substr(0, 4) + "/" + month + ".txt", text);
     }
+    wxString MonthPath(const std::string& month) const
+    {
+        return wxString::FromUTF8(work.Path("velmora/data/" + month.substr(0, 4) + "/" + month + ".txt"));
+    }
     Lines MonthLines(const std::string& month) const
     {
         return ToLines(Index().ReadRecordLines(wxString::FromUTF8(month + ".txt")));
@@ -226,7 +230,7 @@ TEST_F(EditorWindowTest, TrashRemovesTheEntryAndALaterSaveCannotReplaceIt)
     EXPECT_NE(Status().find("Remove it."), std::string::npos);
 
     memo.ThemeField()->SetValue("Written after the trash");
-    Run(P_QuenvarMemo::CmdSave);
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave), ExpectMessage("The entry is no longer in " + MonthPath("202403")));
     EXPECT_EQ(Status(), "Can not save!");
     EXPECT_EQ(memo.ThemeField()->GetValue(), "Written after the trash");
     EXPECT_EQ(MonthLines("202403").size(), 1u);
@@ -241,7 +245,7 @@ TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
     memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
     memo.ThemeField()->SetValue("Precious");
     memo.DiaryField()->SetValue("Do not lose me");
-    Run(P_QuenvarMemo::CmdSave);
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave), ExpectMessage(wxString::FromUTF8(work.Path("velmora/data/2024")) + " could not be written."));
 
     EXPECT_EQ(Status(), "Can not save!");
     EXPECT_EQ(memo.ThemeField()->GetValue(), "Precious");
@@ -250,6 +254,26 @@ TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
     EXPECT_FALSE(memo.IsAtNow());
     EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1010");
     EXPECT_EQ(work.Read("velmora/data/2024"), "not a folder");
+}
+
+TEST_F(EditorWindowTest, AMonthFileThatDoesNotDecodeIsLeftAsItIsAndTheWindowSaysWhy)
+{
+    WriteMonth("202403", {Record("1001", "2024/03/01 (Fri) 09:00:00", "Cafe"),
+                          "5" + BEL + "1002" + BEL + "2024/03/02 (Sat) 09:00:00" + BEL + "Caf\xE9" + BEL + "\n"});
+    const std::string before = work.Read("velmora/data/2024/202403.txt");
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1010"}));
+    P_QuenvarMemo& memo = Open();
+    memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
+    memo.ThemeField()->SetValue("Precious");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
+                      ExpectMessage(MonthPath("202403") + " holds text that cannot be read"));
+        EXPECT_EQ(Status(), "Can not save!");
+        EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), before);
+    }
+    EXPECT_EQ(memo.ThemeField()->GetValue(), "Precious");
+    EXPECT_FALSE(memo.IsAtNow());
+    EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), "1010");
 }
 
 TEST_F(EditorWindowTest, ANewEntryNeverReusesAnIdentifierOfItsMonthOrDay)

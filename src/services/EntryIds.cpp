@@ -1,4 +1,4 @@
-#include "editor/MemoSavePlan.h"
+#include "services/EntryIds.h"
 
 #include <wx/dir.h>
 #include <wx/log.h>
@@ -12,7 +12,7 @@ bool ReadId(const wxString& text, long& id)
 
 }  // namespace
 
-std::set<long> MemoSavePlan::UsedIds(const wxArrayString& recordIds, const wxString& imageFolder,
+std::set<long> EntryIds::UsedIds(const wxArrayString& recordIds, const wxString& imageFolder,
                                      const wxString& dayStamp)
 {
     std::set<long> used;
@@ -33,7 +33,7 @@ std::set<long> MemoSavePlan::UsedIds(const wxArrayString& recordIds, const wxStr
     return used;
 }
 
-long MemoSavePlan::NextEntryId(long lastId, bool firstOfYear, const std::set<long>& used)
+long EntryIds::NextEntryId(long lastId, bool firstOfYear, const std::set<long>& used)
 {
     long id = firstOfYear ? 1000 : lastId + 1;
     while (used.count(id))

@@ -1,5 +1,5 @@
-#ifndef QUENVAR_EDITOR_MEMOSAVEPLAN_H
-#define QUENVAR_EDITOR_MEMOSAVEPLAN_H
+#ifndef QUENVAR_SERVICES_ENTRYIDS_H
+#define QUENVAR_SERVICES_ENTRYIDS_H
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -10,7 +10,7 @@
 // identifier and time, and its pictures are named by day and identifier, so
 // a new entry must not reuse an identifier of its month file or of a
 // picture of its day, whatever the settings' counter says.
-namespace MemoSavePlan {
+namespace EntryIds {
 
 // The identifiers in use: those of the month file's records, and those of
 // the pictures <dayStamp>_<id>_... in the year's image folder.
@@ -20,6 +20,6 @@ std::set<long> UsedIds(const wxArrayString& recordIds, const wxString& imageFold
 // present moment; moved on past every identifier in use.
 long NextEntryId(long lastId, bool firstOfYear, const std::set<long>& used);
 
-}  // namespace MemoSavePlan
+}  // namespace EntryIds
 
 #endif

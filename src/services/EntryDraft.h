@@ -1,0 +1,59 @@
+#ifndef QUENVAR_SERVICES_ENTRYDRAFT_H
+#define QUENVAR_SERVICES_ENTRYDRAFT_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// One entry on its way into the diary, as a window or the import hands it
+// to the store (Index::SaveEntry).
+struct EntryDraft {
+    enum class Kind {
+        NewAtNow,     // a new entry timed at the moment it is stored
+        NewAtTime,    // a new entry at `time`
+        StoredEntry,  // the stored entry `id` at `time`, changed
+    };
+    Kind kind = Kind::NewAtNow;
+    // A record time ("2024/03/05 (Tue) 12:00:00"); not used for NewAtNow.
+    wxString time;
+    // The stored entry's identifier; a new entry gets the next free one.
+    wxString id;
+    // The entry's content as field lines ("Quenvar_Weather=...",
+    // "Quenvar_Theme=", "Quenvar_Diary=", "Quenvar_Keyword=",
+    // "Quenvar_Position=", "Quenvar_Hyperlink="). Identifier, time and
+    // picture names are the store's.
+    wxArrayString fieldLines;
+    // The work set ("memo_img<window id>") whose picture becomes the entry's
+    // picture; empty when the entry brings no new picture.
+    wxString workImageBase;
+    // Longer side of the picture's display copy.
+    int imageSize = 0;
+    // Without a new picture, the names the entry keeps (a stored entry's
+    // display copy and picture as chosen).
+    wxString keptImage;
+    wxString keptImageOrg;
+};
+
+// Why an entry was not stored.
+enum class EntrySaveFailure {
+    None,
+    EntryGone,       // the stored entry is no longer in its month file
+    DamagedFile,     // the file holds bytes that are not UTF-8
+    UnreadableFile,  // the file exists but cannot be read
+    WriteProtected,  // the file or its folder may not be written
+    DiskFull,        // no room left for the file
+    WriteFailed,     // any other failed write
+};
+
+// What became of an entry. When `stored` is false nothing of it is in the
+// diary: the month file, the settings and the entry's pictures are as they
+// were, and `failure` names the reason and `file` the file concerned.
+struct EntrySaveResult {
+    bool stored = false;
+    EntrySaveFailure failure = EntrySaveFailure::WriteFailed;
+    wxString file;
+    wxString id;
+    wxString time;
+    wxString recordLine;
+};
+
+#endif

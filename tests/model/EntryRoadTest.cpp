@@ -1,0 +1,221 @@
+// The road of one entry into the diary: identifiers, appending, sorting and
+// replacing, and failures at each step that leave the diary as it was.
+#include "model/SafeFile.h"
+#include "services/EntryIds.h"
+#include "services/Index.h"
+
+#include "model/DiaryFixture.h"
+#include "support/LineLists.h"
+
+#include <wx/dir.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <set>
+
+namespace {
+
+const std::string BEL = "\x07";
+const wxString March5 = "2024/03/05 (Tue) 12:00:00";
+const wxString March10 = "2024/03/10 (Sun) 09:00:00";
+
+// Writes whose path holds this text fail with this error.
+wxString failingPath;
+int failingError = 0;
+
+bool FailMatchingWrite(const wxString& path)
+{
+    if (!path.Contains(failingPath))
+        return true;
+    errno = failingError;
+    return false;
+}
+
+EntryDraft Draft(EntryDraft::Kind kind, const wxString& time, const wxString& theme, const wxString& id = "")
+{
+    EntryDraft draft;
+    draft.kind = kind;
+    draft.time = time;
+    draft.id = id;
+    draft.fieldLines = ToArray({"Quenvar_Weather=Sun", "Quenvar_Theme=" + theme.utf8_string(),
+                                "Quenvar_Position=L"});
+    return draft;
+}
+
+class EntryRoadTest : public DiaryTest {
+protected:
+    const std::string march = "velmora/data/2024/202403.txt";
+
+    void SetUp() override
+    {
+        DiaryTest::SetUp();
+        wxInitAllImageHandlers();
+        Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1005", "NEW_GEN_DATA_FILE=202403.txt"}));
+        work.Write(march, Index().BuildRecordLine(ToArray({"Quenvar_Id=1001", "Quenvar_Time=" +
+                                                           March10.utf8_string(), "Quenvar_Theme=Stored"}))
+                              .utf8_string());
+    }
+    void TearDown() override
+    {
+        SafeFile::SetBeforeRenameHook(nullptr);
+        SafeFile::SetBeforeAppendHook(nullptr);
+    }
+
+    // "id:theme" of each line of the month file.
+    Lines Entries(const wxString& monthFile = "202403.txt") const
+    {
+        Lines entries;
+        Index index;
+        for (const wxString& line : index.ReadRecordLines(monthFile))
+            entries.push_back((index.GetRecordField(line, "id") + ":" + index.GetRecordField(line, "theme"))
+                                  .utf8_string());
+        return entries;
+    }
+    std::string LastId() const { return Index().ReadSettingValue("GEN_DATA_LAST_ID=").utf8_string(); }
+    Lines Pictures(const std::string& year) const
+    {
+        wxArrayString paths;
+        wxDir::GetAllFiles(Abs("velmora/data/" + year + "/img"), &paths, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN);
+        paths.Sort();
+        return ToLines(paths);
+    }
+    EntryDraft WithPicture(EntryDraft draft) const
+    {
+        EXPECT_TRUE(Index().AttachWorkImage(MakePicture("pictures/p.png", 60, 30), "memo_img7"));
+        draft.workImageBase = "memo_img7";
+        draft.imageSize = 40;
+        return draft;
+    }
+};
+
+TEST_F(EntryRoadTest, NewAtATimeIsSortedInNewAtNowAppendedAndAStoredEntryReplaced)
+{
+    EntrySaveResult saved = Index().SaveEntry(WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "Earlier")));
+    ASSERT_TRUE(saved.stored);
+    EXPECT_EQ(saved.id, "1006");
+    EXPECT_EQ(saved.time, March5);
+    EXPECT_EQ(Entries(), Lines({"1006:Earlier", "1001:Stored"}));
+    EXPECT_EQ(LastId(), "1006");
+    EXPECT_EQ(SizeOf("velmora/data/2024/img/20240305_1006_lin.jpg"), "40x20");
+    EXPECT_EQ(SizeOf("velmora/data/2024/img/20240305_1006_org.jpg"), "60x30");
+    EXPECT_EQ(Index().GetRecordField(saved.recordLine, "image"), "20240305_1006_lin.jpg");
+
+    saved = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March10, "Changed", "1001"));
+    ASSERT_TRUE(saved.stored);
+    EXPECT_EQ(Entries(), Lines({"1006:Earlier", "1001:Changed"}));
+    EXPECT_EQ(LastId(), "1006");
+
+    // The first entry of a year at now starts the count at 1000.
+    saved = Index().SaveEntry(Draft(EntryDraft::Kind::NewAtNow, "", "Now"));
+    ASSERT_TRUE(saved.stored);
+    EXPECT_EQ(saved.id, "1000");
+    EXPECT_EQ(Entries(saved.time.Left(4) + saved.time.Mid(5, 2) + ".txt"), Lines({"1000:Now"}));
+    EXPECT_EQ(LastId(), "1000");
+}
+
+TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStoresOnce)
+{
+    // The month of now holds an entry too, so that its file can be compared.
+    const wxString now = Index().FormatRecordTime(wxDateTime::Now());
+    const std::string nowMonth = (now.Left(4) + now.Mid(5, 2) + ".txt").utf8_string();
+    Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, now.Left(11) + "00:00:01", "Morning"));
+    const std::string lastId = LastId();
+
+    const struct {
+        const char* step;
+        EntryDraft draft;
+        bool failAppend;
+        wxString path;
+        int error;
+        EntrySaveFailure failure;
+        std::string month;
+    } cases[] = {
+        {"picture", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), false, "/img/", EIO,
+         EntrySaveFailure::WriteFailed, "202403.txt"},
+        {"append", WithPicture(Draft(EntryDraft::Kind::NewAtNow, "", "New")), true, ".txt", ENOSPC,
+         EntrySaveFailure::DiskFull, nowMonth},
+        {"sort", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), false, "202403.txt", ENOSPC,
+         EntrySaveFailure::DiskFull, "202403.txt"},
+        {"replace", WithPicture(Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")), false, "202403.txt",
+         EROFS, EntrySaveFailure::WriteProtected, "202403.txt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const std::string monthPath = "velmora/data/" + c.month.substr(0, 4) + "/" + c.month;
+        const std::string before = work.Read(monthPath);
+        const Lines entriesBefore = Entries(wxString::FromUTF8(c.month));
+        const std::string year = c.month.substr(0, 4);
+        const Lines picturesBefore = Pictures(year);
+        failingPath = c.path;
+        failingError = c.error;
+        if (c.failAppend)
+            SafeFile::SetBeforeAppendHook(FailMatchingWrite);
+        else
+            SafeFile::SetBeforeRenameHook(FailMatchingWrite);
+
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const EntrySaveResult failed = Index().SaveEntry(c.draft);
+            EXPECT_FALSE(failed.stored);
+            EXPECT_EQ(failed.failure, c.failure);
+            EXPECT_TRUE(failed.file.Contains(c.step == std::string("picture") ? "img" : c.month)) << failed.file;
+            EXPECT_EQ(work.Read(monthPath), before);
+            EXPECT_EQ(LastId(), lastId);
+        }
+        EXPECT_EQ(Pictures(year), picturesBefore);
+
+        SafeFile::SetBeforeRenameHook(nullptr);
+        SafeFile::SetBeforeAppendHook(nullptr);
+        const EntrySaveResult saved = Index().SaveEntry(c.draft);
+        ASSERT_TRUE(saved.stored);
+        const Lines after = Entries(wxString::FromUTF8(c.month));
+        EXPECT_EQ(after.size(), entriesBefore.size() + (c.draft.kind == EntryDraft::Kind::StoredEntry ? 0 : 1));
+        EXPECT_EQ(std::count(after.begin(), after.end(), (saved.id + ":New").utf8_string()), 1);
+        // Back to the diary of the next case.
+        work.Write(monthPath, before);
+        Index().WriteDataLastId(std::stol(lastId));
+    }
+}
+
+TEST_F(EntryRoadTest, AMonthFileThatCannotBeReadWholeIsNeverRewritten)
+{
+    const std::string damaged = work.Read(march) + "5" + BEL + "1002" + BEL + "2024/03/20 (Wed) 10:00:00" + BEL +
+                                "\xFF broken" + BEL + "\n";
+    work.Write(march, damaged);
+    for (const EntryDraft& draft : {Draft(EntryDraft::Kind::NewAtTime, March5, "New"),
+                                    Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")}) {
+        const EntrySaveResult result = Index().SaveEntry(draft);
+        EXPECT_FALSE(result.stored);
+        EXPECT_EQ(result.failure, EntrySaveFailure::DamagedFile);
+        EXPECT_EQ(result.file, Abs(march));
+        EXPECT_EQ(work.Read(march), damaged);
+    }
+    EXPECT_EQ(LastId(), "1005");
+}
+
+TEST_F(EntryRoadTest, AStoredEntryThatIsGoneIsNotStoredAgain)
+{
+    const EntrySaveResult result = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March5, "Lost", "1001"));
+    EXPECT_FALSE(result.stored);
+    EXPECT_EQ(result.failure, EntrySaveFailure::EntryGone);
+    EXPECT_EQ(Entries(), Lines({"1001:Stored"}));
+}
+
+class EntryIdsTest : public WorkDirTest {};
+
+TEST_F(EntryIdsTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
+{
+    work.Write("img/20260305_1043_org.jpg", "x");
+    work.Write("img/20260305_1044_lin.png", "x");
+    work.Write("img/20260306_1045_org.jpg", "x");  // another day
+    work.Write("img/20260305_x_org.jpg", "x");
+    const std::set<long> used =
+        EntryIds::UsedIds(ToArray({"1041", "1042", "", "abc"}), wxString::FromUTF8(work.Path("img")), "20260305");
+    EXPECT_EQ(used, (std::set<long>{1041, 1042, 1043, 1044}));
+    EXPECT_EQ(EntryIds::NextEntryId(1040, false, used), 1045);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, false, used), 1101);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}), 1000);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}), 1002);
+    EXPECT_EQ(EntryIds::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
+}
+
+}  // namespace
