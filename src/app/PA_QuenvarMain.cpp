@@ -13,6 +13,7 @@
 #include "editor/P_QuenvarMemo.h"
 #include "viewers/P_ViewDiary.h"
 
+#include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
@@ -27,6 +28,7 @@
 #include <wx/toolbar.h>
 
 #include <algorithm>
+#include <vector>
 
 PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Quenvar Diary"), pos, size), prompts_(std::make_unique<DialogCommandPrompts>(this))
@@ -57,6 +59,7 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     const int widths[] = {-10};
     GetStatusBar()->SetStatusWidths(1, widths);
     StatusBarHeight::FitText(GetStatusBar());
+    Bind(wxEVT_CLOSE_WINDOW, &PA_QuenvarMain::OnClose, this);
     // Wide enough for every tool: GTK hides tools that do not fit behind an
     // overflow arrow.
     const wxSize wanted = FromDIP(wxSize(318, 128));
@@ -325,6 +328,26 @@ void PA_QuenvarMain::OnExport(wxCommandEvent&)
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)
 {
     Close();
+}
+
+void PA_QuenvarMain::OnClose(wxCloseEvent& event)
+{
+    // Every entry editor, whoever opened it, first asks about an entry that
+    // is not saved; one that stays open keeps the program running.
+    if (event.CanVeto()) {
+        std::vector<P_QuenvarMemo*> editors;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* editor = dynamic_cast<P_QuenvarMemo*>(window))
+                if (!wxTheApp->IsScheduledForDestruction(editor))
+                    editors.push_back(editor);
+        for (P_QuenvarMemo* editor : editors) {
+            if (!editor->Close()) {
+                event.Veto();
+                return;
+            }
+        }
+    }
+    event.Skip();
 }
 
 void PA_QuenvarMain::OnSetting(wxCommandEvent&)

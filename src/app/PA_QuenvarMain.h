@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class wxCloseEvent;
 class wxCommandEvent;
 class wxMenu;
 class wxStaticText;
@@ -68,6 +69,9 @@ private:
     void OpenDiary();
     void OnDiary(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
+    // Closing the main window closes the entry editors first, each asking
+    // about its unsaved entry; Cancel in any of them keeps the program open.
+    void OnClose(wxCloseEvent& event);
     void OnSetting(wxCommandEvent& event);
     void OnChangeDiary(wxCommandEvent& event);
     void OnCreateDiary(wxCommandEvent& event);

@@ -11,6 +11,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -48,7 +49,11 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     workImageBase_ = wxString::Format("memo_img%d", GetId());
     InitFrame();
     photoPanel_->SetDropTarget(
-        new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) { hasPicture_ = true; }));
+        new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) {
+            hasPicture_ = true;
+            ++pictureChanges_;
+        }));
+    Bind(wxEVT_CLOSE_WINDOW, &P_QuenvarMemo::OnClose, this);
     diaryField_->SetFocus();
 }
 
@@ -288,6 +293,7 @@ void P_QuenvarMemo::InitFrame()
     keywordListBox_->Set(keywords_);
     SelectStartKeywords();
     ResetEntry();
+    MarkSaved();
     ShowStatusAtStart();
 }
 
@@ -348,6 +354,22 @@ void P_QuenvarMemo::OnKeywordClear(wxCommandEvent&)
 void P_QuenvarMemo::OnEnd(wxCommandEvent&)
 {
     Close();
+}
+
+void P_QuenvarMemo::OnClose(wxCloseEvent& event)
+{
+    if (event.CanVeto() && HasUnsavedChanges()) {
+        wxMessageDialog ask(this, _("The entry holds changes that are not saved."), _("Memo"),
+                            wxYES_NO | wxCANCEL | wxICON_QUESTION);
+        ask.SetYesNoCancelLabels(_("Save"), _("Discard"), _("Cancel"));
+        const int answer = ask.ShowModal();
+        // A failed save has told why and keeps the window, and the entry, open.
+        if (answer == wxID_CANCEL || (answer == wxID_YES && !SaveEntry())) {
+            event.Veto();
+            return;
+        }
+    }
+    event.Skip();
 }
 
 void P_QuenvarMemo::OnClearLinkName(wxCommandEvent&)

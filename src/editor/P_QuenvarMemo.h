@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class wxCloseEvent;
 class wxCommandEvent;
 class wxListBox;
 class wxMenu;
@@ -38,6 +39,9 @@ public:
     bool EntryChanged() const { return entryChanged_; }
     bool EntryDeleted() const { return entryDeleted_; }
     const wxString& LastSavedRecordLine() const { return lastSavedRecordLine_; }
+    // True when the window holds changes of the entry that are not stored:
+    // typed text, weather, keywords, picture, size, position, link or time.
+    bool HasUnsavedChanges() const;
 
     enum Command {
         CmdNew, CmdSave, CmdTrash, CmdPreview, CmdWeather, CmdFixedPhrase, CmdEmoji, CmdKeywordClear,
@@ -123,6 +127,10 @@ private:
     // Saves as the Save command does; false, with the reason shown and the
     // entry left in the window, when it was not stored.
     bool SaveEntry();
+    // What the entry's fields hold, to tell whether they changed since the
+    // entry was loaded, reset or stored (MarkSaved).
+    wxString EntryFingerprint() const;
+    void MarkSaved();
     bool IsBatchEditorOpen() const;
 
     // The picture.
@@ -152,6 +160,9 @@ private:
     void OnPositionRight(wxCommandEvent& event);
     void OnPositionLeft(wxCommandEvent& event);
     void OnEnd(wxCommandEvent& event);
+    // Closing (End, the close box, the main window's Quit) asks Save /
+    // Discard / Cancel when the entry holds unsaved changes.
+    void OnClose(wxCloseEvent& event);
     void OnClearPhoto(wxCommandEvent& event);
     void OnChangeTime(wxCommandEvent& event);
     void OnOpenImage(wxCommandEvent& event);
@@ -184,6 +195,9 @@ private:
     wxString requestedImagePosition_;
     wxString workImageBase_;
     bool hasPicture_ = false;
+    // Counts picture changes (chosen, dropped, cleared).
+    int pictureChanges_ = 0;
+    wxString savedFingerprint_;
     wxString lastChosenPicture_;
     // A stored picture that cannot become a work picture (a type the store
     // does not copy): its names stay with the entry when it is saved.

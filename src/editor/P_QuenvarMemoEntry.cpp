@@ -61,6 +61,7 @@ void P_QuenvarMemo::SetEntry(bool isNew, const wxDateTime& when, const wxString&
     else
         LoadRecord(recordLine);
     ShowDateLabel();
+    MarkSaved();
 }
 
 void P_QuenvarMemo::EditRecord(const wxString& recordLine)
@@ -125,6 +126,27 @@ void P_QuenvarMemo::StartNewEntryAtNow()
     storedRecordLine_.clear();
     ResetEntry();
     ShowDateLabel();
+    MarkSaved();
+}
+
+wxString P_QuenvarMemo::EntryFingerprint() const
+{
+    wxString print;
+    for (const wxString& line : ContentFieldLines())
+        print << line << '\n';
+    print << isNewEntry_ << isAtNow_ << entryTimeText_ << '\n' << photoSizeField_->GetValue() << '\n'
+          << pictureChanges_;
+    return print;
+}
+
+void P_QuenvarMemo::MarkSaved()
+{
+    savedFingerprint_ = EntryFingerprint();
+}
+
+bool P_QuenvarMemo::HasUnsavedChanges() const
+{
+    return EntryFingerprint() != savedFingerprint_;
 }
 
 bool P_QuenvarMemo::IsBatchEditorOpen() const
@@ -237,6 +259,7 @@ void P_QuenvarMemo::OnTrash(wxCommandEvent&)
     SetStatusText(_("Remove it."), 0);
     storedRecordLine_.clear();
     ResetEntry();
+    MarkSaved();
 }
 
 void P_QuenvarMemo::OnWeather(wxCommandEvent&)

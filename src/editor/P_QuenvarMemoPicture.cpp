@@ -43,6 +43,7 @@ void P_QuenvarMemo::ClearPhoto()
 {
     index_.DeleteWorkImages(workImageBase_);
     hasPicture_ = false;
+    ++pictureChanges_;
     keptImage_.clear();
     keptImageOrg_.clear();
     ApplyPortraitRule();
@@ -153,6 +154,7 @@ void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
 void P_QuenvarMemo::AttachPicture(const wxString& path)
 {
     hasPicture_ = index_.AttachWorkImage(path, workImageBase_);
+    ++pictureChanges_;
     keptImage_.clear();
     keptImageOrg_.clear();
 }
