@@ -14,6 +14,8 @@
 #include "editor/MemoFinite.h"
 #include "editor/MemoWeather.h"
 #include "services/Index.h"
+#include "viewers/P_SettingViewDiary.h"
+#include "viewers/P_SettingViewToki.h"
 
 #include "support/TestWorkDir.h"
 #include "support/UnexpectedDialogHook.h"
@@ -185,6 +187,20 @@ const DialogCase dialogCases[] = {
          return std::make_unique<HtmlViewSimpleSearch>(wxString(), Index().ReadAllRecordLines(
                                                                       Index().ListDataFiles(Index().ReadSettingLines())),
                                                        nullptr);
+     })},
+    {"DayViewSettings",
+     Escaping<P_SettingViewDiary>([] {
+         auto dialog = std::make_unique<P_SettingViewDiary>(nullptr);
+         dialog->LoadSettingLines(Index().ReadSettingLines());
+         dialog->WidthField()->ChangeValue("999");
+         return dialog;
+     })},
+    {"ChronologicalViewSettings",
+     Escaping<P_SettingViewToki>([] {
+         auto dialog = std::make_unique<P_SettingViewToki>(nullptr);
+         dialog->LoadSettingLines(Index().ReadSettingLines());
+         dialog->WidthField()->ChangeValue("999");
+         return dialog;
      })},
 };
 
