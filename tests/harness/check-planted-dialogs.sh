@@ -12,9 +12,13 @@ status=0
 expect() {
   local test="$1" want="$2"
   shift 2
-  local output code
+  local output code started=$SECONDS
   output="$(timeout 30 "$display" "$binary" --gtest_filter="PlantedDialog.$test" 2>&1)"
   code=$?
+  if [ $((SECONDS - started)) -gt 10 ]; then
+    echo "FAIL: $test took $((SECONDS - started)) seconds"
+    status=1
+  fi
   local as_wanted=false
   if [ "$want" = pass ]; then
     [ $code -eq 0 ] && as_wanted=true
