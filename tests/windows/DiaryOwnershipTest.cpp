@@ -10,13 +10,13 @@
 
 #include "OtherDiaryProcess.h"
 #include "ScriptedCommandPrompts.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/snglinst.h>
 #include <wx/translation.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,12 +87,13 @@ TEST_F(DiaryOwnershipTest, AStartWithAnotherHomeIsRefusedWhileAnotherProcessHold
     OtherDiaryProcess other(Index().diaryFolder);
     ASSERT_TRUE(other.Holds());
 
-    const std::string ownHome = std::getenv("HOME");
-    ::setenv("HOME", work.Path("other").c_str(), 1);
     StartPrompts prompts;
-    wxSingleInstanceChecker checker;
-    const StartUp::Outcome outcome = StartUp(prompts).Run(checker);
-    ::setenv("HOME", ownHome.c_str(), 1);
+    StartUp::Outcome outcome;
+    {
+        const ScopedEnvironment otherHome("HOME", work.Path("other"));
+        wxSingleInstanceChecker checker;
+        outcome = StartUp(prompts).Run(checker);
+    }
     EXPECT_EQ(outcome, StartUp::Outcome::Refused);
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0], _("Overlapping start") + ": " + _("The data is already available"));
