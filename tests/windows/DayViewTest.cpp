@@ -15,6 +15,8 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 
+#include <vector>
+
 namespace {
 
 using P = P_ViewDiary;
@@ -266,6 +268,14 @@ TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
     Run(P::CmdPrintPreview);
     wxTheApp->Yield();
     EXPECT_EQ(previews(), 1);
+    // Closed as a user closes it, which also ends its hold on the other windows.
+    std::vector<wxWindow*> open;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(window))
+            open.push_back(window);
+    for (wxWindow* preview : open)
+        preview->Close(true);
+    wxTheApp->Yield();
 }
 
 TEST_F(DayViewTest, AClickedLinkGoesToTheBrowserAndThePageStays)
