@@ -60,6 +60,11 @@ wxString RecordLayoutText()
 
 }  // namespace
 
+wxString PlaceholderText(Placeholder placeholder)
+{
+    return PlaceholderTexts[placeholder];
+}
+
 wxArrayString Names()
 {
     wxArrayString names;

@@ -34,6 +34,8 @@ wxString ListSeparator(const wxString& format);
 // "$style", "$key", "$hyperlink", "$linkphoto", "$orgimage".
 enum Placeholder { Id, Date, Weather, Diary, Position, Image, Style, Key, Hyperlink, LinkPhoto, OrgImage, PlaceholderCount };
 using Values = std::array<wxString, PlaceholderCount>;
+// "$id", "$date" and so on.
+wxString PlaceholderText(Placeholder placeholder);
 
 // The per-entry template of a format (the "HTML_NonImage" one included);
 // for "XML" and "Quenvar-Format" a text that only describes the layout;

@@ -146,8 +146,10 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
         const bool atEnd = i == size;
         if (!atEnd && bytes[i] != '\n' && bytes[i] != '\r')
             continue;
-        if (!decoder.Decode(bytes.data() + start, i - start, line))
+        if (!decoder.Decode(bytes.data() + start, i - start, line) && result.clean) {
             result.clean = false;
+            result.firstBadLine = result.lines.size() + 1;
+        }
         result.lines.Add(line);
         if (!atEnd && bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
             ++i;

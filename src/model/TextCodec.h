@@ -25,6 +25,7 @@ bool Encode(const wxString& text, Encoding encoding, std::string& bytes);
 struct DecodedLines {
     wxArrayString lines;
     bool clean = true;  // false when some line held bytes invalid in the encoding
+    size_t firstBadLine = 0;  // the first such line, counted from 1; 0 when clean
 };
 
 // Splits at "\n", "\r\n" and a lone "\r" and decodes line by line, so one

@@ -1,0 +1,68 @@
+#ifndef QUENVAR_DESIGNIO_IMPORTPASS_H
+#define QUENVAR_DESIGNIO_IMPORTPASS_H
+
+#include "services/View.h"
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+#include <wx/string.h>
+
+// What the user chose for an import.
+struct ImportOptions {
+    wxString format = "Simple-1";
+    int hour = -1;  // 0 to 23: every entry at that hour sharp
+    bool addKeywords = false;
+    wxArrayString selectedKeywords;  // put before each entry's own
+    bool returnAsText = false;       // `returnText` in the diary is a line break
+    wxString returnText = "<return>";
+    bool images = false;
+    wxString imageFolder;
+    bool changeImageSetting = false;  // the dialog's size and position apply
+    int photoSize = 200;
+    wxString position = "L";
+};
+
+// Reads the entries of an import file and checks or stores them. The file's
+// lines are read once; each pass starts from them again.
+class ImportPass {
+public:
+    struct Result {
+        bool ok = false;
+        int entries = 0;    // entries read (the check) or stored (the save)
+        int skipped = 0;    // record lines the diary holds already
+        wxString message;   // where and why it stopped; empty when ok
+        wxString analysis;  // the check's description of each entry
+    };
+
+    ImportPass(const wxArrayString& lines, const ImportOptions& options);
+
+    // Reads every entry without storing anything.
+    Result Check();
+    // Stores every entry as a new one, numbered on from the diary's last
+    // identifier. Stops at the first entry that cannot be read or stored;
+    // those stored before stay, and the message says how many.
+    Result Save();
+
+    // Keywords in the order given, each once: of equal ones the last stays.
+    // Words are separated by " ", "," and ";"; U+000B ends each keyword.
+    static wxArrayString MergeKeywords(const wxArrayString& first, const wxString& then);
+
+private:
+    struct Entry {
+        wxString time, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
+    };
+
+    Result Run(bool save);
+    bool Prepare(const struct ImportedEntry& raw, Entry& entry, wxString& problem);
+    wxString AnalysisOf(const Entry& entry) const;
+    bool HoldsAlready(const Entry& entry) const;
+    bool Store(Entry& entry, long id, wxString& problem);
+
+    wxArrayString lines_;
+    ImportOptions options_;
+    View model_;
+    wxDateTime previous_;
+    long offsetSeconds_ = 0;
+};
+
+#endif

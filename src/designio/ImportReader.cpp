@@ -1,0 +1,193 @@
+#include "designio/ImportReader.h"
+
+#include "designio/ExportFormat.h"
+#include "designio/ImportTime.h"
+#include "model/SafeFile.h"
+#include "model/TextCodec.h"
+#include "services/WeatherTable.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+// The part of a template line that names what the file holds there.
+bool Holds(const wxString& templatePart, ExportFormat::Placeholder placeholder)
+{
+    return templatePart.Contains(ExportFormat::PlaceholderText(placeholder));
+}
+
+}  // namespace
+
+ImportReader::ImportReader(const wxArrayString& lines, const wxString& format) : lines_(lines)
+{
+    for (int i = 0; i < WeatherTable::Count; ++i)
+        weatherNames_.Add(WeatherTable::TranslatedNameAt(i));
+    if (format == ExportFormat::RecordFormat) {
+        kind_ = Kind::Record;
+        return;
+    }
+    if (format == ExportFormat::Xml || format == ExportFormat::Html || !ExportFormat::IsKnown(format))
+        return;
+    // The layout of each format is read from the template the export fills.
+    const wxString templateText = ExportFormat::TemplateOf(format);
+    separator_ = ExportFormat::ListSeparator(format);
+    wxArrayString parts;
+    if (!separator_.empty()) {
+        kind_ = Kind::List;
+        parts = wxSplit(templateText.BeforeFirst('\n'), separator_[0], 0);
+        parts.RemoveAt(parts.size() - 1);  // what follows the closing separator
+    } else {
+        kind_ = ExportFormat::IsSimple(format) ? Kind::Plain : Kind::Keyed;
+        parts = wxSplit(templateText, '\n', 0);
+        parts.RemoveAt(parts.size() - 1);  // what follows the last line end
+    }
+    for (const wxString& part : parts) {
+        namespace F = ExportFormat;
+        Role role = Skip;
+        if (Holds(part, F::Date))
+            role = Holds(part, F::Weather) ? DateWeather : Date;
+        else if (Holds(part, F::Weather))
+            role = Weather;
+        else if (Holds(part, F::Diary))
+            role = Diary;
+        else if (Holds(part, F::OrgImage))
+            role = Image;
+        else if (Holds(part, F::Key))
+            role = Keywords;
+        roles_.push_back(role);
+        keys_.Add(part.BeforeFirst('$'));
+    }
+}
+
+bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,
+                            wxString& message)
+{
+    lines.clear();
+    std::string bytes;
+    if (!SafeFile::ReadAll(path, bytes)) {
+        message = wxString::Format(_("%s could not be read."), path);
+        return false;
+    }
+    TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, TextCodec::FromName(encoding));
+    if (!decoded.clean) {
+        message = wxString::Format(_("Line %d of %s cannot be read in the chosen encoding."),
+                                   static_cast<int>(decoded.firstBadLine), path);
+        return false;
+    }
+    lines = std::move(decoded.lines);
+    return true;
+}
+
+bool ImportReader::AtEnd() const
+{
+    for (size_t i = next_; i < lines_.size(); ++i)
+        if (!lines_[i].empty())
+            return false;
+    return true;
+}
+
+bool ImportReader::Next(ImportedEntry& entry)
+{
+    if (kind_ == Kind::Unknown || AtEnd())
+        return false;
+    entry = ImportedEntry();
+    entry.firstLine = next_ + 1;
+    bool read = false;
+    switch (kind_) {
+    case Kind::Plain:
+        read = ReadPlain(entry);
+        break;
+    case Kind::List:
+        read = ReadList(entry);
+        break;
+    case Kind::Keyed:
+        read = ReadKeyed(entry);
+        break;
+    case Kind::Record:
+        entry.recordLine = lines_[next_++];
+        read = !entry.recordLine.empty();
+        break;
+    case Kind::Unknown:
+        break;
+    }
+    if (!read)
+        failedLine_ = entry.firstLine;
+    return read;
+}
+
+void ImportReader::Assign(Role role, const wxString& value, ImportedEntry& entry) const
+{
+    switch (role) {
+    case Date:
+        entry.date = value;
+        break;
+    case DateWeather:
+        ImportTime::SplitDateWeather(value, weatherNames_, entry.date, entry.weather);
+        break;
+    case Weather:
+        entry.weather = value;
+        break;
+    case Diary:
+        entry.diary = value;
+        break;
+    case Image:
+        entry.imageorg = value;
+        break;
+    case Keywords:
+        entry.keywords = value;
+        break;
+    case Skip:
+        break;
+    }
+}
+
+bool ImportReader::ReadPlain(ImportedEntry& entry)
+{
+    // The last entry of a file may lack its closing empty line.
+    for (size_t i = 0; i < roles_.size(); ++i)
+        Assign(roles_[i], Line(next_ + i), entry);
+    const bool hasDate = !lines_[next_].empty();
+    next_ += roles_.size();
+    return hasDate;
+}
+
+bool ImportReader::ReadList(ImportedEntry& entry)
+{
+    const wxString line = lines_[next_++];
+    if (line.empty())
+        return false;
+    // The diary, the last field, is everything after the separators that
+    // end the fields before it, so a diary holding the separator is kept
+    // whole; only the closing separator is dropped.
+    size_t start = 0;
+    for (size_t i = 0; i + 1 < roles_.size(); ++i) {
+        const size_t end = line.find(separator_, start);
+        if (end == wxString::npos)
+            return false;
+        Assign(roles_[i], line.substr(start, end - start), entry);
+        start = end + separator_.length();
+    }
+    wxString last = line.substr(start);
+    if (last.EndsWith(separator_))
+        last.RemoveLast(separator_.length());
+    Assign(roles_.back(), last, entry);
+    return true;
+}
+
+bool ImportReader::ReadKeyed(ImportedEntry& entry)
+{
+    // Keys count at the start of a line only, so a diary that quotes
+    // "date=" stays the diary. The entry ends with its diary line.
+    while (next_ < lines_.size()) {
+        const wxString line = lines_[next_++];
+        for (size_t i = 0; i < keys_.size(); ++i) {
+            if (!keys_[i].empty() && line.StartsWith(keys_[i])) {
+                Assign(roles_[i], line.substr(keys_[i].length()), entry);
+                if (roles_[i] == Diary)
+                    return !entry.date.empty();
+                break;
+            }
+        }
+    }
+    return false;
+}

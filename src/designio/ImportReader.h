@@ -1,0 +1,61 @@
+#ifndef QUENVAR_DESIGNIO_IMPORTREADER_H
+#define QUENVAR_DESIGNIO_IMPORTREADER_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <vector>
+
+// One entry as an import file gives it, its texts as they stand in the file.
+struct ImportedEntry {
+    size_t firstLine = 0;  // counted from 1, for messages
+    wxString date;         // "2010/01/01 (Fri) 12:30:00" or any part of it
+    wxString weather;      // the weather's name; the record format: its code
+    wxString diary;
+    wxString image;
+    wxString imageorg;
+    wxString keywords;
+    // The record format's own fields.
+    wxString recordLine;
+};
+
+// Reads the entries of an export file back, by the layouts the export
+// writes (ExportFormat): the plain-text layouts, the three lists and the
+// record format. A file need not end with a line break.
+class ImportReader {
+public:
+    ImportReader(const wxArrayString& lines, const wxString& format);
+
+    // The lines of an import file in the encoding ("UTF8" or "CP932"). False,
+    // with `message` saying why (which line did not decode), when the file
+    // cannot be read whole: nothing of it is then imported.
+    static bool ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines, wxString& message);
+
+    bool IsKnownFormat() const { return kind_ != Kind::Unknown; }
+    // The next entry; false at the end of the file or at a line that
+    // cannot begin an entry (`failedLine` then names it, counted from 1).
+    bool Next(ImportedEntry& entry);
+    size_t FailedLine() const { return failedLine_; }
+
+private:
+    enum class Kind { Unknown, Plain, List, Keyed, Record };
+    enum Role { Skip, Date, DateWeather, Weather, Diary, Image, Keywords };
+
+    bool AtEnd() const;
+    bool ReadPlain(ImportedEntry& entry);
+    bool ReadList(ImportedEntry& entry);
+    bool ReadKeyed(ImportedEntry& entry);
+    void Assign(Role role, const wxString& value, ImportedEntry& entry) const;
+    wxString Line(size_t index) const { return index < lines_.size() ? lines_[index] : wxString(); }
+
+    wxArrayString lines_;
+    Kind kind_ = Kind::Unknown;
+    std::vector<Role> roles_;       // per line of a plain entry, or per list field
+    wxArrayString keys_;            // "date=" and so on, for the keyed list
+    wxString separator_;
+    wxArrayString weatherNames_;
+    size_t next_ = 0;
+    size_t failedLine_ = 0;
+};
+
+#endif
