@@ -6,6 +6,7 @@
 #include "app/VelmoraSetPW.h"
 #include "common/VersionCheck.h"
 #include "designio/VelmoraExport.h"
+#include "designio/VelmoraInport.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "common/Pictures.h"
@@ -106,6 +107,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnKeywordEditor;
     case CmdExport:
         return &PA_QuenvarMain::OnExport;
+    case CmdImport:
+        return &PA_QuenvarMain::OnImport;
     default:
         return nullptr;
     }
@@ -323,6 +326,14 @@ void PA_QuenvarMain::OnExport(wxCommandEvent&)
     ReloadSettings();
     VelmoraExport exporter(index_.ReadAllRecordLines(monthFiles_), this);
     exporter.ShowModal();
+}
+
+void PA_QuenvarMain::OnImport(wxCommandEvent&)
+{
+    VelmoraInport importer(this);
+    importer.ShowModal();
+    // Imported entries may have registered new month files.
+    ReloadSettings();
 }
 
 void PA_QuenvarMain::OnQuit(wxCommandEvent&)

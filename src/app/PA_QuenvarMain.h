@@ -81,6 +81,7 @@ private:
     void OnFixedPhraseEditor(wxCommandEvent& event);
     void OnKeywordEditor(wxCommandEvent& event);
     void OnExport(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
 
     Index index_;
     wxArrayString settingLines_;

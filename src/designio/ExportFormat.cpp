@@ -139,6 +139,19 @@ wxString ImageFolderName(const wxString& exportPath)
     return name + "_file";
 }
 
+wxArrayString EncodingChoices()
+{
+    wxArrayString choices;
+    choices.Add("UTF8");
+    choices.Add("CP932 (Shift-JIS)");
+    return choices;
+}
+
+wxString EncodingOfChoice(const wxString& choice)
+{
+    return choice == "UTF8" ? "UTF8" : "CP932";
+}
+
 wxString PlaceholderHelp()
 {
     return _("$id\t\tID number\n$date\t\tDate Time\n$weather\tWeather\n$diary\t\tDiary\n"

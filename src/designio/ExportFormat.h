@@ -50,6 +50,11 @@ wxString Fill(const wxString& templateText, const Values& values);
 // made "_", then "_file" (out.htm -> out_htm_file).
 wxString ImageFolderName(const wxString& exportPath);
 
+// The encodings the dialogs offer ("UTF8" first), and the encoding name
+// ("UTF8" or "CP932") of a choice.
+wxArrayString EncodingChoices();
+wxString EncodingOfChoice(const wxString& choice);
+
 // The placeholders with their meanings, for the dialog's help box.
 wxString PlaceholderHelp();
 

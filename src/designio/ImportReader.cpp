@@ -59,6 +59,14 @@ ImportReader::ImportReader(const wxArrayString& lines, const wxString& format) :
     }
 }
 
+wxArrayString ImportReader::Formats()
+{
+    wxArrayString formats = ExportFormat::Names();
+    formats.Remove(ExportFormat::Html);
+    formats.Remove(ExportFormat::Xml);
+    return formats;
+}
+
 bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,
                             wxString& message)
 {

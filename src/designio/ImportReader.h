@@ -26,6 +26,9 @@ class ImportReader {
 public:
     ImportReader(const wxArrayString& lines, const wxString& format);
 
+    // The export formats that read back: all but HTML and XML.
+    static wxArrayString Formats();
+
     // The lines of an import file in the encoding ("UTF8" or "CP932"). False,
     // with `message` saying why (which line did not decode), when the file
     // cannot be read whole: nothing of it is then imported.

@@ -24,8 +24,6 @@
 namespace {
 
 const size_t ShortPreviewCount = 20;
-const char* const Utf8Item = "UTF8";
-const char* const ShiftJisItem = "CP932 (Shift-JIS)";
 
 }  // namespace
 
@@ -77,8 +75,8 @@ void VelmoraExport::BuildControls()
     format_->SetToolTip(_("When there are many data it takes longer to process."));
     choices->Add(format_, expand);
     choices->Add(new wxStaticText(box, wxID_ANY, _("Encoding:")), centred);
-    const wxString encodings[] = {Utf8Item, ShiftJisItem};
-    encoding_ = new wxComboBox(box, wxID_ANY, Utf8Item, wxDefaultPosition, wxDefaultSize, 2, encodings,
+    const wxArrayString encodings = ExportFormat::EncodingChoices();
+    encoding_ = new wxComboBox(box, wxID_ANY, encodings[0], wxDefaultPosition, wxDefaultSize, encodings,
                                wxCB_DROPDOWN | wxCB_READONLY);
     encoding_->SetToolTip(
         _("UTF8 encoding is recommended. CP932 does not display many characters, May fail to save."));
@@ -196,7 +194,7 @@ ExportOptions VelmoraExport::Options() const
 {
     ExportOptions options;
     options.format = format_->GetValue();
-    options.encoding = encoding_->GetValue() == Utf8Item ? "UTF8" : "CP932";
+    options.encoding = ExportFormat::EncodingOfChoice(encoding_->GetValue());
     options.wrap = wrap_->IsChecked();
     options.wrapWidth = wrapWidth_->GetValue();
     options.breakAsText = breakBox_->IsChecked() && !breakText_->GetValue().empty();

@@ -88,8 +88,8 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
-                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport};
-    const M::Command disabled[] = {M::CmdImport, M::CmdTokiDiary, M::CmdGridTextFile,
+                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport};
+    const M::Command disabled[] = {M::CmdTokiDiary, M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)

@@ -1,0 +1,131 @@
+#ifndef QUENVAR_DESIGNIO_VELMORAINPORT_H
+#define QUENVAR_DESIGNIO_VELMORAINPORT_H
+
+#include "designio/ImportPass.h"
+#include "services/Index.h"
+
+#include <wx/dialog.h>
+
+class wxButton;
+class wxCheckBox;
+class wxChoice;
+class wxComboBox;
+class wxCommandEvent;
+class wxListBox;
+class wxRadioButton;
+class wxSpinButton;
+class wxSpinEvent;
+class wxStaticText;
+class wxTextCtrl;
+
+// The modal "Import" dialog: entries read from a text file in one of the
+// export's text formats and stored as new entries, optionally with their
+// pictures, a fixed hour, added keywords and a text that stands for line
+// breaks. "Analysis" checks the file, "Import" checks and then stores,
+// "Force" stores without the check. `resultFlag` is set once entries were
+// stored.
+class VelmoraInport : public wxDialog {
+public:
+    VelmoraInport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                  const wxSize& size = wxDefaultSize);
+    ~VelmoraInport() override;
+
+    bool resultFlag = false;
+
+    // The file as the file chooser hands it over: its lines are read in the
+    // chosen encoding and the picture folder beside it is proposed. False,
+    // with the reason in the answer box, when it cannot be read whole.
+    bool OpenFile(const wxString& path);
+    // The options as the controls stand.
+    ImportOptions Options() const;
+    // The buttons' work; each does nothing without an opened file.
+    bool Analyse();
+    bool Import();
+    bool Force();
+
+    wxComboBox* FormatList() const { return format_; }
+    wxComboBox* EncodingList() const { return encoding_; }
+    wxCheckBox* ImagesBox() const { return images_; }
+    wxTextCtrl* FolderText() const { return folder_; }
+    wxCheckBox* ChangeImageBox() const { return changeImage_; }
+    wxTextCtrl* SizeText() const { return size_; }
+    wxSpinButton* SizeArrows() const { return arrows_; }
+    wxRadioButton* LeftButton() const { return left_; }
+    wxRadioButton* CenterButton() const { return center_; }
+    wxRadioButton* RightButton() const { return right_; }
+    wxCheckBox* TimeBox() const { return timeBox_; }
+    wxChoice* HourList() const { return hours_; }
+    wxCheckBox* KeywordBox() const { return addKeywords_; }
+    wxListBox* KeywordList() const { return keywords_; }
+    wxCheckBox* ReturnBox() const { return returnBox_; }
+    wxTextCtrl* ReturnText() const { return returnText_; }
+    wxTextCtrl* AnswerText() const { return answer_; }
+    wxTextCtrl* AnalysisText() const { return analysis_; }
+    wxTextCtrl* InputText() const { return input_; }
+
+    void StepPhotoSize(int step);
+
+private:
+    void BuildControls();
+    void UpdateImageControls();
+    void EnableImageSettings();
+    void UpdatePositionBySize();
+    void UpdateKeywordControls();
+    void ShowResult(const ImportPass::Result& result);
+    bool Store();
+
+    void OnFormat(wxCommandEvent& event);
+    void OnOpenFile(wxCommandEvent& event);
+    void OnImages(wxCommandEvent& event);
+    void OnOpenFolder(wxCommandEvent& event);
+    void OnChangeImageSetting(wxCommandEvent& event);
+    void OnSizeUp(wxSpinEvent& event);
+    void OnSizeDown(wxSpinEvent& event);
+    void OnPosition(wxCommandEvent& event);
+    void OnTimeBox(wxCommandEvent& event);
+    void OnAddKeywords(wxCommandEvent& event);
+    void OnClearSelection(wxCommandEvent& event);
+    void OnKeywordEditor(wxCommandEvent& event);
+    void OnReturnBox(wxCommandEvent& event);
+    void OnAnalysis(wxCommandEvent& event);
+    void OnImport(wxCommandEvent& event);
+    void OnForce(wxCommandEvent& event);
+    void OnCancel(wxCommandEvent& event);
+
+    Index index_;
+    wxArrayString lines_;
+    wxString lastPosition_ = "L";
+    int photoSize_ = 200;
+
+    wxComboBox* format_ = nullptr;
+    wxComboBox* encoding_ = nullptr;
+    wxCheckBox* images_ = nullptr;
+    wxStaticText* folderLabel_ = nullptr;
+    wxButton* openFolder_ = nullptr;
+    wxCheckBox* changeImage_ = nullptr;
+    wxStaticText* sizeLabel_ = nullptr;
+    wxTextCtrl* size_ = nullptr;
+    wxSpinButton* arrows_ = nullptr;
+    wxStaticText* positionLabel_ = nullptr;
+    wxRadioButton* left_ = nullptr;
+    wxRadioButton* center_ = nullptr;
+    wxRadioButton* right_ = nullptr;
+    wxCheckBox* linkPhoto_ = nullptr;
+    wxCheckBox* timeBox_ = nullptr;
+    wxChoice* hours_ = nullptr;
+    wxCheckBox* addKeywords_ = nullptr;
+    wxListBox* keywords_ = nullptr;
+    wxButton* clearSelection_ = nullptr;
+    wxButton* keywordEditor_ = nullptr;
+    wxCheckBox* returnBox_ = nullptr;
+    wxTextCtrl* returnText_ = nullptr;
+    wxTextCtrl* template_ = nullptr;
+    wxTextCtrl* path_ = nullptr;
+    wxStaticText* folderTextLabel_ = nullptr;
+    wxTextCtrl* folder_ = nullptr;
+    wxTextCtrl* input_ = nullptr;
+    wxTextCtrl* answer_ = nullptr;
+    wxTextCtrl* analysis_ = nullptr;
+};
+
+#endif

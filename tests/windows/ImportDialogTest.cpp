@@ -1,0 +1,119 @@
+#include "designio/VelmoraInport.h"
+
+#include "support/TestWorkDir.h"
+
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+namespace {
+
+class ImportDialogTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+        dialog = std::make_unique<VelmoraInport>(nullptr);
+    }
+
+    wxString Abs(const std::string& relative) const { return wxString::FromUTF8(work.Path(relative)); }
+
+    size_t StoredCount() const
+    {
+        Index index;
+        return index.ReadAllRecordLines(index.ListDataFiles(index.ReadSettingLines())).size();
+    }
+
+    std::unique_ptr<VelmoraInport> dialog;
+};
+
+TEST_F(ImportDialogTest, StartsWithTheFirstFormatAndEverythingOptionalOff)
+{
+    EXPECT_EQ(dialog->FormatList()->GetValue(), "Simple-1");
+    EXPECT_EQ(dialog->FormatList()->GetCount(), 9u);
+    EXPECT_EQ(dialog->EncodingList()->GetValue(), "UTF8");
+    EXPECT_TRUE(dialog->ImagesBox()->IsEnabled());
+    EXPECT_FALSE(dialog->FolderText()->IsEnabled());
+    EXPECT_FALSE(dialog->SizeText()->IsEnabled());
+    EXPECT_FALSE(dialog->HourList()->IsEnabled());
+    EXPECT_FALSE(dialog->KeywordList()->IsEnabled());
+    EXPECT_FALSE(dialog->ReturnText()->IsEnabled());
+    EXPECT_EQ(dialog->ReturnText()->GetValue(), "<return>");
+    EXPECT_FALSE(dialog->Analyse());
+    EXPECT_FALSE(dialog->Force());
+    EXPECT_FALSE(dialog->resultFlag);
+}
+
+TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
+{
+    work.Write("notes/diary.txt", "2010/01/01 (Fri) 12:30:00\n\nhello\n\n");
+    ASSERT_TRUE(dialog->OpenFile(Abs("notes/diary.txt")));
+    EXPECT_EQ(dialog->FolderText()->GetValue(), Abs("notes/diary_txt_file"));
+    EXPECT_TRUE(dialog->InputText()->GetValue().StartsWith("2010/01/01 (Fri) 12:30:00\n"));
+
+    work.Write("bad.txt", "2010/01/01;;;;\xff;\n");
+    EXPECT_FALSE(dialog->OpenFile(Abs("bad.txt")));
+    EXPECT_NE(dialog->AnswerText()->GetValue().Find("Line 1"), wxNOT_FOUND);
+}
+
+TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
+{
+    dialog->ImagesBox()->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, dialog->ImagesBox()->GetId());
+    dialog->ImagesBox()->ProcessWindowEvent(click);
+    EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
+    dialog->RightButton()->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->RightButton()->GetId());
+    dialog->RightButton()->ProcessWindowEvent(chosen);
+    for (int i = 0; i < 10; ++i)
+        dialog->StepPhotoSize(40);
+    EXPECT_EQ(dialog->SizeText()->GetValue(), "520");
+    EXPECT_TRUE(dialog->CenterButton()->GetValue());
+    EXPECT_FALSE(dialog->LeftButton()->IsEnabled());
+    for (int i = 0; i < 8; ++i)
+        dialog->StepPhotoSize(-40);
+    EXPECT_EQ(dialog->SizeText()->GetValue(), "200");
+    EXPECT_TRUE(dialog->RightButton()->GetValue());
+    for (int i = 0; i < 10; ++i)
+        dialog->StepPhotoSize(-40);
+    EXPECT_EQ(dialog->SizeText()->GetValue(), "40");
+}
+
+TEST_F(ImportDialogTest, ImportChecksFirstAndForceStoresWhatItCan)
+{
+    work.Write("list.txt", "2010/01/01 12:30:00;;;;a;\n2010/13/01 12:30:00;;;;b;\n");
+    dialog->FormatList()->SetValue("List-semicolon");
+    ASSERT_TRUE(dialog->OpenFile(Abs("list.txt")));
+    EXPECT_FALSE(dialog->Import());
+    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("Format is different. Cannot import."));
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_FALSE(dialog->resultFlag);
+
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->Force()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(StoredCount(), 1u);
+    EXPECT_TRUE(dialog->resultFlag);
+    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("1 of the entries were imported; stopped at entry 2."));
+}
+
+TEST_F(ImportDialogTest, ImportStoresACheckedFile)
+{
+    work.Write("list.txt", "2010/01/01 12:30:00;;;;a;\n2010/01/02 12:30:00;;;;b;\n");
+    dialog->FormatList()->SetValue("List-semicolon");
+    ASSERT_TRUE(dialog->OpenFile(Abs("list.txt")));
+    EXPECT_TRUE(dialog->Analyse());
+    EXPECT_TRUE(dialog->AnalysisText()->GetValue().StartsWith("$date=2010/01/01 (Fri) 12:30:00\n"))
+        << dialog->AnalysisText()->GetValue();
+    EXPECT_TRUE(dialog->Import());
+    EXPECT_EQ(StoredCount(), 2u);
+    EXPECT_TRUE(dialog->resultFlag);
+}
+
+}  // namespace
