@@ -1,6 +1,6 @@
 #include "common/HtmlViewDetailedSearch.h"
 
-#include "common/SavedSearches.h"
+#include "common/TwoColumnListGrid.h"
 #include "model/FieldMarks.h"
 
 #include <wx/button.h>
@@ -12,8 +12,6 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include <algorithm>
-
 namespace {
 
 const int WeatherFirst = 0;
@@ -22,8 +20,8 @@ const int HourFirst = WeekdayFirst + SearchCriteria::WeekdayCount;
 static_assert(HourFirst + SearchCriteria::HourBlockCount == HtmlViewDetailedSearch::MarkCount,
               "one tick box per mark");
 
-const int NameColumn = 0;
-const int CriteriaColumn = 1;
+const int NameColumn = TwoColumnListGrid::NameColumn;
+const int CriteriaColumn = TwoColumnListGrid::ContentColumn;
 
 // Shows the part ends of a criteria text, which are control characters, as
 // a visible bar; the cell itself keeps them.
@@ -78,8 +76,7 @@ HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, con
                                              {_("Clear"), [this] { ClearControls(); }},
                                              {_("Override on DB"), [this] { OnOverrideOnDb(); }, &override_},
                                              {_("Save in DB"), [this] { OnSaveInDb(); }},
-                                             {_("Delete from DB"), [this] { OnDeleteFromDb(); }, &delete_}},
-                                            false);
+                                             {_("Delete from DB"), [this] { OnDeleteFromDb(); }, &delete_}});
 
     auto* upper = new wxBoxSizer(wxVERTICAL);
     upper->Add(nameBox, expand);
@@ -92,14 +89,8 @@ HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, con
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     top->Add(BuildSavedSearchBox(this), wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 4));
-    top->Add(ButtonRow(this,
-                       {{_("Search"), [this] { OnSearch(); }},
-                        {_("Save file"), [this] { OnSaveFile(); }},
-                        {_("Cancel"), [this] { OnCancel(); }}},
-                       true),
-             wxSizerFlags().Expand());
+    top->Add(EndRow(this, {_("Save file"), [this] { OnSaveFile(); }}), wxSizerFlags().Expand());
     SetSizerAndFit(top);
-
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, [this](wxGridEvent& event) { OnGridLabelClick(event.GetRow()); });
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, [this](wxGridEvent& event) { OnGridLabelDoubleClick(event.GetRow()); });
 
@@ -149,12 +140,9 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
                               _("Can be overridden (deleted) by single-clicking on the number of label. You can edit "
                                 "by double-clicking.")),
              wxSizerFlags().Border(wxALL, 3));
-    grid_ = new wxGrid(boxParent, wxID_ANY, wxDefaultPosition, wxSize(720, 150));
-    grid_->CreateGrid(5, 2, wxGrid::wxGridSelectCells);
-    grid_->EnableEditing(true);
-    grid_->EnableGridLines(true);
-    grid_->SetDefaultCellFont(grid_->GetFont());
-    grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
+    grid_ = new TwoColumnListGrid(boxParent, wxSize(720, 150), _("Search name"), _("Search content"));
+    grid_->SetColSize(NameColumn, 160);
+    grid_->SetColSize(CriteriaColumn, 500);
     auto* criteriaColumn = new wxGridCellAttr;
     criteriaColumn->SetRenderer(new CriteriaRenderer);
     grid_->SetColAttr(CriteriaColumn, criteriaColumn);
@@ -194,29 +182,8 @@ void HtmlViewDetailedSearch::ClearControls()
 
 void HtmlViewDetailedSearch::LoadSearchList()
 {
-    grid_->ClearGrid();
-    if (grid_->GetNumberRows() > 0)
-        grid_->DeleteRows(0, grid_->GetNumberRows());
-    grid_->SetColLabelValue(NameColumn, _("Search name"));
-    grid_->SetColLabelValue(CriteriaColumn, _("Search content"));
-    FitRowLabels();
-    grid_->SetColSize(NameColumn, 160);
-    grid_->SetColSize(CriteriaColumn, 500);
-    for (const SavedSearches::Row& row : SavedSearches::Read(index_.ReadSearchList(diaryFolder_))) {
-        grid_->AppendRows(1);
-        const int at = grid_->GetNumberRows() - 1;
-        grid_->SetCellValue(at, NameColumn, row.name);
-        grid_->SetCellValue(at, CriteriaColumn, row.criteria);
-    }
-    FitRowLabels();
+    grid_->SetRows(TwoColumnList::Read(index_.ReadSearchList(diaryFolder_)));
     currentRow = -1;
-}
-
-void HtmlViewDetailedSearch::FitRowLabels()
-{
-    // 20 pixels hold one digit; wider numbers would be cut.
-    const wxString widest = wxString::Format("%d", grid_->GetNumberRows());
-    grid_->SetRowLabelSize(std::max(20, grid_->GetTextExtent(widest).x + 10));
 }
 
 void HtmlViewDetailedSearch::EnableRowButtons(bool enable)
@@ -227,7 +194,7 @@ void HtmlViewDetailedSearch::EnableRowButtons(bool enable)
 
 bool HtmlViewDetailedSearch::CurrentRowSelected() const
 {
-    return currentRow >= 0 && currentRow < grid_->GetNumberRows() && grid_->IsSelection();
+    return grid_->IsChosen(currentRow);
 }
 
 void HtmlViewDetailedSearch::OnGridLabelClick(int row)
@@ -253,42 +220,32 @@ void HtmlViewDetailedSearch::OnGridLabelDoubleClick(int row)
 
 void HtmlViewDetailedSearch::OnSaveInDb()
 {
-    grid_->AppendRows(1);
-    FitRowLabels();
-    const int row = grid_->GetNumberRows() - 1;
     searchName = name_->GetValue();
-    grid_->SetCellValue(row, NameColumn, searchName);
     RunSearch();
-    grid_->SetCellValue(row, CriteriaColumn, criteria);
+    grid_->AppendRow(searchName, criteria);
 }
 
 void HtmlViewDetailedSearch::OnOverrideOnDb()
 {
     if (!CurrentRowSelected())
         return;
-    grid_->SetCellValue(currentRow, NameColumn, name_->GetValue());
     RunSearch();
-    grid_->SetCellValue(currentRow, CriteriaColumn, criteria);
+    grid_->SetRow(currentRow, name_->GetValue(), criteria);
 }
 
 void HtmlViewDetailedSearch::OnDeleteFromDb()
 {
     if (!CurrentRowSelected())
         return;
-    grid_->DeleteRows(currentRow);
+    grid_->DeleteRow(currentRow);
     EnableRowButtons(false);
 }
 
 bool HtmlViewDetailedSearch::OnSaveFile()
 {
-    // A cell still being typed into belongs to what is saved; its editor
-    // closes, as after a click into another cell.
-    grid_->SaveEditControlValue();
-    grid_->DisableCellEditControl();
-    std::vector<SavedSearches::Row> rows;
-    for (int row = 0; row < grid_->GetNumberRows(); ++row)
-        rows.push_back({grid_->GetCellValue(row, NameColumn), grid_->GetCellValue(row, CriteriaColumn)});
-    if (!index_.WriteSearchList(diaryFolder_, SavedSearches::Compose(rows))) {
+    // Rows() takes a cell still being typed into with it; its editor closes,
+    // as after a click into another cell.
+    if (!index_.WriteSearchList(diaryFolder_, TwoColumnList::Compose(grid_->Rows()))) {
         status_->SetLabel(wxString());
         prompts_->ShowMessage(_("Can not save!"), _("Advanced Search"));
         return false;

@@ -3,11 +3,10 @@
 
 #include "common/CommandPrompts.h"
 #include "common/SearchDialog.h"
+#include "common/TwoColumnListGrid.h"
 
 class wxButton;
 class wxCheckBox;
-class wxGrid;
-class wxGridEvent;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -53,14 +52,13 @@ public:
     // 13-18.
     wxCheckBox* MarkBox(int i) const { return i >= 0 && i < MarkCount ? marks_[i] : nullptr; }
     wxTextCtrl* NameField() const { return name_; }
-    wxGrid* SearchGrid() const { return grid_; }
+    TwoColumnListGrid* SearchGrid() const { return grid_; }
     wxButton* OverrideButton() const { return override_; }
     wxButton* DeleteButton() const { return delete_; }
 
 private:
     wxSizer* BuildMarkBoxes(wxWindow* parent);
     wxSizer* BuildSavedSearchBox(wxWindow* parent);
-    void FitRowLabels();
     void EnableRowButtons(bool enable);
     bool CurrentRowSelected() const;
 
@@ -68,7 +66,7 @@ private:
     CommandPrompts* prompts_ = &ownPrompts_;
     wxCheckBox* marks_[MarkCount] = {};
     wxTextCtrl* name_ = nullptr;
-    wxGrid* grid_ = nullptr;
+    TwoColumnListGrid* grid_ = nullptr;
     wxButton* override_ = nullptr;
     wxButton* delete_ = nullptr;
 };

@@ -1,8 +1,5 @@
 #include "common/HtmlViewSimpleSearch.h"
 
-#include "common/DialogButtons.h"
-
-#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -20,21 +17,11 @@ HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const w
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(upper, wxSizerFlags(1).Expand());
     column->Add(form_.BuildStringBox(panel), expand);
-    DialogButtons buttons(this, panel);
-    status_ = new wxStaticText(panel, wxID_ANY, wxString());
-    buttons.AddStatus(status_);
-    wxButton* search = buttons.AddOK(_("Search"));
-    wxButton* clear = buttons.Add(_("Clear"));
-    wxButton* cancel = buttons.AddCancel();
-    column->Add(buttons.Row(), wxSizerFlags().Expand());
+    column->Add(EndRow(panel, {_("Clear"), [this] { ClearControls(); }}), wxSizerFlags().Expand());
     panel->SetSizer(column);
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
-
-    search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSearch(); });
-    clear->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClearControls(); });
-    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
 
     LoadCriteria(lastCriteria);
 }

@@ -1,5 +1,6 @@
 #include "common/SearchDialog.h"
 
+#include "common/DialogButtons.h"
 #include "common/EditDateCalendar.h"
 
 #include <wx/button.h>
@@ -42,19 +43,29 @@ wxArrayString SearchDialog::Run(const SearchCriteria& chosen)
     return found;
 }
 
-wxBoxSizer* SearchDialog::ButtonRow(wxWindow* parent, const std::vector<Button>& buttons, bool withStatus)
+wxBoxSizer* SearchDialog::EndRow(wxWindow* parent, const Button& middle)
+{
+    DialogButtons buttons(this, parent);
+    status_ = new wxStaticText(parent, wxID_ANY, wxString());
+    buttons.AddStatus(status_);
+    wxButton* search = buttons.AddOK(_("Search"));
+    wxButton* own = buttons.Add(middle.label);
+    wxButton* cancel = buttons.AddCancel();
+    search->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSearch(); });
+    own->Bind(wxEVT_BUTTON, [handler = middle.handler](wxCommandEvent&) { handler(); });
+    cancel->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    return buttons.Row();
+}
+
+wxBoxSizer* SearchDialog::ButtonRow(wxWindow* parent, const std::vector<Button>& buttons)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    if (withStatus) {
-        status_ = new wxStaticText(parent, wxID_ANY, wxString());
-        row->Add(status_, wxSizerFlags(1).CenterVertical().Border(wxALL, 5));
-    }
     for (const Button& spec : buttons) {
         auto* button = new wxButton(parent, wxID_ANY, spec.label);
         button->Bind(wxEVT_BUTTON, [handler = spec.handler](wxCommandEvent&) { handler(); });
         if (spec.kept)
             *spec.kept = button;
-        row->Add(button, wxSizerFlags(withStatus ? 0 : 1).Border(wxALL, 4));
+        row->Add(button, wxSizerFlags(1).Border(wxALL, 4));
     }
     return row;
 }

@@ -53,9 +53,12 @@ protected:
 
     // Runs `chosen` over the given lines and keeps its criteria.
     wxArrayString Run(const SearchCriteria& chosen);
-    // A row of buttons, each calling its handler; with `withStatus` the
-    // status text stands first and takes the spare width.
-    wxBoxSizer* ButtonRow(wxWindow* parent, const std::vector<Button>& buttons, bool withStatus);
+    // The foot row: the status text taking the spare width, "Search" (the
+    // affirmative button), the dialog's own `middle` button and "Cancel"
+    // (the escape button).
+    wxBoxSizer* EndRow(wxWindow* parent, const Button& middle);
+    // A row of buttons sharing its width, each calling its handler.
+    wxBoxSizer* ButtonRow(wxWindow* parent, const std::vector<Button>& buttons);
 
     Index index_;
     wxString diaryFolder_;

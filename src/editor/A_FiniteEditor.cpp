@@ -1,5 +1,7 @@
 #include "editor/A_FiniteEditor.h"
 
+#include "common/DialogButtons.h"
+#include "common/TwoColumnListGrid.h"
 #include "editor/FinitePhrases.h"
 
 #include <wx/button.h>
@@ -14,8 +16,7 @@
 
 namespace {
 
-const int NameColumn = 0;
-const int ContentColumn = 1;
+const int ContentColumn = TwoColumnListGrid::ContentColumn;
 
 wxButton* AddButton(wxWindow* parent, wxSizer* row, const wxString& label)
 {
@@ -54,23 +55,19 @@ A_FiniteEditor::A_FiniteEditor(wxWindow* parent, wxWindowID, const wxPoint&, con
 
     auto* listBox = new wxStaticBoxSizer(wxVERTICAL, page, _("Database of the fixed phrase"));
     wxWindow* listParent = listBox->GetStaticBox();
-    grid_ = new wxGrid(listParent, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(420, 200)));
-    grid_->CreateGrid(5, 2, wxGrid::wxGridSelectCells);
-    grid_->EnableEditing(true);
-    grid_->EnableGridLines(true);
-    grid_->SetDefaultCellFont(grid_->GetFont());
-    grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
+    grid_ = new TwoColumnListGrid(listParent, FromDIP(wxSize(420, 200)), _("Name"), _("Content"));
+    grid_->SetColSize(TwoColumnListGrid::NameColumn, FromDIP(110));
+    grid_->SetColSize(ContentColumn, FromDIP(265));
     // A content keeps its line breaks in the grid too: its cells show them
     // as lines and are edited in a field of several lines.
     auto* contentColumn = new wxGridCellAttr;
     contentColumn->SetEditor(new wxGridCellAutoWrapStringEditor);
     grid_->SetColAttr(ContentColumn, contentColumn);
     listBox->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    auto* listButtons = new wxBoxSizer(wxHORIZONTAL);
-    listButtons->AddStretchSpacer();
-    cancelButton_ = AddButton(listParent, listButtons, _("Cancel"));
-    saveFileButton_ = AddButton(listParent, listButtons, _("Save file"));
-    listBox->Add(listButtons, wxSizerFlags().Expand());
+    DialogButtons listButtons(this, listParent);
+    cancelButton_ = listButtons.AddCancel();
+    saveFileButton_ = listButtons.AddOK(_("Save file"));
+    listBox->Add(listButtons.Row(), wxSizerFlags().Expand());
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(editBox, wxSizerFlags(1).Expand().Border(wxALL, 4));
@@ -98,28 +95,20 @@ A_FiniteEditor::~A_FiniteEditor() = default;
 
 void A_FiniteEditor::LoadPhrases()
 {
-    grid_->ClearGrid();
-    if (grid_->GetNumberRows() > 0)
-        grid_->DeleteRows(0, grid_->GetNumberRows());
-    grid_->SetColLabelValue(NameColumn, _("Name"));
-    grid_->SetColLabelValue(ContentColumn, _("Content"));
-    grid_->SetColSize(NameColumn, FromDIP(110));
-    grid_->SetColSize(ContentColumn, FromDIP(265));
-    const std::vector<FinitePhrases::Phrase> phrases =
-        FinitePhrases::Read(index_.ReadFiniteList(index_.diaryFolder));
-    grid_->AppendRows(static_cast<int>(phrases.size()));
-    for (size_t i = 0; i < phrases.size(); ++i)
-        SetRow(static_cast<int>(i), phrases[i].name, phrases[i].content);
-    // The row labels hold the widest row number.
-    grid_->SetRowLabelSize(
-        std::max(FromDIP(20), grid_->GetTextExtent(wxString::Format("%zu", phrases.size())).x + FromDIP(10)));
+    grid_->SetRows(FinitePhrases::Read(index_.ReadFiniteList(index_.diaryFolder)));
+    for (int row = 0; row < grid_->GetNumberRows(); ++row)
+        FitRow(row);
     currentRow_ = -1;
 }
 
 void A_FiniteEditor::SetRow(int row, const wxString& name, const wxString& content)
 {
-    grid_->SetCellValue(row, NameColumn, name);
-    grid_->SetCellValue(row, ContentColumn, content);
+    grid_->SetRow(row, name, content);
+    FitRow(row);
+}
+
+void A_FiniteEditor::FitRow(int row)
+{
     grid_->AutoSizeRow(row, false);
 }
 
@@ -131,7 +120,7 @@ void A_FiniteEditor::EnableRowButtons(bool enable)
 
 bool A_FiniteEditor::CurrentRowSelected() const
 {
-    return currentRow_ >= 0 && currentRow_ < grid_->GetNumberRows() && grid_->IsSelection();
+    return grid_->IsChosen(currentRow_);
 }
 
 // The click chooses the whole row, which fills the fields.
@@ -145,13 +134,13 @@ void A_FiniteEditor::OnCellClick(wxGridEvent& event)
     // The cursor follows, so that a double click edits the cell in place.
     grid_->SetGridCursor(row, event.GetCol());
     grid_->SelectRow(row);
-    nameField_->ChangeValue(grid_->GetCellValue(row, NameColumn));
+    nameField_->ChangeValue(grid_->GetCellValue(row, TwoColumnListGrid::NameColumn));
     contentField_->ChangeValue(grid_->GetCellValue(row, ContentColumn));
 }
 
 void A_FiniteEditor::OnCellChanged(wxGridEvent& event)
 {
-    grid_->AutoSizeRow(event.GetRow(), false);
+    FitRow(event.GetRow());
 }
 
 void A_FiniteEditor::OnClear()
@@ -162,8 +151,7 @@ void A_FiniteEditor::OnClear()
 
 void A_FiniteEditor::OnSaveInDb()
 {
-    grid_->AppendRows(1);
-    SetRow(grid_->GetNumberRows() - 1, nameField_->GetValue(), contentField_->GetValue());
+    FitRow(grid_->AppendRow(nameField_->GetValue(), contentField_->GetValue()));
 }
 
 void A_FiniteEditor::OnOverrideOnDb()
@@ -177,29 +165,25 @@ void A_FiniteEditor::OnDeleteFromDb()
 {
     if (!CurrentRowSelected())
         return;
-    grid_->DeleteRows(currentRow_);
+    grid_->DeleteRow(currentRow_);
     EnableRowButtons(false);
     OnClear();
 }
 
 void A_FiniteEditor::OnSaveFile()
 {
-    // A cell still being typed into belongs to what is saved.
-    grid_->SaveEditControlValue();
-    grid_->DisableCellEditControl();
-    std::vector<FinitePhrases::Phrase> phrases;
-    for (int row = 0; row < grid_->GetNumberRows(); ++row)
-        phrases.push_back({grid_->GetCellValue(row, NameColumn), grid_->GetCellValue(row, ContentColumn)});
-    savedFlag = index_.WriteFiniteList(index_.diaryFolder, FinitePhrases::Compose(phrases));
-    if (!savedFlag) {
+    // Rows() takes a cell still being typed into with it.
+    resultFlag = index_.WriteFiniteList(index_.diaryFolder, FinitePhrases::Compose(grid_->Rows()));
+    if (!resultFlag) {
         wxMessageBox(_("The fixed phrases could not be saved.\nThe list stays open so that nothing is lost."),
                      _("Fixed phrase editor"));
         return;
     }
-    Close();
+    EndDialog(wxID_OK);
 }
 
 void A_FiniteEditor::OnCancel()
 {
-    Close();
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
 }

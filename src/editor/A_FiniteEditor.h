@@ -1,30 +1,31 @@
 #ifndef QUENVAR_EDITOR_A_FINITEEDITOR_H
 #define QUENVAR_EDITOR_A_FINITEEDITOR_H
 
+#include "common/TwoColumnListGrid.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>
 
 class wxButton;
-class wxGrid;
 class wxGridEvent;
 class wxTextCtrl;
 
 // Keeps the diary's fixed phrases: the grid shows the list, one phrase a
 // row (name, content); the fields above write one phrase into the grid,
-// and "Save file" writes the whole grid to finite_list.cfg and closes.
-// Nothing reaches the file before that; a write that fails is reported and
-// the dialog stays open with its rows.
+// and "Save file" (the affirmative button) writes the whole grid to
+// finite_list.cfg and closes. Nothing reaches the file before that; a write
+// that fails is reported and the dialog stays open with its rows. Escape
+// cancels.
 class A_FiniteEditor : public wxDialog {
 public:
     A_FiniteEditor(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                    const wxSize& size = wxDefaultSize);
     ~A_FiniteEditor() override;
 
-    // Whether the last "Save file" wrote the list.
-    bool savedFlag = false;
+    // Whether "Save file" wrote the list.
+    bool resultFlag = false;
 
-    wxGrid* Grid() const { return grid_; }
+    TwoColumnListGrid* Grid() const { return grid_; }
     wxTextCtrl* NameField() const { return nameField_; }
     wxTextCtrl* ContentField() const { return contentField_; }
     wxButton* ClearButton() const { return clearButton_; }
@@ -38,6 +39,7 @@ public:
 private:
     void LoadPhrases();
     void SetRow(int row, const wxString& name, const wxString& content);
+    void FitRow(int row);
     void EnableRowButtons(bool enable);
     bool CurrentRowSelected() const;
 
@@ -50,7 +52,7 @@ private:
     void OnSaveFile();
     void OnCancel();
 
-    wxGrid* grid_ = nullptr;
+    TwoColumnListGrid* grid_ = nullptr;
     wxTextCtrl* nameField_ = nullptr;
     wxTextCtrl* contentField_ = nullptr;
     wxButton* clearButton_ = nullptr;

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_EDITOR_FINITEPHRASES_H
 #define QUENVAR_EDITOR_FINITEPHRASES_H
 
+#include "model/TwoColumnList.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -12,10 +14,8 @@
 // character the user types (";" included) comes back as typed.
 namespace FinitePhrases {
 
-struct Phrase {
-    wxString name;
-    wxString content;
-};
+// A name and its content, as the list grid shows them.
+using Phrase = TwoColumnList::Row;
 
 // The phrases of the list lines in file order; a line whose name and
 // content are both empty is left out.

@@ -5,7 +5,9 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "common/EditDateCalendar.h"
+#include "common/HtmlViewDetailedSearch.h"
 #include "common/HtmlViewSimpleSearch.h"
+#include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/A_MemoFinite.h"
 #include "editor/A_QuenvarMemoSetting.h"
@@ -200,6 +202,19 @@ const DialogCase dialogCases[] = {
          auto dialog = std::make_unique<P_SettingViewToki>(nullptr);
          dialog->LoadSettingLines(Index().ReadSettingLines());
          dialog->WidthField()->ChangeValue("999");
+         return dialog;
+     })},
+    {"FixedPhraseEditor",
+     Escaping<A_FiniteEditor>([] {
+         auto dialog = std::make_unique<A_FiniteEditor>(nullptr);
+         dialog->Grid()->AppendRow("typed", "then dropped");
+         return dialog;
+     })},
+    {"AdvancedSearch",
+     Escaping<HtmlViewDetailedSearch>([] {
+         auto dialog = std::make_unique<HtmlViewDetailedSearch>(wxString(), wxArrayString(), nullptr);
+         dialog->NameField()->ChangeValue("typed, then dropped");
+         dialog->OnSaveInDb();
          return dialog;
      })},
 };

@@ -58,7 +58,7 @@ TEST_F(FixedPhraseEditorTest, AnOldOneColumnListIsWrittenBackWithTwoColumns)
     EXPECT_EQ(editor.Grid()->GetCellValue(1, 0), "See you");
     EXPECT_EQ(editor.Grid()->GetCellValue(1, 1), "See you");
     ClickOn(editor.SaveFileButton());
-    EXPECT_TRUE(editor.savedFlag);
+    EXPECT_TRUE(editor.resultFlag);
     EXPECT_EQ(List(), "Good morning" + BEL + "Good morning" + BEL + "\nSee you" + BEL + "See you" + BEL + "\n");
 }
 
@@ -156,7 +156,7 @@ TEST_F(FixedPhraseEditorTest, AFailedWriteIsReportedAndTheRowsStay)
     std::filesystem::remove(work.Path("velmora/finite_list.cfg"));
     std::filesystem::create_directory(work.Path("velmora/finite_list.cfg"));
     wxTEST_DIALOG(ClickOn(editor.SaveFileButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
-    EXPECT_FALSE(editor.savedFlag);
+    EXPECT_FALSE(editor.resultFlag);
     EXPECT_TRUE(editor.IsShown());
     EXPECT_EQ(editor.Grid()->GetNumberRows(), 2);
     EXPECT_EQ(editor.Grid()->GetCellValue(1, 0), "New");
@@ -170,7 +170,7 @@ TEST_F(FixedPhraseEditorTest, CancelLeavesTheFileAsItWas)
     ClickCell(editor.Grid(), 0);
     ClickOn(editor.DeleteButton());
     ClickOn(editor.CancelButton());
-    EXPECT_FALSE(editor.savedFlag);
+    EXPECT_FALSE(editor.resultFlag);
     EXPECT_EQ(List(), text);
 }
 
