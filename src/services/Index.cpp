@@ -1,5 +1,6 @@
 #include "services/Index.h"
 
+#include "model/AlmanacFile.h"
 #include "model/Config.h"
 #include "model/Finite.h"
 #include "model/Grid.h"
@@ -248,6 +249,8 @@ bool Index::CheckPassword(wxString password) { return Password().CheckPassword(p
 wxArrayString Index::ReadFiniteList(wxString folder) { return Finite().ReadFiniteList(folder); }
 bool Index::WriteFiniteList(wxString folder, wxString text) { return Finite().WriteFiniteList(folder, text); }
 wxArrayString Index::ReadKeywordList(wxString folder) { return Keyword().ReadKeywordList(folder); }
+bool Index::ReadAlmanac(wxArrayString& lines) { return AlmanacFile::Read(almanacFilePath, lines); }
+bool Index::WriteAlmanac(wxArrayString lines) { return AlmanacFile::Write(almanacFilePath, lines); }
 bool Index::WriteKeywordList(wxString folder, wxArrayString lines) { return Keyword().WriteKeywordList(folder, lines); }
 wxString Index::WrapCellText(wxString text, int width, int lineCount)
 {

@@ -160,6 +160,9 @@ public:
     wxArrayString ReadFiniteList(wxString folder);
     bool WriteFiniteList(wxString folder, wxString text);
     wxArrayString ReadKeywordList(wxString folder);
+    // saijiki.dat at almanacFilePath; see AlmanacFile.
+    bool ReadAlmanac(wxArrayString& lines);
+    bool WriteAlmanac(wxArrayString lines);
     bool WriteKeywordList(wxString folder, wxArrayString lines);
     wxString WrapCellText(wxString text, int width, int lineCount);
     wxString WrapDatedCellText(wxString dateText, wxString text, int width, int lineCount, wxString separator);
