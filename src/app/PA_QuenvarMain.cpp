@@ -12,6 +12,7 @@
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "editor/P_QuenvarMemo.h"
+#include "grids/P_Saijiki.h"
 #include "viewers/P_ViewDiary.h"
 
 #include <wx/app.h>
@@ -72,6 +73,8 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
         OpenMemo();
     if (settings_.startDiary == "ON")
         OpenDiary();
+    if (settings_.startSaijiki == "ON")
+        OpenSaijiki();
 }
 
 PA_QuenvarMain::~PA_QuenvarMain() = default;
@@ -87,6 +90,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnMemo;
     case CmdDiary:
         return &PA_QuenvarMain::OnDiary;
+    case CmdSaijiki:
+        return &PA_QuenvarMain::OnSaijiki;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
     case CmdSetting:
@@ -306,6 +311,16 @@ void PA_QuenvarMain::OpenDiary()
 void PA_QuenvarMain::OnDiary(wxCommandEvent&)
 {
     OpenDiary();
+}
+
+void PA_QuenvarMain::OpenSaijiki()
+{
+    saijikiSlot_.ShowOrCreate([this] { return new P_Saijiki(this); });
+}
+
+void PA_QuenvarMain::OnSaijiki(wxCommandEvent&)
+{
+    OpenSaijiki();
 }
 
 void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)

@@ -68,6 +68,9 @@ private:
     // A new day view at every use: several may be open at once.
     void OpenDiary();
     void OnDiary(wxCommandEvent& event);
+    // The almanac this window opened, shown again while it is open.
+    void OpenSaijiki();
+    void OnSaijiki(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     // Closing the main window closes the entry editors first, each asking
     // about its unsaved entry; Cancel in any of them keeps the program open.
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<CommandPrompts> prompts_;
     DiaryArchiver archiver_;
     FrameSlot memoSlot_;
+    FrameSlot saijikiSlot_;
     // The status bar's text while no command has reported anything.
     wxString versionStatus_;
 };

@@ -2,6 +2,7 @@
 #include "app/PA_QuenvarMain.h"
 #include "viewers/P_ViewDiary.h"
 #include "app/P_QuenvarMainSetting.h"
+#include "grids/P_Saijiki.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "designio/EntryRecords.h"
@@ -88,9 +89,9 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
-                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport};
+                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki};
     const M::Command disabled[] = {M::CmdTokiDiary, M::CmdGridTextFile,
-                                   M::CmdGridTextDiary, M::CmdGridTextFileList, M::CmdSaijiki,
+                                   M::CmdGridTextDiary, M::CmdGridTextFileList,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
@@ -101,6 +102,7 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSaijiki)));
 }
 
 TEST_F(MainCommandsTest, ExportOffersEveryEntryOfTheDiary)
@@ -359,29 +361,56 @@ TEST_F(MainCommandsTest, RecoveryAsksFirstNamingTheArchiveAndItsDate)
 
 namespace {
 
-int OpenDayViews()
+// The frames of one kind that are open and not about to go.
+template <typename Frame>
+int OpenFrames()
 {
     int count = 0;
     for (wxWindow* window : wxTopLevelWindows)
-        count += dynamic_cast<P_ViewDiary*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+        count += dynamic_cast<Frame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
     return count;
+}
+
+// Opens the frames at the command given twice and, after they are gone, at
+// the start of a main window whose start key is on; counts both times.
+template <typename Frame>
+void OpenTwiceThenAtStart(const std::function<void()>& command, const char* startKey, int& fromCommand,
+                          int& atStart)
+{
+    command();
+    command();
+    fromCommand = OpenFrames<Frame>();
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<Frame*>(window))
+            window->Destroy();
+    wxTheApp->Yield();
+
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit(wxString(startKey) + "=ON", ',')));
+    auto* started = new PA_QuenvarMain(nullptr);
+    atStart = OpenFrames<Frame>();
+    started->Destroy();
+    wxTheApp->Yield();
 }
 
 TEST_F(MainCommandsTest, DiaryOpensANewDayViewEachTimeAndAtStartWhenAsked)
 {
-    Run(PA_QuenvarMain::CmdDiary);
-    Run(PA_QuenvarMain::CmdDiary);
-    EXPECT_EQ(OpenDayViews(), 2);
-    for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<P_ViewDiary*>(window))
-            window->Destroy();
-    wxTheApp->Yield();
+    int fromCommand = 0;
+    int atStart = 0;
+    OpenTwiceThenAtStart<P_ViewDiary>([this] { Run(PA_QuenvarMain::CmdDiary); }, "GEN_START_DIARY", fromCommand,
+                                      atStart);
+    EXPECT_EQ(fromCommand, 2);
+    EXPECT_EQ(atStart, 1);
+}
 
-    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("GEN_START_DIARY=ON", ',')));
-    auto* started = new PA_QuenvarMain(nullptr);
-    EXPECT_EQ(OpenDayViews(), 1);
-    started->Destroy();
-    wxTheApp->Yield();
+TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)
+{
+    int fromCommand = 0;
+    int atStart = 0;
+    OpenTwiceThenAtStart<P_Saijiki>([this] { Run(PA_QuenvarMain::CmdSaijiki); }, "GEN_START_SAIJIKI", fromCommand,
+                                    atStart);
+    EXPECT_EQ(fromCommand, 1);
+    EXPECT_EQ(atStart, 1);
+    EXPECT_EQ(OpenFrames<P_Saijiki>(), 0);
 }
 
 }  // namespace
