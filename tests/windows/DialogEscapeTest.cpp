@@ -15,6 +15,7 @@
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFinite.h"
 #include "editor/MemoWeather.h"
+#include "grids/A_SaijikiSetting.h"
 #include "services/Index.h"
 #include "viewers/P_SettingViewDiary.h"
 #include "viewers/P_SettingViewToki.h"
@@ -215,6 +216,13 @@ const DialogCase dialogCases[] = {
          auto dialog = std::make_unique<HtmlViewDetailedSearch>(wxString(), wxArrayString(), nullptr);
          dialog->NameField()->ChangeValue("typed, then dropped");
          dialog->OnSaveInDb();
+         return dialog;
+     })},
+    {"AlmanacSettings",
+     Escaping<A_SaijikiSetting>([] {
+         auto dialog = std::make_unique<A_SaijikiSetting>(nullptr);
+         dialog->LoadSettingLines(Index().ReadSettingLines());
+         dialog->FieldCtrl(A_SaijikiSetting::Period)->ChangeValue("3");
          return dialog;
      })},
 };
