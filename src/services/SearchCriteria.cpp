@@ -2,6 +2,10 @@
 
 #include "model/FieldMarks.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 const wxChar PartEnd = FieldMarks::LineBreak;
@@ -13,27 +17,44 @@ const char* const WeekdayMarks[SearchCriteria::WeekdayCount] = {
     " (\xE6\x9C\xA8) ", " (\xE9\x87\x91) ", " (\xE5\x9C\x9F) ",
 };
 
-// True when `item` stands in `part` as a whole item of a list where each
-// item is followed by one space.
-bool HoldsItem(const wxString& part, const wxString& item)
+// Where `item` stands in `part` as a whole item of a list where each item
+// is followed by one space; npos when it does not.
+size_t FindItem(const wxString& part, const wxString& item)
 {
     if (item.empty())
-        return false;
+        return wxString::npos;
     for (size_t at = part.find(item); at != wxString::npos; at = part.find(item, at + 1)) {
         const size_t end = at + item.length();
         if ((at == 0 || part[at - 1] == ' ') && (end == part.length() || part[end] == ' '))
-            return true;
+            return at;
     }
-    return false;
+    return wxString::npos;
 }
 
+// A keyword may hold a space ("Tokyo Tower"), so the part is read with the
+// longest keywords first, each match blanking its text: "Tokyo Tower "
+// chooses "Tokyo Tower" alone, not "Tokyo" and "Tower" too. The result
+// keeps the order of the list.
 wxArrayString ChosenKeywords(const wxString& part, const wxArrayString& keywordList)
 {
-    wxArrayString chosen;
-    for (const wxString& keyword : keywordList)
-        if (HoldsItem(part, keyword))
-            chosen.Add(keyword);
-    return chosen;
+    std::vector<size_t> longestFirst(keywordList.size());
+    std::iota(longestFirst.begin(), longestFirst.end(), size_t{0});
+    std::stable_sort(longestFirst.begin(), longestFirst.end(),
+                     [&](size_t a, size_t b) { return keywordList[a].length() > keywordList[b].length(); });
+    wxString rest = part;
+    std::vector<bool> chosen(keywordList.size(), false);
+    for (const size_t index : longestFirst) {
+        const wxString& keyword = keywordList[index];
+        for (size_t at = FindItem(rest, keyword); at != wxString::npos; at = FindItem(rest, keyword)) {
+            chosen[index] = true;
+            rest.replace(at, keyword.length(), wxString(' ', keyword.length()));
+        }
+    }
+    wxArrayString result;
+    for (size_t i = 0; i < keywordList.size(); ++i)
+        if (chosen[i])
+            result.Add(keywordList[i]);
+    return result;
 }
 
 wxString DatePart(const wxString& date)

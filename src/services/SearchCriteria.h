@@ -42,7 +42,8 @@ public:
     // Reads a criteria text; missing parts count as empty. A keyword of
     // `keywordList` is chosen when a keyword part names it as a whole item
     // (the part holds each keyword followed by a space), so "tea" is not
-    // read out of "teacup ".
+    // read out of "teacup "; longer keywords are matched first and take
+    // their text, so "Tokyo Tower " is not also read as "Tokyo" and "Tower".
     static SearchCriteria Parse(const wxString& text, const wxArrayString& keywordList);
     // The nine parts, each followed by U+0008. A date goes in only when it
     // has three "/"-separated fields.

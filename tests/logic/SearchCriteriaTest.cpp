@@ -69,8 +69,11 @@ TEST_F(SearchCriteriaTest, EachFilterSelectsWhatAViewerReRunningTheTextSelects)
         {"all: Tokyo, tea", [&](SearchCriteria& c) { c.allKeywords = Keywords({"Tokyo", "tea"}); }, "apr1"},
         {"any: Tower, teacup", [&](SearchCriteria& c) { c.anyKeywords = Keywords({"Tower", "teacup"}); }, "feb29"},
         {"none: Tokyo", [&](SearchCriteria& c) { c.noKeywords = Keywords({"Tokyo"}); }, "mar5,mar16,mar31,feb29"},
-        // The text names Tokyo and Tower too, so a re-run asks for all three.
-        {"all: Tokyo Tower", [&](SearchCriteria& c) { c.allKeywords = Keywords({"Tokyo Tower"}); }, ""},
+        // A keyword holding a space is not taken for its parts.
+        {"all: Tokyo Tower", [&](SearchCriteria& c) { c.allKeywords = Keywords({"Tokyo Tower"}); }, "mar16"},
+        {"any: Tokyo Tower", [&](SearchCriteria& c) { c.anyKeywords = Keywords({"Tokyo Tower"}); }, "mar16"},
+        {"none: Tokyo Tower", [&](SearchCriteria& c) { c.noKeywords = Keywords({"Tokyo Tower"}); },
+         "mar1,mar5,mar31,feb29,apr1"},
         {"words, all", [](SearchCriteria& c) { c.allWords = "rain  snow"; }, "mar5"},
         {"words, any", [](SearchCriteria& c) { c.anyWords = U8("wind\xE3\x80\x80snow"); }, "mar5,mar16,mar31"},
         {"words, none", [](SearchCriteria& c) { c.noWords = "rain"; }, "mar1,mar16,mar31,feb29"},
@@ -118,8 +121,10 @@ TEST_F(SearchCriteriaTest, LoadingSelectsWholeKeywordsOnly)
         const char* part;
         std::vector<bool> chosen;  // Tokyo, West Tokyo, Tower, Tokyo Tower, To, tea, teacup
     } cases[] = {
-        {"Tokyo Tower ", {true, false, true, true, false, false, false}},
-        {"West Tokyo teacup ", {true, true, false, false, false, false, true}},
+        // Longest first, each match taking its text.
+        {"Tokyo Tower ", {false, false, false, true, false, false, false}},
+        {"West Tokyo teacup ", {false, true, false, false, false, false, true}},
+        {"Tower Tokyo Tower Tokyo ", {true, false, true, true, false, false, false}},
         {"tea ", {false, false, false, false, false, true, false}},
         {"teacup gone ", {false, false, false, false, false, false, true}},
         {"", {false, false, false, false, false, false, false}},

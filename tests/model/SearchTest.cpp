@@ -155,7 +155,7 @@ TEST_F(SearchTest, KeywordsAreComparedWhole)
         {"||||tea food ", "tea,both"},
         {"|||||teacup ", "tea,tower,none"},
         {"|||Tokyo ", ""},                    // whole keywords only
-        {"|||Tokyo Tower ", ""},             // names Tokyo Tower, and Tokyo too
+        {"|||Tokyo Tower ", "tower"},        // Tokyo Tower only, not Tokyo too
         {"||||Tokyo Tower ", "tower"},
         {"|||coffee ", "cup,tea,both,tower,none"},  // not on the list: ignored
     };
@@ -226,8 +226,8 @@ TEST_F(SearchTest, CriteriaAreWrittenAndReadInTheStoredFormat)
     EXPECT_TRUE(read.hourBlocks[5] && !read.hourBlocks[0]);
     EXPECT_EQ(read.startDate, "2024/3/1");
     EXPECT_EQ(read.endDate, "");
-    // A keyword holding a blank cannot be told from two keywords.
-    EXPECT_EQ(wxJoin(read.allKeywords, '|', 0), "Tokyo|Tower|Tokyo Tower");
+    // A keyword holding a blank is read whole, not as its parts.
+    EXPECT_EQ(wxJoin(read.allKeywords, '|', 0), "Tokyo Tower");
     EXPECT_EQ(wxJoin(read.noKeywords, '|', 0), "tea");
     EXPECT_EQ(read.allWords, "rain  snow");
     EXPECT_EQ(read.Format(), SearchCriteria::Parse(read.Format(), keywords).Format());
