@@ -283,15 +283,19 @@ bool DiaryArchiver::Start(const wxArrayString& arguments, std::function<void(int
         argv.push_back(text.c_str());
     argv.push_back(nullptr);
 
+    // Known as running before the start: a child that ends at once (an
+    // archiver that cannot be executed) may be reported from inside
+    // wxExecute, and the job then forgets and deletes itself there.
     auto* job = new ArchiverJob(this, std::move(finish));
+    jobs_.push_back(job);
     // A failed start is reported by the caller, not by a log box (the child
     // logs a failed exec too, and inherits this silence).
     wxLogNull quiet;
     if (wxExecute(argv.data(), wxEXEC_ASYNC, job) == 0) {
+        Forget(job);
         delete job;
         return false;
     }
-    jobs_.push_back(job);
     return true;
 }
 
