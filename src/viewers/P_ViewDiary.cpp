@@ -1,94 +1,28 @@
 #include "viewers/P_ViewDiary.h"
 
-#include "common/Pictures.h"
-#include "common/SavedSearches.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
 
 #include <wx/datectrl.h>
-#include <wx/display.h>
 #include <wx/dateevt.h>
-#include <wx/html/htmprint.h>
-#include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/listbox.h>
-#include <wx/log.h>
 #include <wx/menu.h>
-#include <wx/panel.h>
-#include <wx/sizer.h>
-#include <wx/statusbr.h>
-#include <wx/toolbar.h>
-
-#include <algorithm>
 
 P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, id, _("Diary"), pos, size, wxDEFAULT_FRAME_STYLE, "id")
+    : ViewerFrame(parent, id, _("Diary"), pos, size)
 {
-    {
-        wxLogNull quiet;
-        wxImage icon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", wxBITMAP_TYPE_ANY);
-        if (icon.IsOk()) {
-            wxIcon frameIcon;
-            frameIcon.CopyFromBitmap(wxBitmap(icon));
-            SetIcon(frameIcon);
-        }
-    }
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();
-    BuildControls();
+    BuildPanel("ID_DATEPICKERCTRL_CURRENTDATE");
     BuildMenus();
-    BuildToolBar();
-    CreateStatusBar(2, wxSTB_DEFAULT_STYLE, wxID_ANY, "ID_STATUSBAR1");
-    const int widths[] = {-8, -1};
-    GetStatusBar()->SetStatusWidths(2, widths);
-    Fit();
-    SetMinSize(GetSize());
+    BuildTools();
+    FinishFrame();
     BindCommands();
-
-    diaryFolder_ = index_.diaryFolder;
-    // Printing works before the first load found anything: it then has no
-    // page and does nothing.
-    printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Print diary"), this);
     LoadDiary();
     ShowLatestDate();
 }
 
 P_ViewDiary::~P_ViewDiary() = default;
-
-void P_ViewDiary::BuildControls()
-{
-    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    datePicker_ = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                       wxDP_DEFAULT | wxDP_SHOWCENTURY | wxDP_ALLOWNONE, wxDefaultValidator,
-                                       "ID_DATEPICKERCTRL_CURRENTDATE");
-    searchList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
-                                wxDefaultValidator, "ID_LISTBOX_KEYWORD");
-    searchList_->SetToolTip(_("One-click search"));
-    dateList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
-                              wxDefaultValidator, "ID_LISTBOX1");
-    dateList_->SetToolTip(_("List of dates"));
-    screen1_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
-    screen2_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW2");
-    screen2_->Hide();
-
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(datePicker_, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 2));
-    left->Add(searchList_, wxSizerFlags(1).Expand().Border(wxALL, 2));
-    left->Add(dateList_, wxSizerFlags(2).Expand().Border(wxALL, 2));
-    auto* right = new wxBoxSizer(wxHORIZONTAL);
-    right->Add(screen1_, wxSizerFlags(1).Expand().Border(wxLEFT | wxTOP | wxBOTTOM, 2));
-    right->Add(screen2_, wxSizerFlags(1).Expand().Border(wxRIGHT | wxTOP | wxBOTTOM, 2));
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(left, wxSizerFlags().Expand());
-    row->Add(right, wxSizerFlags(1).Expand());
-    panel->SetSizer(row);
-    // The page windows have no natural size: give them room to start with.
-    screen1_->SetMinSize(FromDIP(wxSize(300, 300)));
-    screen2_->SetMinSize(FromDIP(wxSize(300, 300)));
-    row->SetSizeHints(panel);
-    screen1_->SetMinSize(wxDefaultSize);
-    screen2_->SetMinSize(wxDefaultSize);
-}
 
 void P_ViewDiary::BuildMenus()
 {
@@ -136,43 +70,28 @@ void P_ViewDiary::BuildMenus()
     SetMenuBar(bar);
 }
 
-void P_ViewDiary::BuildToolBar()
+void P_ViewDiary::BuildTools()
 {
-    toolBar_ = CreateToolBar(wxTB_HORIZONTAL, wxID_ANY, "ID_TOOLBAR1");
-    const struct {
-        Command command;
-        const char* label;
-        const char* picture;
-    } tools[] = {
-        {CmdPreviousYear, wxTRANSLATE("Previous year"), "back_year.png"},
-        {CmdNextYear, wxTRANSLATE("Next year"), "go_year.png"},
-        {CmdPreviousMonth, wxTRANSLATE("Previous month"), "back_month.png"},
-        {CmdNextMonth, wxTRANSLATE("Next month"), "go_month.png"},
-        {CmdPreviousWeek, wxTRANSLATE("Previous week"), "back_week.png"},
-        {CmdNextWeek, wxTRANSLATE("Next week"), "go_week.png"},
-        {CmdPreviousDay, wxTRANSLATE("Previous day"), "back_day.png"},
-        {CmdNextDay, wxTRANSLATE("Next day"), "go_day.png"},
-        {CmdPreviousPage, wxTRANSLATE("Previous page"), "go-previous.png"},
-        {CmdNextPage, wxTRANSLATE("Next page"), "go-next.png"},
-        {CommandCount, nullptr, nullptr},
-        {CmdTwoScreens, wxTRANSLATE("Diary on two screens"), "sys_view_oneday_two_window.png"},
-        {CmdReload, wxTRANSLATE("Update the diary"), "reload.png"},
-        {CmdRecordingFixes, wxTRANSLATE("Recording fixes"), "sys_memo_simple.png"},
-        {CmdSimpleSearch, wxTRANSLATE("Simple Search"), "sys_simple_find.png"},
-        {CmdAdvancedSearch, wxTRANSLATE("Advanced Search"), "system-search.png"},
-        {CmdClearSearch, wxTRANSLATE("Clear Search"), "sys_clear.png"},
-        {CmdSetting, wxTRANSLATE("Setting"), "preferences-system.png"},
-    };
-    for (const auto& tool : tools) {
-        if (tool.command == CommandCount) {
-            toolBar_->AddSeparator();
-            continue;
-        }
-        const wxString label = wxGetTranslation(tool.label);
-        toolBar_->AddTool(CommandId(tool.command), label,
-                          Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22), label);
-    }
-    toolBar_->Realize();
+    BuildToolBar({
+        {CommandId(CmdPreviousYear), wxTRANSLATE("Previous year"), "back_year.png"},
+        {CommandId(CmdNextYear), wxTRANSLATE("Next year"), "go_year.png"},
+        {CommandId(CmdPreviousMonth), wxTRANSLATE("Previous month"), "back_month.png"},
+        {CommandId(CmdNextMonth), wxTRANSLATE("Next month"), "go_month.png"},
+        {CommandId(CmdPreviousWeek), wxTRANSLATE("Previous week"), "back_week.png"},
+        {CommandId(CmdNextWeek), wxTRANSLATE("Next week"), "go_week.png"},
+        {CommandId(CmdPreviousDay), wxTRANSLATE("Previous day"), "back_day.png"},
+        {CommandId(CmdNextDay), wxTRANSLATE("Next day"), "go_day.png"},
+        {CommandId(CmdPreviousPage), wxTRANSLATE("Previous page"), "go-previous.png"},
+        {CommandId(CmdNextPage), wxTRANSLATE("Next page"), "go-next.png"},
+        {wxID_ANY, nullptr, nullptr},
+        {CommandId(CmdTwoScreens), wxTRANSLATE("Diary on two screens"), "sys_view_oneday_two_window.png"},
+        {CommandId(CmdReload), wxTRANSLATE("Update the diary"), "reload.png"},
+        {CommandId(CmdRecordingFixes), wxTRANSLATE("Recording fixes"), "sys_memo_simple.png"},
+        {CommandId(CmdSimpleSearch), wxTRANSLATE("Simple Search"), "sys_simple_find.png"},
+        {CommandId(CmdAdvancedSearch), wxTRANSLATE("Advanced Search"), "system-search.png"},
+        {CommandId(CmdClearSearch), wxTRANSLATE("Clear Search"), "sys_clear.png"},
+        {CommandId(CmdSetting), wxTRANSLATE("Setting"), "preferences-system.png"},
+    });
 }
 
 P_ViewDiary::Handler P_ViewDiary::HandlerOf(Command command)
@@ -199,14 +118,9 @@ void P_ViewDiary::BindCommands()
         // Export comes alive with the export dialog.
         GetMenuBar()->Enable(CommandId(command), handler != nullptr);
     }
-    datePicker_->Bind(wxEVT_DATE_CHANGED, &P_ViewDiary::OnDateChanged, this);
-    dateList_->Bind(wxEVT_LISTBOX, &P_ViewDiary::OnDateListed, this);
-    searchList_->Bind(wxEVT_LISTBOX, &P_ViewDiary::OnSavedSearch, this);
-}
-
-void P_ViewDiary::ShowStatus(const wxString& text)
-{
-    SetStatusText(text, 0);
+    DatePicker()->Bind(wxEVT_DATE_CHANGED, &P_ViewDiary::OnDateChanged, this);
+    DateList()->Bind(wxEVT_LISTBOX, &P_ViewDiary::OnDateListed, this);
+    SearchList()->Bind(wxEVT_LISTBOX, &P_ViewDiary::OnSavedSearch, this);
 }
 
 void P_ViewDiary::LoadDiary()
@@ -217,7 +131,7 @@ void P_ViewDiary::LoadDiary()
         return;
     FillDateList();
     criteria_.clear();
-    printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Print diary"), this);
+    MakePrinter();
     page1_.clear();
     page2_.clear();
     ReloadSavedSearches();
@@ -230,7 +144,7 @@ void P_ViewDiary::ApplyFrameSize(const wxArrayString& settings)
 
 void P_ViewDiary::FillDateList()
 {
-    dateList_->Set(book_.days.NewestFirst());
+    DateList()->Set(book_.days.NewestFirst());
 }
 
 void P_ViewDiary::ShowAllRecords()
@@ -239,26 +153,15 @@ void P_ViewDiary::ShowAllRecords()
     FillDateList();
 }
 
-void P_ViewDiary::ReloadSavedSearches()
-{
-    wxArrayString names;
-    savedSearchCriteria_.clear();
-    for (const SavedSearches::Row& row : SavedSearches::Read(index_.ReadSearchList(diaryFolder_))) {
-        names.push_back(row.name);
-        savedSearchCriteria_.push_back(row.criteria);
-    }
-    searchList_->Set(names);
-}
-
 wxString P_ViewDiary::PickedDateText() const
 {
-    const wxDateTime day = datePicker_->GetValue();
+    const wxDateTime day = DatePicker()->GetValue();
     return day.IsValid() ? day.Format(_("%Y/%m/%d")) : wxString();
 }
 
 void P_ViewDiary::SetPicker(const wxDateTime& day)
 {
-    datePicker_->SetValue(day);
+    DatePicker()->SetValue(day);
 }
 
 void P_ViewDiary::ShowDates(const wxString& date1, const wxString& date2)
@@ -268,8 +171,8 @@ void P_ViewDiary::ShowDates(const wxString& date1, const wxString& date2)
     screen2Records_ = screens.records2;
     page1_ = screens.page1;
     page2_ = screens.page2;
-    screen1_->SetPage(page1_);
-    screen2_->SetPage(page2_);
+    Screen1()->SetPage(page1_);
+    Screen2()->SetPage(page2_);
 }
 
 void P_ViewDiary::MoveToListed(const wxString& date)
@@ -289,7 +192,7 @@ void P_ViewDiary::ShowLatestDate()
 
 void P_ViewDiary::ShowPickedDate()
 {
-    const DiaryDays::Pair pair = book_.days.ShowPicked(PickedDateText(), twoScreens_);
+    const DiaryDays::Pair pair = book_.days.ShowPicked(PickedDateText(), TwoScreens());
     wxDateTime day;
     if (pair.moved && index_.ParseDate(pair.first, day))
         SetPicker(day);
@@ -305,7 +208,7 @@ void P_ViewDiary::ShowCalendarDay(const wxDateTime& day)
 
 void P_ViewDiary::StepCalendar(const wxDateSpan& span)
 {
-    wxDateTime day = datePicker_->GetValue();
+    wxDateTime day = DatePicker()->GetValue();
     if (!day.IsValid())
         day = wxDateTime::Today();
     ShowCalendarDay(day.GetDateOnly() + span);
@@ -313,14 +216,14 @@ void P_ViewDiary::StepCalendar(const wxDateSpan& span)
 
 void P_ViewDiary::StepBack()
 {
-    const int p = book_.days.StepBack(PickedDateText(), twoScreens_);
+    const int p = book_.days.StepBack(PickedDateText(), TwoScreens());
     if (p >= 0)
         MoveToListed(book_.days.Dates()[p]);
 }
 
 void P_ViewDiary::StepForward()
 {
-    const int p = book_.days.StepForward(PickedDateText(), twoScreens_);
+    const int p = book_.days.StepForward(PickedDateText(), TwoScreens());
     if (p >= 0)
         MoveToListed(book_.days.Dates()[p]);
 }
@@ -349,18 +252,5 @@ void P_ViewDiary::OnNextPage(wxCommandEvent&) { StepForward(); }
 
 void P_ViewDiary::OnTwoScreens(wxCommandEvent&)
 {
-    twoScreens_ = !twoScreens_;
-    // Each screen keeps the width that screen 1 had alone, as far as the
-    // display allows: the framed designs are wider than half a frame of the
-    // one-screen size and would be cut off at the right.
-    const wxSize size = GetSize();
-    if (twoScreens_) {
-        const int room = wxDisplay(this).GetClientArea().GetRight() - GetPosition().x + 1;
-        widenedBy_ = std::max(0, std::min(screen1_->GetSize().x, room - size.x));
-    }
-    screen2_->Show(twoScreens_);
-    SetSize(size.x + (twoScreens_ ? widenedBy_ : -widenedBy_), size.y);
-    if (!twoScreens_)
-        widenedBy_ = 0;
-    screen1_->GetParent()->Layout();
+    ToggleTwoScreens();
 }

@@ -1,27 +1,18 @@
 #ifndef QUENVAR_VIEWERS_P_VIEWDIARY_H
 #define QUENVAR_VIEWERS_P_VIEWDIARY_H
 
-#include "common/FrameSlot.h"
-#include "services/Index.h"
 #include "viewers/DayBook.h"
+#include "viewers/ViewerFrame.h"
 
 #include <wx/datetime.h>
-#include <wx/frame.h>
 
-#include <memory>
-
-class HtmlWindow;
 class wxDateEvent;
-class wxDatePickerCtrl;
-class wxHtmlEasyPrinting;
-class wxListBox;
-class wxToolBar;
 
 // The day view: the diary one date at a time, on one screen or on two side
 // by side. It reads every month file when it opens, at "Reload" and after
 // its settings change; moving between dates, searching and choosing an
 // entry to edit work on what it read.
-class P_ViewDiary : public wxFrame {
+class P_ViewDiary : public ViewerFrame {
 public:
     P_ViewDiary(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
@@ -52,28 +43,18 @@ public:
 
     // What the view holds, for tests and the openers.
     const DayBook& Book() const { return book_; }
-    bool TwoScreens() const { return twoScreens_; }
-    const wxString& Criteria() const { return criteria_; }
     const wxString& Page1() const { return page1_; }
     const wxString& Page2() const { return page2_; }
     const wxArrayString& Screen1Records() const { return screen1Records_; }
     const wxArrayString& Screen2Records() const { return screen2Records_; }
     // The picker's date as the view reads it ("YYYY/MM/DD"), empty without one.
     wxString PickedDateText() const;
-    wxDatePickerCtrl* DatePicker() const { return datePicker_; }
-    wxListBox* DateList() const { return dateList_; }
-    wxListBox* SearchList() const { return searchList_; }
-    HtmlWindow* Screen1() const { return screen1_; }
-    HtmlWindow* Screen2() const { return screen2_; }
-    wxHtmlEasyPrinting* Printer() const { return printer_.get(); }
-    wxFrame* Editor() const { return editorSlot_.Get(); }
 
 private:
     using Handler = void (P_ViewDiary::*)(wxCommandEvent&);
     static Handler HandlerOf(Command command);
-    void BuildControls();
     void BuildMenus();
-    void BuildToolBar();
+    void BuildTools();
     void BindCommands();
 
     void ApplyFrameSize(const wxArrayString& settings);
@@ -81,7 +62,6 @@ private:
     // The date list and the groups from every record read, as without a
     // search.
     void ShowAllRecords();
-    void ReloadSavedSearches();
     void SetPicker(const wxDateTime& day);
     // Sets the picker to a listed date and shows it with its pairing.
     void MoveToListed(const wxString& date);
@@ -89,8 +69,6 @@ private:
     void StepCalendar(const wxDateSpan& span);
     // Shows the results of a search over all records.
     void ApplySearch(const wxString& criteria, const wxArrayString& results);
-    void EndSearch();
-    void ShowStatus(const wxString& text);
 
     void OnDateChanged(wxDateEvent& event);
     void OnDateListed(wxCommandEvent& event);
@@ -116,29 +94,12 @@ private:
     void OnClearSearch(wxCommandEvent& event);
     void OnSetting(wxCommandEvent& event);
 
-    Index index_;
-    wxString diaryFolder_;
     DayBook book_;
-    wxArrayString searchResults_;
-    wxString criteria_;
-    std::unique_ptr<wxHtmlEasyPrinting> printer_;
     wxString page1_;
     wxString page2_;
-    wxArrayString savedSearchCriteria_;
-    bool twoScreens_ = false;
-    // What switching to two screens added to the frame's width.
-    int widenedBy_ = 0;
     wxArrayString screen1Records_;
     wxArrayString screen2Records_;
-    FrameSlot editorSlot_;
-
     wxWindowID commandIds_[CommandCount];
-    wxDatePickerCtrl* datePicker_ = nullptr;
-    wxListBox* searchList_ = nullptr;
-    wxListBox* dateList_ = nullptr;
-    HtmlWindow* screen1_ = nullptr;
-    HtmlWindow* screen2_ = nullptr;
-    wxToolBar* toolBar_ = nullptr;
 };
 
 #endif

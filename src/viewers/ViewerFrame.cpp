@@ -1,0 +1,204 @@
+#include "viewers/ViewerFrame.h"
+
+#include "common/CurrentFrameSize.h"
+#include "common/EditModeGuard.h"
+#include "common/Pictures.h"
+#include "common/SavedSearches.h"
+#include "editor/P_QuenvarMemo.h"
+#include "viewers/HtmlWindow.h"
+#include "viewers/MemoSingleSelect.h"
+#include "viewers/ViewSettingDialog.h"
+
+#include <wx/datectrl.h>
+#include <wx/display.h>
+#include <wx/html/htmprint.h>
+#include <wx/icon.h>
+#include <wx/image.h>
+#include <wx/listbox.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+
+#include <algorithm>
+
+ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                         const wxSize& size)
+    : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "id")
+{
+    wxLogNull quiet;
+    wxImage icon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", wxBITMAP_TYPE_ANY);
+    if (icon.IsOk()) {
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(wxBitmap(icon));
+        SetIcon(frameIcon);
+    }
+    diaryFolder_ = index_.diaryFolder;
+    // Printing works before the first load found anything: there is then
+    // no page and it does nothing.
+    MakePrinter();
+}
+
+ViewerFrame::~ViewerFrame() = default;
+
+void ViewerFrame::BuildPanel(const wxString& pickerName)
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+    datePicker_ = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
+                                       wxDP_DEFAULT | wxDP_SHOWCENTURY | wxDP_ALLOWNONE, wxDefaultValidator,
+                                       pickerName);
+    searchList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                                wxDefaultValidator, "ID_LISTBOX_KEYWORD");
+    searchList_->SetToolTip(_("One-click search"));
+    dateList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
+                              wxDefaultValidator, "ID_LISTBOX1");
+    dateList_->SetToolTip(_("List of dates"));
+    screen1_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
+    screen2_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW2");
+    screen2_->Hide();
+
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    left->Add(datePicker_, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxTOP, 2));
+    left->Add(searchList_, wxSizerFlags(1).Expand().Border(wxALL, 2));
+    left->Add(dateList_, wxSizerFlags(2).Expand().Border(wxALL, 2));
+    auto* right = new wxBoxSizer(wxHORIZONTAL);
+    right->Add(screen1_, wxSizerFlags(1).Expand().Border(wxLEFT | wxTOP | wxBOTTOM, 2));
+    right->Add(screen2_, wxSizerFlags(1).Expand().Border(wxRIGHT | wxTOP | wxBOTTOM, 2));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(left, wxSizerFlags().Expand());
+    row->Add(right, wxSizerFlags(1).Expand());
+    panel->SetSizer(row);
+    // The page windows have no natural size: give them room to start with.
+    screen1_->SetMinSize(FromDIP(wxSize(300, 300)));
+    row->SetSizeHints(panel);
+    screen1_->SetMinSize(wxDefaultSize);
+}
+
+void ViewerFrame::BuildToolBar(const std::vector<Tool>& tools)
+{
+    wxToolBar* toolBar = CreateToolBar(wxTB_HORIZONTAL, wxID_ANY, "ID_TOOLBAR1");
+    for (const Tool& tool : tools) {
+        if (!tool.label) {
+            toolBar->AddSeparator();
+            continue;
+        }
+        const wxString label = wxGetTranslation(tool.label);
+        toolBar->AddTool(tool.id, label,
+                         Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22), label);
+    }
+    toolBar->Realize();
+}
+
+void ViewerFrame::FinishFrame()
+{
+    CreateStatusBar(2, wxSTB_DEFAULT_STYLE, wxID_ANY, "ID_STATUSBAR1");
+    const int widths[] = {-8, -1};
+    GetStatusBar()->SetStatusWidths(2, widths);
+    Fit();
+    SetMinSize(GetSize());
+}
+
+void ViewerFrame::ShowStatus(const wxString& text, int field)
+{
+    SetStatusText(text, field);
+}
+
+void ViewerFrame::MakePrinter()
+{
+    printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Print diary"), this);
+}
+
+void ViewerFrame::PrintPage(const wxString& page, bool preview)
+{
+    if (page.empty())
+        return;
+    if (preview)
+        printer_->PreviewText(page);
+    else
+        printer_->PrintText(page);
+}
+
+void ViewerFrame::ReloadSavedSearches()
+{
+    wxArrayString names;
+    savedSearchCriteria_.clear();
+    for (const SavedSearches::Row& row : SavedSearches::Read(index_.ReadSearchList(diaryFolder_))) {
+        names.push_back(row.name);
+        savedSearchCriteria_.push_back(row.criteria);
+    }
+    searchList_->Set(names);
+}
+
+wxString ViewerFrame::SavedSearchCriteria(int row) const
+{
+    return row >= 0 && row < static_cast<int>(savedSearchCriteria_.size()) ? savedSearchCriteria_[row] : wxString();
+}
+
+void ViewerFrame::EndSearch()
+{
+    criteria_.clear();
+    searchList_->SetSelection(wxNOT_FOUND);
+    ShowStatus(_("Has been deleted the search criteria"));
+}
+
+bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
+{
+    if (EditModeGuard::IsBatchEditorOpen()) {
+        wxMessageBox(_("Close [Edit] mode"), _("Message"), wxOK | wxCENTRE);
+        return true;
+    }
+    ShowStatus(wxString());
+    if (choices.empty())
+        return false;
+    wxString chosen = choices[0];
+    if (choices.size() > 1) {
+        MemoSingleSelect chooser(choices, this);
+        chooser.ShowModal();
+        if (!chooser.resultFlag)
+            return true;
+        chosen = chooser.resultLine;
+    }
+    // The entry as stored now: gone when it was deleted or its time changed
+    // since the view read it.
+    wxString stored;
+    if (!index_.FindStoredEntry(chosen, stored))
+        return true;
+    if (auto* open = dynamic_cast<P_QuenvarMemo*>(editorSlot_.Get()))
+        open->EditRecord(stored);
+    editorSlot_.ShowOrCreate([this, &stored] {
+        auto* editor = new P_QuenvarMemo(this);
+        editor->EditRecord(stored);
+        return editor;
+    });
+    return true;
+}
+
+bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)
+{
+    wxArrayString lines = index_.ReadSettingLines();
+    CurrentFrameSize::AddLines(lines, GetSize());
+    dialog.LoadSettingLines(lines);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return false;
+    if (!index_.WriteSettingLines(dialog.resultLines))
+        wxMessageBox(_("The settings could not be saved."), _("Message"), wxOK | wxCENTRE);
+    return true;
+}
+
+void ViewerFrame::ToggleTwoScreens()
+{
+    twoScreens_ = !twoScreens_;
+    const wxSize size = GetSize();
+    if (twoScreens_) {
+        const int room = wxDisplay(this).GetClientArea().GetRight() - GetPosition().x + 1;
+        widenedBy_ = std::max(0, std::min(screen1_->GetSize().x, room - size.x));
+    }
+    screen2_->Show(twoScreens_);
+    SetSize(size.x + (twoScreens_ ? widenedBy_ : -widenedBy_), size.y);
+    if (!twoScreens_)
+        widenedBy_ = 0;
+    screen1_->GetParent()->Layout();
+}
