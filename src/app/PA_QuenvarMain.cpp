@@ -14,6 +14,7 @@
 #include "editor/P_QuenvarMemo.h"
 #include "grids/P_Saijiki.h"
 #include "viewers/P_ViewDiary.h"
+#include "viewers/P_ViewToki.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -71,6 +72,8 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     ShowVersion();
     if (settings_.startMemo == "ON")
         OpenMemo();
+    if (settings_.startToki == "ON")
+        OpenToki();
     if (settings_.startDiary == "ON")
         OpenDiary();
     if (settings_.startSaijiki == "ON")
@@ -92,6 +95,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnDiary;
     case CmdSaijiki:
         return &PA_QuenvarMain::OnSaijiki;
+    case CmdTokiDiary:
+        return &PA_QuenvarMain::OnTokiDiary;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
     case CmdSetting:
@@ -321,6 +326,16 @@ void PA_QuenvarMain::OpenSaijiki()
 void PA_QuenvarMain::OnSaijiki(wxCommandEvent&)
 {
     OpenSaijiki();
+}
+
+void PA_QuenvarMain::OpenToki()
+{
+    (new P_ViewToki(this))->Show();
+}
+
+void PA_QuenvarMain::OnTokiDiary(wxCommandEvent&)
+{
+    OpenToki();
 }
 
 void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)

@@ -71,6 +71,9 @@ private:
     // The almanac this window opened, shown again while it is open.
     void OpenSaijiki();
     void OnSaijiki(wxCommandEvent& event);
+    // A new chronological view at every use.
+    void OpenToki();
+    void OnTokiDiary(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     // Closing the main window closes the entry editors first, each asking
     // about its unsaved entry; Cancel in any of them keeps the program open.

@@ -1,18 +1,13 @@
 #include "viewers/DayBook.h"
 
 #include "services/Index.h"
-#include "viewers/ViewerSettings.h"
 
 #include <wx/intl.h>
 
 bool DayBook::Load(Index& index)
 {
-    settings = index.ReadSettingLines();
-    monthFiles = index.ListDataFiles(settings);
-    viewSettings = ViewerSettings::Usable(index.ListViewSettingLines(settings));
-    if (monthFiles.empty())
+    if (!DiaryRead::Load(index))
         return false;
-    index.LoadRecordLines(monthFiles, records);
     Activate(records);
     return true;
 }

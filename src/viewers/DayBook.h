@@ -2,6 +2,7 @@
 #define QUENVAR_VIEWERS_DAYBOOK_H
 
 #include "viewers/DiaryDays.h"
+#include "viewers/DiaryRead.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -10,11 +11,10 @@ class Index;
 
 // What a day view has read and how it turns two dates into two pages; no
 // window here, so the bench and the tests run it as the view does.
-class DayBook {
+class DayBook : public DiaryRead {
 public:
-    // Reads the settings, and with month files registered every record,
-    // the date list and the groups. False when no month file is registered:
-    // then only the settings, the month files and the view settings are new.
+    // Reads the diary (see DiaryRead), and with month files registered
+    // builds the date list and the groups from every record.
     bool Load(Index& index);
 
     // Makes `active` (all records, or a search's results) what the date list
@@ -33,11 +33,6 @@ public:
     // The not-found page in the view's colours.
     wxString NotFoundPage(Index& index) const;
 
-    wxArrayString settings;
-    // Usable view settings (see ViewerSettings::Usable).
-    wxArrayString viewSettings;
-    wxArrayString monthFiles;
-    wxArrayString records;
     DiaryDays days;
 };
 

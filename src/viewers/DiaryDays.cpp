@@ -7,11 +7,7 @@
 
 const wxString DiaryDays::NoDate = "NO";
 
-namespace {
-
-// The "YYYY/MM/DD" part of each record's time; empty where the time does
-// not read as a date.
-std::vector<wxString> DatesOf(const wxArrayString& records)
+std::vector<wxString> DiaryDays::DatesOf(const wxArrayString& records)
 {
     const Config model;
     const wxString time("time");
@@ -24,8 +20,6 @@ std::vector<wxString> DatesOf(const wxArrayString& records)
     }
     return dates;
 }
-
-}  // namespace
 
 void DiaryDays::Build(const wxArrayString& records)
 {

@@ -15,6 +15,10 @@
 // as a date is left out, so no impossible date is ever listed.
 class DiaryDays {
 public:
+    // The "YYYY/MM/DD" part of each record's time, in record order; empty
+    // where the time does not read as a date.
+    static std::vector<wxString> DatesOf(const wxArrayString& records);
+
     // "NO": the second date when there is none; it matches no entry.
     static const wxString NoDate;
 

@@ -97,7 +97,7 @@ void P_ViewDiary::BuildTools()
 P_ViewDiary::Handler P_ViewDiary::HandlerOf(Command command)
 {
     static const Handler handlers[CommandCount] = {
-        &P_ViewDiary::OnRecordingFixes, &P_ViewDiary::OnReload, nullptr /* export */,
+        &P_ViewDiary::OnRecordingFixes, &P_ViewDiary::OnReload, &P_ViewDiary::OnExport,
         &P_ViewDiary::OnPageSetup, &P_ViewDiary::OnPrintPreview, &P_ViewDiary::OnPrint,
         &P_ViewDiary::OnPreviousYear, &P_ViewDiary::OnNextYear, &P_ViewDiary::OnPreviousMonth,
         &P_ViewDiary::OnNextMonth, &P_ViewDiary::OnPreviousWeek, &P_ViewDiary::OnNextWeek,
@@ -115,7 +115,6 @@ void P_ViewDiary::BindCommands()
         const Handler handler = HandlerOf(command);
         if (handler)
             Bind(wxEVT_MENU, handler, this, CommandId(command));
-        // Export comes alive with the export dialog.
         GetMenuBar()->Enable(CommandId(command), handler != nullptr);
     }
     DatePicker()->Bind(wxEVT_DATE_CHANGED, &P_ViewDiary::OnDateChanged, this);

@@ -75,6 +75,7 @@ private:
     void OnSavedSearch(wxCommandEvent& event);
     void OnRecordingFixes(wxCommandEvent& event);
     void OnReload(wxCommandEvent& event);
+    void OnExport(wxCommandEvent& event);
     void OnPageSetup(wxCommandEvent& event);
     void OnPrintPreview(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);

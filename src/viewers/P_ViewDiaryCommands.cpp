@@ -73,6 +73,11 @@ void P_ViewDiary::OnClearSearch(wxCommandEvent&)
     EndSearch();
 }
 
+void P_ViewDiary::OnExport(wxCommandEvent&)
+{
+    ExportEntries(book_.records);
+}
+
 void P_ViewDiary::OnPageSetup(wxCommandEvent&)
 {
     Printer()->PageSetup();

@@ -4,6 +4,7 @@
 #include "common/EditModeGuard.h"
 #include "common/Pictures.h"
 #include "common/SavedSearches.h"
+#include "designio/VelmoraExport.h"
 #include "editor/P_QuenvarMemo.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
@@ -173,6 +174,14 @@ bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
         return editor;
     });
     return true;
+}
+
+void ViewerFrame::ExportEntries(const wxArrayString& all)
+{
+    VelmoraExport dialog(criteria_.empty() ? all : searchResults_, this);
+    dialog.ShowModal();
+    if (dialog.resultFlag)
+        ShowStatus("Finished Export");
 }
 
 bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)

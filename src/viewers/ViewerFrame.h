@@ -65,6 +65,10 @@ protected:
     // entry is no longer stored. False when there is no entry to offer.
     bool OpenForEditing(const wxArrayString& choices);
 
+    // The export dialog over the search's results while a search is
+    // active (also when it matched nothing), else over `all`.
+    void ExportEntries(const wxArrayString& all);
+
     // Runs the view's settings dialog on the settings file and the present
     // size; on OK stores its lines. Whether it was confirmed.
     bool RunSettings(ViewSettingDialog& dialog);

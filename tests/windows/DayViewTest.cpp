@@ -4,6 +4,7 @@
 
 #include "common/EditModeGuard.h"
 #include "common/HtmlViewSimpleSearch.h"
+#include "designio/VelmoraExport.h"
 #include "editor/P_QuenvarMemo.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
@@ -12,6 +13,7 @@
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
 #include <wx/print.h>
 #include <wx/textctrl.h>
 
@@ -157,6 +159,12 @@ TEST_F(DayViewTest, ASearchListsTheMatchingDatesUntilItIsCleared)
     view->SearchList()->ProcessWindowEvent(click);
     EXPECT_EQ(Status(), "Number of searches: 2");
     EXPECT_EQ(view->DateList()->GetCount(), 2u);
+
+    // Export offers the search's results; closed without an export, nothing
+    // is said.
+    EXPECT_TRUE(view->GetMenuBar()->IsEnabled(view->CommandId(P::CmdExport)));
+    wxTEST_DIALOG(Run(P::CmdExport), DialogScript<VelmoraExport>([](VelmoraExport&) {}));
+    EXPECT_EQ(Status(), "Number of searches: 2");
 }
 
 TEST_F(DayViewTest, AConfirmedSettingIsStoredAndTheSameDateShownAgain)

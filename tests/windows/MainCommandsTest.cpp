@@ -1,6 +1,7 @@
 #include "app/CatalogLoader.h"
 #include "app/PA_QuenvarMain.h"
 #include "viewers/P_ViewDiary.h"
+#include "viewers/P_ViewToki.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "grids/P_Saijiki.h"
 #include "app/VelmoraLanguage.h"
@@ -89,8 +90,9 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
-                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki};
-    const M::Command disabled[] = {M::CmdTokiDiary, M::CmdGridTextFile,
+                                  M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki,
+                                  M::CmdTokiDiary};
+    const M::Command disabled[] = {M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList,
                                    M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
@@ -411,6 +413,24 @@ TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)
     EXPECT_EQ(fromCommand, 1);
     EXPECT_EQ(atStart, 1);
     EXPECT_EQ(OpenFrames<P_Saijiki>(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainCommandsTest, RaziRararOpensANewChronologicalViewEachTime)
+{
+    Run(PA_QuenvarMain::CmdTokiDiary);
+    Run(PA_QuenvarMain::CmdTokiDiary);
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<P_ViewToki*>(window)) {
+            ++count;
+            window->Destroy();
+        }
+    wxTheApp->Yield();
+    EXPECT_EQ(count, 2);
 }
 
 }  // namespace

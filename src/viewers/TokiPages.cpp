@@ -1,0 +1,124 @@
+#include "viewers/TokiPages.h"
+
+#include "model/Function.h"
+#include "viewers/DiaryDays.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const long MaxAddedStep = 10;
+const long FirstTableYear = 1900;
+const long LastTableYear = 2099;
+
+}  // namespace
+
+void TokiPages::SetStarts(long s1, long s2)
+{
+    s1_ = s1;
+    s2_ = s2;
+}
+
+TokiPages::Range TokiPages::PageAt(long start) const
+{
+    const long first = start < 0 ? length_ : std::min(start, length_);
+    return Range{static_cast<size_t>(first), static_cast<size_t>(std::min(step_, length_ - first))};
+}
+
+void TokiPages::AdvanceScreen1(long by)
+{
+    s1_ += by;
+    if (s1_ > length_ - 1)
+        s1_ = std::max(0L, length_ - step_);
+}
+
+void TokiPages::AdvanceScreen2(long by, long floor)
+{
+    s2_ += by;
+    if (s2_ > length_ - 1) {
+        const long end = floor + length_ - step_;
+        s2_ = end < 0 ? floor : end;
+    }
+}
+
+void TokiPages::FirstPage()
+{
+    SetStarts(0, step_);
+}
+
+void TokiPages::BackOne()
+{
+    SetStarts(std::max(0L, s1_ - 1), std::max(step_, s2_ - 1));
+}
+
+void TokiPages::ForwardOne()
+{
+    AdvanceScreen1(1);
+    AdvanceScreen2(1, step_);
+}
+
+void TokiPages::LatestPage(size_t all)
+{
+    AdvanceScreen1(static_cast<long>(all));
+    AdvanceScreen2(static_cast<long>(all), step_);
+}
+
+void TokiPages::PreviousPage(bool twoScreens)
+{
+    const long by = twoScreens ? 2 * step_ : step_;
+    SetStarts(std::max(0L, s1_ - by), std::max(step_, s2_ - by));
+}
+
+void TokiPages::NextPage(bool twoScreens)
+{
+    const long by = twoScreens ? 2 * step_ : step_;
+    AdvanceScreen1(by);
+    AdvanceScreen2(by, step_);
+}
+
+void TokiPages::AddOne()
+{
+    step_ = std::min(step_ + 1, MaxAddedStep);
+    s2_ = s1_ + step_;
+}
+
+void TokiPages::SubtractOne()
+{
+    step_ = std::max(step_ - 1, 1L);
+    s2_ = s1_ + step_;
+}
+
+void TokiPages::BuildDateTable(const wxArrayString& list)
+{
+    if (list.empty())
+        return;
+    dates_.clear();
+    table_.clear();
+    const std::vector<wxString> dates = DiaryDays::DatesOf(list);
+    const Function f;
+    for (size_t i = 0; i < dates.size(); ++i) {
+        const wxString& date = dates[i];
+        if (date.empty() || (!dates_.empty() && dates_.Last() == date))
+            continue;
+        dates_.push_back(date);
+        long number = 0;
+        f.ParseDateNumber(date, number);
+        const long year = number / 10000;
+        if (year >= FirstTableYear && year <= LastTableYear)
+            table_[number] = static_cast<int>(i);
+    }
+}
+
+wxArrayString TokiPages::NewestFirst() const
+{
+    wxArrayString sorted = dates_;
+    std::sort(sorted.begin(), sorted.end(), std::greater<wxString>());
+    return sorted;
+}
+
+int TokiPages::FindDate(long year, long month, long day) const
+{
+    const auto found = table_.find(year * 10000 + month * 100 + day);
+    return found == table_.end() ? -1 : found->second;
+}

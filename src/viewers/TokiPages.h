@@ -1,0 +1,68 @@
+#ifndef QUENVAR_VIEWERS_TOKIPAGES_H
+#define QUENVAR_VIEWERS_TOKIPAGES_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <cstddef>
+#include <unordered_map>
+
+// The chronological view's paging without its window: where each screen
+// starts in the active list, how many entries a page holds, the moves with
+// their clamps at the ends, and the table that finds a date's first entry.
+class TokiPages {
+public:
+    // The first position and number of entries of one page.
+    struct Range {
+        size_t first;
+        size_t count;
+    };
+
+    // Makes the active list `length` entries long; positions stay.
+    void SetLength(size_t length) { length_ = static_cast<long>(length); }
+    // Entries per page; anything below 1 counts as 5.
+    void SetStep(long step) { step_ = step < 1 ? DefaultStep : step; }
+    long Step() const { return step_; }
+    long Start1() const { return s1_; }
+    long Start2() const { return s2_; }
+    void SetStarts(long s1, long s2);
+
+    // The page from `start`: none when it starts at or past the end.
+    Range PageAt(long start) const;
+
+    // Moves. `all` is the number of all entries (also during a search).
+    void FirstPage();
+    void BackOne();
+    void ForwardOne();
+    void LatestPage(size_t all);
+    void PreviousPage(bool twoScreens);
+    void NextPage(bool twoScreens);
+    // One more or one fewer entry a page (1 to 10); screen 2 follows
+    // screen 1.
+    void AddOne();
+    void SubtractOne();
+
+    // Rebuilds the distinct dates and the date table from `list`; nothing
+    // changes when it is empty. A record whose time is no date is left out;
+    // a date outside 1900 to 2099 is listed but has no place in the table.
+    void BuildDateTable(const wxArrayString& list);
+    const wxArrayString& Dates() const { return dates_; }
+    wxArrayString NewestFirst() const;
+    // The position of the date's first entry, or -1.
+    int FindDate(long year, long month, long day) const;
+
+    static const long DefaultStep = 5;
+
+private:
+    void AdvanceScreen1(long by);
+    void AdvanceScreen2(long by, long floor);
+
+    long length_ = 0;
+    long step_ = DefaultStep;
+    long s1_ = 0;
+    long s2_ = 0;
+    wxArrayString dates_;
+    std::unordered_map<long, int> table_;
+};
+
+#endif

@@ -1,0 +1,186 @@
+#include "DayViewFixture.h"
+#include "DialogScript.h"
+
+#include "common/HtmlViewSimpleSearch.h"
+#include "viewers/HtmlWindow.h"
+#include "viewers/P_SettingViewToki.h"
+#include "viewers/P_ViewToki.h"
+
+#include <wx/datectrl.h>
+#include <wx/listbox.h>
+#include <wx/button.h>
+#include <wx/print.h>
+#include <wx/spinctrl.h>
+#include <wx/textctrl.h>
+
+#include <string>
+
+namespace {
+
+using T = P_ViewToki;
+
+class TokiViewTest : public DayViewFixture {
+protected:
+    // Entries 1000 to 1000 + count - 1, one a day from 2012/03/01.
+    void WriteDays(int count)
+    {
+        std::vector<Entry> entries;
+        for (int i = 0; i < count; ++i) {
+            const wxDateTime day = wxDateTime(1, wxDateTime::Mar, 2012) + wxDateSpan::Days(i);
+            entries.push_back({std::to_string(1000 + i), day.Format("%Y/%m/%d (%a) 10:00:00").utf8_string(),
+                               "entry " + std::to_string(i)});
+        }
+        Write(entries);
+    }
+    T& OpenToki()
+    {
+        toki = new P_ViewToki(nullptr);
+        toki->Show();
+        wxTheApp->Yield();
+        return *toki;
+    }
+    void Do(T::Command command)
+    {
+        wxCommandEvent event(wxEVT_MENU, toki->CommandId(command));
+        event.SetEventObject(toki);
+        toki->ProcessWindowEvent(event);
+    }
+    std::string Starts() const
+    {
+        return std::to_string(toki->Pages().Start1()) + "," + std::to_string(toki->Pages().Start2());
+    }
+    std::string Ids1() const { return searchdata::Ids(toki->Screen1Records()); }
+    std::string Status(int field) const { return toki->GetStatusBar()->GetStatusText(field).utf8_string(); }
+
+    P_ViewToki* toki = nullptr;
+};
+
+TEST_F(TokiViewTest, OpensOnTheLatestPageAndPagesThroughTheStream)
+{
+    WriteDays(12);
+    OpenToki();
+    EXPECT_EQ(Starts(), "7,12");
+    EXPECT_EQ(Ids1(), "1007,1008,1009,1010,1011");
+    EXPECT_TRUE(toki->Screen2Records().empty());
+    EXPECT_EQ(Status(1), "Display: 5");
+    EXPECT_EQ(toki->DateList()->GetString(0), "2012/03/12");
+
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        Do(T::CmdPreviousPage);
+        seen.push_back(Starts());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"2,7", "0,5", "0,5"}));
+
+    Do(T::CmdLatestPage);
+    seen.clear();
+    for (int i = 0; i < 5; ++i) {
+        Do(T::CmdForwardOne);
+        seen.push_back(Starts());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"8,12", "9,12", "10,12", "11,12", "7,12"}));
+
+    Do(T::CmdFirstPage);
+    Do(T::CmdTwoScreens);
+    EXPECT_TRUE(toki->Screen2()->IsShown());
+    Do(T::CmdNextPage);
+    EXPECT_EQ(Starts(), "10,12");
+    EXPECT_EQ(Ids1(), "1010,1011");
+}
+
+TEST_F(TokiViewTest, ThePageCountChangesUntilTheNextLoad)
+{
+    WriteDays(12);
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("VIEW_STEP=15", ',')));
+    OpenToki();
+    EXPECT_EQ(Status(1), "Display: 15");
+    Do(T::CmdAddOne);
+    EXPECT_EQ(toki->Pages().Step(), 10);
+    EXPECT_EQ(Status(1), "Display: 10");
+    for (int i = 0; i < 12; ++i)
+        Do(T::CmdSubtractOne);
+    EXPECT_EQ(toki->Pages().Step(), 1);
+    EXPECT_EQ(toki->Screen1Records().size(), 1u);
+    Do(T::CmdReload);
+    EXPECT_EQ(toki->Pages().Step(), 15);
+
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("VIEW_STEP=none", ',')));
+    Do(T::CmdReload);
+    EXPECT_EQ(toki->Pages().Step(), 5) << "a step that is no number takes the default";
+}
+
+TEST_F(TokiViewTest, APickedDateShowsTheStreamFromItsFirstEntry)
+{
+    Write({{"1", "2012/03/04 (Sun) 08:00:00", "a"}, {"2", "2012/03/04 (Sun) 09:00:00", "b"},
+           {"3", "2012/03/05 (Mon) 08:00:00", "c"}, {"4", "1850/01/01 (Tue) 08:00:00", "old"},
+           {"5", "2150/12/31 (Thu) 08:00:00", "far"}});
+    OpenToki();
+    EXPECT_EQ(wxJoin(toki->DateList()->GetStrings(), ','), "2150/12/31,2012/03/05,2012/03/04,1850/01/01");
+    wxCommandEvent select(wxEVT_LISTBOX, toki->DateList()->GetId());
+    select.SetEventObject(toki->DateList());
+    select.SetString("2012/03/04");
+    toki->DateList()->ProcessWindowEvent(select);
+    EXPECT_EQ(Starts(), "1,6") << "the month files stand in order: 1850's first";
+    EXPECT_EQ(Ids1(), "1,2,3,5");
+
+    toki->DatePicker()->SetValue(wxDateTime(1, wxDateTime::Jan, 1850));
+    toki->ShowPickedDate();
+    EXPECT_TRUE(toki->Screen1()->ToText().Contains("The target was not found."));
+    EXPECT_EQ(Starts(), "1,6") << "the positions stay";
+}
+
+TEST_F(TokiViewTest, SearchesShowTheirResultsUntilCleared)
+{
+    WriteDays(12);
+    OpenToki();
+    wxTEST_DIALOG(Do(T::CmdSimpleSearch), DialogScript<HtmlViewSimpleSearch>([](HtmlViewSimpleSearch& dialog) {
+                      dialog.Form().AnyWords()->ChangeValue("1 3");
+                      dialog.OnSearch();
+                  }));
+    EXPECT_EQ(Status(0), "Number of searches: 4");
+    EXPECT_EQ(Ids1(), "1001,1003,1010,1011");
+    EXPECT_EQ(toki->DateList()->GetCount(), 4u);
+    Do(T::CmdClearSearch);
+    EXPECT_EQ(Status(0), "Has been deleted the search criteria");
+    EXPECT_EQ(Ids1(), "1001,1003,1010,1011") << "the page stays until the next move";
+    EXPECT_EQ(toki->DateList()->GetCount(), 12u);
+}
+
+TEST_F(TokiViewTest, AConfirmedSettingIsStoredAndReadAgain)
+{
+    WriteDays(12);
+    OpenToki();
+    wxTEST_DIALOG(Do(T::CmdSetting), DialogScript<P_SettingViewToki>([](P_SettingViewToki& dialog) {
+                      dialog.StepSpin()->SetValue(3);
+                      ClickOn(dialog.OKButton());
+                  }));
+    EXPECT_NE(work.Read("velmora/velmora.cfg").find("VIEW_STEP=3\n"), std::string::npos);
+    EXPECT_EQ(toki->Pages().Step(), 3);
+    EXPECT_EQ(Starts(), "9,12");
+}
+
+TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
+{
+    const auto previews = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+        return count;
+    };
+    OpenToki();
+    Do(T::CmdPrintPreviewAll);
+    Do(T::CmdPrintPreview);
+    Do(T::CmdPrint);
+    EXPECT_EQ(previews(), 0);
+    toki->Destroy();
+    wxTheApp->Yield();
+
+    WriteDays(3);
+    OpenToki();
+    Do(T::CmdPrintPreviewAll);
+    Do(T::CmdPrintPreview);
+    wxTheApp->Yield();
+    EXPECT_EQ(previews(), 2);
+}
+
+}  // namespace
