@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -181,6 +182,15 @@ TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
     Do(T::CmdPrintPreview);
     wxTheApp->Yield();
     EXPECT_EQ(previews(), 2);
+    // Closed as a user closes them, which also ends their hold on the other
+    // windows.
+    std::vector<wxWindow*> open;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxPreviewFrame*>(window))
+            open.push_back(window);
+    for (wxWindow* preview : open)
+        preview->Close(true);
+    wxTheApp->Yield();
 }
 
 }  // namespace
