@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -176,18 +177,33 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
     }
 }
 
-TEST_F(EntryRoadTest, AMonthFileThatCannotBeReadWholeIsNeverRewritten)
+TEST_F(EntryRoadTest, AMonthFileThatMayNotBeRewrittenIsNamedAndLeftAlone)
 {
-    const std::string damaged = work.Read(march) + "5" + BEL + "1002" + BEL + "2024/03/20 (Wed) 10:00:00" + BEL +
-                                "\xFF broken" + BEL + "\n";
-    work.Write(march, damaged);
-    for (const EntryDraft& draft : {Draft(EntryDraft::Kind::NewAtTime, March5, "New"),
-                                    Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")}) {
-        const EntrySaveResult result = Index().SaveEntry(draft);
-        EXPECT_FALSE(result.stored);
-        EXPECT_EQ(result.failure, EntrySaveFailure::DamagedFile);
-        EXPECT_EQ(result.file, Abs(march));
-        EXPECT_EQ(work.Read(march), damaged);
+    const std::string clean = work.Read(march);
+    const std::string damaged = clean + "5" + BEL + "1002" + BEL + "2024/03/20 (Wed) 10:00:00" + BEL + "\xFF broken" +
+                                BEL + "\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        mode_t mode;
+        EntrySaveFailure failure;
+    } cases[] = {
+        {"damaged", damaged, 0644, EntrySaveFailure::DamagedFile},
+        {"write-protected", clean, 0444, EntrySaveFailure::WriteProtected},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        work.Write(march, c.bytes);
+        ASSERT_EQ(::chmod(work.Path(march).c_str(), c.mode), 0);
+        for (const EntryDraft& draft : {Draft(EntryDraft::Kind::NewAtTime, March5, "New"),
+                                        Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")}) {
+            const EntrySaveResult result = Index().SaveEntry(draft);
+            EXPECT_FALSE(result.stored);
+            EXPECT_EQ(result.failure, c.failure);
+            EXPECT_EQ(result.file, Abs(march));
+            EXPECT_EQ(work.Read(march), c.bytes);
+        }
+        ASSERT_EQ(::chmod(work.Path(march).c_str(), 0644), 0);
     }
     EXPECT_EQ(LastId(), "1005");
 }
