@@ -2,6 +2,7 @@
 #include "SyntheticDiary.h"
 
 #include "designio/ExportFile.h"
+#include "designio/ImportPass.h"
 
 #include "model/Config.h"
 #include "model/FieldMarks.h"
@@ -300,6 +301,27 @@ int Run(const Options& options)
     }
 
     std::printf("peak memory with the exports: %.1f MB\n", Megabytes(PeakMemory()));
+
+    // The whole diary imported from its record-format export into a new,
+    // empty diary beside it. Run once: every run would add the entries.
+    {
+        ExportOptions recordFormat;
+        recordFormat.format = "Quenvar-Format";
+        const wxArrayString exported = wxSplit(ExportText(recordFormat, wxString()).Build(lines), '\n', 0);
+        const fs::path other = work / "imported";
+        fs::create_directories(other, error);
+        if (!Config().CreateDiary(wxString(other.c_str()))) {
+            std::fprintf(stderr, "could not make the diary to import into\n");
+        } else {
+            ImportOptions importOptions;
+            importOptions.format = "Quenvar-Format";
+            ImportPass::Result imported;
+            report.Line("import the whole diary (record format)",
+                        Median(1, [&] { imported = ImportPass(exported, importOptions).Save(); }), 5.0);
+            if (!imported.ok)
+                std::fprintf(stderr, "the import failed: %s\n", imported.message.utf8_str().data());
+        }
+    }
 
     if (!options.keep) {
         chdir("/");

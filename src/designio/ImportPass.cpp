@@ -5,6 +5,7 @@
 #include "designio/ImportTime.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
+#include "model/DiaryLock.h"
 #include "model/KeywordField.h"
 #include "model/MonthFileName.h"
 #include "services/Index.h"
@@ -68,6 +69,9 @@ ImportPass::Result ImportPass::Run(bool save)
     ImportReader reader(lines_, options_.format);
     previous_ = wxDateTime();
     offsetSeconds_ = 0;
+    storedKeys_.clear();
+    batchOrder_.clear();
+    batches_.clear();
     if (!reader.IsKnownFormat()) {
         result.message = _("This format cannot be imported.");
         return result;
@@ -84,6 +88,7 @@ ImportPass::Result ImportPass::Run(bool save)
         Entry entry;
         if (!Prepare(raw, entry, problem)) {
             stopped = true;
+            problem = wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
             break;
         }
         if (!save) {
@@ -91,27 +96,41 @@ ImportPass::Result ImportPass::Run(bool save)
             ++result.entries;
         } else if (HoldsAlready(entry)) {
             ++result.skipped;
-        } else if (Store(entry, id + 1, problem)) {
-            ++id;
-            ++result.entries;
         } else {
-            stopped = true;
-            break;
+            const wxString month = MonthFileName::Of(entry.time);
+            MonthBatch& batch = batches_[month];
+            if (batch.count == 0) {
+                batch.time = entry.time;
+                batch.firstEntry = number;
+                batchOrder_.push_back(month);
+            }
+            batch.text += RecordLine(entry, ++id);
+            ++batch.count;
+            storedKeys_[month].insert(SamenessKey(entry.time, entry.weather, entry.theme, entry.diary,
+                                                  entry.keywords, entry.hyperlink));
         }
-    }
-    if (stopped)
-        problem = wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
-    if (save && result.entries > 0 && !model_.WriteDataLastId(id) && !stopped) {
-        stopped = true;
-        problem = _("The last identifier could not be written to the settings.");
     }
     if (!stopped && reader.FailedLine() > 0) {
         stopped = true;
-        problem = wxString::Format(_("Line %d does not begin an entry of this format."), static_cast<int>(reader.FailedLine()));
+        problem = wxString::Format(_("Line %d does not begin an entry of this format."),
+                                   static_cast<int>(reader.FailedLine()));
+    }
+    int stopEntry = number;
+    if (save) {
+        // Entries read before a failure are stored all the same; identifiers
+        // are never given twice, so the counter moves past every one used.
+        if (!WriteBatches(result.entries, stopEntry)) {
+            stopped = true;
+            problem = _("The entry could not be stored.");
+        }
+        if (id > 0 && !batches_.empty() && !model_.WriteDataLastId(id) && !stopped) {
+            stopped = true;
+            problem = _("The last identifier could not be written to the settings.");
+        }
     }
     if (stopped) {
         result.message = save ? wxString::Format(_("%d of the entries were imported; stopped at entry %d.\n%s"),
-                                                 result.entries, number, problem)
+                                                 result.entries, stopEntry, problem)
                               : problem;
         return result;
     }
@@ -121,6 +140,33 @@ ImportPass::Result ImportPass::Run(bool save)
     }
     result.ok = true;
     return result;
+}
+
+bool ImportPass::WriteBatches(int& stored, int& stopEntry) const
+{
+    Index index;
+    const DiaryLock lock(index.diaryFolder);
+    // The new months are registered in one rewrite of the settings, not
+    // one rewrite each.
+    const wxArrayString listed = index.ListDataFiles(index.ReadSettingLines());
+    wxArrayString newMonths;
+    for (const wxString& month : batchOrder_)
+        if (listed.Index(month) == wxNOT_FOUND)
+            newMonths.Add("NEW_GEN_DATA_FILE=" + month);
+    if (!newMonths.empty() && !index.WriteSettingLines(newMonths)) {
+        stopEntry = batches_.at(batchOrder_.front()).firstEntry;
+        return false;
+    }
+    for (const wxString& month : batchOrder_) {
+        const MonthBatch& batch = batches_.at(month);
+        const wxString path = index.PrepareMonthFile(batch.time);
+        if (path.empty() || !index.AppendTextFile(path, batch.text)) {
+            stopEntry = batch.firstEntry;
+            return false;
+        }
+        stored += batch.count;
+    }
+    return true;
 }
 
 bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& problem)
@@ -178,37 +224,48 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     return block;
 }
 
-bool ImportPass::HoldsAlready(const Entry& entry) const
+wxString ImportPass::SamenessKey(const wxString& time, const wxString& weather, const wxString& theme,
+                                 const wxString& diary, const wxString& keywords, const wxString& hyperlink) const
+{
+    wxString key;
+    for (const wxString* field : {&time, &weather, &theme, &diary, &keywords, &hyperlink})
+        key << *field << FieldMarks::FieldEnd;
+    return key;
+}
+
+bool ImportPass::HoldsAlready(const Entry& entry)
 {
     // Importing the same record file twice adds nothing the second time:
     // a stored line equal in everything but its identifier and picture
     // names is that entry.
     if (options_.format != ExportFormat::RecordFormat)
         return false;
-    for (const wxString& stored : model_.ReadRecordLines(MonthFileName::Of(entry.time))) {
-        if (model_.GetRecordField(stored, L"time") == entry.time &&
-            model_.GetRecordField(stored, L"weather") == entry.weather &&
-            model_.GetRecordField(stored, L"theme") == entry.theme &&
-            model_.GetRecordField(stored, L"diary") == entry.diary &&
-            model_.GetRecordField(stored, L"key") == entry.keywords &&
-            model_.GetRecordField(stored, L"hyperlink") == entry.hyperlink)
-            return true;
+    const wxString month = MonthFileName::Of(entry.time);
+    auto known = storedKeys_.find(month);
+    if (known == storedKeys_.end()) {
+        std::set<wxString>& keys = storedKeys_[month];
+        for (const wxString& stored : model_.ReadRecordLines(month))
+            keys.insert(SamenessKey(model_.GetRecordField(stored, L"time"), model_.GetRecordField(stored, L"weather"),
+                                    model_.GetRecordField(stored, L"theme"), model_.GetRecordField(stored, L"diary"),
+                                    model_.GetRecordField(stored, L"key"),
+                                    model_.GetRecordField(stored, L"hyperlink")));
+        known = storedKeys_.find(month);
     }
-    return false;
+    return known->second.count(SamenessKey(entry.time, entry.weather, entry.theme, entry.diary, entry.keywords,
+                                           entry.hyperlink)) > 0;
 }
 
-bool ImportPass::Store(Entry& entry, long id, wxString& problem)
+wxString ImportPass::RecordLine(const Entry& entry, long id) const
 {
     const wxString idText = wxString::Format("%ld", id);
-    Index index;
-    if (options_.images && options_.changeImageSetting && options_.photoSize > 200)
-        entry.position = "C";
-    else if (options_.images && options_.changeImageSetting)
-        entry.position = options_.position;
+    wxString position = entry.position;
+    if (options_.images && options_.changeImageSetting)
+        position = options_.photoSize > 200 ? "C" : options_.position;
     wxString storedImage;
     wxString storedOrg;
     if (options_.images && IsBareFileName(entry.image) && IsBareFileName(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {
+        Index index;
         const int size = options_.changeImageSetting ? options_.photoSize
                          : options_.format == ExportFormat::RecordFormat ? -1
                                                                          : 200;
@@ -220,19 +277,15 @@ bool ImportPass::Store(Entry& entry, long id, wxString& problem)
         }
     }
     wxArrayString fields;
-    fields.Add("Quenvar_Id=" + idText);
-    fields.Add("Quenvar_Time=" + entry.time);
-    fields.Add("Quenvar_Weather=" + entry.weather);
-    fields.Add("Quenvar_Theme=" + entry.theme);
-    fields.Add("Quenvar_Diary=" + entry.diary);
-    fields.Add("Quenvar_Keyword=" + entry.keywords);
-    fields.Add("Quenvar_Position=" + entry.position);
-    fields.Add("Quenvar_Imagelin=" + storedImage);
-    fields.Add("Quenvar_Imageorg=" + storedOrg);
-    fields.Add("Quenvar_Hyperlink=" + entry.hyperlink);
-    if (index.AppendEntry(fields).empty()) {
-        problem = _("The entry could not be stored.");
-        return false;
-    }
-    return true;
+    fields.Add(L"Quenvar_Id=" + idText);
+    fields.Add(L"Quenvar_Time=" + entry.time);
+    fields.Add(L"Quenvar_Weather=" + entry.weather);
+    fields.Add(L"Quenvar_Theme=" + entry.theme);
+    fields.Add(L"Quenvar_Diary=" + entry.diary);
+    fields.Add(L"Quenvar_Keyword=" + entry.keywords);
+    fields.Add(L"Quenvar_Position=" + position);
+    fields.Add(L"Quenvar_Imagelin=" + storedImage);
+    fields.Add(L"Quenvar_Imageorg=" + storedOrg);
+    fields.Add(L"Quenvar_Hyperlink=" + entry.hyperlink);
+    return model_.BuildRecordLine(fields);
 }

@@ -7,6 +7,10 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <map>
+#include <set>
+#include <vector>
+
 // What the user chose for an import.
 struct ImportOptions {
     wxString format = "Simple-1";
@@ -52,11 +56,31 @@ private:
         wxString time, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
     };
 
+    // The record lines of one month file, appended in one write.
+    struct MonthBatch {
+        wxString time;  // of its first entry, to find and register the file
+        wxString text;
+        int count = 0;
+        int firstEntry = 0;  // its first entry's number in the file
+    };
+
     Result Run(bool save);
     bool Prepare(const struct ImportedEntry& raw, Entry& entry, wxString& problem);
     wxString AnalysisOf(const Entry& entry) const;
-    bool HoldsAlready(const Entry& entry) const;
-    bool Store(Entry& entry, long id, wxString& problem);
+    bool HoldsAlready(const Entry& entry);
+    wxString RecordLine(const Entry& entry, long id) const;
+    // Appends the batches in the order their months came; false at the
+    // first that could not be written (`stopEntry` then names its first
+    // entry), with `stored` counting the entries written before.
+    bool WriteBatches(int& stored, int& stopEntry) const;
+
+    // What makes two entries the same apart from identifier and pictures.
+    wxString SamenessKey(const wxString& time, const wxString& weather, const wxString& theme, const wxString& diary,
+                         const wxString& keywords, const wxString& hyperlink) const;
+
+    std::map<wxString, std::set<wxString>> storedKeys_;  // per month file, read once
+    std::vector<wxString> batchOrder_;
+    std::map<wxString, MonthBatch> batches_;
 
     wxArrayString lines_;
     ImportOptions options_;
