@@ -2,6 +2,7 @@
 
 #include "designio/ExportFormat.h"
 #include "designio/ExportXml.h"
+#include "model/PictureTypes.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 #include "services/Index.h"
@@ -23,14 +24,6 @@ bool IsWriteProtected(const wxString& path)
     if (stat(path.fn_str(), &status) != 0)
         return false;
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || !wxFileName::IsFileWritable(path);
-}
-
-// Picture names come from the records: only a bare file name may reach a
-// path.
-bool IsBareFileName(const wxString& name)
-{
-    return !name.empty() && !name.StartsWith(".") && !name.Contains("/") && !name.Contains("\\") &&
-           !name.Contains("..");
 }
 
 bool CopyInto(const wxString& source, const wxString& target)
@@ -150,10 +143,10 @@ int ExportFile::CopyPictures(const wxArrayString& recordLines) const
         const wxString image = index.GetRecordField(line, "image");
         const wxString original = index.GetRecordField(line, "imageorg");
         wxString sources[2];
-        if (IsBareFileName(image))
+        if (PictureTypes::IsBareName(image))
             sources[0] = image.find("_lin.", 1) != wxString::npos ? index.BuildLinImagePath(id, time, image)
                                                                   : index.BuildPlainImagePath(id, time, image);
-        if (IsBareFileName(original))
+        if (PictureTypes::IsBareName(original))
             sources[1] = index.BuildOrgImagePath(id, time, original);
         const wxString names[2] = {image, original};
         for (int i = 0; i < 2; ++i)

@@ -8,6 +8,7 @@
 #include "model/DiaryLock.h"
 #include "model/KeywordField.h"
 #include "model/MonthFileName.h"
+#include "model/PictureTypes.h"
 #include "services/Index.h"
 
 #include <wx/intl.h>
@@ -15,12 +16,6 @@
 namespace {
 
 const long SameTimeStepSeconds = 10;
-
-// Picture names come from the file: only a bare name may reach a path.
-bool IsBareFileName(const wxString& name)
-{
-    return !name.StartsWith(".") && !name.Contains("/") && !name.Contains("\\") && !name.Contains("..");
-}
 
 }  // namespace
 
@@ -263,7 +258,8 @@ wxString ImportPass::RecordLine(const Entry& entry, long id) const
         position = options_.photoSize > 200 ? "C" : options_.position;
     wxString storedImage;
     wxString storedOrg;
-    if (options_.images && IsBareFileName(entry.image) && IsBareFileName(entry.imageorg) &&
+    auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
+    if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {
         Index index;
         const int size = options_.changeImageSetting ? options_.photoSize

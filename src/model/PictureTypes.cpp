@@ -18,6 +18,12 @@ wxString ExtensionOf(const wxString& path)
 
 }  // namespace
 
+bool PictureTypes::IsBareName(const wxString& name)
+{
+    return !name.empty() && !name.StartsWith(".") && !name.Contains("/") && !name.Contains("\\") &&
+           !name.Contains("..");
+}
+
 bool PictureTypes::IsStorable(const wxString& path)
 {
     const wxString extension = ExtensionOf(path);

@@ -9,6 +9,10 @@
 // any case, and the file chooser's filter made from them.
 namespace PictureTypes {
 
+// Whether a picture name that came from a file (a record, an import) is a
+// bare file name that may be joined to a folder: not empty, no separator,
+// no "..", not hidden.
+bool IsBareName(const wxString& name);
 // Whether the entry's stored pictures can be made from the picture at this
 // path.
 bool IsStorable(const wxString& path);
