@@ -31,8 +31,6 @@ void MemoSettings::Parse(const wxArrayString& lines)
     const SettingValues values(lines);
     for (const auto& k : keys)
         values.Read(k.key, this->*k.member);
-    if (values.Has("GEN_DATA_LAST_ID"))
-        dataLastId = Function::ReadNumber(values.Get("GEN_DATA_LAST_ID"));
     frameWidth = Function::ReadNumber(frameWidthText);
     frameHeight = Function::ReadNumber(frameHeightText);
     imageSizeFix = Function::ReadNumber(imageSizeFixText);

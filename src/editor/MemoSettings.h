@@ -25,7 +25,6 @@ struct MemoSettings {
     wxString startTitle;
     wxString textEncoding;
 
-    long dataLastId = 0;
     long frameWidth = 0;
     long frameHeight = 0;
     long imageSizeFix = 0;

@@ -87,7 +87,6 @@ TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
                             "MEMO_START_TEXT=first", "MEMO_START_TEXT=", "MEMO_PORTRAIT_DIR=/x", "no equals",
                             "XMEMO_PORTRAIT=ON", "MEMO_FRAME_SIZE_WIDTH=abc"}));
     EXPECT_EQ(settings.startTitle, "A=B");
-    EXPECT_EQ(settings.dataLastId, 1041);
     EXPECT_EQ(settings.imageSizeFix, 200);
     EXPECT_EQ(settings.startText, "");
     EXPECT_EQ(settings.portrait, "");
