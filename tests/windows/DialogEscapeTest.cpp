@@ -7,6 +7,7 @@
 #include "common/EditDateCalendar.h"
 #include "common/HtmlViewDetailedSearch.h"
 #include "common/HtmlViewSimpleSearch.h"
+#include "designio/VelmoraExport.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/A_MemoFinite.h"
@@ -224,6 +225,11 @@ const DialogCase dialogCases[] = {
          dialog->LoadSettingLines(Index().ReadSettingLines());
          dialog->FieldCtrl(A_SaijikiSetting::Period)->ChangeValue("3");
          return dialog;
+     })},
+    {"Export",
+     Escaping<VelmoraExport>([] {
+         return std::make_unique<VelmoraExport>(
+             Index().ReadAllRecordLines(Index().ListDataFiles(Index().ReadSettingLines())), nullptr);
      })},
 };
 
