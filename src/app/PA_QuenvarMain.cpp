@@ -373,8 +373,8 @@ void PA_QuenvarMain::OnQuit(wxCommandEvent&)
 
 void PA_QuenvarMain::OnClose(wxCloseEvent& event)
 {
-    // Every entry editor, whoever opened it, first asks about an entry that
-    // is not saved; one that stays open keeps the program running.
+    // Every entry editor, whoever opened it, and the almanac first ask about
+    // what is not saved; one that stays open keeps the program running.
     if (event.CanVeto()) {
         std::vector<P_QuenvarMemo*> editors;
         for (wxWindow* window : wxTopLevelWindows)
@@ -386,6 +386,11 @@ void PA_QuenvarMain::OnClose(wxCloseEvent& event)
                 event.Veto();
                 return;
             }
+        }
+        wxFrame* almanac = saijikiSlot_.Get();
+        if (almanac && !almanac->Close()) {
+            event.Veto();
+            return;
         }
     }
     event.Skip();

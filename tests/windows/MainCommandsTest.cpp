@@ -13,6 +13,7 @@
 #include "ScriptedCommandPrompts.h"
 #include "support/TestWorkDir.h"
 
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/menu.h>
@@ -413,6 +414,21 @@ TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)
     EXPECT_EQ(fromCommand, 1);
     EXPECT_EQ(atStart, 1);
     EXPECT_EQ(OpenFrames<P_Saijiki>(), 0);
+}
+
+TEST_F(MainCommandsTest, QuitAsksTheAlmanacAboutUnsavedEdits)
+{
+    Run(PA_QuenvarMain::CmdSaijiki);
+    P_Saijiki* almanac = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<P_Saijiki*>(window))
+            almanac = found;
+    ASSERT_NE(almanac, nullptr);
+    almanac->Grid()->SetCellValue(0, 0, "typed");
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdQuit), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(frame));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(almanac));
+    EXPECT_EQ(almanac->Grid()->GetCellValue(0, 0), "typed");
 }
 
 }  // namespace
