@@ -10,6 +10,8 @@
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
 #include "viewers/DayBook.h"
+#include "viewers/DiaryRead.h"
+#include "viewers/TokiPages.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -257,6 +259,22 @@ int Run(const Options& options)
                     dayBook.Render(index, shown, dayBook.days.DateAfter(p));
                 }),
                 0.005);
+    report.Line("open the chronological view (load, table, page)", Median(options.runs, [&] {
+                    DiaryRead read;
+                    read.Load(index);
+                    TokiPages pages;
+                    pages.BuildDateTable(read.records);
+                    pages.SetLength(read.records.size());
+                    pages.LatestPage(read.records.size());
+                    const TokiPages::Range range = pages.PageAt(pages.Start1());
+                    index.RenderTokiPage(wxArrayString(read.records.begin() + range.first,
+                                                       read.records.begin() + range.first + range.count),
+                                         view);
+                }),
+                20 * reading);
+    const wxArrayString widestPage = EntriesFromMiddle(lines, 20);
+    report.Line("render one chronological page (20 entries, widest step)",
+                Median(options.runs, [&] { index.RenderTokiPage(widestPage, view); }), 0.01);
     const wxArrayString toki = EntriesFromMiddle(lines, 5);
     report.Line("render one chronological page (5 entries)",
                 Median(options.runs, [&] { index.RenderTokiPage(toki, view); }));

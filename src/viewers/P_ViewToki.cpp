@@ -8,6 +8,7 @@
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/statusbr.h>
 
 P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : ViewerFrame(parent, id, _("Razi Rarar"), pos, size)
@@ -129,7 +130,12 @@ void P_ViewToki::ShowDateTable()
 
 void P_ViewToki::ShowStep()
 {
-    ShowStatus(wxString::Format(_("Display: %d"), static_cast<int>(pages_.Step())), 1);
+    const wxString text = wxString::Format(_("Display: %d"), static_cast<int>(pages_.Step()));
+    // The count's field is as wide as its text, which a share of the bar
+    // would cut off in a narrow frame.
+    const int widths[] = {-1, GetStatusBar()->GetTextExtent(text + "0").x + FromDIP(24)};
+    GetStatusBar()->SetStatusWidths(2, widths);
+    ShowStatus(text, 1);
 }
 
 void P_ViewToki::LoadDiary()
