@@ -193,7 +193,7 @@ wxString DiaryArchiver::RestoreQuestion(const wxString& archivePath)
     const wxDateTime made = wxFileName(archivePath).GetModificationTime();
     // A date format, not a text for the reader: never translated.
     const wxString date = made.IsValid() ? made.Format("%Y/%m/%d %H:%M") : wxString("?");
-    return wxString::Format(_("Restore the diary from the archive\n%s\nof %s?\n\nThe diary will be replaced by the "
+    return wxString::Format(_("Restore the diary from the archive\n%s\nmade on %s?\n\nThe diary will be replaced by the "
                               "content of this archive: entries written after it was made will be lost."),
                             archivePath, date);
 }

@@ -148,6 +148,27 @@ TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
     EXPECT_EQ(Ids(dialog.results), "");
 }
 
+TEST_F(AdvancedSearchTest, AKeywordHoldingASpaceIsChosenAloneInEachList)
+{
+    const struct {
+        SearchForm::KeywordListKind list;
+        const char* criteria;
+        const char* ids;
+    } cases[] = {
+        {SearchForm::AllKeywords, "|||Tokyo Tower |||||", "mar16"},
+        {SearchForm::AnyKeywords, "||||Tokyo Tower ||||", "mar16"},
+        {SearchForm::NoKeywords, "|||||Tokyo Tower |||", "mar1,mar5,mar31,feb29,apr1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.criteria);
+        HtmlViewDetailedSearch dialog(Criteria(c.criteria), lines, nullptr);
+        EXPECT_EQ(Selected(dialog.Form().KeywordList(c.list)), "3");  // Tokyo Tower only
+        ASSERT_TRUE(ClickButton(&dialog, "Search"));
+        EXPECT_EQ(dialog.criteria, Criteria(c.criteria));
+        EXPECT_EQ(Ids(dialog.results), c.ids);
+    }
+}
+
 TEST_F(AdvancedSearchTest, TickedMarksWriteTheirWordsInTableOrder)
 {
     HtmlViewDetailedSearch dialog(wxString(), lines, nullptr);
