@@ -209,9 +209,17 @@ TEST_F(DiaryArchiverTest, RestoreStaysWithTheDiaryItStartedOn)
     ASSERT_TRUE(backup.ok) << backup.message;
     work.Write("my diary/velmora/data/2024/202401.txt", "changed entry\n");
 
+    // An archiver that takes its time, so the change below surely comes
+    // while it runs (a fast one may be reported ended at once).
+    work.Write("slow/7z", "#!/bin/sh\nsleep 1\nPATH=${PATH#*:} exec 7z \"$@\"\n");
+    ASSERT_EQ(::chmod(work.Path("slow/7z").c_str(), 0755), 0);
+    const std::string path = std::getenv("PATH");
+    ::setenv("PATH", (work.Path("slow") + ":" + path).c_str(), 1);
     std::optional<DiaryArchiver::Outcome> result;
-    ASSERT_TRUE(archiver.StartRestore(backup.archivePath,
-                                      [&result](const DiaryArchiver::Outcome& outcome) { result = outcome; }));
+    const bool started = archiver.StartRestore(
+        backup.archivePath, [&result](const DiaryArchiver::Outcome& outcome) { result = outcome; });
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(started);
     // Another diary becomes current while the archiver runs.
     work.Write("second/.keep", "");
     ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Path("second"))));
