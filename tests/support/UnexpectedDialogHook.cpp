@@ -14,7 +14,7 @@ namespace {
 // end; past this many the process gives up, naming the last box.
 const int MaxUnexpectedDialogs = 20;
 
-// The labels of a dialog built from controls, in tab order.
+// The labels of a dialog built from controls, in the order they were made.
 void CollectLabels(const wxWindow* window, wxString& text)
 {
     for (const wxWindow* child : window->GetChildren()) {
