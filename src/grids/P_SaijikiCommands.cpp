@@ -10,8 +10,8 @@
 bool P_Saijiki::Save()
 {
     CommitEdit();
-    const wxArrayString merged = AlmanacFile::Merge(fileLines_, firstYear_, ShownColumns());
-    if (!fileReadable_ || !index_.WriteAlmanac(merged)) {
+    wxArrayString saved;
+    if (!fileReadable_ || !index_.SaveAlmanacYears(firstYear_, ShownColumns(), saved)) {
         SetStatusText(wxString(), 0);
         wxMessageBox(fileReadable_ ? _("Can not save!\nsaijiki.dat could not be written and stays as it was.")
                                    : _("Can not save!\nsaijiki.dat could not be read whole when the almanac "
@@ -19,7 +19,7 @@ bool P_Saijiki::Save()
                      _("Zizu Diary, Saijiki"), wxOK | wxICON_ERROR, this);
         return false;
     }
-    fileLines_ = merged;
+    fileLines_ = saved;
     SetStatusText(_("Save completed"), 0);
     return true;
 }

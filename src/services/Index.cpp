@@ -1,6 +1,7 @@
 #include "services/Index.h"
 
 #include "model/AlmanacFile.h"
+#include "model/DiaryLock.h"
 #include "model/Config.h"
 #include "model/Finite.h"
 #include "model/Grid.h"
@@ -250,7 +251,19 @@ wxArrayString Index::ReadFiniteList(wxString folder) { return Finite().ReadFinit
 bool Index::WriteFiniteList(wxString folder, wxString text) { return Finite().WriteFiniteList(folder, text); }
 wxArrayString Index::ReadKeywordList(wxString folder) { return Keyword().ReadKeywordList(folder); }
 bool Index::ReadAlmanac(wxArrayString& lines) { return AlmanacFile::Read(almanacFilePath, lines); }
-bool Index::WriteAlmanac(wxArrayString lines) { return AlmanacFile::Write(almanacFilePath, lines); }
+bool Index::SaveAlmanacYears(int firstYear, const std::vector<AlmanacFile::YearColumn>& shown,
+                             wxArrayString& lines)
+{
+    const DiaryLock lock(diaryFolder);
+    wxArrayString current;
+    if (!AlmanacFile::Read(almanacFilePath, current))
+        return false;
+    const wxArrayString merged = AlmanacFile::Merge(current, firstYear, shown);
+    if (!AlmanacFile::Write(almanacFilePath, merged))
+        return false;
+    lines = merged;
+    return true;
+}
 bool Index::WriteKeywordList(wxString folder, wxArrayString lines) { return Keyword().WriteKeywordList(folder, lines); }
 wxString Index::WrapCellText(wxString text, int width, int lineCount)
 {

@@ -3,6 +3,8 @@
 
 #include "services/EntryDraft.h"
 
+#include "model/AlmanacFile.h"
+
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -162,7 +164,12 @@ public:
     wxArrayString ReadKeywordList(wxString folder);
     // saijiki.dat at almanacFilePath; see AlmanacFile.
     bool ReadAlmanac(wxArrayString& lines);
-    bool WriteAlmanac(wxArrayString lines);
+    // Saves the shown years: under the diary's lock the file is read again,
+    // the years merged into what it holds now and the result written, so a
+    // save in another process meanwhile is kept. `lines` receives the file's
+    // new lines. False, with the file unchanged, when it cannot be read
+    // whole or written.
+    bool SaveAlmanacYears(int firstYear, const std::vector<AlmanacFile::YearColumn>& shown, wxArrayString& lines);
     bool WriteKeywordList(wxString folder, wxArrayString lines);
     wxString WrapCellText(wxString text, int width, int lineCount);
     wxString WrapDatedCellText(wxString dateText, wxString text, int width, int lineCount, wxString separator);

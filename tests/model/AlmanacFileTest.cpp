@@ -3,6 +3,8 @@
 #include "model/AlmanacFile.h"
 #include "model/EraYear.h"
 
+#include "DiaryFixture.h"
+#include "services/Index.h"
 #include "support/TestWorkDir.h"
 
 #include <sys/stat.h>
@@ -153,6 +155,33 @@ TEST_F(AlmanacStoreTest, AWriteProtectedFileStaysAsItWas)
     ASSERT_EQ(::chmod(work.Path("saijiki.dat").c_str(), 0644), 0);
     EXPECT_TRUE(AlmanacFile::Write(Path(), Lines({"2,2024/01,new,"})));
     EXPECT_EQ(work.Read("saijiki.dat"), "2,2024/01,new,\n");
+}
+
+}  // namespace
+
+namespace {
+
+class AlmanacSaveTest : public DiaryTest {};
+
+// The window read the file when it opened; another process has saved a
+// year since. Saving the shown year keeps that other year.
+TEST_F(AlmanacSaveTest, SavingTheShownYearsKeepsWhatAnotherProcessSavedMeanwhile)
+{
+    Index index;
+    wxArrayString opened;
+    ASSERT_TRUE(index.ReadAlmanac(opened));
+    work.Write("velmora/saijiki.dat", "2,2023/05,written elsewhere,\n");
+
+    std::vector<AlmanacFile::YearColumn> shown(1);
+    shown[0][0] = "plum";
+    wxArrayString saved;
+    ASSERT_TRUE(index.SaveAlmanacYears(2024, shown, saved));
+    EXPECT_EQ(work.Read("velmora/saijiki.dat"), "2,2023/05,written elsewhere,\n2,2024/01,plum,\n");
+    EXPECT_EQ(saved.size(), 2u);
+
+    work.Write("velmora/saijiki.dat", "2,2023/05,bad \xff byte,\n");
+    EXPECT_FALSE(index.SaveAlmanacYears(2024, shown, saved));
+    EXPECT_EQ(work.Read("velmora/saijiki.dat"), "2,2023/05,bad \xff byte,\n");
 }
 
 }  // namespace
