@@ -1,6 +1,7 @@
 #include "editor/A_QuenvarMemoSetting.h"
 
 #include "common/DialogButtons.h"
+#include "common/FrameSizeBox.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
 #include "editor/MemoFields.h"
@@ -175,18 +176,11 @@ wxSizer* A_QuenvarMemoSetting::BuildStartBox(wxWindow* page)
 
 wxSizer* A_QuenvarMemoSetting::BuildFrameBox(wxWindow* page)
 {
-    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Size of frame"));
-    wxWindow* parent = box->GetStaticBox();
-    const wxSize numberSize = FromDIP(wxSize(60, -1));
-    box->Add(new wxStaticText(parent, wxID_ANY, _("Width:")), Item());
-    widthField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
-    box->Add(widthField_, Item());
-    box->Add(new wxStaticText(parent, wxID_ANY, _("Hight:")), Item());
-    heightField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
-    box->Add(heightField_, Item());
-    currentSizeButton_ = new wxButton(parent, wxID_ANY, _("Current size"));
-    box->Add(currentSizeButton_, Item());
-    return box;
+    const FrameSizeBox frame(page, Item());
+    widthField_ = frame.width;
+    heightField_ = frame.height;
+    currentSizeButton_ = frame.currentSize;
+    return frame.sizer;
 }
 
 void A_QuenvarMemoSetting::LoadSettings(const wxArrayString& lines)

@@ -7,6 +7,7 @@
 #include "editor/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
+#include "common/ToolBarTools.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -196,34 +197,24 @@ void P_QuenvarMemo::BuildMenus()
 void P_QuenvarMemo::BuildToolBar()
 {
     toolBar_ = CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER);
-    const struct {
-        Command command;
-        const char* label;
-        const char* picture;
-    } tools[] = {
-        {CmdEnd, wxTRANSLATE("End"), "sys22_exit.png"},
-        {CmdSave, wxTRANSLATE("Save"), "sys_save.png"},
-        {CmdTrash, wxTRANSLATE("Trash"), "sys_delete.png"},
-        {CmdNew, wxTRANSLATE("New"), "sys_new.png"},
-        {CmdClearText, wxTRANSLATE("Clear Text"), "sys_clean_text.png"},
-        {CmdClearPhoto, wxTRANSLATE("Clear Photo"), "sys_clean_photo.png"},
-        {CmdKeywordClear, wxTRANSLATE("Clear Keyword"), "sys22_clean_keyword.png"},
-        {CmdChangeTime, wxTRANSLATE("Change Time"), "sys_time.png"},
-        {CmdOpenText, wxTRANSLATE("Open Text"), "sys_open_text.png"},
-        {CmdOpenImage, wxTRANSLATE("Open image"), "sys_open_photo.png"},
-        {CmdWeather, wxTRANSLATE("Weather"), "sys_weather.png"},
-        {CmdFixedPhrase, wxTRANSLATE("Fixed phrase"), "sys_finite.png"},
-        {CmdEmoji, wxTRANSLATE("Emoji"), "sys_smile.png"},
-        {CmdPreview, wxTRANSLATE("Preview"), "sys_preview.png"},
-        {CmdSetting, wxTRANSLATE("Setting"), "preferences-system.png"},
-    };
-    for (const auto& tool : tools) {
-        const wxString label = wxGetTranslation(tool.label);
-        toolBar_->AddTool(CommandId(tool.command), label,
-                          Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22),
-                          label);
-    }
-    toolBar_->Realize();
+    AddToolBarTools(toolBar_, index_.resourceFolder + index_.separatorText,
+                    {
+                        {CommandId(CmdEnd), wxTRANSLATE("End"), "sys22_exit.png"},
+                        {CommandId(CmdSave), wxTRANSLATE("Save"), "sys_save.png"},
+                        {CommandId(CmdTrash), wxTRANSLATE("Trash"), "sys_delete.png"},
+                        {CommandId(CmdNew), wxTRANSLATE("New"), "sys_new.png"},
+                        {CommandId(CmdClearText), wxTRANSLATE("Clear Text"), "sys_clean_text.png"},
+                        {CommandId(CmdClearPhoto), wxTRANSLATE("Clear Photo"), "sys_clean_photo.png"},
+                        {CommandId(CmdKeywordClear), wxTRANSLATE("Clear Keyword"), "sys22_clean_keyword.png"},
+                        {CommandId(CmdChangeTime), wxTRANSLATE("Change Time"), "sys_time.png"},
+                        {CommandId(CmdOpenText), wxTRANSLATE("Open Text"), "sys_open_text.png"},
+                        {CommandId(CmdOpenImage), wxTRANSLATE("Open image"), "sys_open_photo.png"},
+                        {CommandId(CmdWeather), wxTRANSLATE("Weather"), "sys_weather.png"},
+                        {CommandId(CmdFixedPhrase), wxTRANSLATE("Fixed phrase"), "sys_finite.png"},
+                        {CommandId(CmdEmoji), wxTRANSLATE("Emoji"), "sys_smile.png"},
+                        {CommandId(CmdPreview), wxTRANSLATE("Preview"), "sys_preview.png"},
+                        {CommandId(CmdSetting), wxTRANSLATE("Setting"), "preferences-system.png"},
+                    });
 }
 
 P_QuenvarMemo::Handler P_QuenvarMemo::HandlerOf(Command command)

@@ -2,6 +2,7 @@
 
 #include "common/Pictures.h"
 #include "common/TextListTable.h"
+#include "common/ToolBarTools.h"
 #include "model/EraYear.h"
 
 #include <wx/grid.h>
@@ -74,25 +75,16 @@ int P_Saijiki::ThisYear()
 
 void P_Saijiki::BuildToolBar()
 {
-    wxToolBar* toolBar = CreateToolBar(wxTB_HORIZONTAL | wxNO_BORDER, wxID_ANY, "ID_TOOLBAR1");
-    const struct {
-        Command command;
-        const char* label;
-        const char* picture;
-    } tools[] = {
-        {CmdEnd, wxTRANSLATE("End"), "sys22_exit.png"},
-        {CmdSave, wxTRANSLATE("Save"), "sys_save.png"},
-        {CmdPreviousYear, wxTRANSLATE("Previous year"), "back_year.png"},
-        {CmdThisYear, wxTRANSLATE("This year"), "go-home.png"},
-        {CmdNextYear, wxTRANSLATE("Next year"), "go_year.png"},
-        {CmdSetting, wxTRANSLATE("Setting"), "preferences-system.png"},
-    };
-    for (const auto& tool : tools) {
-        const wxString label = wxGetTranslation(tool.label);
-        toolBar->AddTool(CommandId(tool.command), label,
-                         Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22), label);
-    }
-    toolBar->Realize();
+    AddToolBarTools(CreateToolBar(wxTB_HORIZONTAL | wxNO_BORDER, wxID_ANY, "ID_TOOLBAR1"),
+                    index_.resourceFolder + index_.separatorText,
+                    {
+                        {CommandId(CmdEnd), wxTRANSLATE("End"), "sys22_exit.png"},
+                        {CommandId(CmdSave), wxTRANSLATE("Save"), "sys_save.png"},
+                        {CommandId(CmdPreviousYear), wxTRANSLATE("Previous year"), "back_year.png"},
+                        {CommandId(CmdThisYear), wxTRANSLATE("This year"), "go-home.png"},
+                        {CommandId(CmdNextYear), wxTRANSLATE("Next year"), "go_year.png"},
+                        {CommandId(CmdSetting), wxTRANSLATE("Setting"), "preferences-system.png"},
+                    });
 }
 
 P_Saijiki::Handler P_Saijiki::HandlerOf(Command command)

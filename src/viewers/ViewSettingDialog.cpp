@@ -1,6 +1,7 @@
 #include "viewers/ViewSettingDialog.h"
 
 #include "common/DialogButtons.h"
+#include "common/FrameSizeBox.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -66,18 +67,11 @@ ViewSettingDialog::~ViewSettingDialog() = default;
 
 wxSizer* ViewSettingDialog::BuildFrameBox(wxWindow* page)
 {
-    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, page, _("Size of frame"));
-    wxWindow* parent = box->GetStaticBox();
-    const wxSize numberSize = FromDIP(wxSize(70, -1));
-    box->Add(new wxStaticText(parent, wxID_ANY, _("Width:")), Item());
-    widthField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
-    box->Add(widthField_, Item());
-    box->Add(new wxStaticText(parent, wxID_ANY, _("Hight:")), Item());
-    heightField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, numberSize);
-    box->Add(heightField_, Item());
-    currentSizeButton_ = new wxButton(parent, wxID_ANY, _("Current size"));
-    box->Add(currentSizeButton_, Item());
-    return box;
+    const FrameSizeBox frame(page, Item());
+    widthField_ = frame.width;
+    heightField_ = frame.height;
+    currentSizeButton_ = frame.currentSize;
+    return frame.sizer;
 }
 
 wxSizer* ViewSettingDialog::BuildDesignBox(wxWindow* page, const wxString& label, wxComboBox*& designBox)

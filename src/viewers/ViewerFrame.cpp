@@ -2,7 +2,6 @@
 
 #include "common/CurrentFrameSize.h"
 #include "common/EditModeGuard.h"
-#include "common/Pictures.h"
 #include "common/SavedSearches.h"
 #include "designio/VelmoraExport.h"
 #include "editor/P_QuenvarMemo.h"
@@ -79,17 +78,8 @@ void ViewerFrame::BuildPanel(const wxString& pickerName)
 
 void ViewerFrame::BuildToolBar(const std::vector<Tool>& tools)
 {
-    wxToolBar* toolBar = CreateToolBar(wxTB_HORIZONTAL, wxID_ANY, "ID_TOOLBAR1");
-    for (const Tool& tool : tools) {
-        if (!tool.label) {
-            toolBar->AddSeparator();
-            continue;
-        }
-        const wxString label = wxGetTranslation(tool.label);
-        toolBar->AddTool(tool.id, label,
-                         Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22), label);
-    }
-    toolBar->Realize();
+    AddToolBarTools(CreateToolBar(wxTB_HORIZONTAL, wxID_ANY, "ID_TOOLBAR1"),
+                    index_.resourceFolder + index_.separatorText, tools);
 }
 
 void ViewerFrame::FinishFrame()

@@ -2,6 +2,7 @@
 #define QUENVAR_VIEWERS_VIEWERFRAME_H
 
 #include "common/FrameSlot.h"
+#include "common/ToolBarTools.h"
 #include "services/Index.h"
 
 #include <wx/frame.h>
@@ -39,11 +40,7 @@ protected:
 
     // A tool of the toolbar: its command's id, label (also its tip) and
     // picture in the resource folder; no label makes a separator.
-    struct Tool {
-        wxWindowID id;
-        const char* label;
-        const char* picture;
-    };
+    using Tool = ToolBarTool;
     void BuildPanel(const wxString& pickerName);
     void BuildToolBar(const std::vector<Tool>& tools);
     // The status bar, and the frame's size and minimum size from its layout.

@@ -1,0 +1,25 @@
+#ifndef QUENVAR_COMMON_TOOLBARTOOLS_H
+#define QUENVAR_COMMON_TOOLBARTOOLS_H
+
+#include <wx/defs.h>
+#include <wx/string.h>
+
+#include <vector>
+
+class wxToolBar;
+
+// One tool of a window's toolbar: its command id, its untranslated label
+// (marked with wxTRANSLATE) and its picture file in the resource folder.
+// A tool without a label stands for a separator.
+struct ToolBarTool {
+    wxWindowID id;
+    const char* label;
+    const char* picture;
+};
+
+// Adds the tools with their translated labels as text and tooltip, each
+// picture loaded from `pictureFolder` (which ends in a path separator) at
+// 22 pixels or a placeholder, and realises the toolbar.
+void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools);
+
+#endif
