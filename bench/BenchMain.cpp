@@ -1,4 +1,7 @@
 // Times the main diary operations on a synthetic diary: see README.md.
+#include "BigMonth.h"
+#include "DiaryOpens.h"
+#include "Measure.h"
 #include "SyntheticDiary.h"
 
 #include "designio/ExportFile.h"
@@ -10,26 +13,28 @@
 #include "services/Index.h"
 #include "services/SearchCriteria.h"
 #include "viewers/DayBook.h"
-#include "viewers/DiaryRead.h"
-#include "viewers/TokiPages.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+using Measure::Median;
+using Measure::Megabytes;
+using Measure::PeakMemory;
+using Measure::Seconds;
 
 namespace {
 
@@ -39,16 +44,19 @@ struct Options {
     std::string folder;
     std::string share = QUENVAR_SOURCE_SHARE;
     bool keep = false;
+    bool bigMonth = false;
 };
 
 void PrintUsage()
 {
     std::puts(
         "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
-        "                     [--folder DIR] [--keep] [--share DIR]\n"
+        "                     [--folder DIR] [--keep] [--share DIR] [--big-month]\n"
         "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
         "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
-        "the main operations, each over N runs (default 7), and prints the medians.");
+        "the main operations, each over N runs (default 7), and prints the medians;\n"
+        "the first opens run in fresh processes. --big-month also times a month file\n"
+        "of 1,000,000 lines.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -69,46 +77,11 @@ bool ParseOptions(int argc, char** argv, Options& options)
             : arg == "--folder" ? !(hasValue && !(options.folder = argv[++i]).empty())
             : arg == "--share" ? !(hasValue && !(options.share = argv[++i]).empty())
             : arg == "--keep" ? !(options.keep = true)
+            : arg == "--big-month" ? !(options.bigMonth = true)
             : true)
             return false;
     }
     return true;
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(int runs, const std::function<void()>& work)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i)
-        times.push_back(Seconds(work));
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-// The process's peak resident memory in bytes (VmHWM), 0 when unknown.
-long long PeakMemory()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atoll(line.c_str() + 6) * 1024;
-    return 0;
-}
-
-// Starts the peak over, so that making the diary does not count.
-bool ResetPeakMemory()
-{
-    std::ofstream clear("/proc/self/clear_refs");
-    clear << "5";
-    clear.flush();
-    return static_cast<bool>(clear);
 }
 
 long long FolderBytes(const fs::path& folder)
@@ -120,30 +93,6 @@ long long FolderBytes(const fs::path& folder)
             total += static_cast<long long>(item.file_size());
     return total;
 }
-
-double Megabytes(long long bytes)
-{
-    return bytes / (1024.0 * 1024.0);
-}
-
-class Report {
-public:
-    explicit Report(double readSeconds) : read_(readSeconds) {}
-
-    // One line: the median, its ratio to reading the diary's bytes, and the
-    // target where there is one.
-    void Line(const char* name, double seconds, double targetSeconds = 0) const
-    {
-        char target[64] = "";
-        if (targetSeconds > 0)
-            std::snprintf(target, sizeof target, "  target < %g ms: %s", targetSeconds * 1000,
-                          seconds < targetSeconds ? "met" : "MISSED");
-        std::printf("%-48s %10.3f ms  %7.2f x bytes%s\n", name, seconds * 1000, seconds / read_, target);
-    }
-
-private:
-    double read_;
-};
 
 // The entries of one date, as the day view picks them from what it read.
 wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxString& date)
@@ -167,13 +116,24 @@ wxArrayString EntriesFromMiddle(const wxArrayString& lines, size_t count)
 
 int Run(const Options& options)
 {
-    const fs::path work = options.folder.empty() ? fs::temp_directory_path() / ("quenvar-bench-" + std::to_string(getpid()))
-                                                 : fs::path(options.folder);
+    // The diary's paths are taken from the working folder after the
+    // change into it, so a relative folder must be made absolute first.
     std::error_code error;
-    if (fs::exists(work) || !fs::create_directories(work, error)) {
+    const fs::path work = fs::absolute(options.folder.empty() ? fs::temp_directory_path() /
+                                                                    ("quenvar-bench-" + std::to_string(getpid()))
+                                                              : fs::path(options.folder),
+                                       error);
+    if (error || fs::exists(work) || !fs::create_directories(work, error)) {
         std::fprintf(stderr, "cannot make a new folder %s\n", work.c_str());
         return 1;
     }
+    // The folder is ours from here: it goes on every way out unless kept.
+    const std::unique_ptr<const fs::path, void (*)(const fs::path*)> cleanup(
+        options.keep ? nullptr : &work, [](const fs::path* folder) {
+            std::error_code ignored;
+            if (chdir("/") == 0)
+                fs::remove_all(*folder, ignored);
+        });
     fs::create_directories(work / "share", error);
     fs::copy(options.share, work / "share" / "quenvar", fs::copy_options::recursive, error);
     if (error || chdir(work.c_str()) != 0) {
@@ -194,7 +154,7 @@ int Run(const Options& options)
     const long long diaryBytes = FolderBytes(work / "velmora");
     std::printf("diary: %ld entries in %zu month files, %.1f MB on disk, made in %.1f s in %s\n",
                 diary.EntryCount(), monthFiles.size(), Megabytes(diaryBytes), making, work.c_str());
-    const bool peakReset = ResetPeakMemory();
+    const bool peakReset = Measure::ResetPeakMemory();
 
     // Baseline: the month files' bytes, read and nothing more.
     std::vector<wxString> paths;
@@ -209,19 +169,28 @@ int Run(const Options& options)
     const Report report(reading);
     report.Line("read the month files' bytes (baseline)", reading);
 
+    // A user waits for the first open of a window, in a process that has
+    // read nothing yet: each first open runs in a fresh process.
+    DiaryOpens::FirstOpen firsts[std::size(DiaryOpens::Kinds)];
+    for (size_t i = 0; i < std::size(DiaryOpens::Kinds); ++i)
+        if (!DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), firsts[i]))
+            std::fprintf(stderr, "the first open (%s) failed in its own process\n", DiaryOpens::Kinds[i]);
     wxArrayString lines;
-    report.Line("open: list and load every record line", Median(options.runs, [&] {
-                    index.LoadRecordLines(index.ListDataFiles(index.ReadSettingLines()), lines);
-                }),
-                0.5);
+    report.RatioLine("open: list and load every record line, first", firsts[0].seconds, 15, 0.3);
+    report.RatioLine("open: list and load every record line, warm",
+                     Median(options.runs, [&] { DiaryOpens::OpenRecords(index, lines); }), 8);
+    const long long openHeld = firsts[0].peak - firsts[0].residentBefore;
+    std::printf("memory of one open: %.1f MB held = %.2f x the diary on disk (target <= 3 x: %s); process peak %.1f MB\n",
+                Megabytes(openHeld), static_cast<double>(openHeld) / diaryBytes,
+                openHeld <= 3 * diaryBytes ? "met" : "MISSED", Megabytes(firsts[0].peak));
 
     SearchCriteria word;
     word.allWords = SyntheticDiary::RareWord();
     size_t found = 0;
-    report.Line("one-word search over the whole diary", Median(options.runs, [&] {
-                    found = index.ApplySearchCriteria(word, lines).size();
-                }),
-                0.1);
+    report.RatioLine("one-word search over the whole diary", Median(options.runs, [&] {
+                         found = index.ApplySearchCriteria(word, lines).size();
+                     }),
+                     2);
 
     SearchCriteria advanced;
     advanced.weather[0] = advanced.weather[1] = true;      // Sun, Cloud
@@ -235,23 +204,19 @@ int Run(const Options& options)
     advanced.noWords = "rain";
     size_t advancedFound = 0;
     const wxString stored = advanced.Format();
-    report.Line("advanced search (stored criteria, 9 filters)", Median(options.runs, [&] {
-                    advancedFound = index.ApplySearchCriteria(index.diaryFolder, stored, lines).size();
-                }));
+    report.RatioLine("advanced search (stored criteria, 9 filters)", Median(options.runs, [&] {
+                         advancedFound = index.ApplySearchCriteria(index.diaryFolder, stored, lines).size();
+                     }),
+                     3);
 
     const wxArrayString view = index.ListViewSettingLines(settings);
     const int middleYear = options.size.firstYear + options.size.years / 2;
     const wxArrayString day = EntriesOfDate(index, lines, wxString::Format("%d/06/15", middleYear));
     report.Line("render one day page", Median(options.runs, [&] { index.RenderDayPage(day, view); }), 0.01);
     DayBook dayBook;
-    report.Line("open the day view (load, dates, groups, first page)", Median(options.runs, [&] {
-                    dayBook = DayBook();
-                    dayBook.Load(index);
-                    const wxArrayString& dates = dayBook.days.Dates();
-                    if (!dates.empty())
-                        dayBook.Render(index, dates.Last(), DiaryDays::NoDate);
-                }),
-                20 * reading);
+    report.RatioLine("open the day view (load, dates, groups, page), first", firsts[1].seconds, 20);
+    report.RatioLine("open the day view (load, dates, groups, page), warm",
+                     Median(options.runs, [&] { DiaryOpens::OpenDayView(index, dayBook); }), 20);
     wxString shown = wxString::Format("%d/06/15", middleYear);
     report.Line("day view: move one date (Next page)", Median(options.runs, [&] {
                     const int p = dayBook.days.StepForward(shown, false);
@@ -259,19 +224,9 @@ int Run(const Options& options)
                     dayBook.Render(index, shown, dayBook.days.DateAfter(p));
                 }),
                 0.005);
-    report.Line("open the chronological view (load, table, page)", Median(options.runs, [&] {
-                    DiaryRead read;
-                    read.Load(index);
-                    TokiPages pages;
-                    pages.BuildDateTable(read.records);
-                    pages.SetLength(read.records.size());
-                    pages.LatestPage(read.records.size());
-                    const TokiPages::Range range = pages.PageAt(pages.Start1());
-                    index.RenderTokiPage(wxArrayString(read.records.begin() + range.first,
-                                                       read.records.begin() + range.first + range.count),
-                                         view);
-                }),
-                20 * reading);
+    report.RatioLine("open the chronological view (load, table, page), first", firsts[2].seconds, 20);
+    report.RatioLine("open the chronological view (load, table, page), warm",
+                     Median(options.runs, [&] { DiaryOpens::OpenTokiView(index); }), 20);
     const wxArrayString widestPage = EntriesFromMiddle(lines, 20);
     report.Line("render one chronological page (20 entries, widest step)",
                 Median(options.runs, [&] { index.RenderTokiPage(widestPage, view); }), 0.01);
@@ -282,11 +237,12 @@ int Run(const Options& options)
     report.Line("render one chronological page (1,000 entries)",
                 Median(options.runs, [&] { index.RenderTokiPage(longToki, view); }));
 
-    const wxString monthTime = wxString::Format("%d/06/15 (Sat) 12:00:00", middleYear);
+    const wxString monthTime = index.FormatRecordTime(Function::MakeDateTime(middleYear, 6, 15, 12));
     report.Line("sort one month file", Median(options.runs, [&] { index.SortMonthFile(monthTime); }));
 
     long lastId = diary.LastId();
-    const wxString saveTime = wxString::Format("%d/12/31 (Fri) 23:30:00", options.size.firstYear + options.size.years - 1);
+    const wxString saveTime =
+        index.FormatRecordTime(Function::MakeDateTime(options.size.firstYear + options.size.years - 1, 12, 31, 23, 30));
     report.Line("save one new entry (prepare, append, settings)", Median(options.runs, [&] {
                     const wxArrayString entry = diary.MakeEntry(saveTime);
                     const wxString path = index.PrepareMonthFile(saveTime);
@@ -299,9 +255,9 @@ int Run(const Options& options)
     const long long peak = PeakMemory();
     std::printf("found: %zu entries by the word, %zu by the advanced search; %zu entries on the day page\n", found,
                 advancedFound, day.size());
-    std::printf("peak memory%s: %.1f MB = %.2f x the diary on disk (target < 10 x: %s)\n",
+    std::printf("peak memory%s: %.1f MB = %.2f x the diary on disk (target <= 5 x: %s)\n",
                 peakReset ? " after making the diary" : " (whole run)", Megabytes(peak),
-                static_cast<double>(peak) / diaryBytes, peak < 10 * diaryBytes ? "met" : "MISSED");
+                static_cast<double>(peak) / diaryBytes, peak <= 5 * diaryBytes ? "met" : "MISSED");
 
     // The whole diary exported, as the main window's export does it. The
     // export holds its file's bytes once in memory: its peak is shown apart
@@ -341,10 +297,9 @@ int Run(const Options& options)
         }
     }
 
-    if (!options.keep) {
-        chdir("/");
-        fs::remove_all(work, error);
-    }
+    // The month of 1,000,000 lines lies in the year before the diary.
+    if (options.bigMonth)
+        BigMonth::Time(report, options.size.firstYear - 1, work.string());
     return 0;
 }
 
@@ -352,8 +307,11 @@ int Run(const Options& options)
 
 int main(int argc, char** argv)
 {
+    // The bench runs itself again for what must start in a fresh process.
+    const bool child = argc == 4 && (std::strcmp(argv[1], "--first-open") == 0 ||
+                                     std::strcmp(argv[1], "--big-month-run") == 0);
     Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    if (!child && !ParseOptions(argc, argv, options)) {
         PrintUsage();
         return 2;
     }
@@ -361,5 +319,8 @@ int main(int argc, char** argv)
     if (!initializer.IsOk())
         return 1;
     wxLogNull quiet;
+    if (child)
+        return std::strcmp(argv[1], "--first-open") == 0 ? DiaryOpens::RunFirstOpen(argv[2], argv[3])
+                                                         : BigMonth::Run(std::atoi(argv[2]), argv[3]);
     return Run(options);
 }

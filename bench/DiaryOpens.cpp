@@ -1,0 +1,77 @@
+#include "DiaryOpens.h"
+
+#include "Measure.h"
+
+#include "services/Index.h"
+#include "viewers/DayBook.h"
+#include "viewers/DiaryRead.h"
+#include "viewers/TokiPages.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace DiaryOpens {
+
+const char* const Kinds[3] = {"records", "day", "toki"};
+
+void OpenRecords(Index& index, wxArrayString& lines)
+{
+    index.LoadRecordLines(index.ListDataFiles(index.ReadSettingLines()), lines);
+}
+
+void OpenDayView(Index& index, DayBook& book)
+{
+    book = DayBook();
+    book.Load(index);
+    const wxArrayString& dates = book.days.Dates();
+    if (!dates.empty())
+        book.Render(index, dates.Last(), DiaryDays::NoDate);
+}
+
+void OpenTokiView(Index& index)
+{
+    DiaryRead read;
+    read.Load(index);
+    TokiPages pages;
+    pages.BuildDateTable(read.records);
+    pages.SetLength(read.records.size());
+    pages.LatestPage(read.records.size());
+    const TokiPages::Range range = pages.PageAt(pages.Start1());
+    index.RenderTokiPage(
+        wxArrayString(read.records.begin() + range.first, read.records.begin() + range.first + range.count),
+        read.viewSettings);
+}
+
+bool TimeFirstOpen(const std::string& kind, const std::string& folder, FirstOpen& result)
+{
+    std::istringstream output(Measure::RunChild({"--first-open", kind, folder}));
+    return static_cast<bool>(output >> result.seconds >> result.residentBefore >> result.peak);
+}
+
+int RunFirstOpen(const std::string& kind, const std::string& folder)
+{
+    if (chdir(folder.c_str()) != 0)
+        return 1;
+    Index index;
+    wxArrayString lines;
+    DayBook book;
+    const std::function<void()> opens[] = {
+        [&] { OpenRecords(index, lines); },
+        [&] { OpenDayView(index, book); },
+        [&] { OpenTokiView(index); },
+    };
+    for (size_t i = 0; i < std::size(Kinds); ++i) {
+        if (kind != Kinds[i])
+            continue;
+        Measure::ResetPeakMemory();
+        const long long before = Measure::ResidentMemory();
+        const double seconds = Measure::Seconds(opens[i]);
+        std::printf("%.6f %lld %lld\n", seconds, before, Measure::PeakMemory());
+        return 0;
+    }
+    return 2;
+}
+
+}  // namespace DiaryOpens

@@ -1,0 +1,42 @@
+#ifndef QUENVAR_BENCH_DIARYOPENS_H
+#define QUENVAR_BENCH_DIARYOPENS_H
+
+#include <wx/arrstr.h>
+
+#include <string>
+
+class DayBook;
+class Index;
+
+// What a user waits for when a window reads the whole diary: each open
+// done as the window does it, so that a warm run in the bench and a first
+// run in a fresh process time the same work.
+namespace DiaryOpens {
+
+// List the month files from the settings and load every record line.
+void OpenRecords(Index& index, wxArrayString& lines);
+// The day view: load, dates, groups, the latest date's page.
+void OpenDayView(Index& index, DayBook& book);
+// The chronological view: load, date table, the latest page.
+void OpenTokiView(Index& index);
+
+// The names of the opens for --first-open.
+extern const char* const Kinds[3];
+
+// In a fresh process (this program run again with --first-open): the time
+// of the first open of `kind` in the diary of working folder `folder`, and
+// the process's resident memory before it and at its peak. False when the
+// child failed.
+struct FirstOpen {
+    double seconds = 0;
+    long long residentBefore = 0;
+    long long peak = 0;
+};
+bool TimeFirstOpen(const std::string& kind, const std::string& folder, FirstOpen& result);
+
+// The child's side: opens once and prints its figures; the exit status.
+int RunFirstOpen(const std::string& kind, const std::string& folder);
+
+}  // namespace DiaryOpens
+
+#endif
