@@ -4,6 +4,7 @@
 #include "app/P_QuenvarMainSetting.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "batch/PX_Edit.h"
 #include "common/VersionCheck.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
@@ -95,6 +96,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnDiary;
     case CmdSaijiki:
         return &PA_QuenvarMain::OnSaijiki;
+    case CmdEditMode:
+        return &PA_QuenvarMain::OnEditMode;
     case CmdTokiDiary:
         return &PA_QuenvarMain::OnTokiDiary;
     case CmdQuit:
@@ -328,6 +331,11 @@ void PA_QuenvarMain::OnSaijiki(wxCommandEvent&)
     OpenSaijiki();
 }
 
+void PA_QuenvarMain::OnEditMode(wxCommandEvent&)
+{
+    batchSlot_.ShowOrCreate([this] { return new PX_Edit(this); });
+}
+
 void PA_QuenvarMain::OpenToki()
 {
     (new P_ViewToki(this))->Show();
@@ -373,8 +381,9 @@ void PA_QuenvarMain::OnQuit(wxCommandEvent&)
 
 void PA_QuenvarMain::OnClose(wxCloseEvent& event)
 {
-    // Every entry editor, whoever opened it, and the almanac first ask about
-    // what is not saved; one that stays open keeps the program running.
+    // Every entry editor, whoever opened it, the almanac and the batch
+    // editor first ask about what is not saved; one that stays open keeps
+    // the program running.
     if (event.CanVeto()) {
         std::vector<P_QuenvarMemo*> editors;
         for (wxWindow* window : wxTopLevelWindows)
@@ -387,10 +396,11 @@ void PA_QuenvarMain::OnClose(wxCloseEvent& event)
                 return;
             }
         }
-        wxFrame* almanac = saijikiSlot_.Get();
-        if (almanac && !almanac->Close()) {
-            event.Veto();
-            return;
+        for (wxFrame* frame : {saijikiSlot_.Get(), batchSlot_.Get()}) {
+            if (frame && !frame->Close()) {
+                event.Veto();
+                return;
+            }
         }
     }
     event.Skip();

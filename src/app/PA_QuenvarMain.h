@@ -71,6 +71,8 @@ private:
     // The almanac this window opened, shown again while it is open.
     void OpenSaijiki();
     void OnSaijiki(wxCommandEvent& event);
+    // The batch editor this window opened, shown again while it is open.
+    void OnEditMode(wxCommandEvent& event);
     // A new chronological view at every use.
     void OpenToki();
     void OnTokiDiary(wxCommandEvent& event);
@@ -100,6 +102,7 @@ private:
     DiaryArchiver archiver_;
     FrameSlot memoSlot_;
     FrameSlot saijikiSlot_;
+    FrameSlot batchSlot_;
     // The status bar's text while no command has reported anything.
     wxString versionStatus_;
 };

@@ -131,7 +131,6 @@ private:
     // entry was loaded, reset or stored (MarkSaved).
     wxString EntryFingerprint() const;
     void MarkSaved();
-    bool IsBatchEditorOpen() const;
 
     // The picture.
     bool ShowPhoto(const wxString& path);

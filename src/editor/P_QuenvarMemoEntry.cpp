@@ -1,6 +1,7 @@
 // The entry of the editor: its states, loading, saving and deleting.
 #include "editor/P_QuenvarMemo.h"
 
+#include "common/EditModeGuard.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
@@ -149,15 +150,6 @@ bool P_QuenvarMemo::HasUnsavedChanges() const
     return EntryFingerprint() != savedFingerprint_;
 }
 
-bool P_QuenvarMemo::IsBatchEditorOpen() const
-{
-    const wxString title = _("Edit");
-    for (const wxWindow* window : wxTopLevelWindows)
-        if (window != this && wxDynamicCast(window, wxFrame) && window->GetLabel() == title)
-            return true;
-    return false;
-}
-
 EntryDraft P_QuenvarMemo::MakeDraft()
 {
     EntryDraft draft;
@@ -204,7 +196,7 @@ bool P_QuenvarMemo::SaveEntry()
 {
     index_.SetDataChangedFlag();
     entryChanged_ = true;
-    if (IsBatchEditorOpen()) {
+    if (EditModeGuard::IsBatchEditorOpen()) {
         wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
         return false;
     }

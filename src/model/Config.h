@@ -116,6 +116,9 @@ public:
     // written, when the year folder is missing or the file exists but cannot
     // be read or decoded (what the caller holds may then be short of it).
     bool WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const;
+    // Whether WriteRecordLines may replace the file: it is missing, or reads
+    // cleanly and is not write-protected.
+    bool CanRewriteRecordFile(const wxString& monthFile) const;
     bool DeleteDataFile(const wxString& monthFile) const;
     // Removes every picture of the file's year (names with a dot; hidden
     // files and folders stay). True when none is left behind.

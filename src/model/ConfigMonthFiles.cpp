@@ -3,6 +3,7 @@
 #include "model/Config.h"
 
 #include "model/DiaryLock.h"
+#include "model/SafeFile.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -64,6 +65,12 @@ bool Config::WriteRecordLines(const wxString& monthFile, const wxArrayString& li
         return false;
     const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(path) && WriteLines(path, lines);
+}
+
+bool Config::CanRewriteRecordFile(const wxString& monthFile) const
+{
+    const wxString path = GetDataFilePath(monthFile);
+    return !path.empty() && CanRewrite(path) && !SafeFile::IsWriteProtected(path);
 }
 
 bool Config::DeleteDataFile(const wxString& monthFile) const

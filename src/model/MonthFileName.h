@@ -10,6 +10,10 @@ namespace MonthFileName {
 // are the first two "/"-fields, as they stand ("201909.txt").
 wxString Of(const wxString& recordTime);
 
+// Whether the name is a month file's: six digits (year, month 01 to 12)
+// and ".txt".
+bool IsValid(const wxString& name);
+
 }  // namespace MonthFileName
 
 #endif

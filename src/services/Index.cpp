@@ -93,6 +93,7 @@ bool Index::WriteRecordLines(wxString fileName, wxArrayString lines)
 {
     return Config().WriteRecordLines(fileName, lines);
 }
+bool Index::CanRewriteDataFile(wxString fileName) { return Config().CanRewriteRecordFile(fileName); }
 bool Index::SetDataChangedFlag() { return Config().SetDataChangedFlag(); }
 wxArrayString Index::ListViewSettingLines(wxArrayString settingLines)
 {

@@ -84,6 +84,7 @@ public:
     bool DeleteDataFile(wxString fileName);
     bool DeleteYearImageFiles(wxString fileName);
     bool WriteRecordLines(wxString fileName, wxArrayString lines);
+    bool CanRewriteDataFile(wxString fileName);
     bool SetDataChangedFlag();
     wxArrayString ListViewSettingLines(wxArrayString settingLines);
     void LoadRecordLines(wxArrayString fileNames, wxArrayString& lines);

@@ -1,6 +1,7 @@
 // The entry editor on a temporary diary: saving, replacing, deleting, its
 // refusals, its picture, and how the main window opens it.
 #include "app/PA_QuenvarMain.h"
+#include "batch/PX_Edit.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoDnDFile.h"
 #include "editor/MemoEmoji.h"
@@ -200,7 +201,7 @@ TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheM
 TEST_F(EditorWindowTest, SaveIsRefusedWhileTheBatchEditorIsOpen)
 {
     P_QuenvarMemo& memo = Open();
-    auto* batch = new wxFrame(nullptr, wxID_ANY, "Edit");
+    auto* batch = new PX_Edit(nullptr);
     memo.ThemeField()->SetValue("Kept");
     wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
                   ExpectMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));

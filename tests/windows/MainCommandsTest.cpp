@@ -6,6 +6,7 @@
 #include "grids/P_Saijiki.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
+#include "batch/PX_Edit.h"
 #include "designio/EntryRecords.h"
 #include "designio/VelmoraExport.h"
 #include "services/Index.h"
@@ -92,10 +93,10 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
                                   M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki,
-                                  M::CmdTokiDiary};
+                                  M::CmdTokiDiary, M::CmdEditMode};
     const M::Command disabled[] = {M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList,
-                                   M::CmdEditMode, M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
+                                   M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)
@@ -106,6 +107,26 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSaijiki)));
+}
+
+TEST_F(MainCommandsTest, EditOpensOneBatchEditorAndQuitAsksAboutItsEdits)
+{
+    work.Write("velmora/data/2023/202305.txt", "5\x07" "1\x07" "2023/05/01 (Mon) 10:00:00\x07\x07\x07x\x07\x07\x07\x07\x07\x07\n");
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=202305.txt")));
+    Run(PA_QuenvarMain::CmdEditMode);
+    Run(PA_QuenvarMain::CmdEditMode);
+    std::vector<PX_Edit*> editors;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* editor = dynamic_cast<PX_Edit*>(window))
+            editors.push_back(editor);
+    ASSERT_EQ(editors.size(), 1u);
+    editors[0]->SetCell(0, 4, "typed");
+    // Cancel keeps both windows; No lets the program close.
+    wxTEST_DIALOG(EXPECT_FALSE(frame->Close()), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(editors[0]));
+    wxTEST_DIALOG(EXPECT_TRUE(frame->Close()), wxExpectModal<wxMessageDialog>(wxID_NO));
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(editors[0]));
+    EXPECT_EQ(work.Read("velmora/data/2023/202305.txt").find("typed"), std::string::npos);
 }
 
 TEST_F(MainCommandsTest, ExportOffersEveryEntryOfTheDiary)

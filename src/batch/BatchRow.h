@@ -1,0 +1,73 @@
+#ifndef QUENVAR_BATCH_BATCHROW_H
+#define QUENVAR_BATCH_BATCHROW_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <array>
+
+class Index;
+
+// One entry as a row of the batch editor's grid: ten cells in display form
+// (weather by its translated name, keywords each followed by ","), the
+// record line it was read from and the month file that held it. A row
+// keeps that record line, so a row nobody changed is written back byte for
+// byte, and a changed row is rebuilt from its changed cells only: a field
+// the display form cannot carry (an unknown weather code, a keyword holding
+// ",") survives as long as its cell is left alone.
+class BatchRow {
+public:
+    enum Column { Id, Time, Weather, Theme, Diary, Keyword, Hyperlink, Position, Image, ImageOrg, ColumnCount };
+    using Cells = std::array<wxString, ColumnCount>;
+
+    BatchRow() = default;
+    // The row of a record line (with or without its line end) read from
+    // `monthFile`.
+    static BatchRow FromRecord(Index& index, const wxString& recordLine, const wxString& monthFile);
+
+    // A field of a record line as its cell shows it, and a cell's text as
+    // the record stores it.
+    static wxString CellText(Index& index, Column column, const wxString& field);
+    static wxString FieldText(Index& index, Column column, const wxString& cell);
+    // The record-line field name of a column ("id", "time", "key", ...).
+    static wxString RecordName(Column column);
+
+    const wxString& Cell(int column) const { return cells_[column]; }
+    const Cells& AllCells() const { return cells_; }
+    void SetCell(int column, const wxString& text) { cells_[column] = text; }
+    void SetCells(const Cells& cells) { cells_ = cells; }
+
+    // A row with an empty ID cell is no record: it is not saved or sorted.
+    bool IsRecord() const { return !cells_[Id].empty(); }
+    // Whether any cell differs from what the record line gave.
+    bool IsChanged() const;
+    // Rebuilds the whole record from the cells at the next save, as a row
+    // whose every cell was typed anew.
+    void MarkChanged() { rebuildAll_ = true; }
+
+    // The record line without its line end: the line as read when the row
+    // is unchanged, otherwise built with the changed cells in record form
+    // and the other fields as they were stored.
+    wxString RecordLine(Index& index) const;
+    // The ten EntryFieldLines of that record.
+    wxArrayString EntryFieldLines(Index& index) const;
+
+    // The row now stands as `recordLine` in `monthFile`, its cells as they
+    // show.
+    void MarkSaved(const wxString& recordLine, const wxString& monthFile);
+
+    const wxString& OriginalRecord() const { return original_; }
+    // The month file the row was read from; empty for a row made here.
+    const wxString& MonthFile() const { return monthFile_; }
+
+private:
+    wxString FieldOf(Index& index, Column column) const;
+
+    wxString original_;
+    wxString monthFile_;
+    Cells loaded_;
+    Cells cells_;
+    bool rebuildAll_ = false;
+};
+
+#endif

@@ -1,0 +1,50 @@
+#include "batch/BatchSavePlan.h"
+
+#include "model/MonthFileName.h"
+#include "services/Index.h"
+
+#include <algorithm>
+
+wxString BatchSavePlan::HomeOf(Index& index, const BatchRow& row)
+{
+    if (!row.IsChanged())
+        return row.MonthFile();
+    const wxString time = BatchRow::FieldText(index, BatchRow::Time, row.Cell(BatchRow::Time));
+    const wxString ofTime = MonthFileName::Of(time);
+    if (MonthFileName::IsValid(ofTime) && index.ToDateTime(time).IsValid())
+        return ofTime;
+    return row.MonthFile();
+}
+
+BatchSavePlan::Target& BatchSavePlan::TargetOf(const wxString& monthFile, bool loaded)
+{
+    for (Target& target : targets_)
+        if (target.monthFile == monthFile)
+            return target;
+    targets_.push_back(Target());
+    targets_.back().monthFile = monthFile;
+    targets_.back().loaded = loaded;
+    return targets_.back();
+}
+
+BatchSavePlan::BatchSavePlan(Index& index, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows)
+{
+    for (const wxString& file : loadedFiles)
+        TargetOf(file, true);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const BatchRow& row = rows[i];
+        if (!row.IsRecord())
+            continue;
+        const wxString home = HomeOf(index, row);
+        if (home.empty()) {
+            unplaced_.push_back(i);
+            continue;
+        }
+        Target& target = TargetOf(home, loadedFiles.Index(home) != wxNOT_FOUND);
+        target.lines.Add(row.RecordLine(index));
+        target.rows.push_back(i);
+        if (home != row.MonthFile())
+            target.gainsRows = true;
+    }
+    std::stable_partition(targets_.begin(), targets_.end(), [](const Target& target) { return target.gainsRows; });
+}

@@ -1,0 +1,49 @@
+#ifndef QUENVAR_BATCH_BATCHSAVEPLAN_H
+#define QUENVAR_BATCH_BATCHSAVEPLAN_H
+
+#include "batch/BatchRow.h"
+
+#include <vector>
+
+// Which month file gets which record lines when the batch editor saves.
+// Every loaded month file is rewritten with exactly the rows that belong to
+// it, in grid order, and emptied when none does. A changed row whose time
+// now lies in another month goes to that month's file, loaded or not, so
+// no row is ever dropped and each entry stays where the store looks for it;
+// a row left alone stays in the file it came from. Rows with an empty ID
+// cell are no records and are left out.
+class BatchSavePlan {
+public:
+    struct Target {
+        wxString monthFile;
+        // Rewritten whole with `lines` when loaded; otherwise `lines` are
+        // added after what the file holds.
+        bool loaded = false;
+        // Receives rows read from another file: written before the files
+        // that lose them, so a save cut short never loses an entry.
+        bool gainsRows = false;
+        wxArrayString lines;
+        // Grid rows whose lines these are, in the same order.
+        std::vector<size_t> rows;
+    };
+
+    BatchSavePlan(Index& index, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows);
+
+    // Files that gain rows first, then the others; each group in the order
+    // the files were first met (loaded files first).
+    const std::vector<Target>& Targets() const { return targets_; }
+    // Record rows that belong to no month: a time that names no month and
+    // no file they came from. A plan with any of them is not written.
+    const std::vector<size_t>& Unplaced() const { return unplaced_; }
+
+    // The month file a row belongs in; empty when there is none.
+    static wxString HomeOf(Index& index, const BatchRow& row);
+
+private:
+    Target& TargetOf(const wxString& monthFile, bool loaded);
+
+    std::vector<Target> targets_;
+    std::vector<size_t> unplaced_;
+};
+
+#endif

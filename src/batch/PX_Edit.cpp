@@ -1,0 +1,271 @@
+#include "batch/PX_Edit.h"
+
+#include "batch/BatchGridTable.h"
+#include "batch/BatchMonthLists.h"
+#include "common/EditModeGuard.h"
+#include "common/Pictures.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/statusbr.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+const struct {
+    const char* label;
+    int width;
+} Columns[BatchRow::ColumnCount] = {
+    {wxTRANSLATE("ID"), 40},
+    {wxTRANSLATE("Date"), 170},
+    {wxTRANSLATE("Weather"), 85},
+    {wxTRANSLATE("Thema"), 125},
+    {wxTRANSLATE("Diary"), 300},
+    {wxTRANSLATE("Keyword"), 130},
+    {wxTRANSLATE("Hyperlink"), 130},
+    {wxTRANSLATE("Posi-\ntion"), 30},
+    {wxTRANSLATE("Image of diary"), 120},
+    {wxTRANSLATE("Image of the \noriginal size"), 120},
+};
+
+}  // namespace
+
+PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxFrame(parent, id, _("Edit"), pos, size, wxDEFAULT_FRAME_STYLE, EditModeGuard::BatchEditorName)
+{
+    {
+        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
+        wxIcon frameIcon;
+        frameIcon.CopyFromBitmap(icon);
+        SetIcon(frameIcon);
+    }
+    diaryFolder_ = index_.diaryFolder;
+    language_ = index_.ReadLanguage();
+    BuildControls();
+    SetUpGrid();
+    SetClientSize(FromDIP(wxSize(1202, 560)));
+
+    Bind(wxEVT_CLOSE_WINDOW, &PX_Edit::OnClose, this);
+    FillLists();
+}
+
+PX_Edit::~PX_Edit() = default;
+
+void PX_Edit::BuildControls()
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL12");
+
+    auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
+    wxStaticBox* searchParent = searchBox->GetStaticBox();
+    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Diary"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
+                                   wxDefaultValidator, "ID_RADIOBUTTON_DIARY");
+    diaryUnit_->SetToolTip(_("Treated with a string unit"));
+    keywordUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Keyword"), wxDefaultPosition, wxDefaultSize, 0,
+                                     wxDefaultValidator, "ID_RADIOBUTTON_KEYWORD");
+    keywordUnit_->SetToolTip(_("Treated with a keyword unit"));
+    searchField_ = new wxTextCtrl(searchParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_TEXTCTRL_SEARCH");
+    searchField_->SetToolTip(_("Replacement of keywords is not strings, enter one keyword."));
+    replaceField_ = new wxTextCtrl(searchParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "ID_TEXTCTRL_CHANGE");
+    replaceField_->SetToolTip(_("Enter the string to be replaced"));
+    searchButton_ = new wxButton(searchParent, wxID_ANY, _("Search"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_BUTTON_SEARCH");
+    searchButton_->SetToolTip(_("Search or used to check before replacing"));
+    replaceButton_ = new wxButton(searchParent, wxID_ANY, _("Replace"), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_BUTTON_REPLACE");
+    replaceButton_->SetToolTip(_("Perform the replacement. Does not save."));
+    const wxSizerFlags centred = wxSizerFlags().CenterVertical().Border(wxALL, 3);
+    searchBox->Add(diaryUnit_, centred);
+    searchBox->Add(keywordUnit_, centred);
+    searchBox->Add(new wxStaticText(searchParent, wxID_ANY, _("Search:"), wxDefaultPosition, wxDefaultSize, 0,
+                                    "ID_STATICTEXT1"),
+                   centred);
+    searchBox->Add(searchField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+    searchBox->Add(new wxStaticText(searchParent, wxID_ANY, _("Replace:"), wxDefaultPosition, wxDefaultSize, 0,
+                                    "ID_STATICTEXT2"),
+                   centred);
+    searchBox->Add(replaceField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+    searchBox->Add(searchButton_, centred);
+    searchBox->Add(replaceButton_, centred);
+
+    auto* sortBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
+    wxStaticBox* sortParent = sortBox->GetStaticBox();
+    sortById_ = new wxRadioButton(sortParent, wxID_ANY, _("ID"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
+                                  wxDefaultValidator, "ID_RADIOBUTTON_ID");
+    sortByDate_ = new wxRadioButton(sortParent, wxID_ANY, _("Date"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_RADIOBUTTON_DATE");
+    auto* sortButton = new wxButton(sortParent, wxID_ANY, _("Sort"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_BUTTON_SORT");
+    sortBox->Add(sortById_, centred);
+    sortBox->Add(sortByDate_, centred);
+    sortBox->Add(sortButton, centred);
+
+    auto* topRow = new wxBoxSizer(wxHORIZONTAL);
+    topRow->Add(searchBox, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    topRow->Add(sortBox, wxSizerFlags().Expand().Border(wxALL, 3));
+
+    grid_ = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ID_GRID_EDIT");
+
+    yearList_ = new wxComboBox(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                               wxCB_DROPDOWN, wxDefaultValidator, "ID_COMBOBOX_YEARLIST");
+    monthList_ = new wxComboBox(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                                wxCB_DROPDOWN, wxDefaultValidator, "ID_COMBOBOX_MONTHLYLIST");
+    auto* saveAndClose = new wxButton(panel, wxID_ANY, _("Save and close"), wxDefaultPosition, wxDefaultSize, 0,
+                                      wxDefaultValidator, "ID_BUTTON_SAVEEND");
+    auto* save = new wxButton(panel, wxID_ANY, _("Save"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                              "ID_BUTTON_SAVE");
+    save->SetToolTip(_("Please be sure to save after editing.\nHowever, if you want to discard your edits, \n"
+                       "please click the \"Close\" without saving."));
+    auto* close = new wxButton(panel, wxID_ANY, _("Close"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                               "ID_BUTTON_CLOSE");
+    close->SetToolTip(_("Cancel"));
+    auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
+    bottomRow->Add(yearList_, centred);
+    bottomRow->Add(monthList_, centred);
+    bottomRow->AddStretchSpacer();
+    bottomRow->Add(saveAndClose, centred);
+    bottomRow->Add(save, centred);
+    bottomRow->Add(close, centred);
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(topRow, wxSizerFlags().Expand());
+    column->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    column->Add(bottomRow, wxSizerFlags().Expand());
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizer(top);
+    SetMenuBar(new wxMenuBar);
+    CreateStatusBar(StatusFieldCount, wxSTB_DEFAULT_STYLE, wxID_ANY, "ID_STATUSBAR");
+    const int widths[StatusFieldCount] = {-10, -1, -1};
+    GetStatusBar()->SetStatusWidths(StatusFieldCount, widths);
+
+    sortButton->Bind(wxEVT_BUTTON, &PX_Edit::OnSort, this);
+    saveAndClose->Bind(wxEVT_BUTTON, &PX_Edit::OnSaveAndClose, this);
+    save->Bind(wxEVT_BUTTON, &PX_Edit::OnSave, this);
+    close->Bind(wxEVT_BUTTON, &PX_Edit::OnCloseButton, this);
+    yearList_->Bind(wxEVT_COMBOBOX, &PX_Edit::OnYearSelected, this);
+    monthList_->Bind(wxEVT_COMBOBOX, &PX_Edit::OnMonthSelected, this);
+}
+
+void PX_Edit::SetUpGrid()
+{
+    table_ = new BatchGridTable;
+    grid_->SetTable(table_, true, wxGrid::wxGridSelectCells);
+    grid_->EnableEditing(true);
+    grid_->EnableGridLines(true);
+    grid_->SetDefaultCellFont(grid_->GetFont());
+    grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
+    grid_->SetRowLabelSize(FromDIP(50));
+    for (int column = 0; column < BatchRow::ColumnCount; ++column) {
+        grid_->SetColLabelValue(column, wxGetTranslation(Columns[column].label));
+        grid_->SetColSize(column, FromDIP(Columns[column].width));
+    }
+    // Room for the two-line labels.
+    grid_->SetColLabelSize(2 * grid_->GetCharHeight() + FromDIP(8));
+    grid_->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &PX_Edit::OnLabelClick, this);
+    grid_->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &PX_Edit::OnLabelDoubleClick, this);
+    grid_->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &PX_Edit::OnCellRightClick, this);
+}
+
+int PX_Edit::RowCount() const
+{
+    return static_cast<int>(table_->Rows().size());
+}
+
+const BatchRow& PX_Edit::Row(int row) const
+{
+    return table_->Rows().at(row);
+}
+
+const BatchRow::Cells& PX_Edit::RowCells(int row) const
+{
+    return Row(row).AllCells();
+}
+
+void PX_Edit::SetRowCells(int row, const BatchRow::Cells& cells)
+{
+    for (int column = 0; column < BatchRow::ColumnCount; ++column)
+        SetCell(row, column, cells[column]);
+}
+
+void PX_Edit::SetCell(int row, int column, const wxString& text)
+{
+    grid_->SetCellValue(row, column, text);
+}
+
+void PX_Edit::MarkRowChanged(int row)
+{
+    table_->Row(row).MarkChanged();
+}
+
+void PX_Edit::RemoveRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    CommitCellEdit();
+    table_->RemoveRow(row);
+    dataEdited_ = true;
+}
+
+wxString PX_Edit::RowRecordLine(int row)
+{
+    return Row(row).RecordLine(index_);
+}
+
+wxArrayString PX_Edit::RowEntryLines(int row)
+{
+    return Row(row).EntryFieldLines(index_);
+}
+
+wxArrayString PX_Edit::CollectRecordLines()
+{
+    CommitCellEdit();
+    wxArrayString lines;
+    for (const BatchRow& row : table_->Rows())
+        if (row.IsRecord())
+            lines.Add(row.RecordLine(index_));
+    return lines;
+}
+
+void PX_Edit::MarkDataEdited(bool showMarker)
+{
+    dataEdited_ = true;
+    if (showMarker)
+        SetStatusText(_("Edit"), EditedField);
+}
+
+bool PX_Edit::HasUnsavedEdits()
+{
+    CommitCellEdit();
+    if (dataEdited_ || imageRemoved_)
+        return true;
+    for (const BatchRow& row : table_->Rows())
+        if (row.IsChanged())
+            return true;
+    return false;
+}
+
+void PX_Edit::SetCellRightClickHandler(std::function<void(wxGridEvent&)> handler)
+{
+    cellRightClick_ = std::move(handler);
+}
+
+void PX_Edit::SetStatusMessage(const wxString& text)
+{
+    SetStatusText(text, MessageField);
+}
+
+void PX_Edit::CommitCellEdit()
+{
+    if (grid_->IsCellEditControlEnabled())
+        grid_->SaveEditControlValue();
+}

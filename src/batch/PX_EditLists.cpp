@@ -1,0 +1,96 @@
+// The batch editor's year and month lists and the loading of their rows.
+#include "batch/PX_Edit.h"
+
+#include "batch/BatchGridTable.h"
+#include "batch/BatchMonthLists.h"
+
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/radiobut.h>
+
+namespace {
+
+const wxString MonthLabel = "Month";
+const wxString YearLabel = "Year";
+
+}  // namespace
+
+void PX_Edit::FillLists()
+{
+    SetStatusMessage(wxString());
+    lists_ = std::make_unique<BatchMonthLists>(index_.ListDataFiles(index_.ReadSettingLines()));
+    const wxArrayString& files = lists_->MonthFiles();
+    for (size_t i = 0; i < files.size(); ++i)
+        lists_->SetRecordCount(i, static_cast<int>(index_.ReadRecordLines(files[i]).size()));
+    monthList_->Set(lists_->MonthEntries(language_));
+    yearList_->Set(lists_->YearEntries(language_));
+    diaryUnit_->SetValue(true);
+    sortById_->SetValue(true);
+    if (files.empty())
+        return;
+    ChooseLoad(false, files.back());
+}
+
+bool PX_Edit::ChooseLoad(bool yearMode, const wxString& key)
+{
+    if (!ConfirmUnsavedEdits(false)) {
+        ShowLoadInLists();
+        return false;
+    }
+    singleFile_ = !yearMode;
+    SetStatusText(yearMode ? YearLabel : MonthLabel, ModeField);
+    loadKey_ = key;
+    LoadRecords(key);
+    ShowLoadInLists();
+    return true;
+}
+
+void PX_Edit::ShowLoadInLists()
+{
+    const int month = singleFile_ ? lists_->MonthFiles().Index(loadKey_) : wxNOT_FOUND;
+    const int year = !singleFile_ && !loadKey_.empty() ? lists_->Years().Index(loadKey_) : wxNOT_FOUND;
+    monthList_->SetSelection(month);
+    yearList_->SetSelection(year);
+}
+
+void PX_Edit::LoadRecords(const wxString& key)
+{
+    SetStatusMessage(wxString());
+    CommitCellEdit();
+    grid_->ClearSelection();
+    loadedFiles_ = singleFile_ ? wxArrayString(1, key) : lists_->FilesOfYear(key);
+    readLines_.clear();
+    std::vector<BatchRow> rows;
+    for (const wxString& file : loadedFiles_) {
+        const wxArrayString lines = index_.ReadRecordLines(file);
+        for (const wxString& line : lines)
+            rows.push_back(BatchRow::FromRecord(index_, line, file));
+        readLines_[file] = lines;
+    }
+    loadedRowCount_ = static_cast<int>(rows.size());
+    table_->ReplaceRows(std::move(rows));
+}
+
+bool PX_Edit::ChooseYear(int position)
+{
+    if (position < 0 || static_cast<size_t>(position) >= lists_->Years().size())
+        return false;
+    return ChooseLoad(true, lists_->Years()[position]);
+}
+
+bool PX_Edit::ChooseMonth(int position)
+{
+    if (position < 0 || static_cast<size_t>(position) >= lists_->MonthFiles().size())
+        return false;
+    return ChooseLoad(false, lists_->MonthFiles()[position]);
+}
+
+void PX_Edit::OnYearSelected(wxCommandEvent& event)
+{
+    ChooseYear(event.GetSelection());
+}
+
+void PX_Edit::OnMonthSelected(wxCommandEvent& event)
+{
+    ChooseMonth(event.GetSelection());
+}
