@@ -1,4 +1,5 @@
 // Times the main diary operations on a synthetic diary: see README.md.
+#include "BatchEditorBench.h"
 #include "BigMonth.h"
 #include "DiaryOpens.h"
 #include "Measure.h"
@@ -251,6 +252,8 @@ int Run(const Options& options)
                         std::fprintf(stderr, "a save failed\n");
                 }),
                 0.02);
+
+    BatchEditorBench::Time(report, index, options.runs, middleYear);
 
     const long long peak = PeakMemory();
     std::printf("found: %zu entries by the word, %zu by the advanced search; %zu entries on the day page\n", found,

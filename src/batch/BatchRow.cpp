@@ -1,7 +1,7 @@
 #include "batch/BatchRow.h"
 
 #include "model/FieldMarks.h"
-#include "services/Index.h"
+#include "services/View.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ wxString BatchRow::RecordName(Column column)
     return RecordNames[column];
 }
 
-wxString BatchRow::CellText(Index& index, Column column, const wxString& field)
+wxString BatchRow::CellText(const View& model, Column column, const wxString& field)
 {
     wxString text = field;
     switch (column) {
@@ -43,7 +43,7 @@ wxString BatchRow::CellText(Index& index, Column column, const wxString& field)
         text.Replace(wxString(FieldMarks::KeywordEnd), KeywordSeparator);
         break;
     case Weather:
-        text = index.GetWeatherName(text);
+        text = model.GetWeatherName(text);
         break;
     default:
         break;
@@ -51,17 +51,17 @@ wxString BatchRow::CellText(Index& index, Column column, const wxString& field)
     return text;
 }
 
-wxString BatchRow::FieldText(Index& index, Column column, const wxString& cell)
+wxString BatchRow::FieldText(const View& model, Column column, const wxString& cell)
 {
     wxString text = cell;
     if (column == Keyword)
         text.Replace(KeywordSeparator, wxString(FieldMarks::KeywordEnd));
     else if (column == Weather)
-        text = index.GetWeatherCode(text);
+        text = model.GetWeatherCode(text);
     return text;
 }
 
-BatchRow BatchRow::FromRecord(Index& index, const wxString& recordLine, const wxString& monthFile)
+BatchRow BatchRow::FromRecord(const View& model, const wxString& recordLine, const wxString& monthFile)
 {
     BatchRow row;
     row.original_ = recordLine;
@@ -69,7 +69,7 @@ BatchRow BatchRow::FromRecord(Index& index, const wxString& recordLine, const wx
         row.original_.RemoveLast();
     row.monthFile_ = monthFile;
     for (int column = 0; column < ColumnCount; ++column)
-        row.loaded_[column] = CellText(index, Column(column), index.GetRecordField(row.original_, RecordNames[column]));
+        row.loaded_[column] = CellText(model, Column(column), model.GetRecordField(row.original_, RecordNames[column]));
     row.cells_ = row.loaded_;
     return row;
 }
@@ -79,29 +79,29 @@ bool BatchRow::IsChanged() const
     return rebuildAll_ || cells_ != loaded_;
 }
 
-wxString BatchRow::FieldOf(Index& index, Column column) const
+wxString BatchRow::FieldOf(const View& model, Column column) const
 {
     if (rebuildAll_ || original_.empty() || cells_[column] != loaded_[column])
-        return FieldText(index, column, cells_[column]);
-    wxString stored = index.GetRecordField(original_, RecordNames[column]);
+        return FieldText(model, column, cells_[column]);
+    wxString stored = model.GetRecordField(original_, RecordNames[column]);
     if (column == Id)
-        stored = CellText(index, Id, stored);
+        stored = CellText(model, Id, stored);
     return stored;
 }
 
-wxArrayString BatchRow::EntryFieldLines(Index& index) const
+wxArrayString BatchRow::EntryFieldLines(const View& model) const
 {
     wxArrayString lines;
     for (const auto& entry : EntryKeys)
-        lines.Add(entry.key + FieldOf(index, entry.column));
+        lines.Add(entry.key + FieldOf(model, entry.column));
     return lines;
 }
 
-wxString BatchRow::RecordLine(Index& index) const
+wxString BatchRow::RecordLine(const View& model) const
 {
     if (!IsChanged() && !original_.empty())
         return original_;
-    wxString line = index.BuildRecordLine(EntryFieldLines(index));
+    wxString line = model.BuildRecordLine(EntryFieldLines(model));
     if (line.EndsWith("\n"))
         line.RemoveLast();
     return line;

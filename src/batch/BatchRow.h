@@ -6,7 +6,7 @@
 
 #include <array>
 
-class Index;
+class View;
 
 // One entry as a row of the batch editor's grid: ten cells in display form
 // (weather by its translated name, keywords each followed by ","), the
@@ -23,12 +23,12 @@ public:
     BatchRow() = default;
     // The row of a record line (with or without its line end) read from
     // `monthFile`.
-    static BatchRow FromRecord(Index& index, const wxString& recordLine, const wxString& monthFile);
+    static BatchRow FromRecord(const View& model, const wxString& recordLine, const wxString& monthFile);
 
     // A field of a record line as its cell shows it, and a cell's text as
     // the record stores it.
-    static wxString CellText(Index& index, Column column, const wxString& field);
-    static wxString FieldText(Index& index, Column column, const wxString& cell);
+    static wxString CellText(const View& model, Column column, const wxString& field);
+    static wxString FieldText(const View& model, Column column, const wxString& cell);
     // The record-line field name of a column ("id", "time", "key", ...).
     static wxString RecordName(Column column);
 
@@ -48,9 +48,9 @@ public:
     // The record line without its line end: the line as read when the row
     // is unchanged, otherwise built with the changed cells in record form
     // and the other fields as they were stored.
-    wxString RecordLine(Index& index) const;
+    wxString RecordLine(const View& model) const;
     // The ten EntryFieldLines of that record.
-    wxArrayString EntryFieldLines(Index& index) const;
+    wxArrayString EntryFieldLines(const View& model) const;
 
     // The row now stands as `recordLine` in `monthFile`, its cells as they
     // show.
@@ -61,7 +61,7 @@ public:
     const wxString& MonthFile() const { return monthFile_; }
 
 private:
-    wxString FieldOf(Index& index, Column column) const;
+    wxString FieldOf(const View& model, Column column) const;
 
     wxString original_;
     wxString monthFile_;

@@ -1,17 +1,17 @@
 #include "batch/BatchSavePlan.h"
 
 #include "model/MonthFileName.h"
-#include "services/Index.h"
+#include "services/View.h"
 
 #include <algorithm>
 
-wxString BatchSavePlan::HomeOf(Index& index, const BatchRow& row)
+wxString BatchSavePlan::HomeOf(const View& model, const BatchRow& row)
 {
     if (!row.IsChanged())
         return row.MonthFile();
-    const wxString time = BatchRow::FieldText(index, BatchRow::Time, row.Cell(BatchRow::Time));
+    const wxString time = BatchRow::FieldText(model, BatchRow::Time, row.Cell(BatchRow::Time));
     const wxString ofTime = MonthFileName::Of(time);
-    if (MonthFileName::IsValid(ofTime) && index.ToDateTime(time).IsValid())
+    if (MonthFileName::IsValid(ofTime) && model.ToDateTime(time).IsValid())
         return ofTime;
     return row.MonthFile();
 }
@@ -27,7 +27,7 @@ BatchSavePlan::Target& BatchSavePlan::TargetOf(const wxString& monthFile, bool l
     return targets_.back();
 }
 
-BatchSavePlan::BatchSavePlan(Index& index, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows)
+BatchSavePlan::BatchSavePlan(const View& model, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows)
 {
     for (const wxString& file : loadedFiles)
         TargetOf(file, true);
@@ -35,13 +35,13 @@ BatchSavePlan::BatchSavePlan(Index& index, const wxArrayString& loadedFiles, con
         const BatchRow& row = rows[i];
         if (!row.IsRecord())
             continue;
-        const wxString home = HomeOf(index, row);
+        const wxString home = HomeOf(model, row);
         if (home.empty()) {
             unplaced_.push_back(i);
             continue;
         }
         Target& target = TargetOf(home, loadedFiles.Index(home) != wxNOT_FOUND);
-        target.lines.Add(row.RecordLine(index));
+        target.lines.Add(row.RecordLine(model));
         target.rows.push_back(i);
         if (home != row.MonthFile())
             target.gainsRows = true;

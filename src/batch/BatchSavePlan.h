@@ -27,7 +27,7 @@ public:
         std::vector<size_t> rows;
     };
 
-    BatchSavePlan(Index& index, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows);
+    BatchSavePlan(const View& model, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows);
 
     // Files that gain rows first, then the others; each group in the order
     // the files were first met (loaded files first).
@@ -37,7 +37,7 @@ public:
     const std::vector<size_t>& Unplaced() const { return unplaced_; }
 
     // The month file a row belongs in; empty when there is none.
-    static wxString HomeOf(Index& index, const BatchRow& row);
+    static wxString HomeOf(const View& model, const BatchRow& row);
 
 private:
     Target& TargetOf(const wxString& monthFile, bool loaded);

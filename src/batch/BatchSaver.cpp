@@ -4,6 +4,8 @@
 #include "model/SafeFile.h"
 #include "services/Index.h"
 
+#include <wx/filefn.h>
+
 namespace {
 
 BatchSaver::Outcome Failed(BatchSaver::Failure failure, const wxString& file)
@@ -54,9 +56,14 @@ BatchSaver::Outcome BatchSaver::Write(const BatchSavePlan& plan, const wxString&
         if (target.loaded && read != readLines.end() && index.ReadRecordLines(target.monthFile) != read->second)
             return Failed(Failure::ChangedElsewhere, target.monthFile);
     }
-    for (const BatchSavePlan::Target& target : plan.Targets())
-        if (index.PrepareMonthFile(MonthTime(target.monthFile)).empty())
+    // Registers the files that are not yet and makes their folders.
+    const wxArrayString registered = index.ListDataFiles(index.ReadSettingLines());
+    for (const BatchSavePlan::Target& target : plan.Targets()) {
+        const bool ready = registered.Index(target.monthFile) != wxNOT_FOUND &&
+                           wxDirExists(index.GetYearFolderPath(index.GetDataFileYear(target.monthFile)));
+        if (!ready && index.PrepareMonthFile(MonthTime(target.monthFile)).empty())
             return WriteFailed(target.monthFile);
+    }
     for (const BatchSavePlan::Target& target : plan.Targets()) {
         wxArrayString lines = target.loaded ? wxArrayString() : index.ReadRecordLines(target.monthFile);
         for (const wxString& line : target.lines)

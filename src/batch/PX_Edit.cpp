@@ -218,12 +218,12 @@ void PX_Edit::RemoveRow(int row)
 
 wxString PX_Edit::RowRecordLine(int row)
 {
-    return Row(row).RecordLine(index_);
+    return Row(row).RecordLine(model_);
 }
 
 wxArrayString PX_Edit::RowEntryLines(int row)
 {
-    return Row(row).EntryFieldLines(index_);
+    return Row(row).EntryFieldLines(model_);
 }
 
 wxArrayString PX_Edit::CollectRecordLines()
@@ -232,7 +232,7 @@ wxArrayString PX_Edit::CollectRecordLines()
     wxArrayString lines;
     for (const BatchRow& row : table_->Rows())
         if (row.IsRecord())
-            lines.Add(row.RecordLine(index_));
+            lines.Add(row.RecordLine(model_));
     return lines;
 }
 

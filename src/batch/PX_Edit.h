@@ -4,6 +4,7 @@
 #include "batch/BatchRow.h"
 #include "batch/BatchSaver.h"
 #include "services/Index.h"
+#include "services/View.h"
 
 #include <wx/frame.h>
 
@@ -130,6 +131,8 @@ private:
     void OnClose(wxCloseEvent& event);
 
     Index index_;
+    // Reads and builds the rows' record lines; made once, as rows are many.
+    View model_;
     // The diary the rows belong to: a save into another diary is refused.
     wxString diaryFolder_;
     wxString language_;

@@ -2,6 +2,7 @@
 #include "batch/PX_Edit.h"
 
 #include "batch/BatchGridTable.h"
+#include "batch/BatchLoad.h"
 #include "batch/BatchMonthLists.h"
 
 #include <wx/combobox.h>
@@ -59,16 +60,10 @@ void PX_Edit::LoadRecords(const wxString& key)
     CommitCellEdit();
     grid_->ClearSelection();
     loadedFiles_ = singleFile_ ? wxArrayString(1, key) : lists_->FilesOfYear(key);
-    readLines_.clear();
-    std::vector<BatchRow> rows;
-    for (const wxString& file : loadedFiles_) {
-        const wxArrayString lines = index_.ReadRecordLines(file);
-        for (const wxString& line : lines)
-            rows.push_back(BatchRow::FromRecord(index_, line, file));
-        readLines_[file] = lines;
-    }
-    loadedRowCount_ = static_cast<int>(rows.size());
-    table_->ReplaceRows(std::move(rows));
+    BatchLoad load = BatchLoad::Read(model_, loadedFiles_);
+    readLines_ = std::move(load.readLines);
+    loadedRowCount_ = static_cast<int>(load.rows.size());
+    table_->ReplaceRows(std::move(load.rows));
 }
 
 bool PX_Edit::ChooseYear(int position)

@@ -12,7 +12,7 @@ bool PX_Edit::SaveRecords()
 {
     CommitCellEdit();
     const std::vector<BatchRow>& rows = table_->Rows();
-    const BatchSavePlan plan(index_, loadedFiles_, rows);
+    const BatchSavePlan plan(model_, loadedFiles_, rows);
     const BatchSaver::Outcome outcome = BatchSaver::Write(plan, diaryFolder_, readLines_);
     if (!outcome.Saved()) {
         SetStatusMessage(_("Could not save."));
@@ -45,7 +45,7 @@ bool PX_Edit::SaveRecords()
             continue;
         BatchRow row = rows[i];
         if (row.IsRecord())
-            row.MarkSaved(row.RecordLine(index_), homes[i]);
+            row.MarkSaved(row.RecordLine(model_), homes[i]);
         kept.push_back(row);
     }
     if (kept.size() != rows.size())

@@ -5,6 +5,7 @@
 #include "batch/BatchSavePlan.h"
 #include "batch/BatchSort.h"
 #include "services/Index.h"
+#include "services/View.h"
 
 #include "support/LineLists.h"
 #include "support/TestWorkDir.h"
@@ -31,8 +32,9 @@ class BatchRowsTest : public WorkDirTest {
 protected:
     BatchRow Row(const std::string& line, const std::string& file = "202305.txt")
     {
-        return BatchRow::FromRecord(index, U(line), U(file));
+        return BatchRow::FromRecord(model, U(line), U(file));
     }
+    View model;
     Index index;
 };
 
@@ -55,7 +57,7 @@ TEST_F(BatchRowsTest, AnUntouchedRowIsWrittenBackByteForByte)
     // An unknown weather code and a keyword holding "," have no display
     // form that gives them back.
     const std::string line = Record("7", "2023/05/02 (Tue) 08:00:00", "Hailstorm", "x", "a,b" + VT);
-    EXPECT_EQ(Row(line + "\n").RecordLine(index), U(line));
+    EXPECT_EQ(Row(line + "\n").RecordLine(model), U(line));
 }
 
 TEST_F(BatchRowsTest, AChangedRowIsRebuiltFromItsChangedCellsOnly)
@@ -63,25 +65,25 @@ TEST_F(BatchRowsTest, AChangedRowIsRebuiltFromItsChangedCellsOnly)
     BatchRow row = Row(Record("7", "2023/05/02 (Tue) 08:00:00", "Hailstorm", "x", "a,b" + VT));
     row.SetCell(BatchRow::Diary, "new text");
     EXPECT_TRUE(row.IsChanged());
-    EXPECT_EQ(row.RecordLine(index), U(Record("7", "2023/05/02 (Tue) 08:00:00", "Hailstorm", "new text", "a,b" + VT)));
+    EXPECT_EQ(row.RecordLine(model), U(Record("7", "2023/05/02 (Tue) 08:00:00", "Hailstorm", "new text", "a,b" + VT)));
 
     // Typed cells take their record form: "," ends keywords, a weather
     // name becomes its code, an empty weather cell no weather.
     row.SetCell(BatchRow::Keyword, "sea,rain");
     row.SetCell(BatchRow::Weather, index.GetWeatherName("Sun"));
-    EXPECT_EQ(row.RecordLine(index),
+    EXPECT_EQ(row.RecordLine(model),
               U(Record("7", "2023/05/02 (Tue) 08:00:00", "Sun", "new text", "sea" + VT + "rain")));
 
     BatchRow sunny = Row(Record("8", "2023/05/02 (Tue) 09:00:00", "Sun"));
     sunny.SetCell(BatchRow::Weather, "");
-    EXPECT_EQ(sunny.RecordLine(index), U(Record("8", "2023/05/02 (Tue) 09:00:00", "")));
+    EXPECT_EQ(sunny.RecordLine(model), U(Record("8", "2023/05/02 (Tue) 09:00:00", "")));
 }
 
 TEST_F(BatchRowsTest, EntryLinesCarryTheTenFields)
 {
     BatchRow row = Row(Record("3", "2023/05/03 (Wed) 09:00:00", "Sun"));
     row.MarkChanged();
-    const wxArrayString lines = row.EntryFieldLines(index);
+    const wxArrayString lines = row.EntryFieldLines(model);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Quenvar_Id=3");
     EXPECT_EQ(lines[2], "Quenvar_Weather=Sun");
@@ -159,7 +161,7 @@ TEST_F(BatchRowsTest, ThePlanRewritesEveryLoadedFileAndMovesRowsToTheMonthOfThei
     rows.push_back(Row(Record("4", "2022/12/24 (Sat) 10:00:00")));  // misfiled, left alone: stays
     rows[1].SetCell(BatchRow::Time, "2023/06/02 (Fri) 10:00:00");
     rows[2].SetCell(BatchRow::Id, "");
-    const BatchSavePlan plan(index, ToArray({"202305.txt", "202304.txt"}), rows);
+    const BatchSavePlan plan(model, ToArray({"202305.txt", "202304.txt"}), rows);
     ASSERT_TRUE(plan.Unplaced().empty());
     ASSERT_EQ(plan.Targets().size(), 3u);
     // The file that gains a row comes first.
@@ -184,7 +186,7 @@ TEST_F(BatchRowsTest, AChangedRowWhoseDateNamesNoMonthStaysInItsFile)
     made.SetCell(BatchRow::Id, "9");
     made.SetCell(BatchRow::Time, "2023/02/30 (Thu) 10:00:00");
     rows.push_back(made);
-    const BatchSavePlan plan(index, ToArray({"202305.txt"}), rows);
+    const BatchSavePlan plan(model, ToArray({"202305.txt"}), rows);
     ASSERT_EQ(plan.Targets().size(), 1u);
     EXPECT_EQ(plan.Targets()[0].rows, (std::vector<size_t>{0}));
     EXPECT_EQ(plan.Unplaced(), (std::vector<size_t>{1}));
