@@ -3,7 +3,9 @@
 #include "batch/BatchGridTable.h"
 #include "batch/BatchMonthLists.h"
 #include "common/EditModeGuard.h"
+#include "common/FieldMarkRenderer.h"
 #include "common/Pictures.h"
+#include "services/WeatherTable.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -16,6 +18,8 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -169,6 +173,26 @@ void PX_Edit::SetUpGrid()
         grid_->SetColLabelValue(column, wxGetTranslation(Columns[column].label));
         grid_->SetColSize(column, FromDIP(Columns[column].width));
     }
+    // Labels, identifiers, times, weather names and picture names are read
+    // whole, whatever the font and the language.
+    const int margin = FromDIP(12);
+    const wxFont labelFont = grid_->GetLabelFont();
+    auto widen = [&](int column, const wxString& text, const wxFont* font) {
+        for (const wxString& line : wxSplit(text, '\n', 0)) {
+            int width = 0;
+            grid_->GetTextExtent(line, &width, nullptr, nullptr, nullptr, font);
+            grid_->SetColSize(column, std::max(grid_->GetColSize(column), width + margin));
+        }
+    };
+    for (int column = 0; column < BatchRow::ColumnCount; ++column)
+        widen(column, grid_->GetColLabelValue(column), &labelFont);
+    widen(BatchRow::Id, "000000", nullptr);
+    widen(BatchRow::Time, "0000/00/00 (Wed) 00:00:00", nullptr);
+    widen(BatchRow::Image, "00000000_0000_lin.jpg", nullptr);
+    widen(BatchRow::ImageOrg, "00000000_0000_org.jpg", nullptr);
+    for (int weather = 0; weather < WeatherTable::Count; ++weather)
+        widen(BatchRow::Weather, WeatherTable::TranslatedNameAt(weather), nullptr);
+    grid_->SetDefaultRenderer(new FieldMarkRenderer);
     // Room for the two-line labels.
     grid_->SetColLabelSize(2 * grid_->GetCharHeight() + FromDIP(8));
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &PX_Edit::OnLabelClick, this);

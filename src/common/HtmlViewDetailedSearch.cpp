@@ -1,7 +1,7 @@
 #include "common/HtmlViewDetailedSearch.h"
 
+#include "common/FieldMarkRenderer.h"
 #include "common/TwoColumnListGrid.h"
-#include "model/FieldMarks.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -22,26 +22,6 @@ static_assert(HourFirst + SearchCriteria::HourBlockCount == HtmlViewDetailedSear
 
 const int NameColumn = TwoColumnListGrid::NameColumn;
 const int CriteriaColumn = TwoColumnListGrid::ContentColumn;
-
-// Shows the part ends of a criteria text, which are control characters, as
-// a visible bar; the cell itself keeps them.
-class CriteriaRenderer : public wxGridCellStringRenderer {
-public:
-    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
-              bool isSelected) override
-    {
-        wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, isSelected);
-        SetTextColoursAndFont(grid, attr, dc, isSelected);
-        wxString shown = grid.GetCellValue(row, col);
-        shown.Replace(wxString(FieldMarks::LineBreak), wxString::FromUTF8("\xC2\xA6"));
-        int hAlign = wxALIGN_LEFT;
-        int vAlign = wxALIGN_CENTRE_VERTICAL;
-        attr.GetAlignment(&hAlign, &vAlign);
-        grid.DrawTextRectangle(dc, shown, rect.Deflate(2, 0), hAlign, vAlign);
-    }
-
-    wxGridCellRenderer* Clone() const override { return new CriteriaRenderer; }
-};
 
 // The tick boxes' own flags in the criteria, in box order.
 bool* MarkFlag(SearchCriteria& criteria, int box)
@@ -144,7 +124,7 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
     grid_->SetColSize(NameColumn, 160);
     grid_->SetColSize(CriteriaColumn, 500);
     auto* criteriaColumn = new wxGridCellAttr;
-    criteriaColumn->SetRenderer(new CriteriaRenderer);
+    criteriaColumn->SetRenderer(new FieldMarkRenderer);
     grid_->SetColAttr(CriteriaColumn, criteriaColumn);
     box->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
     return box;
