@@ -1,6 +1,10 @@
 #include "viewers/HtmlWindow.h"
 
+#include "model/SafeFile.h"
+#include "model/TextCodec.h"
+
 #include <wx/filename.h>
+#include <wx/filesys.h>
 #include <wx/intl.h>
 #include <wx/toplevel.h>
 
@@ -24,7 +28,35 @@ wxString HtmlWindow::LinkAddress(const wxString& target)
 void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
 {
     const wxString target = link.GetHref();
-    if (!prompts_->OpenInBrowser(LinkAddress(target)))
+    if (!fileFolder_.empty() && target.StartsWith("#")) {
+        ScrollToAnchor(target.Mid(1));
+        return;
+    }
+    const wxString besideFile = fileFolder_ + target;
+    const bool fileRelative =
+        !fileFolder_.empty() && !wxFileName(target).IsAbsolute() && wxFileName::FileExists(besideFile);
+    if (!prompts_->OpenInBrowser(LinkAddress(fileRelative ? besideFile : target)))
         prompts_->ShowMessage(wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target),
                               wxGetTopLevelParent(this)->GetLabel());
+}
+
+void HtmlWindow::ShowPage(const wxString& html, const wxString& baseFolder)
+{
+    GetParser()->GetFS()->ChangePathTo(baseFolder, true);
+    fileFolder_.clear();
+    shownPage_ = html;
+    SetPage(html);
+}
+
+bool HtmlWindow::ShowFile(const wxString& path)
+{
+    std::string bytes;
+    if (!wxFileName::FileExists(path) || !SafeFile::ReadAll(path, bytes))
+        return false;
+    const wxArrayString lines = TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines;
+    wxFileName file(path);
+    file.MakeAbsolute();
+    ShowPage(wxJoin(lines, '\n', '\0'), file.GetPathWithSep());
+    fileFolder_ = file.GetPathWithSep();
+    return true;
 }

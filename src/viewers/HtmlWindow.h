@@ -23,10 +23,27 @@ public:
     // with its absolute path, anything else unchanged.
     static wxString LinkAddress(const wxString& target);
 
+    // Shows the HTML text; relative pictures and links are taken from
+    // `baseFolder` (ending in a separator), or the working folder when it
+    // is empty.
+    void ShowPage(const wxString& html, const wxString& baseFolder = wxString());
+    // Shows the HTML file, read as UTF-8 (a byte that is no UTF-8 spoils
+    // only itself), with its own folder as the base of relative pictures
+    // and links; its links to its own anchors move within it. The page is
+    // only laid out, never run. False, with nothing changed, when the file
+    // cannot be read.
+    bool ShowFile(const wxString& path);
+
+    // The HTML text ShowPage or ShowFile showed last.
+    const wxString& ShownPage() const { return shownPage_; }
+
     void OnLinkClicked(const wxHtmlLinkInfo& link) override;
 
 private:
     std::unique_ptr<CommandPrompts> prompts_;
+    // The folder of the file shown by ShowFile; empty for other pages.
+    wxString fileFolder_;
+    wxString shownPage_;
 };
 
 #endif
