@@ -3,6 +3,7 @@
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
 #include "designio/ImportTime.h"
+#include "editor/MemoPictureRules.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/DiaryLock.h"
@@ -255,7 +256,8 @@ wxString ImportPass::RecordLine(const Entry& entry, long id) const
     const wxString idText = wxString::Format("%ld", id);
     wxString position = entry.position;
     if (options_.images && options_.changeImageSetting)
-        position = options_.photoSize > 200 ? "C" : options_.position;
+        position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
+                                                       options_.position);
     wxString storedImage;
     wxString storedOrg;
     auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };

@@ -5,6 +5,7 @@
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
 #include "editor/A_KeywordEditor.h"
+#include "editor/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -30,7 +31,6 @@ namespace {
 const int SizeStep = 40;
 const int SmallestSize = 40;
 const int LargestSize = 520;
-const int CentredAbove = 200;
 // The arrows stay mid-range: GTK sends nothing at either end of it.
 const int ArrowsMiddle = 50;
 
@@ -339,7 +339,7 @@ void VelmoraInport::EnableImageSettings()
 
 void VelmoraInport::UpdatePositionBySize()
 {
-    if (photoSize_ > CentredAbove) {
+    if (MemoPictureRules::IsLarge(photoSize_)) {
         center_->SetValue(true);
         left_->Disable();
         right_->Disable();

@@ -27,9 +27,14 @@ int MemoPictureRules::StepDown(int size, int lowest)
     return std::max(size - SizeStep, lowest);
 }
 
+bool MemoPictureRules::IsLarge(int size, int fixedSize)
+{
+    return size > fixedSize;
+}
+
 wxString MemoPictureRules::EffectivePosition(int size, int fixedSize, const wxString& requested)
 {
-    return size > fixedSize ? wxString("C") : requested;
+    return IsLarge(size, fixedSize) ? wxString("C") : requested;
 }
 
 wxString MemoPictureRules::PositionRightOf(const wxString& position)

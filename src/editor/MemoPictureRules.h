@@ -15,6 +15,9 @@ constexpr int SizeHighest = 520;
 constexpr int ThumbnailSide = 180;
 constexpr int PortraitSide = 28;
 constexpr int PortraitMediumSide = 200;
+// A picture shown larger than this stands centred wherever no setting says
+// otherwise (the batch editor's position column, the import).
+constexpr int CentredAbove = 200;
 
 // The display size that shows a stored display copy with the longer side
 // `side`: the smallest step of 40 not below it, within 40..520.
@@ -22,8 +25,10 @@ int SizeForStoredSide(int side);
 int StepUp(int size, int highest);
 int StepDown(int size, int lowest);
 
-// The effective position: a picture wider than `fixedSize` stands centred,
-// otherwise where the user asked.
+// Whether a picture of this size is too large to stand beside the text.
+bool IsLarge(int size, int fixedSize = CentredAbove);
+// The effective position: a large picture stands centred, otherwise where
+// the user asked.
 wxString EffectivePosition(int size, int fixedSize, const wxString& requested);
 // One step to the right or left, wrapping: L -> C -> R -> L.
 wxString PositionRightOf(const wxString& position);

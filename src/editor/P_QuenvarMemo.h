@@ -131,6 +131,9 @@ private:
     // entry was loaded, reset or stored (MarkSaved).
     wxString EntryFingerprint() const;
     void MarkSaved();
+    // Says so when the batch editor is open: no entry is saved or removed
+    // here then.
+    bool RefusedByBatchEditor();
 
     // The picture.
     bool ShowPhoto(const wxString& path);

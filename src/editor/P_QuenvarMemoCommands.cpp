@@ -9,6 +9,7 @@
 #include "editor/A_QuenvarMemoSetting.h"
 #include "editor/MemoFields.h"
 #include "editor/MemoOpenText.h"
+#include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
 
 #include <wx/file.h>
@@ -28,10 +29,7 @@ void P_QuenvarMemo::OnOpenLinkFile(wxCommandEvent&)
 
 void P_QuenvarMemo::LinkFile(const wxString& chosen)
 {
-    wxString path = chosen;
-    path.Replace(index_.separatorText, "/");
-    // An absolute path already brings the slash that starts the URL's path.
-    const wxString link = (path.StartsWith("/") ? "file://" : "file:///") + path;
+    const wxString link = HyperlinkField::FileTarget(chosen, index_.separatorText);
     linkPointField_->SetValue(link);
     linkNameField_->SetValue(link.AfterLast('/'));
 }

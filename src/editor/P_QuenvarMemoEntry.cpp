@@ -150,6 +150,14 @@ bool P_QuenvarMemo::HasUnsavedChanges() const
     return EntryFingerprint() != savedFingerprint_;
 }
 
+bool P_QuenvarMemo::RefusedByBatchEditor()
+{
+    if (!EditModeGuard::IsBatchEditorOpen())
+        return false;
+    wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
+    return true;
+}
+
 EntryDraft P_QuenvarMemo::MakeDraft()
 {
     EntryDraft draft;
@@ -196,10 +204,8 @@ bool P_QuenvarMemo::SaveEntry()
 {
     index_.SetDataChangedFlag();
     entryChanged_ = true;
-    if (EditModeGuard::IsBatchEditorOpen()) {
-        wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
+    if (RefusedByBatchEditor())
         return false;
-    }
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
 
@@ -237,6 +243,10 @@ void P_QuenvarMemo::OnTrash(wxCommandEvent&)
         SetStatusText(_("I can't find the target file."), 0);
         return;
     }
+    // The batch editor holds the entry's line too: its next save would
+    // write back a line whose pictures are gone.
+    if (RefusedByBatchEditor())
+        return;
     wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Remove:Edit"), wxOK | wxCANCEL);
     if (ask.ShowModal() != wxID_OK)
         return;

@@ -21,7 +21,7 @@ HyperlinkField HyperlinkField::Parse(const wxString& field)
     return link;
 }
 
-wxString HyperlinkField::Build(const wxString& name, const wxString& target)
+wxString HyperlinkField::Build(const wxString& name, const wxString& target, bool ownLine)
 {
     const wxString cleanTarget = FieldText::CleanOneLine(target);
     if (cleanTarget.empty())
@@ -30,7 +30,16 @@ wxString HyperlinkField::Build(const wxString& name, const wxString& target)
     if (cleanName.empty())
         cleanName = cleanTarget;
     wxString field;
-    field << "0" << FieldMarks::LineBreak << cleanName << FieldMarks::LineBreak << cleanTarget
+    field << (ownLine ? "1" : "0") << FieldMarks::LineBreak << cleanName << FieldMarks::LineBreak << cleanTarget
           << FieldMarks::LineBreak << FieldMarks::KeywordEnd;
     return field;
+}
+
+wxString HyperlinkField::FileTarget(const wxString& path, const wxString& separator)
+{
+    wxString url = path;
+    if (!separator.empty())
+        url.Replace(separator, "/");
+    // An absolute path brings the slash that starts the URL's path.
+    return (url.StartsWith("/") ? "file://" : "file:///") + url;
 }

@@ -14,10 +14,13 @@ struct HyperlinkField {
 
     // `ownLine` is true for style "1" and for the two-part form.
     static HyperlinkField Parse(const wxString& field);
-    // The four-part field of style "0" with name and target cleaned to one
-    // line; empty when the target is (a name alone is not stored). An empty
-    // name takes the target.
-    static wxString Build(const wxString& name, const wxString& target);
+    // The four-part field, style "1" when `ownLine`, else "0", with name and
+    // target cleaned to one line; empty when the target is (a name alone is
+    // not stored). An empty name takes the target.
+    static wxString Build(const wxString& name, const wxString& target, bool ownLine = false);
+    // The link to a local file: "file://" and the path with every
+    // `separator` as "/", so an absolute path gives "file:///home/...".
+    static wxString FileTarget(const wxString& path, const wxString& separator);
 };
 
 #endif

@@ -51,3 +51,17 @@ bool KeywordField::Holds(const wxString& field, const wxString& keyword)
         return length == keyword.length() && field.compare(start, length, keyword) == 0;
     });
 }
+
+wxString KeywordField::ToCellText(const wxString& field)
+{
+    wxString cellText = field;
+    cellText.Replace(wxString(FieldMarks::KeywordEnd), ",");
+    return cellText;
+}
+
+wxString KeywordField::FromCellText(const wxString& cellText)
+{
+    wxString field = cellText;
+    field.Replace(",", wxString(FieldMarks::KeywordEnd));
+    return field;
+}

@@ -18,6 +18,12 @@ wxArrayString Split(const wxString& field);
 // Reads the field in place: searches call it for every entry.
 bool Holds(const wxString& field, const wxString& keyword);
 
+// The field as a grid cell shows it: every U+000B as ",". A keyword can
+// therefore hold no ",".
+wxString ToCellText(const wxString& field);
+// The field of a grid cell's text: every "," as U+000B.
+wxString FromCellText(const wxString& cellText);
+
 }  // namespace KeywordField
 
 #endif

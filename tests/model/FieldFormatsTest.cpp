@@ -102,9 +102,30 @@ TEST(HyperlinkField, IsReadInTheFourPartAndTheOlderTwoPartForm)
         EXPECT_EQ(U(link.target), c.target) << c.field;
         EXPECT_EQ(link.ownLine, c.ownLine) << c.field;
     }
-    const HyperlinkField back = HyperlinkField::Parse(HyperlinkField::Build("name", "http://example.org/"));
+    const HyperlinkField back = HyperlinkField::Parse(HyperlinkField::Build("name", "http://example.org/", true));
+    EXPECT_TRUE(back.ownLine);
     EXPECT_EQ(back.name, "name");
     EXPECT_EQ(back.target, "http://example.org/");
+}
+
+TEST(HyperlinkField, StyleOneGivesTheLinkALineOfItsOwn)
+{
+    EXPECT_EQ(U(HyperlinkField::Build("N", "T", true)), "1" + BS + "N" + BS + "T" + BS + VT);
+}
+
+TEST(HyperlinkField, AFileTargetHasThreeSlashesBeforeAnAbsolutePath)
+{
+    EXPECT_EQ(HyperlinkField::FileTarget("/home/a b/c.txt", "/"), "file:///home/a b/c.txt");
+    EXPECT_EQ(HyperlinkField::FileTarget("docs/c.txt", "/"), "file:///docs/c.txt");
+    EXPECT_EQ(HyperlinkField::FileTarget("C:\\docs\\c.txt", "\\"), "file:///C:/docs/c.txt");
+}
+
+TEST(KeywordField, AGridCellShowsEachKeywordFollowedByAComma)
+{
+    const std::string field = "work" + VT + "home" + VT;
+    EXPECT_EQ(U(KeywordField::ToCellText(W(field))), "work,home,");
+    EXPECT_EQ(U(KeywordField::FromCellText("work,home,")), field);
+    EXPECT_EQ(U(KeywordField::FromCellText("work,home")), "work" + VT + "home");
 }
 
 TEST(FieldText, OneLineTextAndLineBreaks)

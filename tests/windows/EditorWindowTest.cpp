@@ -198,20 +198,27 @@ TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheM
     EXPECT_TRUE(memo.IsNewEntry());
 }
 
-TEST_F(EditorWindowTest, SaveIsRefusedWhileTheBatchEditorIsOpen)
+TEST_F(EditorWindowTest, SaveAndTrashAreRefusedWhileTheBatchEditorIsOpen)
 {
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Stays");
+    WriteMonth("202403", {stored});
     P_QuenvarMemo& memo = Open();
     auto* batch = new PX_Edit(nullptr);
     memo.ThemeField()->SetValue("Kept");
     wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
                   ExpectMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));
-    batch->Destroy();
-
     EXPECT_EQ(work.Read("velmora/DataIsChanged.flg"), "DataIsChanged_ForCentral");
     EXPECT_TRUE(memo.EntryChanged());
     EXPECT_EQ(memo.LastSavedRecordLine(), "");
     EXPECT_EQ(memo.ThemeField()->GetValue(), "Kept");
     EXPECT_FALSE(work.Exists("velmora/data/" + wxDateTime::Now().Format("%Y").utf8_string()));
+
+    memo.EditRecord(wxString::FromUTF8(stored));
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdTrash),
+                  ExpectMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."));
+    EXPECT_EQ(MonthLines("202403"), Lines({stored.substr(0, stored.size() - 1)}));
+    EXPECT_FALSE(memo.EntryDeleted());
+    batch->Destroy();
 }
 
 TEST_F(EditorWindowTest, TrashRemovesTheEntryAndALaterSaveCannotReplaceIt)

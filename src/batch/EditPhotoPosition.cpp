@@ -1,0 +1,92 @@
+#include "batch/EditPhotoPosition.h"
+
+#include "common/DialogButtons.h"
+
+#include <wx/button.h>
+#include <wx/panel.h>
+#include <wx/radiobox.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+EditPhotoPosition::EditPhotoPosition(const wxString& positionText, bool centreOnly, wxWindow* parent, wxWindowID id,
+                                     const wxPoint&, const wxSize&)
+    : wxDialog(parent, id, _("Position:Edit"), wxDefaultPosition, wxDefaultSize,
+               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
+      position(positionText),
+      centreOnly_(centreOnly)
+{
+    panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+    const wxString areas[] = {_("Applies only to this ID"), _("Applied to the ID of all that is displayed")};
+    area_ = new wxRadioBox(panel_, wxID_ANY, _("The editing area"), wxDefaultPosition, wxDefaultSize, 2, areas, 1,
+                           wxRA_SPECIFY_ROWS);
+
+    auto* positions = new wxStaticBoxSizer(wxHORIZONTAL, panel_, _("Image Position"));
+    wxWindow* box = positions->GetStaticBox();
+    left_ = new wxRadioButton(box, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    center_ = new wxRadioButton(box, wxID_ANY, _("Center"));
+    right_ = new wxRadioButton(box, wxID_ANY, _("Right"));
+    for (wxRadioButton* button : {left_, center_, right_})
+        positions->Add(button, wxSizerFlags(1).Border(wxALL, 4));
+
+    DialogButtons buttons(this, panel_);
+    cancelButton_ = buttons.AddCancel(_("Cancel"));
+    okButton_ = buttons.AddOK(_("OK"));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(area_, wxSizerFlags().Expand().Border(wxALL, 4));
+    column->Add(positions, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 4));
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
+    panel_->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel_, wxSizerFlags(1).Expand());
+    SetSizerAndFit(top);
+
+    area_->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { OnArea(); });
+    left_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("L"); });
+    center_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("C"); });
+    right_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("R"); });
+    okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
+    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    panel_->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { OnCancel(); });
+
+    (position == "L" ? left_ : position == "C" ? center_ : right_)->SetValue(true);
+    if (centreOnly_)
+        ForceCentre(false);
+}
+
+EditPhotoPosition::~EditPhotoPosition() = default;
+
+void EditPhotoPosition::ForceCentre(bool othersEnabled)
+{
+    position = "C";
+    center_->SetValue(true);
+    left_->Enable(othersEnabled);
+    right_->Enable(othersEnabled);
+}
+
+// With a large picture in this row, the row itself stays centred; the
+// other rows, for scope "All", may take the chosen side.
+void EditPhotoPosition::OnArea()
+{
+    scope = area_->GetSelection() == 1 ? "All" : "Only";
+    if (centreOnly_)
+        ForceCentre(scope == "All");
+}
+
+void EditPhotoPosition::OnPosition(const char* code)
+{
+    position = code;
+}
+
+void EditPhotoPosition::OnOK()
+{
+    resultFlag = true;
+    EndDialog(wxID_OK);
+}
+
+void EditPhotoPosition::OnCancel()
+{
+    resultFlag = false;
+    EndDialog(wxID_CANCEL);
+}
