@@ -14,6 +14,7 @@
 #include "common/StatusBarHeight.h"
 #include "editor/P_QuenvarMemo.h"
 #include "grids/P_Saijiki.h"
+#include "viewers/P_MultiViewer.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
 
@@ -30,6 +31,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <vector>
@@ -114,6 +116,10 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnPasswordSetting;
     case CmdHelp:
         return &PA_QuenvarMain::OnHelp;
+    case CmdAbout:
+        return &PA_QuenvarMain::OnAbout;
+    case CmdInfomation:
+        return &PA_QuenvarMain::OnInfomation;
     case CmdFixedPhraseEditor:
         return &PA_QuenvarMain::OnFixedPhraseEditor;
     case CmdKeywordEditor:
@@ -471,12 +477,39 @@ void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)
 void PA_QuenvarMain::OnHelp(wxCommandEvent&)
 {
     wxFileName page(index_.GetHelpIndexPath());
-    if (!page.FileExists())
-        return;
     page.MakeAbsolute();
-    if (!prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
-        prompts_->ShowMessage(
-            wxString::Format(_("No web browser could be started to show the help.\n\nThe help is the page %s"),
-                             page.GetFullPath()),
-            _("Help"));
+    if (!page.FileExists()) {
+        prompts_->ShowMessage(wxString::Format(_("The help page %s was not found."), page.GetFullPath()), _("Help"));
+        return;
+    }
+    if (prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
+        return;
+    if (!ShowPageViewer()->ShowFile(page.GetFullPath()))
+        prompts_->ShowMessage(wxString::Format(_("The help page %s cannot be read."), page.GetFullPath()), _("Help"));
+}
+
+P_MultiViewer* PA_QuenvarMain::PageViewer() const
+{
+    return dynamic_cast<P_MultiViewer*>(pageSlot_.Get());
+}
+
+P_MultiViewer* PA_QuenvarMain::ShowPageViewer(const wxSize& clientSize)
+{
+    return static_cast<P_MultiViewer*>(pageSlot_.ShowOrCreate([this, &clientSize] {
+        auto* viewer = new P_MultiViewer(this);
+        if (clientSize != wxDefaultSize)
+            viewer->SetClientSize(viewer->FromDIP(clientSize));
+        return viewer;
+    }));
+}
+
+void PA_QuenvarMain::OnAbout(wxCommandEvent&)
+{
+    ShowPageViewer()->SetHtml(index_.GetVersionComment("VersionComment"));
+}
+
+void PA_QuenvarMain::OnInfomation(wxCommandEvent&)
+{
+    wxBusyCursor fetching;
+    ShowPageViewer(wxSize(420, 315))->ShowInfoPage();
 }

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class P_MultiViewer;
 class wxCloseEvent;
 class wxCommandEvent;
 class wxMenu;
@@ -46,6 +47,8 @@ public:
     // What the commands ask of the user and the desktop; tests answer it.
     void SetPrompts(std::unique_ptr<CommandPrompts> prompts) { prompts_ = std::move(prompts); }
     const DiaryArchiver& Archiver() const { return archiver_; }
+    // The window of the About, information and help pages while it is open.
+    P_MultiViewer* PageViewer() const;
 
 private:
     using Handler = void (PA_QuenvarMain::*)(wxCommandEvent&);
@@ -85,7 +88,14 @@ private:
     void OnCreateDiary(wxCommandEvent& event);
     void OnSelectLanguage(wxCommandEvent& event);
     void OnPasswordSetting(wxCommandEvent& event);
+    // The help page in the desktop's browser; when no browser starts, in
+    // the page viewer.
     void OnHelp(wxCommandEvent& event);
+    // The page viewer this window opened, shown again while it is open; a
+    // new one gets `clientSize` when that is given.
+    P_MultiViewer* ShowPageViewer(const wxSize& clientSize = wxDefaultSize);
+    void OnAbout(wxCommandEvent& event);
+    void OnInfomation(wxCommandEvent& event);
     void OnFixedPhraseEditor(wxCommandEvent& event);
     void OnKeywordEditor(wxCommandEvent& event);
     void OnExport(wxCommandEvent& event);
@@ -102,6 +112,8 @@ private:
     DiaryArchiver archiver_;
     FrameSlot memoSlot_;
     FrameSlot saijikiSlot_;
+    // The About, information and (without a browser) help pages.
+    FrameSlot pageSlot_;
     FrameSlot batchSlot_;
     // The status bar's text while no command has reported anything.
     wxString versionStatus_;

@@ -1,5 +1,7 @@
 #include "app/CatalogLoader.h"
 #include "app/PA_QuenvarMain.h"
+#include "viewers/HtmlWindow.h"
+#include "viewers/P_MultiViewer.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
 #include "app/P_QuenvarMainSetting.h"
@@ -93,10 +95,10 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
                                   M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki,
-                                  M::CmdTokiDiary, M::CmdEditMode};
+                                  M::CmdTokiDiary, M::CmdEditMode, M::CmdAbout, M::CmdInfomation};
     const M::Command disabled[] = {M::CmdGridTextFile,
                                    M::CmdGridTextDiary, M::CmdGridTextFileList,
-                                   M::CmdDesignEditor, M::CmdAbout, M::CmdInfomation};
+                                   M::CmdDesignEditor};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)
@@ -287,23 +289,52 @@ TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
     EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
 }
 
-TEST_F(MainCommandsTest, HelpOpensTheIndexPageOrSaysWhyNot)
+TEST_F(MainCommandsTest, HelpOpensTheIndexPageInTheBrowserOrInTheProgram)
 {
     Run(PA_QuenvarMain::CmdHelp);
     ASSERT_EQ(prompts->urls.size(), 1u);
     EXPECT_TRUE(prompts->urls[0].StartsWith("file://" + wxString::FromUTF8(work.Root()) + "/share/quenvar/help/"))
         << prompts->urls[0];
     EXPECT_TRUE(prompts->urls[0].EndsWith("/index.htm"));
-    EXPECT_TRUE(prompts->messages.empty());
+    EXPECT_EQ(frame->PageViewer(), nullptr);
 
     prompts->browserStarts = false;
     Run(PA_QuenvarMain::CmdHelp);
+    EXPECT_TRUE(prompts->messages.empty());
+    P_MultiViewer* viewer = frame->PageViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->IsShown());
+    EXPECT_EQ(viewer->ShownPage(), wxString::FromUTF8(work.Read("share/quenvar/help/ja/index.htm")));
+
+    prompts->browserStarts = true;
+    for (const char* language : {"ja", "en"})
+        wxRemoveFile(wxString::FromUTF8(work.Path("share/quenvar/help/" + std::string(language) + "/index.htm")));
+    Run(PA_QuenvarMain::CmdHelp);
     ASSERT_EQ(prompts->messages.size(), 1u);
-    EXPECT_TRUE(prompts->messages[0].StartsWith("No web browser could be started")) << prompts->messages[0];
-    // The page's path, so the user can open it by hand.
-    EXPECT_TRUE(prompts->messages[0].EndsWith(wxString::FromUTF8(work.Root()) + "/share/quenvar/help/ja/index.htm"))
-        << prompts->messages[0];
+    EXPECT_TRUE(prompts->messages[0].Contains("/share/quenvar/help/")) << prompts->messages[0];
     EXPECT_EQ(prompts->captions[0], "Help");
+}
+
+TEST_F(MainCommandsTest, AboutAndInformationShareOnePageViewer)
+{
+    const ScopedEnvironment unreachable{"QUENVAR_INFO_URL", std::string("http://127.0.0.1:1/info")};
+    Run(PA_QuenvarMain::CmdInfomation);
+    P_MultiViewer* viewer = frame->PageViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->ShownPage(), P_MultiViewer::NoNetworkPage());
+    const wxSize client = viewer->GetClientSize();
+    EXPECT_EQ(client, viewer->FromDIP(wxSize(420, 315)));
+
+    Run(PA_QuenvarMain::CmdAbout);
+    EXPECT_EQ(frame->PageViewer(), viewer);
+    EXPECT_EQ(viewer->ShownPage(), Index().GetVersionComment("VersionComment"));
+    EXPECT_EQ(viewer->GetClientSize(), client);
+    EXPECT_EQ(viewer->History().Size(), 0u);
+    EXPECT_TRUE(viewer->Screen()->ToText().Contains(wxString::FromUTF8("バージョン"))) << viewer->Screen()->ToText();
+
+    ASSERT_TRUE(Index().WriteLanguage("en_GB"));
+    Run(PA_QuenvarMain::CmdAbout);
+    EXPECT_TRUE(viewer->Screen()->ToText().Contains("Version number: 4.1.0")) << viewer->Screen()->ToText();
 }
 
 TEST_F(MainCommandsTest, BackupAndRecoveryReportWhenTheArchiverHasEnded)
