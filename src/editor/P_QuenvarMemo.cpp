@@ -53,7 +53,11 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
         new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) {
             hasPicture_ = true;
             ++pictureChanges_;
+            RefreshPreview();
         }));
+    // Typing in the text boxes and choosing keywords reach the frame.
+    Bind(wxEVT_TEXT, [this](wxCommandEvent&) { RefreshPreview(); });
+    Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { RefreshPreview(); });
     Bind(wxEVT_CLOSE_WINDOW, &P_QuenvarMemo::OnClose, this);
     diaryField_->SetFocus();
 }
@@ -231,6 +235,7 @@ P_QuenvarMemo::Handler P_QuenvarMemo::HandlerOf(Command command)
     case CmdPositionRight: return &P_QuenvarMemo::OnPositionRight;
     case CmdPositionLeft: return &P_QuenvarMemo::OnPositionLeft;
     case CmdEnd: return &P_QuenvarMemo::OnEnd;
+    case CmdPreview: return &P_QuenvarMemo::OnPreview;
     case CmdClearPhoto: return &P_QuenvarMemo::OnClearPhoto;
     case CmdChangeTime: return &P_QuenvarMemo::OnChangeTime;
     case CmdOpenImage: return &P_QuenvarMemo::OnOpenImage;
@@ -249,8 +254,17 @@ void P_QuenvarMemo::BindCommands()
     for (int c = 0; c < CommandCount; ++c) {
         const Command command = static_cast<Command>(c);
         const Handler handler = HandlerOf(command);
+        // A command that changes the entry is followed by an open preview.
+        const bool refreshes = command != CmdPreview && command != CmdEnd;
         if (handler)
-            Bind(wxEVT_MENU, handler, this, CommandId(command));
+            Bind(
+                wxEVT_MENU,
+                [this, handler, refreshes](wxCommandEvent& event) {
+                    (this->*handler)(event);
+                    if (refreshes)
+                        RefreshPreview();
+                },
+                CommandId(command));
         if (GetMenuBar()->FindItem(CommandId(command)))
             GetMenuBar()->Enable(CommandId(command), handler != nullptr);
         if (toolBar_->FindById(CommandId(command)))

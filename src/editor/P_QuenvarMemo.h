@@ -1,6 +1,7 @@
 #ifndef QUENVAR_EDITOR_P_QUENVARMEMO_H
 #define QUENVAR_EDITOR_P_QUENVARMEMO_H
 
+#include "common/FrameSlot.h"
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
 
@@ -9,6 +10,7 @@
 
 #include <vector>
 
+class P_MultiViewer;
 class wxCloseEvent;
 class wxCommandEvent;
 class wxListBox;
@@ -92,6 +94,11 @@ public:
     bool OpenTextFile(const wxString& path);
     // Makes the file the entry's hyperlink: a file URL named after the file.
     void LinkFile(const wxString& path);
+    // The entry as it stands, unsaved, as the preview renders it: no
+    // identifier, and the work picture with its preview copy.
+    wxString BuildPreviewRecord();
+    // The preview window while it is open.
+    P_MultiViewer* Preview() const;
 
 private:
     // The spin button reports a step only when its own value changes, so it
@@ -123,6 +130,9 @@ private:
     // The entry's fields but identifier, time and picture names.
     wxArrayString ContentFieldLines() const;
     EntryDraft MakeDraft();
+    // For a stored entry the size box's number, within the limits, becomes
+    // the picture's size.
+    void TakeTypedImageSize();
     static wxString SaveFailureText(const EntrySaveResult& result);
     // Saves as the Save command does; false, with the reason shown and the
     // entry left in the window, when it was not stored.
@@ -162,6 +172,11 @@ private:
     void OnPositionRight(wxCommandEvent& event);
     void OnPositionLeft(wxCommandEvent& event);
     void OnEnd(wxCommandEvent& event);
+    // Opens the preview (or raises it) and adds the entry's page to it.
+    void OnPreview(wxCommandEvent& event);
+    // Adds the entry's page to the preview while it is open, so it follows
+    // the editing.
+    void RefreshPreview();
     // Closing (End, the close box, the main window's Quit) asks Save /
     // Discard / Cancel when the entry holds unsaved changes.
     void OnClose(wxCloseEvent& event);
@@ -205,6 +220,12 @@ private:
     // does not copy): its names stay with the entry when it is saved.
     wxString keptImage_;
     wxString keptImageOrg_;
+    // The preview copy of the work picture and what it was made for (size
+    // and picture change count), so it is scaled again only when needed.
+    wxString previewPicture_;
+    wxString previewCopy_;
+    wxString previewCopyMadeFor_;
+    FrameSlot previewSlot_;
 
     bool entryChanged_ = false;
     bool entryDeleted_ = false;

@@ -11,6 +11,7 @@
 #include "editor/MemoOpenText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
+#include "viewers/P_MultiViewer.h"
 
 #include <wx/file.h>
 #include <wx/filedlg.h>
@@ -114,4 +115,22 @@ void P_QuenvarMemo::OnSetting(wxCommandEvent&)
     requestedImagePosition_ = imagePosition_;
     SelectPositionRadio(imagePosition_);
     SetImageSize(settings_.startImageSize);
+}
+
+P_MultiViewer* P_QuenvarMemo::Preview() const
+{
+    return dynamic_cast<P_MultiViewer*>(previewSlot_.Get());
+}
+
+void P_QuenvarMemo::OnPreview(wxCommandEvent&)
+{
+    const wxString record = BuildPreviewRecord();
+    auto* viewer = static_cast<P_MultiViewer*>(previewSlot_.ShowOrCreate([this] { return new P_MultiViewer(this); }));
+    viewer->AddPage(wxArrayString(1, record), index_.ListViewSettingLines(settingLines_));
+}
+
+void P_QuenvarMemo::RefreshPreview()
+{
+    if (P_MultiViewer* viewer = Preview())
+        viewer->AddPage(wxArrayString(1, BuildPreviewRecord()), index_.ListViewSettingLines(settingLines_));
 }

@@ -158,6 +158,36 @@ bool P_QuenvarMemo::RefusedByBatchEditor()
     return true;
 }
 
+void P_QuenvarMemo::TakeTypedImageSize()
+{
+    long typed = 0;
+    if (!isNewEntry_ && photoSizeField_->GetValue().ToLong(&typed))
+        imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+}
+
+wxString P_QuenvarMemo::BuildPreviewRecord()
+{
+    const wxString time = isNewEntry_ && isAtNow_ ? index_.FormatRecordTime(wxDateTime::Now()) : entryTimeText_;
+    TakeTypedImageSize();
+    if (!hasPicture_) {
+        previewPicture_.clear();
+        previewCopy_.clear();
+        previewCopyMadeFor_.clear();
+    } else {
+        const wxString madeFor = wxString::Format("%d %d", imageSize_, pictureChanges_);
+        if (madeFor != previewCopyMadeFor_) {
+            previewPicture_.clear();
+            previewCopy_.clear();
+            if (!index_.RebuildPreviewImage(imageSize_, previewPicture_, previewCopy_, workImageBase_)) {
+                previewPicture_.clear();
+                previewCopy_.clear();
+            }
+            previewCopyMadeFor_ = madeFor;
+        }
+    }
+    return BuildRecord(wxString(), time, previewCopy_, previewPicture_);
+}
+
 EntryDraft P_QuenvarMemo::MakeDraft()
 {
     EntryDraft draft;
@@ -167,10 +197,8 @@ EntryDraft P_QuenvarMemo::MakeDraft()
     draft.time = entryTimeText_;
     draft.id = entryId_;
     draft.fieldLines = ContentFieldLines();
+    TakeTypedImageSize();
     if (!isNewEntry_) {
-        long typed = 0;
-        if (photoSizeField_->GetValue().ToLong(&typed))
-            imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
         draft.keptImage = keptImage_;
         draft.keptImageOrg = keptImageOrg_;
     }

@@ -119,6 +119,7 @@ void P_QuenvarMemo::OnSizeSpin(wxSpinEvent& event)
     else
         SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
     photoSizeSpin_->SetValue(SpinMiddle);
+    RefreshPreview();
 }
 
 void P_QuenvarMemo::OnImageSizeUp(wxCommandEvent&)
@@ -135,6 +136,7 @@ void P_QuenvarMemo::OnPositionRadio(wxCommandEvent&)
 {
     imagePosition_ = PositionOfRadios();
     requestedImagePosition_ = imagePosition_;
+    RefreshPreview();
 }
 
 void P_QuenvarMemo::OnPositionRight(wxCommandEvent&)

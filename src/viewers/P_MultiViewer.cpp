@@ -2,6 +2,7 @@
 
 #include "viewers/A_MultiViewerSetting.h"
 #include "viewers/HtmlWindow.h"
+#include "viewers/ViewerSettings.h"
 
 #include <wx/filename.h>
 #include <wx/statusbr.h>
@@ -61,7 +62,7 @@ wxString P_MultiViewer::RenderTokiStyle()
 void P_MultiViewer::AddPage(const wxArrayString& entries, const wxArrayString& viewSettings)
 {
     entries_ = entries;
-    viewSettings_ = viewSettings;
+    viewSettings_ = ViewerSettings::Usable(viewSettings);
     const wxString page = tokiStyle_ ? RenderTokiStyle() : index_.RenderDiaryStylePage(entries_, viewSettings_);
     history_.Add(page);
     ShowHtml(page);

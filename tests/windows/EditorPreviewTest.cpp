@@ -1,0 +1,67 @@
+// The entry editor's preview: the unsaved entry in a multi viewer that
+// follows the editing while it is open.
+#include "viewers/HtmlWindow.h"
+#include "viewers/P_MultiViewer.h"
+
+#include "EditorFixture.h"
+
+#include <wx/image.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+class EditorPreviewTest : public EditorFixture {};
+
+TEST_F(EditorPreviewTest, ShowsTheUnsavedEntryWithItsPictureAndFollowsTheEditing)
+{
+    P_QuenvarMemo& memo = Open();
+    work.Write("pictures/park.png", "");
+    ASSERT_TRUE(wxImage(600, 400).SaveFile(wxString::FromUTF8(work.Path("pictures/park.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/park.png"))));
+    memo.ThemeField()->ChangeValue("Picnic");
+    memo.DiaryField()->ChangeValue("Sandwiches\nin the park");
+    EXPECT_EQ(memo.Preview(), nullptr);
+
+    Run(P_QuenvarMemo::CmdPreview);
+    P_MultiViewer* preview = memo.Preview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->IsShown());
+    const wxString page = preview->ShownPage();
+    const wxString copy = wxString::FromUTF8(work.Path(memo.WorkImageBase().utf8_string() + "_dia.jpg"));
+    EXPECT_TRUE(page.Contains("<img src=\"" + copy + "\">")) << page;
+    const wxImage shown(copy);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(std::max(shown.GetWidth(), shown.GetHeight()), memo.ImageSize());
+    const wxString text = preview->Screen()->ToText();
+    EXPECT_TRUE(text.Contains("Picnic")) << text;
+    EXPECT_TRUE(text.Contains("Sandwiches")) << text;
+    Index index;
+    EXPECT_TRUE(index.ReadAllRecordLines(index.ListDataFiles(index.ReadSettingLines())).empty())
+        << "the preview saved the entry";
+
+    memo.DiaryField()->AppendText(" at noon");
+    EXPECT_TRUE(preview->Screen()->ToText().Contains("at noon"));
+    const std::size_t pages = preview->History().Size();
+    EXPECT_GE(pages, 2u);
+
+    // A closed preview is no longer followed; the next Preview opens one.
+    preview->Destroy();
+    memo.DiaryField()->AppendText(" and tea");
+    EXPECT_EQ(memo.Preview(), nullptr);
+    Run(P_QuenvarMemo::CmdPreview);
+    ASSERT_NE(memo.Preview(), nullptr);
+    EXPECT_TRUE(memo.Preview()->Screen()->ToText().Contains("and tea"));
+    EXPECT_EQ(memo.Preview()->History().Size(), 1u);
+}
+
+TEST_F(EditorPreviewTest, AnEntryWithoutPictureHasNone)
+{
+    P_QuenvarMemo& memo = Open();
+    memo.DiaryField()->ChangeValue("Just words");
+    Run(P_QuenvarMemo::CmdPreview);
+    ASSERT_NE(memo.Preview(), nullptr);
+    EXPECT_FALSE(memo.Preview()->ShownPage().Contains("_dia.")) << memo.Preview()->ShownPage();
+    EXPECT_TRUE(memo.Preview()->Screen()->ToText().Contains("Just words"));
+}
+
+}  // namespace
