@@ -1,5 +1,7 @@
 #include "services/Design.h"
 
+#include "model/DiaryLock.h"
+
 const char* const Design::DesignKeys[DesignKeyCount] = {
     "VIEW_THEMA",          "VIEW_SEPARATOR",      "VIEW_DECORATION",      "VIEW_BACK",
     "VIEW_COLOR_FONT",     "VIEW_COLOR_BACK",     "VIEW_COLOR_DECO_BACK", "VIEW_IMAGE_SEPARATOR",
@@ -53,7 +55,8 @@ wxArrayString Design::ReadAllDesigns() const
 
 bool Design::WriteUserDesigns(const wxString& text) const
 {
-    return WriteTextFile(paths_.userDesignFile, text);
+    const DiaryLock lock(paths_.diaryFolder);
+    return CanRewrite(paths_.userDesignFile) && WriteTextFile(paths_.userDesignFile, text);
 }
 
 wxString Design::GetDesignValue(const wxString& line, const wxString& key) const

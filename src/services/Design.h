@@ -20,7 +20,10 @@ public:
     wxArrayString ReadDefaultDesigns() const;
     wxArrayString ReadUserDesigns() const;
     wxArrayString ReadAllDesigns() const;
-    // Replaces user_design.cfg with `text`; false when nothing was written.
+    // Replaces user_design.cfg with `text` under the diary's lock; false,
+    // with the file as it was, when it exists but cannot be read whole or
+    // decoded (its designs were never shown, so a save would lose them), or
+    // when it cannot be written.
     bool WriteUserDesigns(const wxString& text) const;
 
     // The value of one design key in a design line; empty for other keys.

@@ -129,4 +129,12 @@ TEST_F(DesignTest, WriteUserDesignsReplacesTheFile)
     EXPECT_EQ(work.Read("velmora/user_design.cfg"), "3,New,\n3,Other,\n");
 }
 
+TEST_F(DesignTest, AFileThatCannotBeDecodedIsNeverReplaced)
+{
+    const std::string damaged = "3,Caf\xe9,HR,\n3,Kept,\n";
+    work.Write("velmora/user_design.cfg", damaged);
+    EXPECT_FALSE(Design().WriteUserDesigns("3,New,\n"));
+    EXPECT_EQ(work.Read("velmora/user_design.cfg"), damaged);
+}
+
 }  // namespace
