@@ -6,6 +6,7 @@
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
 #include "common/VersionCheck.h"
+#include "designio/P_DesignEditer.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
 #include "editor/A_FiniteEditor.h"
@@ -124,6 +125,8 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnFixedPhraseEditor;
     case CmdKeywordEditor:
         return &PA_QuenvarMain::OnKeywordEditor;
+    case CmdDesignEditor:
+        return &PA_QuenvarMain::OnDesignEditor;
     case CmdExport:
         return &PA_QuenvarMain::OnExport;
     case CmdImport:
@@ -361,6 +364,12 @@ void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)
 void PA_QuenvarMain::OnKeywordEditor(wxCommandEvent&)
 {
     A_KeywordEditor editor(this);
+    editor.ShowModal();
+}
+
+void PA_QuenvarMain::OnDesignEditor(wxCommandEvent&)
+{
+    P_DesignEditer editor(this);
     editor.ShowModal();
 }
 

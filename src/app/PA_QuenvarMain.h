@@ -98,6 +98,7 @@ private:
     void OnInfomation(wxCommandEvent& event);
     void OnFixedPhraseEditor(wxCommandEvent& event);
     void OnKeywordEditor(wxCommandEvent& event);
+    void OnDesignEditor(wxCommandEvent& event);
     void OnExport(wxCommandEvent& event);
     void OnImport(wxCommandEvent& event);
 

@@ -243,6 +243,7 @@ P_QuenvarMemo::Handler P_QuenvarMemo::HandlerOf(Command command)
     case CmdSetting: return &P_QuenvarMemo::OnSetting;
     case CmdFixedPhraseEditor: return &P_QuenvarMemo::OnFixedPhraseEditor;
     case CmdKeywordEditor: return &P_QuenvarMemo::OnKeywordEditor;
+    case CmdDesignEditor: return &P_QuenvarMemo::OnDesignEditor;
     case CmdClearText: return &P_QuenvarMemo::OnClearText;
     case CmdOpenText: return &P_QuenvarMemo::OnOpenText;
     default: return nullptr;

@@ -192,6 +192,7 @@ private:
     void OnFixedPhrase(wxCommandEvent& event);
     void OnFixedPhraseEditor(wxCommandEvent& event);
     void OnKeywordEditor(wxCommandEvent& event);
+    void OnDesignEditor(wxCommandEvent& event);
     void OnOpenText(wxCommandEvent& event);
     void OnSetting(wxCommandEvent& event);
 

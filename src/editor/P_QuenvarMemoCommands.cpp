@@ -3,6 +3,7 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "common/CurrentFrameSize.h"
+#include "designio/P_DesignEditer.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/A_MemoFinite.h"
@@ -73,6 +74,18 @@ void P_QuenvarMemo::OnKeywordEditor(wxCommandEvent&)
     keywords_ = editor.keywordLines;
     keywordListBox_->Set(keywords_);
     SelectKeywords(MemoFields::SelectKeywords(keywords_, chosen));
+}
+
+// A design stored as the current setting changes the view settings the
+// editor's preview draws with.
+void P_QuenvarMemo::OnDesignEditor(wxCommandEvent&)
+{
+    P_DesignEditer editor(this);
+    editor.ShowModal();
+    if (!editor.resultFlag)
+        return;
+    settingLines_ = index_.ReadSettingLines();
+    ParseSettings(settingLines_);
 }
 
 void P_QuenvarMemo::OnOpenText(wxCommandEvent&)

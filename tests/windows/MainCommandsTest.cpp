@@ -95,10 +95,10 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
                                   M::CmdChangeDiary, M::CmdCreateDiary, M::CmdSelectLanguage,
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
                                   M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki,
-                                  M::CmdTokiDiary, M::CmdEditMode, M::CmdAbout, M::CmdInfomation};
+                                  M::CmdTokiDiary, M::CmdEditMode, M::CmdAbout, M::CmdInfomation,
+                                  M::CmdDesignEditor};
     const M::Command disabled[] = {M::CmdGridTextFile,
-                                   M::CmdGridTextDiary, M::CmdGridTextFileList,
-                                   M::CmdDesignEditor};
+                                   M::CmdGridTextDiary, M::CmdGridTextFileList};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
     for (M::Command c : disabled)
