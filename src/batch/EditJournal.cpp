@@ -1,5 +1,6 @@
 #include "batch/EditJournal.h"
 
+#include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "editor/FinitePhrases.h"
@@ -54,11 +55,7 @@ EditJournal::EditJournal(const wxString& text, wxWindow* parent, wxWindowID id, 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(text_, wxSizerFlags(1).Expand().Border(wxALL, 4));
     column->Add(row, wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
-    SetMinSize(GetSize());
+    FitFieldDialog(*this, panel, column);
 
     phraseButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnFixedPhrase(); });
     emojiButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEmoji(); });

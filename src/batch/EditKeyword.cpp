@@ -1,5 +1,6 @@
 #include "batch/EditKeyword.h"
 
+#include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
 #include "model/KeywordField.h"
 
@@ -30,11 +31,7 @@ EditKeyword::EditKeyword(wxWindow* parent, wxWindowID id, const wxPoint&, const 
     column->Add(area_, wxSizerFlags().Expand().Border(wxALL, 4));
     column->Add(list_, wxSizerFlags(1).Expand().Border(wxLEFT | wxRIGHT, 4));
     column->Add(buttons.Row(), wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
-    SetMinSize(GetSize());
+    FitFieldDialog(*this, panel, column);
 
     area_->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { OnArea(); });
     list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnOK(); });

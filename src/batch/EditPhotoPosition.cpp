@@ -1,5 +1,6 @@
 #include "batch/EditPhotoPosition.h"
 
+#include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
 
 #include <wx/button.h>
@@ -37,10 +38,7 @@ EditPhotoPosition::EditPhotoPosition(const wxString& positionText, bool centreOn
     column->Add(area_, wxSizerFlags().Expand().Border(wxALL, 4));
     column->Add(positions, wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT, 4));
     column->Add(buttons.Row(), wxSizerFlags().Expand());
-    panel_->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel_, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
+    FitFieldDialog(*this, panel_, column);
 
     area_->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { OnArea(); });
     left_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("L"); });

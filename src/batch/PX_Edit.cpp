@@ -1,7 +1,9 @@
 #include "batch/PX_Edit.h"
 
+#include "batch/BatchCellEditing.h"
 #include "batch/BatchGridTable.h"
 #include "batch/BatchMonthLists.h"
+#include "batch/BatchSearchCommands.h"
 #include "common/EditModeGuard.h"
 #include "common/FieldMarkRenderer.h"
 #include "common/Pictures.h"
@@ -57,6 +59,8 @@ PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSi
     SetClientSize(FromDIP(wxSize(1202, 560)));
 
     Bind(wxEVT_CLOSE_WINDOW, &PX_Edit::OnClose, this);
+    searchCommands_ = std::make_unique<BatchSearchCommands>(*this);
+    cellEditing_ = std::make_unique<BatchCellEditing>(*this);
     FillLists();
 }
 

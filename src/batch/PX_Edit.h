@@ -12,7 +12,9 @@
 #include <map>
 #include <memory>
 
+class BatchCellEditing;
 class BatchGridTable;
+class BatchSearchCommands;
 class BatchMonthLists;
 class wxButton;
 class wxCloseEvent;
@@ -91,6 +93,9 @@ public:
     // Status field 0: messages.
     void SetStatusMessage(const wxString& text);
 
+    // What a right click on each column's cells opens.
+    BatchCellEditing& CellEditing() const { return *cellEditing_; }
+
     // --- Saving ---
     // Writes the rows back; false, with the user told why, when nothing
     // was written.
@@ -146,6 +151,8 @@ private:
     bool imageRemoved_ = false;
     bool dataEdited_ = false;
     std::function<void(wxGridEvent&)> cellRightClick_;
+    std::unique_ptr<BatchSearchCommands> searchCommands_;
+    std::unique_ptr<BatchCellEditing> cellEditing_;
 
     wxGrid* grid_ = nullptr;
     BatchGridTable* table_ = nullptr;

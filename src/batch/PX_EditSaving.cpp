@@ -2,6 +2,7 @@
 // unsaved edits.
 #include "batch/PX_Edit.h"
 
+#include "batch/BatchCellEditing.h"
 #include "batch/BatchGridTable.h"
 #include "batch/BatchMonthLists.h"
 #include "batch/BatchSavePlan.h"
@@ -11,10 +12,14 @@
 bool PX_Edit::SaveRecords()
 {
     CommitCellEdit();
-    const std::vector<BatchRow>& rows = table_->Rows();
+    // Entries moving to another month take copies of their pictures along;
+    // the old files go only once the move is written.
+    BatchPictureChanges& pictures = cellEditing_->Pictures();
+    const std::vector<BatchRow> rows = pictures.MoveWithEntries(index_, model_, table_->Rows());
     const BatchSavePlan plan(model_, loadedFiles_, rows);
     const BatchSaver::Outcome outcome = BatchSaver::Write(plan, diaryFolder_, readLines_);
     if (!outcome.Saved()) {
+        pictures.SaveFailed();
         SetStatusMessage(_("Could not save."));
         wxMessageBox(FailureText(outcome), _("Edit"), wxOK | wxICON_ERROR, this);
         return false;
@@ -53,6 +58,7 @@ bool PX_Edit::SaveRecords()
     else
         for (size_t i = 0; i < kept.size(); ++i)
             table_->Row(i) = kept[i];
+    pictures.Saved();
     ClearEdits();
     SetStatusMessage(_("Save completed"));
     return true;
@@ -109,6 +115,7 @@ bool PX_Edit::ConfirmUnsavedEdits(bool mayCancel)
     case wxID_YES:
         return SaveRecords();
     case wxID_NO:
+        cellEditing_->Pictures().Discarded();
         ClearEdits();
         return true;
     default:

@@ -2,6 +2,7 @@
 
 #include "batch/DropTarget.h"
 #include "batch/HyperlinkChoice.h"
+#include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "model/HyperlinkField.h"
@@ -70,11 +71,7 @@ VelmoraHyperlink::VelmoraHyperlink(const wxString& cellText, wxWindow* parent, w
     column->Add(linkSizer, wxSizerFlags().Expand().Border(wxALL, 4));
     column->AddStretchSpacer();
     column->Add(buttons.Row(), wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
-    SetMinSize(GetSize());
+    FitFieldDialog(*this, panel, column);
 
     nameClear_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { nameBox_->Clear(); });
     targetClear_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { targetBox_->Clear(); });

@@ -23,6 +23,20 @@ private:
     std::function<void(Dialog&)> script_;
 };
 
+// A modal dialog answered by a test function that looks at the dialog and
+// gives the button that ends it (wxID_OK, wxID_NO, ...).
+template <typename Dialog>
+class DialogAnswer : public wxExpectModalBase<Dialog, DialogAnswer<Dialog>> {
+public:
+    explicit DialogAnswer(std::function<int(Dialog&)> answer) : answer_(std::move(answer)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return answer_(*dialog); }
+
+private:
+    std::function<int(Dialog&)> answer_;
+};
+
 // Sends a click to a button as the toolkit does.
 inline void ClickOn(wxWindow* control)
 {

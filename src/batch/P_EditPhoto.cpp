@@ -1,0 +1,345 @@
+#include "batch/P_EditPhoto.h"
+
+#include "batch/FieldDialogLayout.h"
+#include "common/DialogButtons.h"
+#include "common/Pictures.h"
+#include "editor/MemoDnDFile.h"
+#include "editor/MemoPictureRules.h"
+#include "model/PictureTypes.h"
+#include "viewers/P_MultiViewer.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/spinbutt.h>
+#include <wx/statbmp.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+const int ThumbnailSide = 200;
+// GTK sends nothing at either end of a spin button's range.
+const int ArrowsMiddle = 280;
+
+}  // namespace
+
+P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
+    : wxDialog(parent, id, _("Image:Edit"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+{
+    auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
+
+    auto* pathBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Image Folder"));
+    orgPathText_ = new wxStaticText(pathBox->GetStaticBox(), wxID_ANY, wxString());
+    linPathText_ = new wxStaticText(pathBox->GetStaticBox(), wxID_ANY, wxString());
+    pathBox->Add(orgPathText_, wxSizerFlags().Border(wxALL, 3));
+    pathBox->Add(linPathText_, wxSizerFlags().Border(wxALL, 3));
+
+    picturePanel_ = new wxPanel(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_STATIC, "ID_PANEL2");
+    picturePanel_->SetBackgroundColour(*wxWHITE);
+    thumbnail_ = new wxStaticBitmap(picturePanel_, wxID_ANY, wxBitmap());
+    thumbnail_->SetMinSize(FromDIP(wxSize(ThumbnailSide, ThumbnailSide)));
+    auto* pictureSizer = new wxBoxSizer(wxVERTICAL);
+    pictureSizer->Add(thumbnail_, wxSizerFlags(1).Expand().Border(wxALL, 2));
+    picturePanel_->SetSizer(pictureSizer);
+
+    auto* inputBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Image input"));
+    openButton_ = new wxButton(inputBox->GetStaticBox(), wxID_ANY, _("Open"));
+    deleteButton_ = new wxButton(inputBox->GetStaticBox(), wxID_ANY, _("Delete"));
+    inputBox->Add(openButton_, wxSizerFlags().Expand().Border(wxALL, 3));
+    inputBox->Add(deleteButton_, wxSizerFlags().Expand().Border(wxALL, 3));
+
+    auto* settingBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting"));
+    wxWindow* settingParent = settingBox->GetStaticBox();
+    sizeBox_ = new wxTextCtrl(settingParent, wxID_ANY, "200", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    sizeBox_->SetInitialSize(sizeBox_->GetSizeFromTextSize(sizeBox_->GetTextExtent("5200")));
+    sizeBox_->SetToolTip(_("Image Size (Pixel)"));
+    sizeArrows_ = new wxSpinButton(settingParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxSP_VERTICAL | wxSP_ARROW_KEYS);
+    sizeArrows_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    sizeArrows_->SetValue(ArrowsMiddle);
+    sizeArrows_->SetToolTip(_("Image Size (Pixel)"));
+    auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
+    sizeRow->Add(sizeBox_, wxSizerFlags().CenterVertical().Border(wxALL, 3));
+    sizeRow->Add(sizeArrows_, wxSizerFlags().CenterVertical());
+    left_ = new wxRadioButton(settingParent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    center_ = new wxRadioButton(settingParent, wxID_ANY, _("Center"));
+    right_ = new wxRadioButton(settingParent, wxID_ANY, _("Right"));
+    settingBox->Add(sizeRow);
+    for (wxRadioButton* button : {left_, center_, right_})
+        settingBox->Add(button, wxSizerFlags().Border(wxALL, 3));
+
+    auto* controls = new wxBoxSizer(wxVERTICAL);
+    controls->Add(inputBox, wxSizerFlags().Expand().Border(wxBOTTOM, 4));
+    controls->Add(settingBox, wxSizerFlags().Expand());
+    auto* middle = new wxBoxSizer(wxHORIZONTAL);
+    middle->Add(picturePanel_, wxSizerFlags(1).Expand().Border(wxALL, 4));
+    middle->Add(controls, wxSizerFlags().Border(wxALL, 4));
+
+    DialogButtons buttons(this, panel);
+    previewButton_ = buttons.Add(_("Preview"));
+    cancelButton_ = buttons.AddCancel(_("Cancel"));
+    saveButton_ = buttons.AddOK(_("Save"));
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(pathBox, wxSizerFlags().Expand().Border(wxALL, 4));
+    column->Add(middle, wxSizerFlags(1).Expand());
+    column->Add(buttons.Row(), wxSizerFlags().Expand());
+    FitFieldDialog(*this, panel, column);
+
+    openButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
+    deleteButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
+    sizeArrows_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { StepSize(true); });
+    sizeArrows_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { StepSize(false); });
+    for (wxRadioButton* button : {left_, center_, right_})
+        button->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition(); });
+    previewButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPreview(); });
+    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    saveButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
+    panel->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { OnCancel(); });
+
+    settingLines_ = index_.ReadSettingLines();
+    long fix = 0;
+    if (index_.FindSettingValue("MEMO_IMAGE_SIZE_FIX", settingLines_).ToLong(&fix))
+        sizeFix_ = static_cast<int>(fix);
+    workBase_ = wxString::Format("memo_img%d", GetId());
+    // GTK gives a picture no window of its own: the panel takes the drops.
+    picturePanel_->SetDropTarget(new MemoDnDFile(thumbnail_, workBase_, [this](const wxString&) {
+        picture_ = Picture::Replaced;
+    }));
+}
+
+P_EditPhoto::~P_EditPhoto()
+{
+    index_.DeleteWorkImages(workBase_);
+}
+
+void P_EditPhoto::LoadRecord(const wxString& recordLine)
+{
+    id_ = index_.GetRecordField(recordLine, "id");
+    time_ = index_.GetRecordField(recordLine, "time");
+    weather_ = index_.GetRecordField(recordLine, "weather");
+    theme_ = index_.GetRecordField(recordLine, "theme");
+    diary_ = index_.GetRecordField(recordLine, "diary");
+    keywords_ = index_.GetRecordField(recordLine, "key");
+    hyperlink_ = index_.GetRecordField(recordLine, "hyperlink");
+    chosenPosition_ = index_.GetRecordField(recordLine, "position");
+    loadedImage_ = index_.GetRecordField(recordLine, "image");
+    loadedImageOrg_ = index_.GetRecordField(recordLine, "imageorg");
+    folder_ = index_.GetImageFolder(time_);
+
+    if (!loadedImageOrg_.empty() && PictureTypes::IsBareName(loadedImageOrg_)) {
+        const wxString shownFrom = index_.diaryFolder + index_.separatorText;
+        wxString orgPath = folder_ + loadedImageOrg_;
+        wxString linPath = folder_ + loadedImage_;
+        orgPathText_->SetLabel(wxString(orgPath).Mid(orgPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
+        linPathText_->SetLabel(wxString(linPath).Mid(linPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
+        if (PictureTypes::IsBareName(loadedImage_) && wxFileExists(linPath))
+            loadedSize_ = MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath));
+        else
+            wxMessageBox(_("File does not exist"), _("Check the image file"), wxOK, this);
+        if (wxFileExists(orgPath)) {
+            ShowThumbnail(orgPath);
+            index_.AttachWorkImage(orgPath, workBase_);
+        }
+    }
+    imageSize_ = loadedSize_;
+    sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
+    SelectPosition(chosenPosition_);
+    ApplySizeFix();
+    Layout();
+}
+
+void P_EditPhoto::ShowThumbnail(const wxString& path)
+{
+    wxImage image;
+    if (wxFileExists(path) && index_.LoadFittedImage(path, ThumbnailSide, image))
+        thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
+}
+
+void P_EditPhoto::SelectPosition(const wxString& position)
+{
+    (position == "L" ? left_ : position == "C" ? center_ : right_)->SetValue(true);
+}
+
+wxString P_EditPhoto::Position() const
+{
+    return left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+}
+
+void P_EditPhoto::ApplySizeFix()
+{
+    const bool large = MemoPictureRules::IsLarge(imageSize_, sizeFix_);
+    left_->Enable(!large);
+    right_->Enable(!large);
+    SelectPosition(large ? wxString("C") : chosenPosition_);
+}
+
+void P_EditPhoto::StepSize(bool up)
+{
+    imageSize_ = up ? MemoPictureRules::StepUp(imageSize_, MemoPictureRules::SizeHighest)
+                    : MemoPictureRules::StepDown(imageSize_, MemoPictureRules::SizeLowest);
+    sizeArrows_->SetValue(ArrowsMiddle);
+    sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
+    ApplySizeFix();
+    RefreshOpenPreview();
+}
+
+void P_EditPhoto::OnPosition()
+{
+    chosenPosition_ = Position();
+    RefreshOpenPreview();
+}
+
+bool P_EditPhoto::ChoosePicture(const wxString& path)
+{
+    if (!PictureTypes::IsStorable(path)) {
+        wxMessageBox(_("A picture of this type cannot be stored with an entry."), _("Check the image file"), wxOK,
+                     this);
+        return false;
+    }
+    if (!index_.AttachWorkImage(path, workBase_)) {
+        wxMessageBox(_("The picture could not be read."), _("Check the image file"), wxOK, this);
+        return false;
+    }
+    picture_ = Picture::Replaced;
+    thumbnail_->SetBitmap(wxBitmap());
+    ShowThumbnail(path);
+    RefreshOpenPreview();
+    return true;
+}
+
+void P_EditPhoto::OnOpen()
+{
+    wxFileDialog chooser(this, _("Open image"), wxGetCwd(), wxString(),
+                         PictureTypes::ChooserWildcard(_("Pictures"), _("All files")), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (chooser.ShowModal() == wxID_OK)
+        ChoosePicture(chooser.GetPath());
+}
+
+void P_EditPhoto::OnDelete()
+{
+    index_.DeleteWorkImages(workBase_);
+    thumbnail_->SetBitmap(wxBitmap());
+    picture_ = Picture::Deleted;
+    RefreshOpenPreview();
+}
+
+wxArrayString P_EditPhoto::EntryLines(const wxString& image, const wxString& imageOrg) const
+{
+    wxArrayString lines;
+    lines.Add("Quenvar_Id=" + id_);
+    lines.Add("Quenvar_Time=" + time_);
+    lines.Add("Quenvar_Weather=" + weather_);
+    lines.Add("Quenvar_Theme=" + theme_);
+    lines.Add("Quenvar_Diary=" + diary_);
+    lines.Add("Quenvar_Keyword=" + keywords_);
+    lines.Add("Quenvar_Position=" + Position());
+    lines.Add("Quenvar_Imagelin=" + image);
+    lines.Add("Quenvar_Imageorg=" + imageOrg);
+    lines.Add("Quenvar_Hyperlink=" + hyperlink_);
+    return lines;
+}
+
+void P_EditPhoto::RefreshOpenPreview()
+{
+    if (preview_)
+        ShowPreview();
+}
+
+void P_EditPhoto::ShowPreview()
+{
+    wxString image;
+    wxString imageOrg;
+    if (picture_ != Picture::Deleted)
+        index_.RebuildPreviewImage(imageSize_, imageOrg, image, workBase_);
+    wxArrayString entries;
+    entries.Add(index_.BuildRecordLine(EntryLines(image, imageOrg)));
+    if (!preview_)
+        preview_ = new P_MultiViewer(this);
+    preview_->SetHtml(index_.RenderTokiPage(entries, settingLines_));
+    preview_->Show();
+}
+
+wxString P_EditPhoto::FreshPictureId()
+{
+    for (int n = 0;; ++n) {
+        const wxString candidate = n == 0 ? id_ : wxString::Format("%s_%d", id_, n);
+        bool taken = false;
+        for (const wxString& extension : PictureTypes::StoredExtensions()) {
+            const wxString probe = "picture." + extension;
+            taken = taken || wxFileExists(index_.BuildOrgImagePath(candidate, time_, probe)) ||
+                    wxFileExists(index_.BuildLinImagePath(candidate, time_, probe));
+        }
+        if (!taken)
+            return candidate;
+    }
+}
+
+bool P_EditPhoto::StoreReplacedPicture(wxString& image, wxString& imageOrg)
+{
+    if (!index_.SaveEntryImages(FreshPictureId(), time_, wxString(), imageSize_, imageOrg, image, workBase_))
+        return false;
+    const wxString folder = index_.GetImageFolder(time_);
+    addedFiles.Add(folder + imageOrg);
+    addedFiles.Add(folder + image);
+    return true;
+}
+
+// A new display size needs only a new display copy: the full-size picture
+// stays as it was stored.
+bool P_EditPhoto::StoreResizedDisplayCopy(wxString& image)
+{
+    image = index_.CopyImageScaled(folder_ + loadedImageOrg_,
+                                   index_.BuildLinImagePath(FreshPictureId(), time_, loadedImageOrg_), imageSize_);
+    if (image.empty())
+        return false;
+    addedFiles.Add(folder_ + image);
+    return true;
+}
+
+void P_EditPhoto::OnSave()
+{
+    const bool hadPicture = !loadedImageOrg_.empty() && PictureTypes::IsBareName(loadedImageOrg_);
+    wxString image = loadedImage_;
+    wxString imageOrg = loadedImageOrg_;
+    bool stored = true;
+    if (picture_ == Picture::Deleted) {
+        if (hadPicture) {
+            wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Attention"), wxOK | wxCANCEL);
+            if (ask.ShowModal() != wxID_OK)
+                return;
+        }
+        image.clear();
+        imageOrg.clear();
+    } else if (picture_ == Picture::Replaced) {
+        stored = StoreReplacedPicture(image, imageOrg);
+    } else if (hadPicture && imageSize_ != loadedSize_) {
+        stored = StoreResizedDisplayCopy(image);
+    }
+    if (!stored) {
+        wxMessageBox(_("The picture could not be stored."), _("Check the image file"), wxOK, this);
+        return;
+    }
+    if (hadPicture) {
+        for (const wxString& name : {loadedImage_, loadedImageOrg_})
+            if (PictureTypes::IsBareName(name) && name != image && name != imageOrg && wxFileExists(folder_ + name))
+                removeWhenSaved.Add(folder_ + name);
+        imageRemoved = imageOrg != loadedImageOrg_;
+    }
+    resultRecord = index_.BuildRecordLine(EntryLines(image, imageOrg));
+    saved = true;
+    EndDialog(wxID_OK);
+}
+
+void P_EditPhoto::OnCancel()
+{
+    saved = false;
+    EndDialog(wxID_CANCEL);
+}

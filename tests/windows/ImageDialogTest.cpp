@@ -1,0 +1,198 @@
+// The batch editor's picture dialog: sizes read from the stored display
+// copy, what Save writes, and what it leaves for the batch editor's save.
+#include "batch/BatchCellEditing.h"
+#include "batch/P_EditPhoto.h"
+#include "batch/PX_Edit.h"
+#include "services/Index.h"
+
+#include "DialogScript.h"
+#include "support/TestWorkDir.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/image.h>
+#include <wx/msgdlg.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/weakref.h>
+
+namespace {
+
+const std::string F = "\x07";
+
+class ImageDialogTest : public WorkDirTest {
+protected:
+    void SetUp() override
+    {
+        work.InstallResources();
+        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
+    static std::string Record(const std::string& position, const std::string& image, const std::string& imageOrg)
+    {
+        return "5" + F + "12" + F + "2023/05/01 (Mon) 10:00:00" + F + "Sun" + F + "theme" + F + "text" + F + F +
+               position + F + image + F + imageOrg + F + F;
+    }
+    std::string Folder() const { return "velmora/data/2023/img/"; }
+    void Picture(const std::string& path, int width, int height)
+    {
+        work.Write(path + ".tmp", "");
+        wxImage image(width, height);
+        image.SetRGB(wxRect(0, 0, width, height), 200, 40, 40);
+        ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(work.Path(path)), wxBITMAP_TYPE_PNG));
+    }
+    // A stored entry picture: a display copy of w x h and a picture twice
+    // as large.
+    void Stored(int width, int height)
+    {
+        Picture(Folder() + "20230501_12_lin.png", width, height);
+        Picture(Folder() + "20230501_12_org.png", 2 * width, 2 * height);
+    }
+    wxString StoredRecord(const std::string& position = "L") const
+    {
+        return wxString::FromUTF8(Record(position, "20230501_12_lin.png", "20230501_12_org.png"));
+    }
+};
+
+TEST_F(ImageDialogTest, TheSizeIsTheStoredDisplayCopysNextStep)
+{
+    const struct {
+        int width, height, size;
+    } cases[] = {{300, 200, 320}, {120, 90, 120}, {90, 60, 120}, {40, 30, 40}, {600, 400, 520}};
+    for (const auto& c : cases) {
+        Stored(c.width, c.height);
+        P_EditPhoto dialog(nullptr);
+        dialog.LoadRecord(StoredRecord());
+        EXPECT_EQ(dialog.ImageSize(), c.size) << c.width;
+    }
+}
+
+TEST_F(ImageDialogTest, ALargeSizeStandsCentredAndAStepDownRestoresTheChoice)
+{
+    Stored(200, 100);
+    P_EditPhoto dialog(nullptr);
+    dialog.LoadRecord(StoredRecord("L"));
+    EXPECT_EQ(dialog.ImageSize(), 200);
+    EXPECT_TRUE(dialog.LeftButton()->GetValue());
+    dialog.StepSize(true);
+    EXPECT_EQ(dialog.Position(), "C");
+    EXPECT_FALSE(dialog.LeftButton()->IsEnabled());
+    dialog.StepSize(false);
+    EXPECT_TRUE(dialog.LeftButton()->IsEnabled());
+    EXPECT_EQ(dialog.Position(), "L");
+    for (int i = 0; i < 20; ++i)
+        dialog.StepSize(false);
+    EXPECT_EQ(dialog.ImageSize(), 40);
+}
+
+TEST_F(ImageDialogTest, SavingAnUnchangedPictureKeepsTheStoredFiles)
+{
+    Stored(120, 90);
+    const std::string org = work.Read(Folder() + "20230501_12_org.png");
+    P_EditPhoto dialog(nullptr);
+    dialog.LoadRecord(StoredRecord());
+    ClickOn(dialog.SaveButton());
+    ASSERT_TRUE(dialog.saved);
+    EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_lin.png", "20230501_12_org.png") + "\n");
+    EXPECT_TRUE(dialog.addedFiles.empty());
+    EXPECT_TRUE(dialog.removeWhenSaved.empty());
+    EXPECT_FALSE(dialog.imageRemoved);
+    EXPECT_EQ(work.Read(Folder() + "20230501_12_org.png"), org);
+}
+
+TEST_F(ImageDialogTest, ANewSizeMakesOnlyANewDisplayCopy)
+{
+    Stored(120, 90);
+    const std::string org = work.Read(Folder() + "20230501_12_org.png");
+    P_EditPhoto dialog(nullptr);
+    dialog.LoadRecord(StoredRecord());
+    dialog.StepSize(false);
+    ClickOn(dialog.SaveButton());
+    ASSERT_TRUE(dialog.saved);
+    EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_1_lin.jpg", "20230501_12_org.png") + "\n");
+    EXPECT_EQ(work.Read(Folder() + "20230501_12_org.png"), org);
+    EXPECT_EQ(Index().GetImageMaxSide(wxString::FromUTF8(work.Path(Folder() + "20230501_12_1_lin.jpg"))), 80);
+    ASSERT_EQ(dialog.removeWhenSaved.size(), 1u);
+    EXPECT_TRUE(dialog.removeWhenSaved[0].EndsWith("20230501_12_lin.png"));
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_lin.png"));
+}
+
+TEST_F(ImageDialogTest, DeleteThenANewPictureStoresTheNewPicture)
+{
+    Stored(120, 90);
+    Picture("new.png", 100, 50);
+    work.Write("notes.txt", "not a picture");
+    P_EditPhoto dialog(nullptr);
+    dialog.LoadRecord(StoredRecord());
+    ClickOn(dialog.DeleteButton());
+    wxTEST_DIALOG(EXPECT_FALSE(dialog.ChoosePicture(wxString::FromUTF8(work.Path("notes.txt")))),
+                  wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_TRUE(dialog.ChoosePicture(wxString::FromUTF8(work.Path("new.png"))));
+    ClickOn(dialog.SaveButton());
+    ASSERT_TRUE(dialog.saved);
+    EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_1_lin.png", "20230501_12_1_org.png") + "\n");
+    EXPECT_TRUE(dialog.imageRemoved);
+    EXPECT_EQ(dialog.addedFiles.size(), 2u);
+    EXPECT_EQ(dialog.removeWhenSaved.size(), 2u);
+    // The stored pictures are still there: the batch editor's save removes them.
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_org.png"));
+    EXPECT_EQ(Index().GetImageMaxSide(wxString::FromUTF8(work.Path(Folder() + "20230501_12_1_org.png"))), 100);
+}
+
+TEST_F(ImageDialogTest, DeletingAStoredPictureAsksAtSave)
+{
+    Stored(120, 90);
+    P_EditPhoto dialog(nullptr);
+    dialog.LoadRecord(StoredRecord());
+    ClickOn(dialog.DeleteButton());
+    wxTEST_DIALOG(ClickOn(dialog.SaveButton()), wxExpectModal<wxMessageDialog>(wxID_CANCEL));
+    EXPECT_FALSE(dialog.saved);
+    wxTEST_DIALOG(ClickOn(dialog.SaveButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    ASSERT_TRUE(dialog.saved);
+    EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "", "") + "\n");
+    EXPECT_TRUE(dialog.imageRemoved);
+    EXPECT_EQ(dialog.removeWhenSaved.size(), 2u);
+
+    P_EditPhoto without(nullptr);
+    without.LoadRecord(wxString::FromUTF8(Record("X", "", "")));
+    EXPECT_EQ(without.ImageSize(), 200);
+    ClickOn(without.SaveButton());
+    EXPECT_EQ(without.resultRecord.utf8_string(), Record("R", "", "") + "\n");
+    EXPECT_FALSE(without.imageRemoved);
+}
+
+TEST_F(ImageDialogTest, AMissingDisplayCopyIsReported)
+{
+    Picture(Folder() + "20230501_12_org.png", 60, 40);
+    P_EditPhoto dialog(nullptr);
+    wxTEST_DIALOG(dialog.LoadRecord(StoredRecord()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(dialog.ImageSize(), 200);
+    EXPECT_EQ(dialog.PicturePathText()->GetLabel(), "data/2023/img/20230501_12_org.png");
+}
+
+TEST_F(ImageDialogTest, AReplacedPictureOfADiscardedEditIsRemovedAndTheOldOneKept)
+{
+    Stored(120, 90);
+    Picture("new.png", 100, 50);
+    work.Write("velmora/data/2023/202305.txt", Record("L", "20230501_12_lin.png", "20230501_12_org.png") + "\n");
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, wxString("NEW_GEN_DATA_FILE=202305.txt"))));
+    wxWeakRef<PX_Edit> editor = new PX_Edit(nullptr);
+    const wxString newPicture = wxString::FromUTF8(work.Path("new.png"));
+    wxTEST_DIALOG(editor->CellEditing().EditCell(0, 9), DialogScript<P_EditPhoto>([&](P_EditPhoto& dialog) {
+                      dialog.ChoosePicture(newPicture);
+                      ClickOn(dialog.SaveButton());
+                  }));
+    EXPECT_EQ(editor->Row(0).Cell(9), "20230501_12_1_org.png");
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_1_org.png"));
+    wxTEST_DIALOG(editor->Close(), DialogAnswer<wxMessageDialog>([](wxMessageDialog& ask) {
+                      EXPECT_TRUE(ask.GetMessage().StartsWith("Image has been removed."));
+                      return wxID_NO;
+                  }));
+    wxTheApp->Yield();
+    EXPECT_FALSE(editor);
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_org.png"));
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_lin.png"));
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_org.png"));
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_lin.png"));
+}
+
+}  // namespace
