@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 find src -name '*.cpp' | sort > /tmp/quenvar-po-files.txt
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE \
-  --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2 --add-comments=TRANSLATORS: \
+  --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2 \
+  --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --add-comments=TRANSLATORS: \
   --package-name=Quenvar --msgid-bugs-address=quenvar@example.org \
   --files-from=/tmp/quenvar-po-files.txt -o po/quenvar.pot
 for po in po/*.po; do

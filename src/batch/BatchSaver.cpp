@@ -65,6 +65,10 @@ BatchSaver::Outcome BatchSaver::Write(const BatchSavePlan& plan, const wxString&
             return WriteFailed(target.monthFile);
     }
     for (const BatchSavePlan::Target& target : plan.Targets()) {
+        // A registered month that has no file and gets no rows stays so.
+        if (target.lines.empty() && !wxFileExists(index.GetYearFolderPath(index.GetDataFileYear(target.monthFile)) +
+                                                  index.separatorText + target.monthFile))
+            continue;
         wxArrayString lines = target.loaded ? wxArrayString() : index.ReadRecordLines(target.monthFile);
         for (const wxString& line : target.lines)
             lines.Add(line);

@@ -25,15 +25,20 @@
 
 namespace {
 
+// "Diary" names the diary text here, which other windows' "Diary" (the day
+// view) does not: it has a context of its own.
+const char* const TextContext = "diary text";
+
 const struct {
     const char* label;
     int width;
+    const char* context = "";
 } Columns[BatchRow::ColumnCount] = {
     {wxTRANSLATE("ID"), 40},
     {wxTRANSLATE("Date"), 170},
     {wxTRANSLATE("Weather"), 85},
     {wxTRANSLATE("Thema"), 125},
-    {wxTRANSLATE("Diary"), 300},
+    {wxTRANSLATE_IN_CONTEXT("diary text", "Diary"), 300, TextContext},
     {wxTRANSLATE("Keyword"), 130},
     {wxTRANSLATE("Hyperlink"), 130},
     {wxTRANSLATE("Posi-\ntion"), 30},
@@ -72,7 +77,7 @@ void PX_Edit::BuildControls()
 
     auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
     wxStaticBox* searchParent = searchBox->GetStaticBox();
-    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Diary"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
+    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
                                    wxDefaultValidator, "ID_RADIOBUTTON_DIARY");
     diaryUnit_->SetToolTip(_("Treated with a string unit"));
     keywordUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Keyword"), wxDefaultPosition, wxDefaultSize, 0,
@@ -174,7 +179,7 @@ void PX_Edit::SetUpGrid()
     grid_->SetDefaultCellTextColour(grid_->GetForegroundColour());
     grid_->SetRowLabelSize(FromDIP(50));
     for (int column = 0; column < BatchRow::ColumnCount; ++column) {
-        grid_->SetColLabelValue(column, wxGetTranslation(Columns[column].label));
+        grid_->SetColLabelValue(column, wxGetTranslation(Columns[column].label, wxString(), Columns[column].context));
         grid_->SetColSize(column, FromDIP(Columns[column].width));
     }
     // Labels, identifiers, times, weather names and picture names are read

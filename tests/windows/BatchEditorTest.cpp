@@ -179,6 +179,19 @@ TEST_F(BatchEditorTest, MonthSaveWritesTheGridOrderAndEmptiesAFileWithoutRows)
     EXPECT_EQ(File("202305.txt"), "");
 }
 
+TEST_F(BatchEditorTest, ARegisteredMonthWithoutAFileGetsNoneFromASave)
+{
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=202304.txt")));
+    Month("202305.txt", {Record("1", Day(1))});
+    Open();
+    ASSERT_TRUE(editor->ChooseYear(0));
+    EXPECT_EQ(editor->MonthList()->GetCount(), 2u);
+    Click("ID_BUTTON_SAVE");
+    EXPECT_EQ(Status(PX_Edit::MessageField), "Save completed");
+    EXPECT_FALSE(work.Exists(PathOf("202304.txt")));
+    EXPECT_EQ(File("202305.txt"), Record("1", Day(1)) + "\n");
+}
+
 TEST_F(BatchEditorTest, ARowRetypedToAnotherMonthMovesToThatMonthsFile)
 {
     Month("202305.txt", {Record("1", Day(1)), Record("2", Day(2)), Record("3", Day(3))});
@@ -275,6 +288,49 @@ TEST_F(BatchEditorTest, ARowLabelDoubleClickOpensTheEntryInTheEditorThatCannotSa
         },
         AnswerMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode.", wxID_OK));
     EXPECT_EQ(File("202305.txt"), Record("1", Day(1)) + "\n" + Record("2", Day(2)) + "\n");
+}
+
+TEST_F(BatchEditorTest, AFileChangedElsewhereOrUnreadableIsNotSavedOver)
+{
+    Month("202304.txt", {Record("1", Day(1, 10, "2023/04"))});
+    Month("202305.txt", {Record("2", Day(2))});
+    Open();
+    editor->SetCell(0, 4, "mine");
+    // Another program adds an entry after the load.
+    const std::string theirs = File("202305.txt") + Record("3", Day(3)) + "\n";
+    work.Write(PathOf("202305.txt"), theirs);
+    wxTEST_DIALOG(Click("ID_BUTTON_SAVE"), AnswerMessage("Could not save.\n202305.txt was changed elsewhere", wxID_OK));
+    EXPECT_EQ(File("202305.txt"), theirs);
+
+    // A month whose bytes are not UTF-8 is never rewritten from what was
+    // made of it.
+    const std::string damaged = Record("1", Day(1, 10, "2023/04")) + "\n" + "5\x07" "9\x07\xff\xfe\n";
+    work.Write(PathOf("202304.txt"), damaged);
+    wxTEST_DIALOG(editor->ChooseMonth(0), AnswerMessage("Data have been edited.", wxID_NO));
+    editor->SetCell(0, 4, "mine");
+    wxTEST_DIALOG(Click("ID_BUTTON_SAVE"), AnswerMessage("Could not save.\n202304.txt cannot be read whole", wxID_OK));
+    EXPECT_EQ(File("202304.txt"), damaged);
+}
+
+TEST_F(BatchEditorTest, RenamedPicturesFollowTheNewDateAndTheImageQuestionWins)
+{
+    std::string record = Record("7", Day(2));
+    const std::string image = "20230502_7_lin.jpg";
+    const std::string imageOrg = "20230502_7_org.JPG";
+    record.replace(record.find(F + F + F + F), 4, F + image + F + imageOrg + F + F);
+    Month("202305.txt", {record});
+    work.Write("velmora/data/2023/img/" + image, "lin");
+    work.Write("velmora/data/2023/img/" + imageOrg, "org");
+    Open();
+    editor->RenameRowImages(0, "7", "2024/01/09 (Tue) 10:00:00", Day(2));
+    EXPECT_EQ(editor->Grid()->GetCellValue(0, 8), "20240109_7_lin.jpg");
+    EXPECT_EQ(editor->Grid()->GetCellValue(0, 9), "20240109_7_org.jpg");
+    EXPECT_EQ(work.Read("velmora/data/2024/img/20240109_7_lin.jpg"), "lin");
+    EXPECT_EQ(work.Read("velmora/data/2024/img/20240109_7_org.jpg"), "org");
+    EXPECT_FALSE(work.Exists("velmora/data/2023/img/" + image));
+
+    editor->MarkDataEdited(false);
+    wxTEST_DIALOG(editor->Close(), AnswerMessage("Image has been removed. I recommend \nthat you save.", wxID_CANCEL));
 }
 
 }  // namespace
