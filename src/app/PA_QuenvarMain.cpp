@@ -15,6 +15,9 @@
 #include "common/StatusBarHeight.h"
 #include "editor/P_QuenvarMemo.h"
 #include "grids/P_Saijiki.h"
+#include "grids/P_ViewGridTextDiary.h"
+#include "grids/P_ViewGridTextFile.h"
+#include "grids/P_ViewGridTextFileList.h"
 #include "viewers/P_MultiViewer.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
@@ -80,6 +83,10 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
         OpenToki();
     if (settings_.startDiary == "ON")
         OpenDiary();
+    if (settings_.startGridFile == "ON")
+        OpenGridView(CmdGridTextFile);
+    if (settings_.startGridDiary == "ON")
+        OpenGridView(CmdGridTextDiary);
     if (settings_.startSaijiki == "ON")
         OpenSaijiki();
 }
@@ -103,6 +110,12 @@ PA_QuenvarMain::Handler PA_QuenvarMain::HandlerOf(Command command)
         return &PA_QuenvarMain::OnEditMode;
     case CmdTokiDiary:
         return &PA_QuenvarMain::OnTokiDiary;
+    case CmdGridTextFile:
+        return &PA_QuenvarMain::OnGridTextFile;
+    case CmdGridTextDiary:
+        return &PA_QuenvarMain::OnGridTextDiary;
+    case CmdGridTextFileList:
+        return &PA_QuenvarMain::OnGridTextFileList;
     case CmdQuit:
         return &PA_QuenvarMain::OnQuit;
     case CmdSetting:
@@ -353,6 +366,33 @@ void PA_QuenvarMain::OpenToki()
 void PA_QuenvarMain::OnTokiDiary(wxCommandEvent&)
 {
     OpenToki();
+}
+
+void PA_QuenvarMain::OpenGridView(Command command)
+{
+    wxFrame* view = nullptr;
+    if (command == CmdGridTextFile)
+        view = new P_ViewGridTextFile(this);
+    else if (command == CmdGridTextDiary)
+        view = new P_ViewGridTextDiary(this);
+    else
+        view = new P_ViewGridTextFileList(this);
+    view->Show();
+}
+
+void PA_QuenvarMain::OnGridTextFile(wxCommandEvent&)
+{
+    OpenGridView(CmdGridTextFile);
+}
+
+void PA_QuenvarMain::OnGridTextDiary(wxCommandEvent&)
+{
+    OpenGridView(CmdGridTextDiary);
+}
+
+void PA_QuenvarMain::OnGridTextFileList(wxCommandEvent&)
+{
+    OpenGridView(CmdGridTextFileList);
 }
 
 void PA_QuenvarMain::OnFixedPhraseEditor(wxCommandEvent&)

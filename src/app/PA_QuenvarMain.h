@@ -79,6 +79,11 @@ private:
     // A new chronological view at every use.
     void OpenToki();
     void OnTokiDiary(wxCommandEvent& event);
+    // A new grid view of the command's kind at every use.
+    void OpenGridView(Command command);
+    void OnGridTextFile(wxCommandEvent& event);
+    void OnGridTextDiary(wxCommandEvent& event);
+    void OnGridTextFileList(wxCommandEvent& event);
     void OnQuit(wxCommandEvent& event);
     // Closing the main window closes the entry editors first, each asking
     // about its unsaved entry; Cancel in any of them keeps the program open.

@@ -1,5 +1,6 @@
 #include "common/Pictures.h"
 
+#include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -14,6 +15,13 @@ wxImage ClearSquare(int side)
 }
 
 }  // namespace
+
+wxIcon Pictures::FrameIcon(const wxString& resourceFolder)
+{
+    wxIcon icon;
+    icon.CopyFromBitmap(LoadIcon(resourceFolder + "Quenvar.ico", 16));
+    return icon;
+}
 
 wxBitmap Pictures::LoadIcon(const wxString& path, int side)
 {

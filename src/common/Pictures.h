@@ -4,12 +4,16 @@
 #include <wx/bitmap.h>
 #include <wx/string.h>
 
+class wxIcon;
 class wxImage;
 
 // Pictures of the program's windows: icons from the resource tree and
 // pictures placed on a fixed square frame.
 namespace Pictures {
 
+// The program's icon for a frame's title bar, from the resource folder
+// (which ends in a path separator).
+wxIcon FrameIcon(const wxString& resourceFolder);
 // The picture at `path`, or a transparent square of `side` pixels when it
 // is missing or unreadable, so a button or tool never goes without one.
 wxBitmap LoadIcon(const wxString& path, int side);

@@ -3,7 +3,7 @@
 #include <wx/listbox.h>
 
 A_MemoFinite::A_MemoFinite(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : FinitePicker(parent, id, pos, size)
+    : FinitePicker(parent, id, pos, size, _("Fixed phrase"))
 {
     phrases_ = FinitePhrases::Read(index_.ReadFiniteList(index_.diaryFolder));
     wxArrayString names;

@@ -7,8 +7,9 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, id, _("Fixed phrase"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
+                           const wxString& title)
+    : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
     list_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(150, 200)), 0, nullptr,
@@ -23,7 +24,7 @@ FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
 
-    cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
+    cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishWithout(); });
     // GTK selects the first row of a list that takes the focus, without an
     // event; a click on that row would then choose nothing.
     cancel_->SetFocus();
@@ -43,7 +44,7 @@ void FinitePicker::Finish(const wxString& text)
     EndDialog(wxID_OK);
 }
 
-void FinitePicker::OnCancel()
+void FinitePicker::FinishWithout()
 {
     resultFlag = false;
     EndDialog(wxID_CANCEL);

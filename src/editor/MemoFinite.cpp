@@ -4,7 +4,7 @@
 
 MemoFinite::MemoFinite(const wxArrayString& names, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                        const wxSize& size)
-    : FinitePicker(parent, id, pos, size)
+    : FinitePicker(parent, id, pos, size, _("Fixed phrase"))
 {
     List()->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { OnChoose(); });
     List()->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) { OnChoose(); });

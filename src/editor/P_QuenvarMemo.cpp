@@ -29,12 +29,7 @@
 P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Memo"), pos, size)
 {
-    {
-        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(icon);
-        SetIcon(frameIcon);
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     for (wxWindowID& id : commandIds_)
         id = NewControlId();
     BuildControls();

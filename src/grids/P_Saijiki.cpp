@@ -27,12 +27,7 @@ const char* const MonthLabels[AlmanacFile::MonthCount] = {
 P_Saijiki::P_Saijiki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Zizu Diary, Saijiki"), pos, size, wxDEFAULT_FRAME_STYLE, "Saijiki")
 {
-    {
-        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(icon);
-        SetIcon(frameIcon);
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();
 

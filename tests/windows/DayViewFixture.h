@@ -41,16 +41,10 @@ protected:
     // registers the files.
     void Write(const std::vector<Entry>& entries)
     {
-        std::map<std::string, std::string> files;
+        wxArrayString records;
         for (const Entry& e : entries)
-            files[e.time.substr(0, 4) + "/" + e.time.substr(0, 4) + e.time.substr(5, 2) + ".txt"] +=
-                searchdata::Record(e.id, e.time, "Sun", e.diary, "", "Theme " + e.id).utf8_string() + "\n";
-        wxArrayString registered;
-        for (const auto& file : files) {
-            work.Write("velmora/data/" + file.first, file.second);
-            registered.Add("NEW_GEN_DATA_FILE=" + wxString(file.first.substr(5)));
-        }
-        ASSERT_TRUE(Index().WriteSettingLines(registered));
+            records.Add(searchdata::Record(e.id, e.time, "Sun", e.diary, "", "Theme " + e.id));
+        searchdata::WriteMonthFiles(work, records);
     }
 
     P_ViewDiary& Open()

@@ -6,6 +6,9 @@
 #include "viewers/P_ViewToki.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "grids/P_Saijiki.h"
+#include "grids/P_ViewGridTextDiary.h"
+#include "grids/P_ViewGridTextFile.h"
+#include "grids/P_ViewGridTextFileList.h"
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
@@ -88,7 +91,7 @@ protected:
     ScriptedCommandPrompts* prompts = nullptr;
 };
 
-TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
+TEST_F(MainCommandsTest, EveryCommandIsEnabled)
 {
     using M = PA_QuenvarMain;
     const M::Command enabled[] = {M::CmdDataBackup, M::CmdDataRecovery, M::CmdQuit, M::CmdSetting,
@@ -96,19 +99,18 @@ TEST_F(MainCommandsTest, CommandsWithoutTheirWindowStayDisabled)
                                   M::CmdPasswordSetting, M::CmdHelp, M::CmdMemo, M::CmdFixedPhraseEditor,
                                   M::CmdKeywordEditor, M::CmdDiary, M::CmdExport, M::CmdImport, M::CmdSaijiki,
                                   M::CmdTokiDiary, M::CmdEditMode, M::CmdAbout, M::CmdInfomation,
-                                  M::CmdDesignEditor};
-    const M::Command disabled[] = {M::CmdGridTextFile,
-                                   M::CmdGridTextDiary, M::CmdGridTextFileList};
+                                  M::CmdDesignEditor, M::CmdGridTextFile, M::CmdGridTextDiary,
+                                  M::CmdGridTextFileList};
     for (M::Command c : enabled)
         EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
-    for (M::Command c : disabled)
-        EXPECT_FALSE(frame->GetMenuBar()->IsEnabled(frame->CommandId(c))) << c;
-    // The "Environment", "Help", "Memo" and "Diary" tools work.
+    // The tools work.
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSetting)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdHelp)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdMemo)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdDiary)));
     EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdSaijiki)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdGridTextDiary)));
+    EXPECT_TRUE(frame->GetToolBar()->GetToolEnabled(frame->CommandId(M::CmdGridTextFile)));
 }
 
 TEST_F(MainCommandsTest, EditOpensOneBatchEditorAndQuitAsksAboutItsEdits)
@@ -455,6 +457,25 @@ TEST_F(MainCommandsTest, DiaryOpensANewDayViewEachTimeAndAtStartWhenAsked)
                                       atStart);
     EXPECT_EQ(fromCommand, 2);
     EXPECT_EQ(atStart, 1);
+}
+
+TEST_F(MainCommandsTest, GridViewsOpenANewFrameEachTimeAndTheirStartKeysOpenThem)
+{
+    int fromCommand = 0;
+    int atStart = 0;
+    OpenTwiceThenAtStart<P_ViewGridTextDiary>([this] { Run(PA_QuenvarMain::CmdGridTextDiary); },
+                                              "GEN_START_VGT_DIARY", fromCommand, atStart);
+    EXPECT_EQ(fromCommand, 2);
+    EXPECT_EQ(atStart, 1);
+    OpenTwiceThenAtStart<P_ViewGridTextFile>([this] { Run(PA_QuenvarMain::CmdGridTextFile); }, "GEN_START_VGT_FILE",
+                                             fromCommand, atStart);
+    EXPECT_EQ(fromCommand, 2);
+    EXPECT_EQ(atStart, 1);
+    // The list has no start key of its own.
+    OpenTwiceThenAtStart<P_ViewGridTextFileList>([this] { Run(PA_QuenvarMain::CmdGridTextFileList); },
+                                                 "GEN_START_VGT_FILELIST", fromCommand, atStart);
+    EXPECT_EQ(fromCommand, 2);
+    EXPECT_EQ(atStart, 0);
 }
 
 TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)

@@ -8,6 +8,9 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <gtest/gtest.h>
+
+#include <map>
 #include <string>
 
 // Record lines of a small diary and the helpers the search tests share.
@@ -78,6 +81,24 @@ protected:
 
     wxArrayString lines;
 };
+
+// Writes the record lines into their month files, in the order given, and
+// registers the files in the diary's settings.
+inline void WriteMonthFiles(const TestWorkDir& work, const wxArrayString& records)
+{
+    std::map<std::string, std::string> files;
+    for (const wxString& record : records) {
+        const std::string time = Index().GetRecordField(record, "time").utf8_string();
+        files[time.substr(0, 4) + "/" + time.substr(0, 4) + time.substr(5, 2) + ".txt"] +=
+            record.utf8_string() + "\n";
+    }
+    wxArrayString registered;
+    for (const auto& file : files) {
+        work.Write("velmora/data/" + file.first, file.second);
+        registered.Add("NEW_GEN_DATA_FILE=" + wxString(file.first.substr(5)));
+    }
+    EXPECT_TRUE(Index().WriteSettingLines(registered));
+}
 
 }  // namespace searchdata
 

@@ -1,0 +1,49 @@
+#include "grids/FilerGridLayout.h"
+
+#include "grids/GridRecordText.h"
+#include "model/Config.h"
+#include "model/Grid.h"
+
+#include <algorithm>
+#include <map>
+
+void FilerGridLayout::Build(const Config& model, const wxArrayString& records)
+{
+    std::map<int, std::vector<int>> byYear;
+    int year = 0, month = 0, day = 0;
+    for (size_t p = 0; p < records.size(); ++p)
+        if (GridRecordText::ReadDate(model, records[p], year, month, day))
+            byYear[year].push_back(static_cast<int>(p));
+    columns_.clear();
+    rowCount_ = 0;
+    for (auto& [columnYear, positions] : byYear) {
+        rowCount_ = std::max(rowCount_, static_cast<int>(positions.size()));
+        columns_.push_back({columnYear, std::move(positions)});
+    }
+}
+
+wxString FilerGridLayout::ColumnLabel(int column) const
+{
+    if (column < 0 || column >= ColumnCount())
+        return wxString();
+    return wxString::Format("%d", columns_[column].year) + wxString::FromUTF8("年");
+}
+
+int FilerGridLayout::RecordIndexOfCell(int row, int column) const
+{
+    if (column < 0 || column >= ColumnCount() || row < 0 ||
+        row >= static_cast<int>(columns_[column].positions.size()))
+        return -1;
+    return columns_[column].positions[row];
+}
+
+wxString FilerGridLayout::CellText(const Config& model, const wxArrayString& records, int row, int column,
+                                   const wxString& contents, int characters, int lines) const
+{
+    const int index = RecordIndexOfCell(row, column);
+    if (index < 0)
+        return wxString();
+    const wxString& record = records[index];
+    return Grid().WrapDatedCellText(model.GetDatePart(model.GetRecordField(record, "time")),
+                                    GridRecordText::FilerContents(model, record, contents), characters, lines, " ");
+}

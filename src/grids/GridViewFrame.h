@@ -1,0 +1,101 @@
+#ifndef QUENVAR_GRIDS_GRIDVIEWFRAME_H
+#define QUENVAR_GRIDS_GRIDVIEWFRAME_H
+
+#include "grids/GridCellTable.h"
+#include "grids/GridOpeners.h"
+#include "services/Index.h"
+
+#include <wx/frame.h>
+
+#include <memory>
+
+class Config;
+class wxGrid;
+class wxGridEvent;
+
+// What the three grid views share: a grid over the diary's entries that
+// fills the frame, a toolbar of commands, a two-field status bar, the
+// loader that reads the whole diary, three searches whose results replace
+// what the grid shows, the settings dialog and the windows a left and a
+// right click on a cell open. A view fills its grid from the shown list:
+// the search results while searching, else all records.
+class GridViewFrame : public wxFrame, protected GridCellTable::Source {
+public:
+    enum Command {
+        CmdEnd, CmdSimpleSearch, CmdAdvancedSearch, CmdOneClickSearch, CmdClearSearch, CmdUpdateDiary,
+        CmdFullYearCompression, CmdSetting, CommandCount
+    };
+    wxWindowID CommandId(Command command) const { return commandIds_[command]; }
+
+    ~GridViewFrame() override;
+
+    wxGrid* Grid() const { return grid_; }
+    const wxArrayString& ShownList() const { return searching_ ? searchResults_ : allRecords_; }
+    bool Searching() const { return searching_; }
+    const wxString& Criteria() const { return criteria_; }
+    // A window that a click of the left or the right button opened.
+    wxFrame* Opened(bool left, GridOpeners::Kind kind) const { return Openers(left).Open(kind); }
+
+protected:
+    GridViewFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& panelName,
+                  bool layoutTool);
+
+    // Reads the settings and the diary; the last step of a view's
+    // constructor. `required` is a key whose value must be set after the
+    // settings are read, else the built-in defaults are applied.
+    void Start(const wxString& windowName, const char* required);
+
+    // Takes the view's values from settings lines; nothing is redrawn.
+    virtual void ApplySettingLines(const wxArrayString& lines) = 0;
+    // Fills the grid from the shown list.
+    virtual void Redraw() = 0;
+    // Runs the view's settings dialog on `lines`; true with `result` on OK.
+    virtual bool RunSettingDialog(const wxArrayString& lines, wxArrayString& result) = 0;
+    // A single click of the left or the right button on a cell.
+    virtual void RunCellAction(int row, int column, bool left) = 0;
+    virtual void OnFullYearCompression(wxCommandEvent& event);
+
+    void LoadDiary();
+    // Tells the grid the layout's new shape and sizes.
+    void Reshape(int columnWidth, int rowHeight);
+    // Draws the cells again with the colours the layout gives them now.
+    void RefreshCells();
+    GridOpeners& Openers(bool left) { return left ? leftOpeners_ : rightOpeners_; }
+    const GridOpeners& Openers(bool left) const { return left ? leftOpeners_ : rightOpeners_; }
+    // What the open windows are given: the text viewer's text and the
+    // status of an action.
+    void ShowStatus(const wxString& text, int field = 0);
+
+    Index index_;
+    std::unique_ptr<Config> model_;
+    wxString diaryFolder_;
+    wxArrayString viewSettings_;
+    wxArrayString allRecords_;
+    wxArrayString searchResults_;
+    bool searching_ = false;
+    wxString criteria_;
+    wxArrayString dialogSettings_;
+    GridCellTable* table_ = nullptr;
+
+private:
+    void BuildToolBar(bool layoutTool);
+    // Shows search results, or says that nothing was found.
+    void ShowResults(const wxArrayString& results);
+
+    void OnEnd(wxCommandEvent& event);
+    void OnSimpleSearch(wxCommandEvent& event);
+    void OnAdvancedSearch(wxCommandEvent& event);
+    void OnOneClickSearch(wxCommandEvent& event);
+    void OnClearSearch(wxCommandEvent& event);
+    void OnUpdateDiary(wxCommandEvent& event);
+    void OnSetting(wxCommandEvent& event);
+    void OnCellLeftClick(wxGridEvent& event);
+    void OnCellRightClick(wxGridEvent& event);
+
+    wxWindowID commandIds_[CommandCount];
+    wxGrid* grid_ = nullptr;
+    GridOpeners leftOpeners_;
+    GridOpeners rightOpeners_;
+};
+
+#endif

@@ -1,0 +1,103 @@
+// The grid views' shared commands: the searches, reloading, the settings
+// and the cell clicks.
+#include "grids/GridViewFrame.h"
+
+#include "common/CurrentFrameSize.h"
+#include "common/HtmlViewDetailedSearch.h"
+#include "common/HtmlViewSimpleSearch.h"
+#include "grids/P_ViewOneCleckSearch.h"
+
+#include <wx/grid.h>
+
+void GridViewFrame::OnEnd(wxCommandEvent&)
+{
+    Close();
+}
+
+void GridViewFrame::ShowResults(const wxArrayString& results)
+{
+    if (results.empty()) {
+        ShowStatus(_("The target was not found."));
+        return;
+    }
+    searchResults_ = results;
+    searching_ = true;
+    Redraw();
+    ShowStatus(wxString::Format(_("Number of searches: %d"), static_cast<int>(results.size())));
+}
+
+void GridViewFrame::OnSimpleSearch(wxCommandEvent&)
+{
+    HtmlViewSimpleSearch dialog(criteria_, allRecords_, this);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return;
+    criteria_ = dialog.criteria;
+    ShowResults(dialog.results);
+}
+
+void GridViewFrame::OnAdvancedSearch(wxCommandEvent&)
+{
+    HtmlViewDetailedSearch dialog(criteria_, allRecords_, this);
+    dialog.ShowModal();
+    if (!dialog.resultFlag)
+        return;
+    criteria_ = dialog.criteria;
+    ShowResults(dialog.results);
+}
+
+void GridViewFrame::OnOneClickSearch(wxCommandEvent&)
+{
+    P_ViewOneCleckSearch chooser(this);
+    chooser.LoadSearchList(index_.ReadSearchList(diaryFolder_));
+    chooser.ShowModal();
+    if (!chooser.resultFlag)
+        return;
+    const wxArrayString results = index_.ApplySearchCriteria(diaryFolder_, chooser.resultText, allRecords_);
+    if (!results.empty())
+        criteria_ = chooser.resultText;
+    ShowResults(results);
+}
+
+void GridViewFrame::OnClearSearch(wxCommandEvent&)
+{
+    criteria_.clear();
+    searching_ = false;
+    ShowStatus(wxString(), 1);
+    Redraw();
+    ShowStatus(_("Has been deleted the search criteria"));
+}
+
+void GridViewFrame::OnUpdateDiary(wxCommandEvent&)
+{
+    LoadDiary();
+}
+
+void GridViewFrame::OnFullYearCompression(wxCommandEvent&) {}
+
+void GridViewFrame::OnSetting(wxCommandEvent&)
+{
+    grid_->SaveEditControlValue();
+    grid_->DisableCellEditControl();
+    wxArrayString lines = dialogSettings_;
+    CurrentFrameSize::AddLines(lines, GetSize());
+    wxArrayString result;
+    if (!RunSettingDialog(lines, result))
+        return;
+    dialogSettings_ = result;
+    const bool written = index_.WriteSettingLines(result);
+    ApplySettingLines(result);
+    LoadDiary();
+    if (!written)
+        ShowStatus(_("The settings could not be saved; they hold until the window closes."));
+}
+
+void GridViewFrame::OnCellLeftClick(wxGridEvent& event)
+{
+    RunCellAction(event.GetRow(), event.GetCol(), true);
+}
+
+void GridViewFrame::OnCellRightClick(wxGridEvent& event)
+{
+    RunCellAction(event.GetRow(), event.GetCol(), false);
+}

@@ -1,0 +1,90 @@
+#include "grids/P_ViewGridTextDiary.h"
+
+#include "grids/A_ViewGridTextDiarySetting.h"
+
+#include <wx/grid.h>
+
+namespace {
+
+enum Key {
+    FrameWidth, FrameHeight, CellColour, CellWidth, CellHeight, WordSize, LinesOne, LinesTwo, LinesThree,
+    LinesFour, LeftClick, RightClick, LayoutChoice, KeyCount
+};
+
+}  // namespace
+
+P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+    : GridViewFrame(parent, id, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true),
+      settings_({"GridTextDiary_FrameSizeWidth", "GridTextDiary_FrameSizeHeight",
+                 "GridTextDiary_CellBackgroundColour", "GridTextDiary_CellSizeWidth", "GridTextDiary_CellSizeHeight",
+                 "GridTextDiary_WordSize", "GridTextDiary_LineSizeOne", "GridTextDiary_LineSizeTwo",
+                 "GridTextDiary_LineSizeThree", "GridTextDiary_LineSizeFour", "GridTextDiary_MouseButtonLeftClick",
+                 "GridTextDiary_MouseButtonRightClick", "GridTextDiary_FullYearorCompression"})
+{
+    Start("Grid Text Diary", "GridTextDiary_CellSizeWidth");
+}
+
+P_ViewGridTextDiary::~P_ViewGridTextDiary() = default;
+
+void P_ViewGridTextDiary::ApplySettingLines(const wxArrayString& lines)
+{
+    settings_.Apply(lines);
+    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
+    fullYear_ = settings_.Text(LayoutChoice) == "Full";
+    textSize_.characters = settings_.Characters(WordSize);
+    for (int count = 0; count < 4; ++count)
+        textSize_.lines[count] = settings_.Lines(LinesOne + count);
+}
+
+void P_ViewGridTextDiary::Redraw()
+{
+    layout_.Build(*model_, ShownList(), fullYear_);
+    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
+    Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
+    ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);
+}
+
+void P_ViewGridTextDiary::OnFullYearCompression(wxCommandEvent&)
+{
+    fullYear_ = !fullYear_;
+    Redraw();
+}
+
+bool P_ViewGridTextDiary::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+{
+    A_ViewGridTextDiarySetting dialog(this);
+    dialog.LoadSettingLines(lines);
+    dialog.ShowModal();
+    result = dialog.resultLines;
+    return dialog.resultFlag;
+}
+
+void P_ViewGridTextDiary::RunCellAction(int row, int column, bool left)
+{
+    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    const std::vector<int>& entries = layout_.Entries(row, column);
+    if (kind == GridOpeners::Editor) {
+        const wxDateTime day = layout_.DateOf(row, column);
+        if (!day.IsValid())
+            return;
+        const int position = cycle_.Next(entries);
+        const wxString status = position < 0 ? Openers(left).EditEntry(this, index_, true, day, wxString())
+                                              : Openers(left).EditEntry(this, index_, false, day, ShownList()[position]);
+        if (!status.empty())
+            ShowStatus(status);
+    }
+}
+
+int P_ViewGridTextDiary::Rows() const { return layout_.RowCount(); }
+int P_ViewGridTextDiary::Columns() const { return layout_.ColumnCount(); }
+
+wxString P_ViewGridTextDiary::CellValue(int row, int column) const
+{
+    return layout_.CellText(*model_, ShownList(), row, column, wxGetTranslation("system:gridtext-marker"),
+                            textSize_);
+}
+
+wxString P_ViewGridTextDiary::RowLabel(int row) const { return layout_.RowLabel(row); }
+wxString P_ViewGridTextDiary::ColumnLabel(int column) const { return layout_.ColumnLabel(column); }
+bool P_ViewGridTextDiary::HoldsEntry(int row, int column) const { return !layout_.Entries(row, column).empty(); }
+bool P_ViewGridTextDiary::Coloured(int row, int column) const { return HoldsEntry(row, column); }

@@ -1,0 +1,76 @@
+#include "grids/P_ViewGridTextFile.h"
+
+#include "grids/A_ViewGridTextFilerSetting.h"
+
+namespace {
+
+enum Key {
+    FrameWidth, FrameHeight, CellColour, CellWidth, CellHeight, WordSize, LineSize, LeftClick, RightClick,
+    Contents, KeyCount
+};
+
+}  // namespace
+
+P_ViewGridTextFile::P_ViewGridTextFile(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+    : GridViewFrame(parent, id, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false),
+      settings_({"GridTextFiler_FrameSizeWidth", "GridTextFiler_FrameSizeHeight",
+                 "GridTextFiler_CellBackgroundColour", "GridTextFiler_CellSizeWidth", "GridTextFiler_CellSizeHeight",
+                 "GridTextFiler_WordSize", "GridTextFiler_LineSize", "GridTextFiler_MouseButtonLeftClick",
+                 "GridTextFiler_MouseButtonRightClick", "GridTextFiler_ContentsOftheCell"})
+{
+    Start("Grid Text File", "GridTextFiler_CellSizeWidth");
+}
+
+P_ViewGridTextFile::~P_ViewGridTextFile() = default;
+
+void P_ViewGridTextFile::ApplySettingLines(const wxArrayString& lines)
+{
+    settings_.Apply(lines);
+    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
+    characters_ = settings_.Characters(WordSize);
+    lines_ = settings_.Lines(LineSize);
+}
+
+void P_ViewGridTextFile::Redraw()
+{
+    layout_.Build(*model_, ShownList());
+    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
+    Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
+}
+
+bool P_ViewGridTextFile::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+{
+    A_ViewGridTextFilerSetting dialog(this);
+    dialog.LoadSettingLines(lines);
+    dialog.ShowModal();
+    result = dialog.resultLines;
+    return dialog.resultFlag;
+}
+
+void P_ViewGridTextFile::RunCellAction(int row, int column, bool left)
+{
+    const int position = layout_.RecordIndexOfCell(row, column);
+    if (position < 0)
+        return;
+    const wxString& record = ShownList()[position];
+    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    wxString status;
+    if (kind == GridOpeners::Editor)
+        status = Openers(left).EditEntry(this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")),
+                                         record);
+    if (!status.empty())
+        ShowStatus(status);
+}
+
+int P_ViewGridTextFile::Rows() const { return layout_.RowCount(); }
+int P_ViewGridTextFile::Columns() const { return layout_.ColumnCount(); }
+
+wxString P_ViewGridTextFile::CellValue(int row, int column) const
+{
+    return layout_.CellText(*model_, ShownList(), row, column, settings_.Text(Contents), characters_, lines_);
+}
+
+wxString P_ViewGridTextFile::RowLabel(int row) const { return wxString::Format("%d", row + 1); }
+wxString P_ViewGridTextFile::ColumnLabel(int column) const { return layout_.ColumnLabel(column); }
+bool P_ViewGridTextFile::HoldsEntry(int row, int column) const { return layout_.RecordIndexOfCell(row, column) >= 0; }
+bool P_ViewGridTextFile::Coloured(int row, int column) const { return HoldsEntry(row, column); }

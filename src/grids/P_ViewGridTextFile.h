@@ -1,0 +1,39 @@
+#ifndef QUENVAR_GRIDS_P_VIEWGRIDTEXTFILE_H
+#define QUENVAR_GRIDS_P_VIEWGRIDTEXTFILE_H
+
+#include "grids/FilerGridLayout.h"
+#include "grids/GridViewFrame.h"
+#include "grids/GridViewSettings.h"
+
+// The per-year grid: a column for each year with entries, and under it
+// that year's entries one a cell, each with its date and its theme, its
+// diary text or both.
+class P_ViewGridTextFile : public GridViewFrame {
+public:
+    P_ViewGridTextFile(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize);
+    ~P_ViewGridTextFile() override;
+
+    const FilerGridLayout& GridLayout() const { return layout_; }
+
+private:
+    void ApplySettingLines(const wxArrayString& lines) override;
+    void Redraw() override;
+    bool RunSettingDialog(const wxArrayString& lines, wxArrayString& result) override;
+    void RunCellAction(int row, int column, bool left) override;
+
+    int Rows() const override;
+    int Columns() const override;
+    wxString CellValue(int row, int column) const override;
+    wxString RowLabel(int row) const override;
+    wxString ColumnLabel(int column) const override;
+    bool HoldsEntry(int row, int column) const override;
+    bool Coloured(int row, int column) const override;
+
+    GridViewSettings settings_;
+    int characters_ = 17;
+    int lines_ = 4;
+    FilerGridLayout layout_;
+};
+
+#endif

@@ -1,0 +1,123 @@
+#include "grids/P_ViewGridTextFileList.h"
+
+#include "grids/A_ViewGridTextListerSetting.h"
+#include "grids/GridRecordText.h"
+#include "model/Config.h"
+
+#include <wx/grid.h>
+
+namespace {
+
+enum Key {
+    FrameWidth, FrameHeight, CellColour, LeftClick, RightClick, Contents, Transfer, NumberWidth, DateWidth,
+    ContentsWidth, KeyCount
+};
+
+const int RowHeight = 23;
+const int MaxTransfer = 1000;
+
+}  // namespace
+
+P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
+    : GridViewFrame(parent, id, _("Grid Text File List"), "ID_PANEL_VGT_FILELIST", false),
+      settings_({"GridTextFileList_FrameSizeWidth", "GridTextFileList_FrameSizeHeight",
+                 "GridTextFileList_CellBackgroundColour", "GridTextFileList_MouseButtonLeftClick",
+                 "GridTextFileList_MouseButtonRightClick", "GridTextFileList_ContentsOftheCell",
+                 "GridTextFileList_NumberToTransfer", "GridTextFileList_ColSize_Number",
+                 "GridTextFileList_ColSize_Date", "GridTextFileList_ColSize_Contents"})
+{
+    Grid()->SetScrollLineY(RowHeight);
+    Grid()->Bind(wxEVT_MOUSEWHEEL, &P_ViewGridTextFileList::OnMouseWheel, this);
+    Start("Grid Text Lister", nullptr);
+}
+
+P_ViewGridTextFileList::~P_ViewGridTextFileList() = default;
+
+void P_ViewGridTextFileList::ApplySettingLines(const wxArrayString& lines)
+{
+    settings_.Apply(lines);
+    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
+}
+
+void P_ViewGridTextFileList::Redraw()
+{
+    cursor_.Reset(static_cast<int>(ShownList().size()));
+    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
+    Reshape(settings_.CellSide(DateWidth), RowHeight);
+    Grid()->SetColSize(1, settings_.CellSide(ContentsWidth));
+    Grid()->SetColLabelSize(30);
+    Grid()->SetRowLabelSize(settings_.CellSide(NumberWidth));
+}
+
+bool P_ViewGridTextFileList::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+{
+    A_ViewGridTextListerSetting dialog(this);
+    dialog.LoadSettingLines(lines);
+    dialog.ShowModal();
+    result = dialog.resultLines;
+    return dialog.resultFlag;
+}
+
+void P_ViewGridTextFileList::RunCellAction(int row, int, bool left)
+{
+    if (!cursor_.Click(row))
+        return;
+    RefreshCells();
+    const wxString& record = ShownList()[cursor_.Row()];
+    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    // One set of windows serves both buttons and the wheel.
+    GridOpeners& openers = Openers(true);
+    wxString status;
+    if (kind == GridOpeners::Editor)
+        status = openers.EditEntry(this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")),
+                                   record);
+    if (!status.empty())
+        ShowStatus(status);
+}
+
+wxArrayString P_ViewGridTextFileList::TransferredRecords() const
+{
+    wxArrayString records;
+    for (const int position : cursor_.Following(settings_.Number(Transfer, 0, MaxTransfer)))
+        records.Add(ShownList()[position]);
+    return records;
+}
+
+void P_ViewGridTextFileList::ShowMark()
+{
+    Grid()->Scroll(0, cursor_.Row());
+    RefreshCells();
+}
+
+// The grid does not scroll by itself: a notch moves the mark.
+void P_ViewGridTextFileList::OnMouseWheel(wxMouseEvent& event)
+{
+    if (!cursor_.Turn(event.GetWheelRotation(), event.GetWheelDelta()))
+        return;
+    ShowMark();
+    const wxString& record = ShownList()[cursor_.Row()];
+    const wxString status = Openers(true).EditEntry(
+        this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")), record, false);
+    ShowStatus(status);
+}
+
+int P_ViewGridTextFileList::Rows() const { return static_cast<int>(ShownList().size()); }
+int P_ViewGridTextFileList::Columns() const { return 2; }
+
+wxString P_ViewGridTextFileList::CellValue(int row, int column) const
+{
+    if (row < 0 || static_cast<size_t>(row) >= ShownList().size())
+        return wxString();
+    const wxString& record = ShownList()[row];
+    return column == 0 ? model_->GetRecordField(record, "time")
+                       : GridRecordText::ListContents(*model_, record, settings_.Text(Contents));
+}
+
+wxString P_ViewGridTextFileList::RowLabel(int row) const { return wxString::Format("%d", row + 1); }
+wxString P_ViewGridTextFileList::ColumnLabel(int column) const { return column == 0 ? _("Date") : _("Contents"); }
+bool P_ViewGridTextFileList::HoldsEntry(int, int) const { return true; }
+
+bool P_ViewGridTextFileList::Coloured(int row, int) const
+{
+    return cursor_.Marked() && row == cursor_.Row();
+}
