@@ -30,6 +30,19 @@ public:
     wxString EditEntry(wxWindow* parent, Index& index, bool isNew, const wxDateTime& when, const wxString& record,
                        bool mayCreate = true);
 
+    // The records as one page of a multi viewer, in the day view's style
+    // when `diaryStyle` (else in the style the viewer has).
+    void ShowPage(wxWindow* parent, const wxArrayString& records, const wxArrayString& viewSettings,
+                  bool diaryStyle, bool mayCreate = true);
+    // The records as plain text in a text viewer.
+    void ShowText(wxWindow* parent, Index& index, const wxArrayString& records, bool mayCreate = true);
+
+    // The window of `kind` given one stored entry: the editor opens it, the
+    // multi viewer shows `pageRecords` as a page, the text viewer its text.
+    // Returns what the status bar should say.
+    wxString OpenEntry(int kind, wxWindow* parent, Index& index, const wxString& record,
+                       const wxArrayString& pageRecords, const wxArrayString& viewSettings, bool mayCreate = true);
+
 private:
     FrameSlot slots_[KindCount];
 };

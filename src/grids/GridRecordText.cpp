@@ -6,7 +6,6 @@
 namespace {
 
 const wxString Time("time");
-const wxString Weather("weather");
 const wxString Theme("theme");
 const wxString Diary("diary");
 
@@ -27,18 +26,6 @@ bool GridRecordText::ReadDate(const Config& model, const wxString& record, int& 
     month = static_cast<int>(number / 100 % 100);
     day = static_cast<int>(number % 100);
     return true;
-}
-
-wxString GridRecordText::ViewerText(const Config& model, const wxArrayString& records)
-{
-    wxString text;
-    for (const wxString& record : records) {
-        wxString diary = model.GetRecordField(record, Diary);
-        diary.Replace(wxString(FieldMarks::LineBreak), "\n");
-        text << model.GetRecordField(record, Time) << model.GetRecordField(record, Weather) << "\n"
-             << model.GetRecordField(record, Theme) << "\n" << diary << "\n" << wxString('-', 59) << "\n";
-    }
-    return text;
 }
 
 wxString GridRecordText::FilerContents(const Config& model, const wxString& record, const wxString& choice)

@@ -12,9 +12,6 @@ namespace GridRecordText {
 // The record's date as year, month and day; false when its time field
 // names no real day, such a record has no place in a grid.
 bool ReadDate(const Config& model, const wxString& record, int& year, int& month, int& day);
-// The records as the text viewer shows them: time and weather, the theme,
-// the diary text with its line breaks, then a rule line, for each.
-wxString ViewerText(const Config& model, const wxArrayString& records);
 // The per-year grid's cell contents: "Thema&Diary" theme and diary run
 // together, "Thema" the theme, anything else the diary text.
 wxString FilerContents(const Config& model, const wxString& record, const wxString& choice);

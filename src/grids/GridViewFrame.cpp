@@ -101,7 +101,7 @@ void GridViewFrame::Start(const wxString& windowName, const char* required)
     diaryFolder_ = index_.diaryFolder;
     dialogSettings_ = index_.ReadSettingLines();
     ApplySettingLines(dialogSettings_);
-    if (SettingValues(dialogSettings_).Get(required).empty())
+    if (required && SettingValues(dialogSettings_).Get(required).empty())
         ApplySettingLines(index_.MakeDefaultSettingLines());
     LoadDiary();
 }
@@ -133,6 +133,14 @@ void GridViewFrame::RefreshCells()
 {
     static_cast<ViewGrid*>(grid_)->ForgetAttrs();
     grid_->ForceRefresh();
+}
+
+wxArrayString GridViewFrame::RecordsAt(const std::vector<int>& positions) const
+{
+    wxArrayString records;
+    for (const int position : positions)
+        records.Add(ShownList()[position]);
+    return records;
 }
 
 void GridViewFrame::ShowStatus(const wxString& text, int field)

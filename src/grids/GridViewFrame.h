@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include <memory>
+#include <vector>
 
 class Config;
 class wxGrid;
@@ -65,6 +66,8 @@ protected:
     // What the open windows are given: the text viewer's text and the
     // status of an action.
     void ShowStatus(const wxString& text, int field = 0);
+    // The shown list's records at the positions, in their order.
+    wxArrayString RecordsAt(const std::vector<int>& positions) const;
 
     Index index_;
     std::unique_ptr<Config> model_;

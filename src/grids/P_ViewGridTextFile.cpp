@@ -54,10 +54,7 @@ void P_ViewGridTextFile::RunCellAction(int row, int column, bool left)
         return;
     const wxString& record = ShownList()[position];
     const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
-    wxString status;
-    if (kind == GridOpeners::Editor)
-        status = Openers(left).EditEntry(this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")),
-                                         record);
+    const wxString status = Openers(left).OpenEntry(kind, this, index_, record, RecordsAt({position}), viewSettings_);
     if (!status.empty())
         ShowStatus(status);
 }

@@ -67,20 +67,14 @@ void P_ViewGridTextFileList::RunCellAction(int row, int, bool left)
     const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
     // One set of windows serves both buttons and the wheel.
     GridOpeners& openers = Openers(true);
-    wxString status;
-    if (kind == GridOpeners::Editor)
-        status = openers.EditEntry(this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")),
-                                   record);
+    const wxString status = openers.OpenEntry(kind, this, index_, record, TransferredRecords(), viewSettings_);
     if (!status.empty())
         ShowStatus(status);
 }
 
 wxArrayString P_ViewGridTextFileList::TransferredRecords() const
 {
-    wxArrayString records;
-    for (const int position : cursor_.Following(settings_.Number(Transfer, 0, MaxTransfer)))
-        records.Add(ShownList()[position]);
-    return records;
+    return RecordsAt(cursor_.Following(settings_.Number(Transfer, 0, MaxTransfer)));
 }
 
 void P_ViewGridTextFileList::ShowMark()
@@ -96,8 +90,10 @@ void P_ViewGridTextFileList::OnMouseWheel(wxMouseEvent& event)
         return;
     ShowMark();
     const wxString& record = ShownList()[cursor_.Row()];
-    const wxString status = Openers(true).EditEntry(
-        this, index_, false, index_.ToDateTime(index_.GetRecordField(record, "time")), record, false);
+    // The open windows follow; none is opened.
+    wxString status;
+    for (int kind = 0; kind < GridOpeners::KindCount; ++kind)
+        status += Openers(true).OpenEntry(kind, this, index_, record, TransferredRecords(), viewSettings_, false);
     ShowStatus(status);
 }
 

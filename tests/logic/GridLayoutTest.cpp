@@ -161,8 +161,7 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
         EXPECT_EQ(layout.RowCount(), 3);
         EXPECT_EQ(layout.RecordIndexOfCell(0, 1), index2020);
         EXPECT_EQ(layout.RecordIndexOfCell(1, 1), -1);
-        EXPECT_EQ(GridRecordText::ViewerText(model, wxArrayString(1, &records[layout.RecordIndexOfCell(2, 0)]))
-                      .BeforeFirst(' '),
+        EXPECT_EQ(model.GetRecordField(records[layout.RecordIndexOfCell(2, 0)], "time").BeforeFirst(' '),
                   "2019/03/01");
     }
     FilerGridLayout empty;
@@ -171,13 +170,10 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
     EXPECT_EQ(empty.RowCount(), 0);
 }
 
-TEST_F(GridLayoutTest, TextViewerTextAndListContents)
+TEST_F(GridLayoutTest, ListContentsFollowTheSetting)
 {
     const wxString record =
         Record("1", "2019/09/05 (Thu) 07:05:00", "Rain", "a" + std::string("\x08") + "b", "", "Walk");
-    EXPECT_EQ(GridRecordText::ViewerText(model, List({record, record})),
-              wxString("2019/09/05 (Thu) 07:05:00Rain\nWalk\na\nb\n" + std::string(59, '-') + "\n").Append(
-                  "2019/09/05 (Thu) 07:05:00Rain\nWalk\na\nb\n" + std::string(59, '-') + "\n"));
     EXPECT_EQ(GridRecordText::ListContents(model, record, "Thema"), "Walk");
     EXPECT_EQ(GridRecordText::ListContents(model, record, "Diary"), "ab");
     EXPECT_EQ(GridRecordText::ListContents(model, record, "Keyword"), "Walkab");

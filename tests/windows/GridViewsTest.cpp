@@ -10,6 +10,8 @@
 #include "grids/P_ViewGridTextFileList.h"
 #include "grids/P_ViewOneCleckSearch.h"
 #include "services/Index.h"
+#include "viewers/P_MultiViewer.h"
+#include "viewers/P_TextViewer.h"
 
 #include "DialogScript.h"
 #include "SearchTestData.h"
@@ -151,6 +153,51 @@ TEST_F(GridViewsTest, YearGridMemoClicksOpenACellsEntriesInTurnAndANewEntryOnAnE
     EXPECT_EQ(EditorEntry(view), "new 2023/02/28 (Tue) 00:00:00");
     Click(view, 59, 1);
     EXPECT_EQ(EditorEntry(view), "new 2024/02/29 (Thu) 00:00:00");
+}
+
+TEST_F(GridViewsTest, YearGridShowsACellsEntriesAsADayPageOrAsText)
+{
+    Write({{"1", "2023/03/01", "First", ""}, {"2", "2023/03/01", "Second", "line\x08" "break"}});
+    Set("GridTextDiary_MouseButtonLeftClick=TextViewer");
+    auto* view = Open<P_ViewGridTextDiary>();
+    Click(view, 60, 0, false);
+    Click(view, 60, 0, false);
+    Click(view, 61, 0, false);
+    auto* pages = dynamic_cast<P_MultiViewer*>(view->Opened(false, GridOpeners::MultiViewer));
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->History().Size(), 2u) << "a reused viewer gets a page a click; an empty cell adds none";
+    EXPECT_FALSE(pages->IsTokiStyle());
+    EXPECT_TRUE(pages->ShownPage().Contains("First") && pages->ShownPage().Contains("Second"));
+
+    Click(view, 60, 0);
+    auto* text = dynamic_cast<P_TextViewer*>(view->Opened(true, GridOpeners::TextViewer));
+    ASSERT_TRUE(text);
+    const std::string rule = "\n" + std::string(59, '-') + "\n";
+    EXPECT_EQ(text->TextField()->GetValue(), "2023/03/01 (Sun) 10:00:00Sun\nFirst\n" + rule +
+                                                 "2023/03/01 (Sun) 10:00:00Sun\nSecond\nline\nbreak" + rule);
+    EXPECT_EQ(view->Opened(true, GridOpeners::MultiViewer), nullptr);
+    EXPECT_NE(view->Opened(true, GridOpeners::MultiViewer), pages) << "each button has windows of its own";
+}
+
+TEST_F(GridViewsTest, ListHandsTheMarkedEntryAndTheNextOnesToTheMultiViewer)
+{
+    std::vector<Entry> entries;
+    for (int i = 0; i < 10; ++i)
+        entries.push_back({std::to_string(i), "2019/01/1" + std::to_string(i), "Entry " + std::to_string(i), ""});
+    Write(entries);
+    Set("GridTextFileList_MouseButtonLeftClick=MultiViewer\nGridTextFileList_NumberToTransfer=3");
+    auto* view = Open<P_ViewGridTextFileList>();
+    Click(view, 5, 0);
+    auto* pages = dynamic_cast<P_MultiViewer*>(view->Opened(true, GridOpeners::MultiViewer));
+    ASSERT_TRUE(pages);
+    std::string shown;
+    for (int i = 0; i < 10; ++i)
+        shown += pages->ShownPage().Contains(wxString::Format("Entry %d", i)) ? std::to_string(i) : "";
+    EXPECT_EQ(shown, "567");
+    Click(view, 9, 1, false);
+    EXPECT_EQ(pages->History().Size(), 2u) << "both buttons feed the same viewer";
+    EXPECT_TRUE(pages->ShownPage().Contains("Entry 9"));
+    EXPECT_FALSE(pages->ShownPage().Contains("Entry 8"));
 }
 
 TEST_F(GridViewsTest, FilerCellsShowTheirEntryAndAClickOpensThatEntry)
