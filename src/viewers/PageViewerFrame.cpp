@@ -2,6 +2,7 @@
 
 #include "common/CurrentFrameSize.h"
 #include "common/Pictures.h"
+#include "common/StatusBarHeight.h"
 #include "viewers/FrameSizeSettingDialog.h"
 #include "viewers/ViewerSettings.h"
 
@@ -39,6 +40,7 @@ void PageViewerFrame::FinishFrame(wxWindow* content, const char* toolBarName, co
     AddToolBarTools(CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER, wxID_ANY, toolBarName),
                     index_.resourceFolder + index_.separatorText, tools);
     CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, statusBarName);
+    StatusBarHeight::FitText(GetStatusBar());
     Fit();
     SetMinSize(GetSize());
     SetName(windowName);
