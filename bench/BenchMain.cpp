@@ -171,10 +171,11 @@ int Run(const Options& options)
     report.Line("read the month files' bytes (baseline)", reading);
 
     // A user waits for the first open of a window, in a process that has
-    // read nothing yet: each first open runs in a fresh process.
+    // read nothing yet: each first open runs in fresh processes (the median
+    // of up to five).
     DiaryOpens::FirstOpen firsts[std::size(DiaryOpens::Kinds)];
     for (size_t i = 0; i < std::size(DiaryOpens::Kinds); ++i)
-        if (!DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), firsts[i]))
+        if (!DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), std::min(options.runs, 5), firsts[i]))
             std::fprintf(stderr, "the first open (%s) failed in its own process\n", DiaryOpens::Kinds[i]);
     wxArrayString lines;
     report.RatioLine("open: list and load every record line, first", firsts[0].seconds, 15, 0.3);

@@ -7,6 +7,7 @@
 #include "viewers/DiaryRead.h"
 #include "viewers/TokiPages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -44,10 +45,17 @@ void OpenTokiView(Index& index)
         read.viewSettings);
 }
 
-bool TimeFirstOpen(const std::string& kind, const std::string& folder, FirstOpen& result)
+bool TimeFirstOpen(const std::string& kind, const std::string& folder, int runs, FirstOpen& result)
 {
-    std::istringstream output(Measure::RunChild({"--first-open", kind, folder}));
-    return static_cast<bool>(output >> result.seconds >> result.residentBefore >> result.peak);
+    std::vector<FirstOpen> firsts(static_cast<size_t>(runs));
+    for (FirstOpen& first : firsts) {
+        std::istringstream output(Measure::RunChild({"--first-open", kind, folder}));
+        if (!(output >> first.seconds >> first.residentBefore >> first.peak))
+            return false;
+    }
+    std::sort(firsts.begin(), firsts.end(), [](const FirstOpen& a, const FirstOpen& b) { return a.seconds < b.seconds; });
+    result = firsts[firsts.size() / 2];
+    return true;
 }
 
 int RunFirstOpen(const std::string& kind, const std::string& folder)

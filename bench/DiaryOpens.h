@@ -23,16 +23,16 @@ void OpenTokiView(Index& index);
 // The names of the opens for --first-open.
 extern const char* const Kinds[3];
 
-// In a fresh process (this program run again with --first-open): the time
-// of the first open of `kind` in the diary of working folder `folder`, and
-// the process's resident memory before it and at its peak. False when the
-// child failed.
+// In fresh processes (this program run again with --first-open, `runs`
+// times): the median time of the first open of `kind` in the diary of
+// working folder `folder`, with that process's resident memory before the
+// open and at its peak. False when a child failed.
 struct FirstOpen {
     double seconds = 0;
     long long residentBefore = 0;
     long long peak = 0;
 };
-bool TimeFirstOpen(const std::string& kind, const std::string& folder, FirstOpen& result);
+bool TimeFirstOpen(const std::string& kind, const std::string& folder, int runs, FirstOpen& result);
 
 // The child's side: opens once and prints its figures; the exit status.
 int RunFirstOpen(const std::string& kind, const std::string& folder);

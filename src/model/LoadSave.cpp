@@ -71,12 +71,17 @@ wxArrayString LoadSave::ReadTextLines(const wxString& path, const wxString& enco
 wxArrayString LoadSave::ReadNonEmptyLines(const wxString& path) const
 {
     wxArrayString lines;
-    ReadLines(path, "UTF8", lines);
-    wxArrayString kept;
-    for (const wxString& line : lines)
-        if (!line.empty())
-            kept.Add(line);
-    return kept;
+    AppendNonEmptyLines(path, lines);
+    return lines;
+}
+
+void LoadSave::AppendNonEmptyLines(const wxString& path, wxArrayString& lines) const
+{
+    std::string bytes;
+    if (!SafeFile::ReadAll(path, bytes))
+        return;
+    lines.reserve(lines.size() + TextCodec::CountLines(bytes));
+    TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, lines);
 }
 
 wxString LoadSave::ReadFirstLine(const wxString& path) const

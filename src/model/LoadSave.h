@@ -30,6 +30,8 @@ public:
     wxArrayString ReadUncommentedLines(const wxString& path) const;
     wxArrayString ReadTextLines(const wxString& path, const wxString& encoding) const;
     wxArrayString ReadNonEmptyLines(const wxString& path) const;
+    // The file's UTF-8 lines that are not empty, added to `lines`.
+    void AppendNonEmptyLines(const wxString& path, wxArrayString& lines) const;
     wxString ReadFirstLine(const wxString& path) const;
     // Creates the file empty when it does not exist yet.
     wxArrayString ReadOrCreateLines(const wxString& path) const;

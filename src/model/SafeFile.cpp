@@ -218,6 +218,8 @@ bool ReadAll(const wxString& path, std::string& bytes)
         ::close(fd);
         return false;
     }
+    if (S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     bool ok = true;
     for (;;) {

@@ -1,10 +1,14 @@
 #include "model/Start.h"
 
+#include "model/SafeFile.h"
 #include "model/StartPrompt.h"
+#include "model/TextCodec.h"
 
 #include <wx/translation.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,15 +61,27 @@ wxArrayString Start::ListViewSettingLines(const wxArrayString& settingLines) con
 wxArrayString Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 {
     wxArrayString all;
-    for (const wxString& monthFile : monthFiles)
-        for (const wxString& line : ReadRecordLines(monthFile))
-            all.Add(line);
+    LoadRecordLines(monthFiles, all);
     return all;
 }
 
 void Start::LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const
 {
-    recordLines = ReadAllRecordLines(monthFiles);
+    // All the bytes first, so that the list is made once at its full size:
+    // a list that grows copies every line it holds each time.
+    std::vector<std::string> files(monthFiles.size());
+    size_t most = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        const wxString path = GetDataFilePath(monthFiles[i]);
+        if (!path.empty() && SafeFile::ReadAll(path, files[i]))
+            most += TextCodec::CountLines(files[i]);
+    }
+    recordLines.clear();
+    recordLines.reserve(most);
+    for (std::string& bytes : files) {
+        TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, recordLines);
+        std::string().swap(bytes);
+    }
 }
 
 bool Start::CheckDiaryLocation(StartPrompt& prompt) const

@@ -20,6 +20,7 @@ public:
     // Every record line of the month files, file after file in the given
     // order; a missing file adds nothing.
     wxArrayString ReadAllRecordLines(const wxArrayString& monthFiles) const;
+    // As ReadAllRecordLines, into `recordLines`.
     void LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const;
 
     // Run once before the main window opens. Keeps a current.cfg that names

@@ -3,6 +3,8 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 namespace TextCodec {
 
@@ -92,6 +94,55 @@ bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxStrin
     return true;
 }
 
+// Valid UTF-8 of Unicode scalar values without NUL bytes, decoded straight
+// into `out` with one allocation; false, `out` unspecified, for anything
+// else. Such lines decode the same on every path, so a line that fails here
+// takes the general path and reads as it always did.
+bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
+{
+    static thread_local std::vector<wchar_t> decoded;
+    if (decoded.size() < length)
+        decoded.resize(length);
+    const unsigned char* in = reinterpret_cast<const unsigned char*>(data);
+    const unsigned char* const end = in + length;
+    wchar_t* const start = decoded.data();
+    wchar_t* to = start;
+    const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    while (in < end) {
+        const unsigned char c = *in;
+        if (c >= 0x01 && c < 0x80) {
+            *to++ = c;
+            ++in;
+        } else if (c >= 0xC2 && c < 0xE0) {
+            if (end - in < 2 || !continuation(in[1]))
+                return false;
+            *to++ = static_cast<wchar_t>(((c & 0x1F) << 6) | (in[1] & 0x3F));
+            in += 2;
+        } else if (c >= 0xE0 && c < 0xF0) {
+            if (end - in < 3 || !continuation(in[1]) || !continuation(in[2]))
+                return false;
+            const wchar_t v = static_cast<wchar_t>(((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
+            if (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))
+                return false;
+            *to++ = v;
+            in += 3;
+        } else if (c >= 0xF0 && c < 0xF5) {
+            if (end - in < 4 || !continuation(in[1]) || !continuation(in[2]) || !continuation(in[3]))
+                return false;
+            const wchar_t v = static_cast<wchar_t>(((c & 0x07) << 18) | ((in[1] & 0x3F) << 12) |
+                                                   ((in[2] & 0x3F) << 6) | (in[3] & 0x3F));
+            if (v < 0x10000 || v > 0x10FFFF)
+                return false;
+            *to++ = v;
+            in += 4;
+        } else {
+            return false;
+        }
+    }
+    out.assign(start, static_cast<size_t>(to - start));
+    return true;
+}
+
 class LineDecoder {
 public:
     explicit LineDecoder(Encoding encoding)
@@ -129,33 +180,88 @@ private:
     const wxMBConv* conv_;
 };
 
-}  // namespace
-
-DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
+// Splits the bytes into lines and hands each line's bytes, with its number
+// counted from 1, to `take`.
+template <class Take>
+void SplitLines(const std::string& bytes, Encoding encoding, Take take)
 {
-    const LineDecoder decoder(encoding);
-    DecodedLines result;
-    wxString line;
     // A byte-order mark that another editor put in front of a UTF-8 file
     // is no part of the first line (it would hide the first key of a
     // settings file); files are written back without one.
     static const char bom[] = "\xEF\xBB\xBF";
     size_t start = encoding == Encoding::Utf8 && bytes.compare(0, 3, bom) == 0 ? 3 : 0;
+    const char* const data = bytes.data();
     const size_t size = bytes.size();
-    for (size_t i = start; i <= size; ++i) {
-        const bool atEnd = i == size;
-        if (!atEnd && bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        if (!decoder.Decode(bytes.data() + start, i - start, line) && result.clean) {
-            result.clean = false;
-            result.firstBadLine = result.lines.size() + 1;
-        }
-        result.lines.Add(line);
-        if (!atEnd && bytes[i] == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+    size_t number = 0;
+    for (size_t i = start;; ++i) {
+        while (i < size && data[i] != '\n' && data[i] != '\r')
+            ++i;
+        take(data + start, i - start, ++number);
+        if (i == size)
+            return;
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
+}
+
+// Decodes lines one by one; the general decoder is made only for a line
+// that the plain path does not take.
+class Lines {
+public:
+    explicit Lines(Encoding encoding) : encoding_(encoding) {}
+
+    // False when the line held bytes invalid in the encoding.
+    bool Decode(const char* data, size_t length, wxString& out)
+    {
+        if (encoding_ == Encoding::Utf8 && DecodePlainUtf8(data, length, out))
+            return true;
+        if (!decoder_)
+            decoder_ = std::make_unique<LineDecoder>(encoding_);
+        return decoder_->Decode(data, length, out);
+    }
+
+private:
+    Encoding encoding_;
+    std::unique_ptr<LineDecoder> decoder_;
+};
+
+}  // namespace
+
+size_t CountLines(const std::string& bytes)
+{
+    return 1 + static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(),
+                                                 [](char c) { return c == '\n' || c == '\r'; }));
+}
+
+DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
+{
+    Lines decoder(encoding);
+    DecodedLines result;
+    result.lines.reserve(CountLines(bytes));
+    SplitLines(bytes, encoding, [&](const char* data, size_t length, size_t number) {
+        result.lines.Add(wxString());
+        if (!decoder.Decode(data, length, result.lines.Last()) && result.clean) {
+            result.clean = false;
+            result.firstBadLine = number;
+        }
+    });
     return result;
+}
+
+bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines)
+{
+    Lines decoder(encoding);
+    bool clean = true;
+    SplitLines(bytes, encoding, [&](const char* data, size_t length, size_t) {
+        if (length == 0)
+            return;
+        lines.Add(wxString());
+        clean = decoder.Decode(data, length, lines.Last()) && clean;
+        if (lines.Last().empty())
+            lines.RemoveAt(lines.size() - 1);
+    });
+    return clean;
 }
 
 }  // namespace TextCodec

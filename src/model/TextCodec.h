@@ -34,6 +34,13 @@ struct DecodedLines {
 // empty input gives one empty line. A UTF-8 byte-order mark is skipped.
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding);
 
+// As DecodeLines, the lines that are not empty appended to `lines`; false
+// when some line held bytes invalid in the encoding.
+bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines);
+
+// The most lines DecodeLines can make of the bytes, to reserve room first.
+size_t CountLines(const std::string& bytes);
+
 }  // namespace TextCodec
 
 #endif
