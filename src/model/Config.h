@@ -4,6 +4,8 @@
 #include "model/ConfigPaths.h"
 #include "model/LoadSave.h"
 
+#include <string_view>
+
 // Knows where everything lies. The constructor recomputes every path from
 // the working folder and what current.cfg says now; nothing is cached
 // between operations, so each operation works on the diary current then.
@@ -96,7 +98,10 @@ public:
     // A field by name ("id", "time", "diary", ...) from a line of layout
     // "1" to "5", raw (U+0008 and U+000B kept); empty when there is none.
     wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
-    wxString GetOldRecordField(const wxString& recordLine, const wxString& name) const;
+    // The same field without a copy: a view into `recordLine` where the field
+    // stands in it as it is, else into `computed` (a fixed answer of an
+    // older layout). Valid while both strings are unchanged.
+    std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
     // As GetRecordField, with the diary's U+0008 shown as "\n" and each
     // keyword's U+000B as ",".
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
@@ -136,6 +141,12 @@ protected:
     bool CanRewrite(const wxString& path) const;
 
 private:
+    // True with the field's place in the line (length 0 when there is no
+    // such field); false with `computed` holding the answer when the layout
+    // answers with a fixed or rewritten text.
+    bool FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, size_t& length,
+                         wxString& computed) const;
+
     static wxString BaseFolderOf(const wxString& settingsPath);
     static wxString Join(const wxString& folder, const wxString& name);
     static wxString BeforeLastSeparator(const wxString& path);

@@ -5,6 +5,7 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 
+#include <cwchar>
 #include <iterator>
 
 namespace {
@@ -99,52 +100,96 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
     return record;
 }
 
-wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const
+namespace {
+
+// Where field `index` of the line stands, as GetField cuts it: nothing
+// (length 0) when the line has fewer fields.
+void FindField(const wxString& line, int index, size_t& start, size_t& length)
 {
-    const wxString separator(FieldEnd);
-    if (GetField(recordLine, separator, 0) == L"5") {
-        for (size_t i = 0; i < std::size(CurrentFields); ++i)
-            if (name == CurrentFields[i])
-                return GetField(recordLine, separator, static_cast<int>(i));
-        if (name == L"title")
-            return "L";
-        if (name == L"linkphoto")
-            return "True";
-        return wxString();
+    const wchar_t* const text = line.wc_str();
+    const size_t size = line.length();
+    size_t at = 0;
+    for (int field = 0; field < index; ++field) {
+        const wchar_t* const next = std::wmemchr(text + at, FieldEnd, size - at);
+        if (!next) {
+            start = length = 0;
+            return;
+        }
+        at = static_cast<size_t>(next - text) + 1;
     }
-    if (name == L"theme")
-        return wxString();
-    const wxString value = GetOldRecordField(recordLine, name);
-    // Older layouts may write the id as "ID:57".
-    if (name == L"id" && value.Contains(L"ID:"))
-        return GetField(value, ":", 1);
-    return value;
+    const wchar_t* const end = std::wmemchr(text + at, FieldEnd, size - at);
+    start = at;
+    length = (end ? static_cast<size_t>(end - text) : size) - at;
 }
 
-wxString Config::GetOldRecordField(const wxString& recordLine, const wxString& name) const
+// Which column of OldFields layout `format` ("4" to "1") uses; -1 for none.
+int OldColumn(std::wstring_view format)
 {
-    const wxString separator(FieldEnd);
-    const wxString format = GetField(recordLine, separator, 0);
-    int column = -1;
-    if (format == L"4")
-        column = 0;
-    else if (format == L"3")
-        column = 1;
-    else if (format == L"2")
-        column = 2;
-    else if (format == L"1")
-        column = 3;
-    if (column < 0)
-        return wxString();
+    if (format.size() != 1 || format[0] < L'1' || format[0] > L'4')
+        return -1;
+    return L'4' - format[0];
+}
+
+}  // namespace
+
+bool Config::FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, size_t& length,
+                             wxString& computed) const
+{
+    start = length = 0;
+    size_t formatStart = 0, formatLength = 0;
+    FindField(recordLine, 0, formatStart, formatLength);
+    const std::wstring_view format(recordLine.wc_str() + formatStart, formatLength);
+    if (format == L"5") {
+        for (size_t i = 0; i < std::size(CurrentFields); ++i) {
+            if (name == CurrentFields[i]) {
+                FindField(recordLine, static_cast<int>(i), start, length);
+                return true;
+            }
+        }
+        if (name == L"title" || name == L"linkphoto") {
+            computed = name == L"title" ? "L" : "True";
+            return false;
+        }
+        return true;
+    }
+    const int column = OldColumn(format);
+    if (name == L"theme" || column < 0)
+        return true;
     for (const auto& field : OldFields) {
         if (name != field.name)
             continue;
         const int index = field.index[column];
-        if (index == FalseField)
-            return "False";
-        return index == NoField ? wxString() : GetField(recordLine, separator, index);
+        if (index == FalseField) {
+            computed = "False";
+            return false;
+        }
+        if (index != NoField)
+            FindField(recordLine, index, start, length);
+        break;
     }
-    return wxString();
+    // Older layouts may write the id as "ID:57".
+    if (name == L"id" && std::wstring_view(recordLine.wc_str() + start, length).find(L"ID:") != std::wstring_view::npos) {
+        computed = GetField(recordLine.substr(start, length), ":", 1);
+        return false;
+    }
+    return true;
+}
+
+std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const
+{
+    size_t start = 0, length = 0;
+    if (FindRecordField(recordLine, name, start, length, computed))
+        return std::wstring_view(recordLine.wc_str() + start, length);
+    return std::wstring_view(computed.wc_str(), computed.length());
+}
+
+wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const
+{
+    size_t start = 0, length = 0;
+    wxString computed;
+    if (FindRecordField(recordLine, name, start, length, computed))
+        return recordLine.substr(start, length);
+    return computed;
 }
 
 wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& name) const

@@ -89,7 +89,7 @@ wxString Index::GetDataFileYear(wxString fileName) { return Config().GetDataFile
 wxArrayString Index::ReadRecordLines(wxString fileName) { return Config().ReadRecordLines(fileName); }
 bool Index::DeleteDataFile(wxString fileName) { return Config().DeleteDataFile(fileName); }
 bool Index::DeleteYearImageFiles(wxString fileName) { return Config().DeleteYearImageFiles(fileName); }
-bool Index::WriteRecordLines(wxString fileName, wxArrayString lines)
+bool Index::WriteRecordLines(wxString fileName, const wxArrayString& lines)
 {
     return Config().WriteRecordLines(fileName, lines);
 }
@@ -99,8 +99,8 @@ wxArrayString Index::ListViewSettingLines(wxArrayString settingLines)
 {
     return Start().ListViewSettingLines(settingLines);
 }
-void Index::LoadRecordLines(wxArrayString fileNames, wxArrayString& lines) { Start().LoadRecordLines(fileNames, lines); }
-wxArrayString Index::ReadAllRecordLines(wxArrayString fileNames) { return Start().ReadAllRecordLines(fileNames); }
+void Index::LoadRecordLines(const wxArrayString& fileNames, wxArrayString& lines) { Start().LoadRecordLines(fileNames, lines); }
+wxArrayString Index::ReadAllRecordLines(const wxArrayString& fileNames) { return Start().ReadAllRecordLines(fileNames); }
 wxString Index::AppendEntry(wxArrayString entryFieldLines) { return Memo().AppendEntry(entryFieldLines); }
 bool Index::SortMonthFile(wxString time) { return Memo().SortMonthFile(time); }
 wxString Index::PrepareMonthFile(wxString time) { return Memo().PrepareMonthFile(time); }
@@ -176,19 +176,19 @@ wxString Index::RenderMessagePage(wxString text, wxArrayString viewSettings)
 {
     return View().RenderMessagePage(text, viewSettings);
 }
-wxString Index::RenderDayPage(wxArrayString entries, wxArrayString viewSettings)
+wxString Index::RenderDayPage(const wxArrayString& entries, wxArrayString viewSettings)
 {
     return View().RenderDayPage(entries, viewSettings);
 }
-wxString Index::RenderTokiStylePage(wxArrayString entries, wxArrayString viewSettings, wxString mode)
+wxString Index::RenderTokiStylePage(const wxArrayString& entries, wxArrayString viewSettings, wxString mode)
 {
     return View().RenderTokiStylePage(entries, viewSettings, mode);
 }
-wxString Index::RenderDiaryStylePage(wxArrayString entries, wxArrayString viewSettings)
+wxString Index::RenderDiaryStylePage(const wxArrayString& entries, wxArrayString viewSettings)
 {
     return View().RenderDiaryStylePage(entries, viewSettings);
 }
-wxString Index::RenderTokiPage(wxArrayString entries, wxArrayString viewSettings)
+wxString Index::RenderTokiPage(const wxArrayString& entries, wxArrayString viewSettings)
 {
     return View().RenderTokiPage(entries, viewSettings);
 }
@@ -205,23 +205,23 @@ wxString Index::GetSettingValue(wxArrayString viewSettings, wxString key)
 
 wxArrayString Index::ReadSearchList(wxString folder) { return Search().ReadSearchList(folder); }
 bool Index::WriteSearchList(wxString folder, wxString text) { return Search().WriteSearchList(folder, text); }
-wxArrayString Index::FilterByDate(long dateNumber, wxString direction, wxArrayString lines)
+wxArrayString Index::FilterByDate(long dateNumber, wxString direction, const wxArrayString& lines)
 {
     return Search().FilterByDate(dateNumber, direction, lines);
 }
-wxArrayString Index::FilterAnyWordInDiary(wxArrayString words, wxArrayString lines)
+wxArrayString Index::FilterAnyWordInDiary(wxArrayString words, const wxArrayString& lines)
 {
     return Search().FilterAnyWordInDiary(words, lines);
 }
-wxArrayString Index::FilterNoWordInDiary(wxArrayString words, wxArrayString lines)
+wxArrayString Index::FilterNoWordInDiary(wxArrayString words, const wxArrayString& lines)
 {
     return Search().FilterNoWordInDiary(words, lines);
 }
-wxArrayString Index::ApplySearchCriteria(wxString folder, wxString criteria, wxArrayString lines)
+wxArrayString Index::ApplySearchCriteria(wxString folder, wxString criteria, const wxArrayString& lines)
 {
     return Search().ApplySearchCriteria(folder, criteria, lines);
 }
-wxArrayString Index::ApplySearchCriteria(SearchCriteria criteria, wxArrayString lines)
+wxArrayString Index::ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines)
 {
     return Search().ApplySearchCriteria(criteria, lines);
 }
@@ -306,7 +306,7 @@ wxArrayString Index::ReadTextLines(wxString path, wxString encoding)
 wxString Index::ReadFirstLine(wxString path) { return LoadSave().ReadFirstLine(path); }
 bool Index::WriteTextFile(wxString path, wxString text) { return LoadSave().WriteTextFile(path, text); }
 bool Index::AppendTextFile(wxString path, wxString text) { return LoadSave().AppendTextFile(path, text); }
-bool Index::WriteLines(wxString path, wxArrayString lines) { return LoadSave().WriteLines(path, lines); }
+bool Index::WriteLines(wxString path, const wxArrayString& lines) { return LoadSave().WriteLines(path, lines); }
 bool Index::SaveJpeg(wxImage image, wxString path) { return LoadSave().SaveJpeg(image, path); }
 wxString Index::CopyImageScaled(wxString srcPath, wxString dstPath, int maxSide)
 {

@@ -17,7 +17,9 @@ class wxImage;
 // of the installation and diary paths taken when it was built; every
 // operation builds one model object for the call, so it works on the diary
 // that current.cfg names at that moment, whatever the snapshot says.
-// Arguments are taken by value; results are the model's, unchanged.
+// Arguments are taken by value, but lists of record lines by reference: a
+// copy of the diary's lines costs as much as reading them. Results are the
+// model's, unchanged.
 class Index {
 public:
     Index();
@@ -83,12 +85,12 @@ public:
     wxArrayString ReadRecordLines(wxString fileName);
     bool DeleteDataFile(wxString fileName);
     bool DeleteYearImageFiles(wxString fileName);
-    bool WriteRecordLines(wxString fileName, wxArrayString lines);
+    bool WriteRecordLines(wxString fileName, const wxArrayString& lines);
     bool CanRewriteDataFile(wxString fileName);
     bool SetDataChangedFlag();
     wxArrayString ListViewSettingLines(wxArrayString settingLines);
-    void LoadRecordLines(wxArrayString fileNames, wxArrayString& lines);
-    wxArrayString ReadAllRecordLines(wxArrayString fileNames);
+    void LoadRecordLines(const wxArrayString& fileNames, wxArrayString& lines);
+    wxArrayString ReadAllRecordLines(const wxArrayString& fileNames);
     wxString AppendEntry(wxArrayString entryFieldLines);
     bool SortMonthFile(wxString time);
     wxString PrepareMonthFile(wxString time);
@@ -128,10 +130,10 @@ public:
     wxString GetDesignValue(wxString designLine, wxString key);
     wxString BuildDesignLine(wxArrayString viewLines);
     wxString RenderMessagePage(wxString text, wxArrayString viewSettings);
-    wxString RenderDayPage(wxArrayString entries, wxArrayString viewSettings);
-    wxString RenderTokiStylePage(wxArrayString entries, wxArrayString viewSettings, wxString mode);
-    wxString RenderDiaryStylePage(wxArrayString entries, wxArrayString viewSettings);
-    wxString RenderTokiPage(wxArrayString entries, wxArrayString viewSettings);
+    wxString RenderDayPage(const wxArrayString& entries, wxArrayString viewSettings);
+    wxString RenderTokiStylePage(const wxArrayString& entries, wxArrayString viewSettings, wxString mode);
+    wxString RenderDiaryStylePage(const wxArrayString& entries, wxArrayString viewSettings);
+    wxString RenderTokiPage(const wxArrayString& entries, wxArrayString viewSettings);
     wxString GetWeatherName(wxString code);
     wxString GetWeatherCode(wxString name);
     wxString GetMonthOfDataFile(wxString fileName);
@@ -141,11 +143,11 @@ public:
     // --- Search ---
     wxArrayString ReadSearchList(wxString folder);
     bool WriteSearchList(wxString folder, wxString text);
-    wxArrayString FilterByDate(long dateNumber, wxString direction, wxArrayString lines);
-    wxArrayString FilterAnyWordInDiary(wxArrayString words, wxArrayString lines);
-    wxArrayString FilterNoWordInDiary(wxArrayString words, wxArrayString lines);
-    wxArrayString ApplySearchCriteria(wxString folder, wxString criteria, wxArrayString lines);
-    wxArrayString ApplySearchCriteria(SearchCriteria criteria, wxArrayString lines);
+    wxArrayString FilterByDate(long dateNumber, wxString direction, const wxArrayString& lines);
+    wxArrayString FilterAnyWordInDiary(wxArrayString words, const wxArrayString& lines);
+    wxArrayString FilterNoWordInDiary(wxArrayString words, const wxArrayString& lines);
+    wxArrayString ApplySearchCriteria(wxString folder, wxString criteria, const wxArrayString& lines);
+    wxArrayString ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines);
     bool SplitQueryWords(wxString query, wxArrayString& words);
 
     // --- Record lines (Config) ---
@@ -195,7 +197,7 @@ public:
     wxString ReadFirstLine(wxString path);
     bool WriteTextFile(wxString path, wxString text);
     bool AppendTextFile(wxString path, wxString text);
-    bool WriteLines(wxString path, wxArrayString lines);
+    bool WriteLines(wxString path, const wxArrayString& lines);
     wxString CopyImageScaled(wxString srcPath, wxString dstPath, int maxSide);
     bool SaveJpeg(wxImage image, wxString path);
 };

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,10 +53,13 @@ private:
     std::vector<size_t> picks_;
 };
 
-bool HoldsAnyWord(const wxString& text, const wxArrayString& words)
+// The field read in place, not copied: searches read it for every entry.
+bool FieldHoldsAnyWord(const Config& model, const wxString& line, const wxString& field, const wxArrayString& words)
 {
+    wxString computed;
+    const std::wstring_view text = model.ViewRecordField(line, field, computed);
     for (const wxString& word : words)
-        if (text.find(word) != wxString::npos)
+        if (text.find(std::wstring_view(word.wc_str(), word.length())) != std::wstring_view::npos)
             return true;
     return false;
 }
@@ -65,7 +69,7 @@ void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words
     if (words.empty())
         return;
     const wxString diary(DiaryField);
-    lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, diary), words) == wanted; });
+    lines.Keep([&](const wxString& line) { return FieldHoldsAnyWord(model, line, diary, words) == wanted; });
 }
 
 // Dates between two bounds, both included; a line whose time does not
@@ -96,7 +100,7 @@ void KeepWeather(Narrowing& lines, const Config& model, const SearchCriteria& cr
     if (weather.empty())
         return;
     const wxString field(WeatherField);
-    lines.Keep([&](const wxString& line) { return HoldsAnyWord(model.GetRecordField(line, field), weather); });
+    lines.Keep([&](const wxString& line) { return FieldHoldsAnyWord(model, line, field, weather); });
 }
 
 // Weekday and hour come from the record's time itself, not from the
