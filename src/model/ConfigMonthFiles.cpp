@@ -28,8 +28,7 @@ bool RemoveFile(const wxString& path)
 
 bool Config::CanRewrite(const wxString& path) const
 {
-    wxArrayString lines;
-    const FileState state = ReadLines(path, "UTF8", lines);
+    const FileState state = CheckUtf8File(path);
     return state == FileState::Missing || state == FileState::Ok;
 }
 

@@ -37,6 +37,16 @@ bool LoadSave::FileExists(const wxString& path)
     return !path.empty() && wxFileExists(path);
 }
 
+LoadSave::FileState LoadSave::CheckUtf8File(const wxString& path) const
+{
+    if (!wxFileName::Exists(path))
+        return FileState::Missing;
+    std::string bytes;
+    if (!SafeFile::ReadAll(path, bytes))
+        return FileState::Unreadable;
+    return TextCodec::IsClean(bytes, TextCodec::Encoding::Utf8) ? FileState::Ok : FileState::Damaged;
+}
+
 LoadSave::FileState LoadSave::ReadLines(const wxString& path, const wxString& encoding, wxArrayString& lines) const
 {
     lines.clear();
@@ -111,14 +121,18 @@ bool LoadSave::AppendTextFile(const wxString& path, const wxString& text) const
 
 bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) const
 {
-    wxString joined;
+    size_t characters = 0;
+    for (const wxString& line : lines)
+        characters += line.length() + 1;
+    std::string bytes;
+    bytes.reserve(characters * 2);
     for (const wxString& line : lines) {
         const size_t lineEnd = line.find('\n');
-        joined += line;
+        TextCodec::AppendUtf8(line, bytes);
         if (lineEnd == wxString::npos || lineEnd == 0)
-            joined += '\n';
+            bytes += '\n';
     }
-    return WriteTextFile(path, joined);
+    return SafeFile::Replace(path, bytes);
 }
 
 bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path) const

@@ -26,6 +26,9 @@ public:
     // "CP932", otherwise the local one). Lines that did not decode hold
     // private-use characters for their bad bytes.
     FileState ReadLines(const wxString& path, const wxString& encoding, wxArrayString& lines) const;
+    // What ReadLines would say of the file in UTF-8, without keeping its
+    // lines.
+    FileState CheckUtf8File(const wxString& path) const;
 
     wxArrayString ReadUncommentedLines(const wxString& path) const;
     wxArrayString ReadTextLines(const wxString& path, const wxString& encoding) const;

@@ -42,17 +42,50 @@ bool ReplaceNonScalarValues(wxString& text)
 
 }  // namespace
 
+size_t PutUtf8(wxUint32 c, char* out)
+{
+    if (!IsScalarValue(c))
+        return 0;
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (c >> 6));
+        out[1] = static_cast<char>(0x80 | (c & 0x3F));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (c >> 12));
+        out[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (c & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (c >> 18));
+    out[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (c & 0x3F));
+    return 4;
+}
+
+void AppendUtf8(const wxString& text, std::string& bytes)
+{
+    const wchar_t* const wide = text.wc_str();
+    char utf8[4];
+    for (size_t i = 0, n = text.length(); i < n; ++i) {
+        size_t width = PutUtf8(static_cast<wxUint32>(wide[i]), utf8);
+        if (width == 0)
+            width = PutUtf8(0xFFFD, utf8);
+        bytes.append(utf8, width);
+    }
+}
+
 std::string ToUtf8(const wxString& text)
 {
-    wxString checked;
-    const wxString* source = &text;
-    if (!std::all_of(text.begin(), text.end(), IsScalarValue)) {
-        checked = text;
-        ReplaceNonScalarValues(checked);
-        source = &checked;
-    }
-    const wxScopedCharBuffer buffer = source->utf8_str();
-    return std::string(buffer.data(), buffer.length());
+    std::string bytes;
+    bytes.reserve(text.length());
+    AppendUtf8(text, bytes);
+    return bytes;
 }
 
 bool Encode(const wxString& text, Encoding encoding, std::string& bytes)
@@ -94,29 +127,25 @@ bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxStrin
     return true;
 }
 
-// Valid UTF-8 of Unicode scalar values without NUL bytes, decoded straight
-// into `out` with one allocation; false, `out` unspecified, for anything
-// else. Such lines decode the same on every path, so a line that fails here
+// Plain UTF-8: valid UTF-8 of Unicode scalar values without NUL bytes.
+// Hands each character to `put`; false at the first byte that is not plain.
+// Plain lines decode the same on every path, so a line that is not plain
 // takes the general path and reads as it always did.
-bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
+template <class Put>
+bool ReadPlainUtf8(const char* data, size_t length, Put put)
 {
-    static thread_local std::vector<wchar_t> decoded;
-    if (decoded.size() < length)
-        decoded.resize(length);
     const unsigned char* in = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* const end = in + length;
-    wchar_t* const start = decoded.data();
-    wchar_t* to = start;
     const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     while (in < end) {
         const unsigned char c = *in;
         if (c >= 0x01 && c < 0x80) {
-            *to++ = c;
+            put(c);
             ++in;
         } else if (c >= 0xC2 && c < 0xE0) {
             if (end - in < 2 || !continuation(in[1]))
                 return false;
-            *to++ = static_cast<wchar_t>(((c & 0x1F) << 6) | (in[1] & 0x3F));
+            put(static_cast<wchar_t>(((c & 0x1F) << 6) | (in[1] & 0x3F)));
             in += 2;
         } else if (c >= 0xE0 && c < 0xF0) {
             if (end - in < 3 || !continuation(in[1]) || !continuation(in[2]))
@@ -124,7 +153,7 @@ bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
             const wchar_t v = static_cast<wchar_t>(((c & 0x0F) << 12) | ((in[1] & 0x3F) << 6) | (in[2] & 0x3F));
             if (v < 0x800 || (v >= 0xD800 && v <= 0xDFFF))
                 return false;
-            *to++ = v;
+            put(v);
             in += 3;
         } else if (c >= 0xF0 && c < 0xF5) {
             if (end - in < 4 || !continuation(in[1]) || !continuation(in[2]) || !continuation(in[3]))
@@ -133,13 +162,26 @@ bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
                                                    ((in[2] & 0x3F) << 6) | (in[3] & 0x3F));
             if (v < 0x10000 || v > 0x10FFFF)
                 return false;
-            *to++ = v;
+            put(v);
             in += 4;
         } else {
             return false;
         }
     }
-    out.assign(start, static_cast<size_t>(to - start));
+    return true;
+}
+
+// Plain UTF-8 decoded straight into `out` with one allocation; false, `out`
+// unspecified, for anything else.
+bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
+{
+    static thread_local std::vector<wchar_t> decoded;
+    if (decoded.size() < length)
+        decoded.resize(length);
+    wchar_t* to = decoded.data();
+    if (!ReadPlainUtf8(data, length, [&](wchar_t c) { *to++ = c; }))
+        return false;
+    out.assign(decoded.data(), static_cast<size_t>(to - decoded.data()));
     return true;
 }
 
@@ -247,6 +289,14 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
         }
     });
     return result;
+}
+
+bool IsClean(const std::string& bytes, Encoding encoding)
+{
+    // Line ends are plain bytes of their own, so plain bytes make plain lines.
+    if (encoding == Encoding::Utf8 && ReadPlainUtf8(bytes.data(), bytes.size(), [](wchar_t) {}))
+        return true;
+    return DecodeLines(bytes, encoding).clean;
 }
 
 bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines)

@@ -15,7 +15,13 @@ enum class Encoding { Utf8, ShiftJis, Local };
 // character set.
 Encoding FromName(const wxString& name);
 
+// UTF-8; a character that no UTF-8 can hold (a surrogate, a value past
+// U+10FFFF) becomes U+FFFD.
 std::string ToUtf8(const wxString& text);
+void AppendUtf8(const wxString& text, std::string& bytes);
+// Writes the UTF-8 of one character to `out` (room for 4 bytes); its length,
+// 0 for a character that no UTF-8 can hold.
+size_t PutUtf8(wxUint32 c, char* out);
 
 // The text in the encoding ("CP932" is real Shift-JIS through the system's
 // iconv). False, with `bytes` empty, when the encoding cannot hold some
@@ -33,6 +39,9 @@ struct DecodedLines {
 // use characters). A final line end is followed by one more, empty, line;
 // empty input gives one empty line. A UTF-8 byte-order mark is skipped.
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding);
+
+// Whether DecodeLines would find every line clean.
+bool IsClean(const std::string& bytes, Encoding encoding);
 
 // As DecodeLines, the lines that are not empty appended to `lines`; false
 // when some line held bytes invalid in the encoding.

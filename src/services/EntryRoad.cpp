@@ -184,7 +184,8 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
             lines.Add(record.BeforeLast('\n'));
         else
             ReplaceEntryLines(lines, record, true);
-        written = WriteRecordLines(month, SortedByTime(lines));
+        SortByTime(lines);
+        written = WriteRecordLines(month, lines);
     }
     if (!written) {
         const EntrySaveResult refused = WriteRefused(result, path);

@@ -123,6 +123,8 @@ protected:
     // The lines ordered by time text, equal times by former position
     // written as text (0, 1, 10, 11, 2, ...).
     wxArrayString SortedByTime(const wxArrayString& lines) const;
+    // The same order in place, the lines moved, not copied.
+    void SortByTime(wxArrayString& lines) const;
     // Replaces every line of the entry (the identifier and time of
     // `recordLine`) by `recordLine` without its line end, or drops it;
     // false when no line matched.

@@ -4,11 +4,16 @@
 
 #include "model/DiaryLock.h"
 #include "model/MonthFileName.h"
+#include "model/TextCodec.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,7 +98,11 @@ wxString Memo::AppendEntry(const wxArrayString& entryFieldLines) const
 
 bool Memo::MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const
 {
-    return GetRecordField(storedLine, "time") == time && GetRecordField(storedLine, "id") == id;
+    static const wxString timeName(L"time");
+    static const wxString idName(L"id");
+    wxString computed;
+    return ViewRecordField(storedLine, timeName, computed) == std::wstring_view(time.wc_str(), time.length()) &&
+           ViewRecordField(storedLine, idName, computed) == std::wstring_view(id.wc_str(), id.length());
 }
 
 bool Memo::FindStoredEntry(const wxString& recordLine, wxString& found) const
@@ -118,18 +127,21 @@ bool Memo::ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, b
         return false;
     const wxString id = GetRecordField(replacement, "id");
     const wxString time = GetRecordField(replacement, "time");
+    // The lines move into the new list (a swap), they are not copied.
     wxArrayString kept;
+    kept.reserve(lines.size());
     bool matched = false;
-    for (const wxString& line : lines) {
-        if (!MatchesEntry(line, id, time))
-            kept.Add(line);
-        else {
+    for (wxString& line : lines) {
+        if (!MatchesEntry(line, id, time)) {
+            kept.Add(wxString());
+            kept.Last().swap(line);
+        } else {
             matched = true;
             if (keepReplacement)
                 kept.Add(replacement);
         }
     }
-    lines = kept;
+    lines.swap(kept);
     return matched;
 }
 
@@ -175,26 +187,123 @@ wxString Memo::GetImageFolder(const wxString& time) const
 
 wxArrayString Memo::SortedByTime(const wxArrayString& lines) const
 {
+    wxArrayString sorted = lines;
+    SortByTime(sorted);
+    return sorted;
+}
+
+namespace {
+
+// A line's sort key: its time text followed by "," + its position + ",",
+// compared as that text would compare, without making it as a wxString.
+// Most keys are held whole as UTF-8 (whose byte order is the order of the
+// characters) inside the key, so that sorting reads no line; a longer time,
+// or one with a character that UTF-8 cannot hold, is compared through a
+// view into its line.
+struct TimeKey {
+    std::wstring_view time;
+    size_t position;
+    unsigned char length;  // of `text`; 0 when the key is compared by view
+    char text[47];
+};
+
+TimeKey MakeKey(std::wstring_view time, size_t position)
+{
+    TimeKey key{time, position, 0, {}};
+    size_t used = 0;
+    for (const wchar_t c : time) {
+        char utf8[4];
+        const size_t width = TextCodec::PutUtf8(static_cast<wxUint32>(c), utf8);
+        if (width == 0 || used + width > sizeof key.text)
+            return key;
+        std::memcpy(key.text + used, utf8, width);
+        used += width;
+    }
+    const int tail = std::snprintf(nullptr, 0, ",%zu,", position);
+    if (used + static_cast<size_t>(tail) + 1 > sizeof key.text)
+        return key;
+    std::snprintf(key.text + used, sizeof key.text - used, ",%zu,", position);
+    key.length = static_cast<unsigned char>(used + static_cast<size_t>(tail));
+    return key;
+}
+
+// The key's character at `k` of the text time + ",position,".
+wchar_t KeyCharacter(const TimeKey& key, size_t k, const char* tail)
+{
+    return k < key.time.size() ? key.time[k] : tail[k - key.time.size()];
+}
+
+bool ViewedKeyBefore(const TimeKey& a, const TimeKey& b)
+{
+    const size_t common = std::min(a.time.size(), b.time.size());
+    const int byTime = a.time.substr(0, common).compare(b.time.substr(0, common));
+    if (byTime != 0)
+        return byTime < 0;
+    // One time is the other or begins it: the rest of each key decides.
+    char tailA[24], tailB[24];
+    const int lengthA = std::snprintf(tailA, sizeof tailA, ",%zu,", a.position);
+    const int lengthB = std::snprintf(tailB, sizeof tailB, ",%zu,", b.position);
+    const size_t endA = a.time.size() + static_cast<size_t>(lengthA);
+    const size_t endB = b.time.size() + static_cast<size_t>(lengthB);
+    for (size_t k = common; k < endA && k < endB; ++k) {
+        const wchar_t ca = KeyCharacter(a, k, tailA);
+        const wchar_t cb = KeyCharacter(b, k, tailB);
+        if (ca != cb)
+            return ca < cb;
+    }
+    return endA < endB;
+}
+
+bool KeyBefore(const TimeKey& a, const TimeKey& b)
+{
+    if (a.length == 0 || b.length == 0)
+        return ViewedKeyBefore(a, b);
+    const int byText = std::memcmp(a.text, b.text, std::min(a.length, b.length));
+    return byText != 0 ? byText < 0 : a.length < b.length;
+}
+
+}  // namespace
+
+void Memo::SortByTime(wxArrayString& lines) const
+{
     // Each key holds its position, so all differ and the order of equal
     // times is the order of the positions written as text.
-    std::vector<std::pair<wxString, size_t>> keys;
+    static const wxString timeName(L"time");
+    std::deque<wxString> computed;
+    std::vector<TimeKey> keys;
     keys.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i)
-        keys.emplace_back(GetRecordField(lines[i], "time") + wxString::Format(",%zu,", i), i);
-    std::sort(keys.begin(), keys.end(),
-              [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
-    wxArrayString sorted;
-    sorted.reserve(lines.size());
-    for (const auto& key : keys)
-        sorted.Add(lines[key.second]);
-    return sorted;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        computed.emplace_back();
+        keys.push_back(MakeKey(ViewRecordField(lines[i], timeName, computed.back()), i));
+        if (computed.back().empty())
+            computed.pop_back();
+    }
+    std::sort(keys.begin(), keys.end(), KeyBefore);
+    // The lines move to their places by swaps, each cycle of the order once.
+    std::vector<bool> placed(lines.size(), false);
+    for (size_t start = 0; start < keys.size(); ++start) {
+        if (placed[start])
+            continue;
+        wxString carried;
+        carried.swap(lines[start]);
+        size_t at = start;
+        while (keys[at].position != start) {
+            lines[at].swap(lines[keys[at].position]);
+            placed[at] = true;
+            at = keys[at].position;
+        }
+        lines[at].swap(carried);
+        placed[at] = true;
+    }
 }
 
 bool Memo::SortMonthFile(const wxString& time) const
 {
     const wxString name = MonthFileName::Of(time);
     const DiaryLock lock(paths_.diaryFolder);
-    return WriteRecordLines(name, SortedByTime(ReadRecordLines(name)));
+    wxArrayString lines = ReadRecordLines(name);
+    SortByTime(lines);
+    return WriteRecordLines(name, lines);
 }
 
 bool Memo::AdvanceRunCount() const

@@ -222,6 +222,37 @@ TEST_F(EntryStoreTest, SortingOrdersByTimeAndEqualTimesByPositionAsText)
     EXPECT_EQ(work.Read("velmora/data/2019/201910.txt"), "");
 }
 
+// The order is that of the texts time + ",position,": times that begin
+// one another, non-ASCII weekdays, times too long to be held in a sort key
+// and lines of older layouts all sort as those texts compare.
+TEST_F(EntryStoreTest, SortingOrdersAsTheTimeAndPositionTextsCompare)
+{
+    const wxString times[] = {
+        "2019/09/05 (Thu) 07:00:00", "2019/09/05", "2019/09/05 ", wxString::FromUTF8("2019/09/05 (木) 07:00:00"),
+        "2019/09/05 (Thu) 07:00:00" + wxString(40, 'x'), "2019/09/05 (Thu) 07:00:00" + wxString(40, 'w'),
+        wxString::FromUTF8("2019/09/05 (\xF0\x9F\x8C\x99) 07:00:00"), "", "2019/09/05,1",
+    };
+    wxArrayString lines;
+    for (int round = 0; round < 3; ++round)
+        for (const wxString& time : times)
+            lines.Add(Record(wxString::Format("%zu", lines.size()), time).BeforeLast('\n'));
+    lines.Add(wxString::FromUTF8("4\a77\a2019/09/05\aSun\a"));
+
+    std::vector<std::pair<wxString, size_t>> expected;
+    for (size_t i = 0; i < lines.size(); ++i)
+        expected.emplace_back(Memo().GetRecordField(lines[i], "time") + wxString::Format(",%zu,", i), i);
+    std::sort(expected.begin(), expected.end());
+    std::string file;
+    for (const wxString& line : lines)
+        file += line.utf8_string() + "\n";
+    work.Write(monthFile, file);
+    ASSERT_TRUE(Memo().SortMonthFile(Time));
+    const wxArrayString sorted = Memo().ReadRecordLines("201909.txt");
+    ASSERT_EQ(sorted.size(), lines.size());
+    for (size_t i = 0; i < sorted.size(); ++i)
+        EXPECT_EQ(sorted[i], lines[expected[i].second]) << i;
+}
+
 TEST_F(EntryStoreTest, TheRunCounterIsDueEveryResetCountCalls)
 {
     for (int call = 1; call <= 10; ++call) {

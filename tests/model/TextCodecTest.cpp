@@ -72,4 +72,10 @@ TEST(TextCodecTest, EmptyLinesAreLeftOutAndCountedLinesAreEnough)
     EXPECT_GE(TextCodec::CountLines(bytes), TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines.size());
 }
 
+TEST(TextCodecTest, EveryCharacterIsWrittenAsUtf8AndWhatNoUtf8CanHoldAsAReplacement)
+{
+    EXPECT_EQ(TextCodec::ToUtf8(Wide({'a', 0, 0x7FF, 0xFFFF, 0x10FFFF, 0xD800, 'z'})),
+              std::string("a\0\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xEF\xBF\xBDz", 15));
+}
+
 }  // namespace
