@@ -1,5 +1,6 @@
 // Times the main diary operations on a synthetic diary: see README.md.
 #include "BatchEditorBench.h"
+#include "GridViewsBench.h"
 #include "BigMonth.h"
 #include "DiaryOpens.h"
 #include "Measure.h"
@@ -255,6 +256,7 @@ int Run(const Options& options)
                 0.02);
 
     BatchEditorBench::Time(report, index, options.runs, middleYear);
+    GridViewsBench::Time(report, index, options.runs);
 
     const long long peak = PeakMemory();
     std::printf("found: %zu entries by the word, %zu by the advanced search; %zu entries on the day page\n", found,

@@ -2,6 +2,7 @@
 
 #include "model/Config.h"
 #include "model/FieldMarks.h"
+#include "model/Function.h"
 
 namespace {
 
@@ -15,12 +16,46 @@ wxString WithoutLineMarks(wxString text)
     return text;
 }
 
+// The date of a record of the current layout ("5", id, time, ...) whose
+// time starts with plain "Y/M/D" digits, read in place: a grid reads every
+// record's date when it opens. False for any other record.
+bool ReadPlainDate(const wxString& record, long parts[3])
+{
+    if (record.length() < 3 || record[0] != '5' || record[1] != FieldMarks::FieldEnd)
+        return false;
+    size_t at = record.find(FieldMarks::FieldEnd, 2);
+    if (at == wxString::npos)
+        return false;
+    ++at;
+    for (int part = 0; part < 3; ++part) {
+        long number = 0;
+        size_t digits = 0;
+        for (; at < record.length() && record[at] >= '0' && record[at] <= '9' && digits < 6; ++at, ++digits)
+            number = number * 10 + (record[at] - '0');
+        const wxUniChar end = at < record.length() ? record[at] : wxUniChar(FieldMarks::FieldEnd);
+        if (digits == 0 || end != (part < 2 ? wxUniChar('/') : wxUniChar(' ')))
+            return false;
+        parts[part] = number;
+        ++at;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool GridRecordText::ReadDate(const Config& model, const wxString& record, int& year, int& month, int& day)
 {
+    long parts[3];
+    if (ReadPlainDate(record, parts)) {
+        if (!Function::IsDiaryDay(parts[0], parts[1], parts[2]))
+            return false;
+        year = static_cast<int>(parts[0]);
+        month = static_cast<int>(parts[1]);
+        day = static_cast<int>(parts[2]);
+        return true;
+    }
     long number = 0;
-    if (!model.ParseDateNumber(model.GetDatePart(model.GetRecordField(record, Time)), number))
+    if (!model.ParseDateNumber(model.GetRecordField(record, Time), number))
         return false;
     year = static_cast<int>(number / 10000);
     month = static_cast<int>(number / 100 % 100);

@@ -104,6 +104,11 @@ bool Function::ReadDateParts(const wxString& text, long& year, long& month, long
     year = ReadNumber(GetField(datePart, "/", 0));
     month = ReadNumber(GetField(datePart, "/", 1));
     day = ReadNumber(GetField(datePart, "/", 2));
+    return IsDiaryDay(year, month, day);
+}
+
+bool Function::IsDiaryDay(long year, long month, long day)
+{
     if (year < 1500 || year > 3000 || month < 1 || month > 12 || day < 1)
         return false;
     static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -39,6 +39,9 @@ public:
     // Numbers as atol reads them: blanks, a sign, digits up to the first
     // other character; no digits gives 0.
     static long ReadNumber(const wxString& text);
+    // Whether the parts name a real day between the years 1500 and 3000,
+    // the days the diary's dates may name.
+    static bool IsDiaryDay(long year, long month, long day);
     // The local date and time for these parts, or the invalid date when they
     // name no real moment (checked here, so wxDateTime never asserts).
     static wxDateTime MakeDateTime(long year, long month, long day, long hour = 0, long minute = 0,

@@ -170,6 +170,22 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
     EXPECT_EQ(empty.RowCount(), 0);
 }
 
+TEST_F(GridLayoutTest, RecordDatesAreReadAsTheModelReadsThem)
+{
+    for (const char* time : {"2019/09/05 (Thu) 07:05:00", "2019/9/5 (Thu) 07:05:00", "2024/02/29 (Thu) 00:00:00",
+                             "2023/02/29 (Wed) 00:00:00", "1499/12/31 (Sun) 00:00:00", "3000/12/31 (Wed) 00:00:00",
+                             "2019/09/05", "2019/09/05x (Thu) 07:05:00", " 2019/09/05 (Thu) 07:05:00",
+                             "2019/09 (Thu) 07:05:00", "07:05:00", "", "0000002019/09/05 (Thu) 07:05:00"}) {
+        const wxString record = Record("1", time);
+        long number = 0;
+        const bool real = model.ParseDateNumber(model.GetRecordField(record, "time"), number);
+        int year = 0, month = 0, day = 0;
+        EXPECT_EQ(GridRecordText::ReadDate(model, record, year, month, day), real) << time;
+        if (real)
+            EXPECT_EQ(year * 10000L + month * 100 + day, number) << time;
+    }
+}
+
 TEST_F(GridLayoutTest, ListContentsFollowTheSetting)
 {
     const wxString record =
