@@ -147,7 +147,6 @@ void GridSettingDialog::Finish(const std::vector<wxSizer*>& left, const std::vec
         columns->Add(column, wxSizerFlags().Border(wxALL, 5));
     }
     page_->SetSizer(columns);
-    colourButton_->SetDefault();
     GetSizer()->SetSizeHints(this);
     Fit();
 }

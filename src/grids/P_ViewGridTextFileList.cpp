@@ -6,6 +6,8 @@
 
 #include <wx/grid.h>
 
+#include <algorithm>
+
 namespace {
 
 enum Key {
@@ -43,7 +45,9 @@ void P_ViewGridTextFileList::Redraw()
 {
     cursor_.Reset(static_cast<int>(ShownList().size()));
     table_->SetCellColour(wxColour(settings_.Text(CellColour)));
-    Reshape(settings_.CellSide(DateWidth), RowHeight);
+    // The date column is never narrower than a stored time.
+    const int timeWidth = Grid()->GetTextExtent("0000/00/00 (Wed) 00:00:00").x + Grid()->FromDIP(12);
+    Reshape(std::max(settings_.CellSide(DateWidth), timeWidth), RowHeight);
     Grid()->SetColSize(1, settings_.CellSide(ContentsWidth));
     Grid()->SetColLabelSize(30);
     Grid()->SetRowLabelSize(settings_.CellSide(NumberWidth));
