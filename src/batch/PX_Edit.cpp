@@ -77,8 +77,9 @@ void PX_Edit::BuildControls()
 
     auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
     wxStaticBox* searchParent = searchBox->GetStaticBox();
-    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
-                                   wxDefaultValidator, "ID_RADIOBUTTON_DIARY");
+    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"),
+                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
+                                   "ID_RADIOBUTTON_DIARY");
     diaryUnit_->SetToolTip(_("Treated with a string unit"));
     keywordUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Keyword"), wxDefaultPosition, wxDefaultSize, 0,
                                      wxDefaultValidator, "ID_RADIOBUTTON_KEYWORD");
