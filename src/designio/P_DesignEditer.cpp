@@ -9,6 +9,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/datetime.h>
+#include <wx/filefn.h>
 #include <wx/html/htmlwin.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
