@@ -1,18 +1,19 @@
 #include "designio/ImportPass.h"
 
+#include "common/EntrySaveFailureText.h"
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
 #include "designio/ImportTime.h"
 #include "editor/MemoPictureRules.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
-#include "model/DiaryLock.h"
 #include "model/KeywordField.h"
-#include "model/MonthFileName.h"
 #include "model/PictureTypes.h"
 #include "services/Index.h"
 
 #include <wx/intl.h>
+
+#include <utility>
 
 namespace {
 
@@ -65,16 +66,11 @@ ImportPass::Result ImportPass::Run(bool save)
     ImportReader reader(lines_, options_.format);
     previous_ = wxDateTime();
     offsetSeconds_ = 0;
-    storedKeys_.clear();
-    batchOrder_.clear();
-    batches_.clear();
     if (!reader.IsKnownFormat()) {
         result.message = _("This format cannot be imported.");
         return result;
     }
-    long id = 0;
-    if (save && !model_.ReadSettingValue("GEN_DATA_LAST_ID").ToLong(&id))
-        id = 0;
+    std::vector<EntryDraft> drafts;
     int number = 0;
     ImportedEntry raw;
     wxString problem;
@@ -87,23 +83,11 @@ ImportPass::Result ImportPass::Run(bool save)
             problem = wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
             break;
         }
-        if (!save) {
+        if (save) {
+            drafts.push_back(DraftOf(entry));
+        } else {
             result.analysis += AnalysisOf(entry);
             ++result.entries;
-        } else if (HoldsAlready(entry)) {
-            ++result.skipped;
-        } else {
-            const wxString month = MonthFileName::Of(entry.time);
-            MonthBatch& batch = batches_[month];
-            if (batch.count == 0) {
-                batch.time = entry.time;
-                batch.firstEntry = number;
-                batchOrder_.push_back(month);
-            }
-            batch.text += RecordLine(entry, ++id);
-            ++batch.count;
-            storedKeys_[month].insert(SamenessKey(entry.time, entry.weather, entry.theme, entry.diary,
-                                                  entry.keywords, entry.hyperlink));
         }
     }
     if (!stopped && reader.FailedLine() > 0) {
@@ -112,18 +96,9 @@ ImportPass::Result ImportPass::Run(bool save)
                                    static_cast<int>(reader.FailedLine()));
     }
     int stopEntry = number;
-    if (save) {
-        // Entries read before a failure are stored all the same; identifiers
-        // are never given twice, so the counter moves past every one used.
-        if (!WriteBatches(result.entries, stopEntry)) {
-            stopped = true;
-            problem = _("The entry could not be stored.");
-        }
-        if (id > 0 && !batches_.empty() && !model_.WriteDataLastId(id) && !stopped) {
-            stopped = true;
-            problem = _("The last identifier could not be written to the settings.");
-        }
-    }
+    // Entries read before a failure are stored all the same.
+    if (save && !drafts.empty() && !StoreDrafts(std::move(drafts), result, stopEntry, problem))
+        stopped = true;
     if (stopped) {
         result.message = save ? wxString::Format(_("%d of the entries were imported; stopped at entry %d.\n%s"),
                                                  result.entries, stopEntry, problem)
@@ -138,31 +113,21 @@ ImportPass::Result ImportPass::Run(bool save)
     return result;
 }
 
-bool ImportPass::WriteBatches(int& stored, int& stopEntry) const
+bool ImportPass::StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry,
+                             wxString& problem) const
 {
-    Index index;
-    const DiaryLock lock(index.diaryFolder);
-    // The new months are registered in one rewrite of the settings, not
-    // one rewrite each.
-    const wxArrayString listed = index.ListDataFiles(index.ReadSettingLines());
-    wxArrayString newMonths;
-    for (const wxString& month : batchOrder_)
-        if (listed.Index(month) == wxNOT_FOUND)
-            newMonths.Add("NEW_GEN_DATA_FILE=" + month);
-    if (!newMonths.empty() && !index.WriteSettingLines(newMonths)) {
-        stopEntry = batches_.at(batchOrder_.front()).firstEntry;
-        return false;
-    }
-    for (const wxString& month : batchOrder_) {
-        const MonthBatch& batch = batches_.at(month);
-        const wxString path = index.PrepareMonthFile(batch.time);
-        if (path.empty() || !index.AppendTextFile(path, batch.text)) {
-            stopEntry = batch.firstEntry;
-            return false;
-        }
-        stored += batch.count;
-    }
-    return true;
+    // A record file imported twice adds nothing the second time.
+    const StoredCopies copies =
+        options_.format == ExportFormat::RecordFormat ? StoredCopies::Skip : StoredCopies::Store;
+    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), copies);
+    result.entries = static_cast<int>(batch.stored);
+    result.skipped = static_cast<int>(batch.skipped);
+    if (batch.failure == EntrySaveFailure::None)
+        return true;
+    // The drafts are the entries in file order, so draft n is entry n + 1.
+    stopEntry = static_cast<int>(batch.stoppedAt) + 1;
+    problem = EntrySaveFailureText(batch.failure, batch.file);
+    return false;
 }
 
 bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& problem)
@@ -220,70 +185,30 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     return block;
 }
 
-wxString ImportPass::SamenessKey(const wxString& time, const wxString& weather, const wxString& theme,
-                                 const wxString& diary, const wxString& keywords, const wxString& hyperlink) const
+EntryDraft ImportPass::DraftOf(const Entry& entry) const
 {
-    wxString key;
-    for (const wxString* field : {&time, &weather, &theme, &diary, &keywords, &hyperlink})
-        key << *field << FieldMarks::FieldEnd;
-    return key;
-}
-
-bool ImportPass::HoldsAlready(const Entry& entry)
-{
-    // Importing the same record file twice adds nothing the second time:
-    // a stored line equal in everything but its identifier and picture
-    // names is that entry.
-    if (options_.format != ExportFormat::RecordFormat)
-        return false;
-    const wxString month = MonthFileName::Of(entry.time);
-    auto known = storedKeys_.find(month);
-    if (known == storedKeys_.end()) {
-        std::set<wxString>& keys = storedKeys_[month];
-        for (const wxString& stored : model_.ReadRecordLines(month))
-            keys.insert(SamenessKey(model_.GetRecordField(stored, L"time"), model_.GetRecordField(stored, L"weather"),
-                                    model_.GetRecordField(stored, L"theme"), model_.GetRecordField(stored, L"diary"),
-                                    model_.GetRecordField(stored, L"key"),
-                                    model_.GetRecordField(stored, L"hyperlink")));
-        known = storedKeys_.find(month);
-    }
-    return known->second.count(SamenessKey(entry.time, entry.weather, entry.theme, entry.diary, entry.keywords,
-                                           entry.hyperlink)) > 0;
-}
-
-wxString ImportPass::RecordLine(const Entry& entry, long id) const
-{
-    const wxString idText = wxString::Format("%ld", id);
+    EntryDraft draft;
+    draft.kind = EntryDraft::Kind::NewAtTime;
+    draft.time = entry.time;
     wxString position = entry.position;
     if (options_.images && options_.changeImageSetting)
         position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                        options_.position);
-    wxString storedImage;
-    wxString storedOrg;
+    draft.fieldLines.Add(L"Quenvar_Weather=" + entry.weather);
+    draft.fieldLines.Add(L"Quenvar_Theme=" + entry.theme);
+    draft.fieldLines.Add(L"Quenvar_Diary=" + entry.diary);
+    draft.fieldLines.Add(L"Quenvar_Keyword=" + entry.keywords);
+    draft.fieldLines.Add(L"Quenvar_Position=" + position);
+    draft.fieldLines.Add(L"Quenvar_Hyperlink=" + entry.hyperlink);
     auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
     if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {
-        Index index;
-        const int size = options_.changeImageSetting ? options_.photoSize
-                         : options_.format == ExportFormat::RecordFormat ? -1
-                                                                         : 200;
-        // Picture names are stored only for pictures that were written.
-        if (!index.ImportEntryImages(index.diaryFolder, idText, entry.time, entry.image, entry.imageorg, size,
-                                     options_.imageFolder + index.separatorText, storedImage, storedOrg)) {
-            storedImage.clear();
-            storedOrg.clear();
-        }
+        draft.pictureFolder = options_.imageFolder + model_.pathSeparator;
+        draft.pictureImage = entry.image;
+        draft.pictureImageOrg = entry.imageorg;
+        draft.imageSize = options_.changeImageSetting ? options_.photoSize
+                          : options_.format == ExportFormat::RecordFormat ? -1
+                                                                          : 200;
     }
-    wxArrayString fields;
-    fields.Add(L"Quenvar_Id=" + idText);
-    fields.Add(L"Quenvar_Time=" + entry.time);
-    fields.Add(L"Quenvar_Weather=" + entry.weather);
-    fields.Add(L"Quenvar_Theme=" + entry.theme);
-    fields.Add(L"Quenvar_Diary=" + entry.diary);
-    fields.Add(L"Quenvar_Keyword=" + entry.keywords);
-    fields.Add(L"Quenvar_Position=" + position);
-    fields.Add(L"Quenvar_Imagelin=" + storedImage);
-    fields.Add(L"Quenvar_Imageorg=" + storedOrg);
-    fields.Add(L"Quenvar_Hyperlink=" + entry.hyperlink);
-    return model_.BuildRecordLine(fields);
+    return draft;
 }

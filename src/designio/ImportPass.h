@@ -1,14 +1,13 @@
 #ifndef QUENVAR_DESIGNIO_IMPORTPASS_H
 #define QUENVAR_DESIGNIO_IMPORTPASS_H
 
+#include "services/EntryDraft.h"
 #include "services/View.h"
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
 
-#include <map>
-#include <set>
 #include <vector>
 
 // What the user chose for an import.
@@ -56,31 +55,14 @@ private:
         wxString time, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
     };
 
-    // The record lines of one month file, appended in one write.
-    struct MonthBatch {
-        wxString time;  // of its first entry, to find and register the file
-        wxString text;
-        int count = 0;
-        int firstEntry = 0;  // its first entry's number in the file
-    };
-
     Result Run(bool save);
     bool Prepare(const struct ImportedEntry& raw, Entry& entry, wxString& problem);
     wxString AnalysisOf(const Entry& entry) const;
-    bool HoldsAlready(const Entry& entry);
-    wxString RecordLine(const Entry& entry, long id) const;
-    // Appends the batches in the order their months came; false at the
-    // first that could not be written (`stopEntry` then names its first
-    // entry), with `stored` counting the entries written before.
-    bool WriteBatches(int& stored, int& stopEntry) const;
-
-    // What makes two entries the same apart from identifier and pictures.
-    wxString SamenessKey(const wxString& time, const wxString& weather, const wxString& theme, const wxString& diary,
-                         const wxString& keywords, const wxString& hyperlink) const;
-
-    std::map<wxString, std::set<wxString>> storedKeys_;  // per month file, read once
-    std::vector<wxString> batchOrder_;
-    std::map<wxString, MonthBatch> batches_;
+    // The entry on its way into the diary, with the pictures to bring in.
+    EntryDraft DraftOf(const Entry& entry) const;
+    // Stores the drafts in one go; false, with `stopEntry` and `problem`
+    // saying where and why, when a step failed.
+    bool StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry, wxString& problem) const;
 
     wxArrayString lines_;
     ImportOptions options_;

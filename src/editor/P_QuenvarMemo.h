@@ -133,7 +133,6 @@ private:
     // For a stored entry the size box's number, within the limits, becomes
     // the picture's size.
     void TakeTypedImageSize();
-    static wxString SaveFailureText(const EntrySaveResult& result);
     // Saves as the Save command does; false, with the reason shown and the
     // entry left in the window, when it was not stored.
     bool SaveEntry();

@@ -2,6 +2,7 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "common/EditModeGuard.h"
+#include "common/EntrySaveFailureText.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
@@ -208,26 +209,6 @@ EntryDraft P_QuenvarMemo::MakeDraft()
     return draft;
 }
 
-wxString P_QuenvarMemo::SaveFailureText(const EntrySaveResult& result)
-{
-    switch (result.failure) {
-    case EntrySaveFailure::EntryGone:
-        return wxString::Format(_("The entry is no longer in %s: it was removed or changed elsewhere."), result.file);
-    case EntrySaveFailure::DamagedFile:
-        return wxString::Format(_("%s holds text that cannot be read (bytes that are not UTF-8). It is left as it "
-                                  "is; mend or remove those bytes, then save again."),
-                                result.file);
-    case EntrySaveFailure::UnreadableFile:
-        return wxString::Format(_("%s cannot be read."), result.file);
-    case EntrySaveFailure::WriteProtected:
-        return wxString::Format(_("%s is write-protected."), result.file);
-    case EntrySaveFailure::DiskFull:
-        return wxString::Format(_("There is no room left on the disk for %s."), result.file);
-    default:
-        return wxString::Format(_("%s could not be written."), result.file);
-    }
-}
-
 bool P_QuenvarMemo::SaveEntry()
 {
     index_.SetDataChangedFlag();
@@ -241,7 +222,7 @@ bool P_QuenvarMemo::SaveEntry()
     const EntrySaveResult result = index_.SaveEntry(MakeDraft());
     if (!result.stored) {
         SetStatusText(_("Can not save!"), 0);
-        wxMessageBox(SaveFailureText(result) + "\n\n" + _("The entry was not saved; it stays in the window."),
+        wxMessageBox(EntrySaveFailureText(result.failure, result.file) + "\n\n" + _("The entry was not saved; it stays in the window."),
                      _("Memo"), wxOK | wxICON_WARNING, this);
         return false;
     }

@@ -4,6 +4,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <vector>
+
 // One entry on its way into the diary, as a window or the import hands it
 // to the store (Index::SaveEntry).
 struct EntryDraft {
@@ -31,6 +33,14 @@ struct EntryDraft {
     // display copy and picture as chosen).
     wxString keptImage;
     wxString keptImageOrg;
+    // Pictures brought in from another folder (an import): bare names of
+    // the display copy and of the picture as chosen in `pictureFolder`,
+    // which ends with the path separator; see Inport::ImportEntryImages,
+    // with `imageSize` as its display size. When none can be brought in,
+    // the entry is stored without picture names.
+    wxString pictureFolder;
+    wxString pictureImage;
+    wxString pictureImageOrg;
 };
 
 // Why an entry was not stored.
@@ -42,6 +52,7 @@ enum class EntrySaveFailure {
     WriteProtected,  // the file or its folder may not be written
     DiskFull,        // no room left for the file
     WriteFailed,     // any other failed write
+    AlreadyStored,   // its month file holds the same entry (batches only)
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the
@@ -54,6 +65,26 @@ struct EntrySaveResult {
     wxString id;
     wxString time;
     wxString recordLine;
+};
+
+// Whether a batch stores a new entry that its month file already holds:
+// the same time, weather, theme, text, keywords and link, whatever its
+// identifier and picture names (a file imported a second time).
+enum class StoredCopies { Store, Skip };
+
+// What became of a batch of new entries (Index::SaveEntries). Month files
+// are written one after the other, each whole or not at all.
+struct EntryBatchResult {
+    // One per draft, in the drafts' order: `stored`, or why not.
+    std::vector<EntrySaveResult> entries;
+    size_t stored = 0;
+    size_t skipped = 0;  // drafts whose month file held them already
+    // When a step failed: its reason and file, and the first draft that it
+    // kept out of the diary; every draft before that one was stored or
+    // skipped. `failure` is None when the whole batch went in.
+    EntrySaveFailure failure = EntrySaveFailure::None;
+    wxString file;
+    size_t stoppedAt = 0;
 };
 
 #endif

@@ -1,76 +1,25 @@
 #include "services/EntryRoad.h"
 
 #include "model/DiaryLock.h"
+#include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
 #include "services/EntryIds.h"
+#include "services/PictureSnapshot.h"
 
-#include <wx/dir.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 
-#include <algorithm>
-#include <string>
-#include <utility>
-#include <vector>
+EntryRoad::EntryRoad() = default;
+EntryRoad::~EntryRoad() = default;
 
-namespace {
-
-// The entry's picture files (<YYYYMMDD>_<id>_...) as they were before the
-// road wrote any; put back when a later step fails.
-class PictureSnapshot {
-public:
-    PictureSnapshot(const wxString& folder, const wxString& prefix) : folder_(folder), prefix_(prefix)
-    {
-        for (const wxString& name : Names()) {
-            std::string bytes;
-            if (SafeFile::ReadAll(folder_ + name, bytes))
-                files_.emplace_back(name, std::move(bytes));
-        }
-    }
-
-    void Restore() const
-    {
-        wxLogNull quiet;
-        for (const wxString& name : Names()) {
-            const auto kept = std::find_if(files_.begin(), files_.end(),
-                                           [&](const auto& file) { return file.first == name; });
-            std::string bytes;
-            if (kept == files_.end())
-                wxRemoveFile(folder_ + name);
-            else if (!SafeFile::ReadAll(folder_ + name, bytes) || bytes != kept->second)
-                SafeFile::Replace(folder_ + name, kept->second);
-        }
-    }
-
-private:
-    wxArrayString Names() const
-    {
-        wxArrayString names;
-        wxLogNull quiet;
-        wxDir dir(folder_);
-        wxString name;
-        if (dir.IsOpened())
-            for (bool more = dir.GetFirst(&name, prefix_ + "*", wxDIR_FILES); more; more = dir.GetNext(&name))
-                names.Add(name);
-        return names;
-    }
-
-    wxString folder_;
-    wxString prefix_;
-    std::vector<std::pair<wxString, std::string>> files_;
-};
-
-EntrySaveResult Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file)
+EntrySaveResult EntryRoad::Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file)
 {
     result.failure = failure;
     result.file = file;
     return result;
 }
 
-// A failed write: the reason and file the safe write path recorded during
-// the step, or `file` when the step failed before it wrote anything.
-EntrySaveResult WriteRefused(const EntrySaveResult& result, const wxString& file)
+EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxString& file)
 {
     const SafeFile::Failure& failure = SafeFile::LastFailure();
     switch (failure.reason) {
@@ -85,21 +34,68 @@ EntrySaveResult WriteRefused(const EntrySaveResult& result, const wxString& file
     }
 }
 
-}  // namespace
+bool EntryRoad::Locate(const wxString& time, Place& place) const
+{
+    place.month = MonthFileName::Of(time);
+    place.path = GetDataFilePath(place.month);
+    place.pictureFolder = GetImageFolder(time);
+    return !place.path.empty() && !place.pictureFolder.empty() && ToDateTime(time).IsValid();
+}
 
-EntryRoad::EntryRoad() = default;
-EntryRoad::~EntryRoad() = default;
+bool EntryRoad::RegisterMonths(const wxArrayString& months, EntrySaveResult& result) const
+{
+    const wxArrayString listed = ListDataFiles(ReadSettingLines());
+    wxArrayString added;
+    for (const wxString& month : months) {
+        const wxString year = GetDataFileYear(month);
+        if (!MakeYearFolders(year)) {
+            result = WriteRefused(result, GetYearFolderPath(year));
+            return false;
+        }
+        if (listed.Index(month) == wxNOT_FOUND)
+            added.Add("NEW_GEN_DATA_FILE=" + month);
+    }
+    if (added.empty() || WriteSettingLines(added))
+        return true;
+    wxString settings;
+    ReadCurrentConfigPath(settings);
+    result = WriteRefused(result, settings);
+    return false;
+}
+
+wxString EntryRoad::DayStamp(const wxString& time) const
+{
+    wxString day = GetField(time, " ", 0);
+    day.Replace("/", wxString());
+    return day;
+}
 
 wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const
 {
     wxArrayString ids;
     for (const wxString& line : monthLines)
         ids.Add(GetRecordField(line, "id"));
-    wxString day = GetField(time, " ", 0);
-    day.Replace("/", wxString());
     const long lastId = ReadNumber(ReadSettingValue("GEN_DATA_LAST_ID="));
-    return wxString::Format("%ld",
-                            EntryIds::NextEntryId(lastId, firstOfYear, EntryIds::UsedIds(ids, GetImageFolder(time), day)));
+    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear,
+                                                         EntryIds::UsedIds(ids, GetImageFolder(time), DayStamp(time))));
+}
+
+bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
+                              const PictureSnapshot& before, wxString& image, wxString& imageOrg) const
+{
+    image = draft.keptImage;
+    imageOrg = draft.keptImageOrg;
+    if (!draft.workImageBase.empty())
+        return SaveEntryImages(id, time, wxString(), draft.imageSize, imageOrg, image, draft.workImageBase);
+    if (!draft.pictureFolder.empty() &&
+        !ImportEntryImages(wxString(), id, time, draft.pictureImage, draft.pictureImageOrg, draft.imageSize,
+                           draft.pictureFolder, image, imageOrg)) {
+        // Names are stored only for pictures that were written.
+        before.Restore();
+        image.clear();
+        imageOrg.clear();
+    }
+    return true;
 }
 
 wxArrayString EntryRoad::FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
@@ -114,17 +110,23 @@ wxArrayString EntryRoad::FieldLinesOf(const EntryDraft& draft, const wxString& i
     return lines;
 }
 
+wxString EntryRoad::SamenessKey(const wxString& recordLine) const
+{
+    wxString key;
+    for (const char* field : {"time", "weather", "theme", "diary", "key", "hyperlink"})
+        key << GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
+    return key;
+}
+
 EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
 {
     using Kind = EntryDraft::Kind;
     EntrySaveResult result;
     const bool isNew = draft.kind != Kind::StoredEntry;
     result.time = draft.kind == Kind::NewAtNow ? FormatRecordTime(wxDateTime::Now()) : draft.time;
-    const wxString month = MonthFileName::Of(result.time);
-    const wxString path = GetDataFilePath(month);
-    const wxString pictureFolder = GetImageFolder(result.time);
-    if (path.empty() || pictureFolder.empty() || !ToDateTime(result.time).IsValid())
-        return Refused(result, EntrySaveFailure::WriteFailed, path);
+    Place place;
+    if (!Locate(result.time, place))
+        return Refused(result, EntrySaveFailure::WriteFailed, place.path);
 
     // Nobody else changes the diary until the entry is in place or the
     // diary is back as it was.
@@ -134,11 +136,11 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
     wxArrayString read;
-    const FileState state = ReadLines(path, "UTF8", read);
+    const FileState state = ReadLines(place.path, "UTF8", read);
     if (state == FileState::Unreadable)
-        return Refused(result, EntrySaveFailure::UnreadableFile, path);
+        return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
     if (state == FileState::Damaged && draft.kind != Kind::NewAtNow)
-        return Refused(result, EntrySaveFailure::DamagedFile, path);
+        return Refused(result, EntrySaveFailure::DamagedFile, place.path);
     wxArrayString lines;
     for (const wxString& line : read)
         if (!line.empty())
@@ -146,31 +148,22 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
 
     if (isNew) {
         const bool firstOfYear =
-            draft.kind == Kind::NewAtNow && !wxDirExists(GetYearFolderPath(GetDataFileYear(month)));
+            draft.kind == Kind::NewAtNow && !wxDirExists(GetYearFolderPath(GetDataFileYear(place.month)));
         result.id = NextId(lines, result.time, firstOfYear);
-        if (PrepareMonthFile(result.time).empty()) {
-            // Either the year's folder could not be made or the month not
-            // be registered in the settings.
-            wxString failed = GetYearFolderPath(GetDataFileYear(month));
-            if (wxDirExists(failed))
-                ReadCurrentConfigPath(failed);
-            return WriteRefused(result, failed);
-        }
+        if (!RegisterMonths(wxArrayString(1, place.month), result))
+            return result;
     } else {
         result.id = draft.id;
         wxArrayString probe = lines;
         if (!ReplaceEntryLines(probe, BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", "")), false))
-            return Refused(result, EntrySaveFailure::EntryGone, path);
+            return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 
-    wxString day = GetField(result.time, " ", 0);
-    day.Replace("/", wxString());
-    const PictureSnapshot pictures(pictureFolder, day + "_" + result.id + "_");
-    wxString image = draft.keptImage;
-    wxString imageOrg = draft.keptImageOrg;
-    if (!draft.workImageBase.empty() &&
-        !SaveEntryImages(result.id, result.time, wxString(), draft.imageSize, imageOrg, image, draft.workImageBase)) {
-        const EntrySaveResult refused = WriteRefused(result, pictureFolder);
+    const PictureSnapshot pictures(place.pictureFolder, DayStamp(result.time) + "_" + result.id + "_");
+    wxString image;
+    wxString imageOrg;
+    if (!StorePictures(draft, result.id, result.time, pictures, image, imageOrg)) {
+        const EntrySaveResult refused = WriteRefused(result, place.pictureFolder);
         pictures.Restore();
         return refused;
     }
@@ -178,17 +171,17 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     const wxString record = BuildRecordLine(FieldLinesOf(draft, result.id, result.time, image, imageOrg));
     bool written;
     if (draft.kind == Kind::NewAtNow) {
-        written = AppendTextFile(path, record);
+        written = AppendTextFile(place.path, record);
     } else {
         if (isNew)
             lines.Add(record.BeforeLast('\n'));
         else
             ReplaceEntryLines(lines, record, true);
         SortByTime(lines);
-        written = WriteRecordLines(month, lines);
+        written = WriteRecordLines(place.month, lines);
     }
     if (!written) {
-        const EntrySaveResult refused = WriteRefused(result, path);
+        const EntrySaveResult refused = WriteRefused(result, place.path);
         pictures.Restore();
         return refused;
     }

@@ -2,14 +2,20 @@
 #define QUENVAR_SERVICES_ENTRYROAD_H
 
 #include "services/EntryDraft.h"
-#include "services/Memo.h"
+#include "services/Inport.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+class PictureSnapshot;
 
 // The road of one entry into the diary: its identifier, its month file
 // (registered when new), its pictures, and the record appended, or written
 // into its place with the month re-sorted. All or nothing: when any step
 // fails, the month file, the counter and the entry's pictures are left as
 // they were, so a repeated save never stores a second copy.
-class EntryRoad : public Memo {
+class EntryRoad : public Inport {
 public:
     EntryRoad();
     ~EntryRoad() override;
@@ -21,10 +27,60 @@ public:
     // follows it.
     EntrySaveResult Save(const EntryDraft& draft) const;
 
+    // Many new entries, each at its `time`, in one go (an import): one hold
+    // of the lock, the new months registered in one rewrite of the
+    // settings, fresh identifiers after GEN_DATA_LAST_ID given month by
+    // month (the counter written back once), and each month file read once and rewritten once with its new
+    // records appended in the drafts' order (not re-sorted; its old bytes
+    // kept as they are). Pictures are written before the records that name
+    // them. The months go in the order of their first draft and the batch
+    // stops at the first month that fails, which is left as it was with
+    // the pictures of its drafts removed.
+    EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
+
 private:
+    struct Place {
+        wxString month;          // 202403.txt
+        wxString path;           // of the month file
+        wxString pictureFolder;  // with the trailing separator
+    };
+    // The month file and picture folder of a record time; false when the
+    // time is no date or leads out of the diary.
+    bool Locate(const wxString& time, Place& place) const;
+    // Makes the year folders of each month and registers those the
+    // settings do not list yet, in one rewrite; false, with `result`
+    // naming what could not be written, on failure.
+    bool RegisterMonths(const wxArrayString& months, EntrySaveResult& result) const;
     wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const;
+    // 20240305 of a record time: the day stamp of the entry's picture names.
+    wxString DayStamp(const wxString& time) const;
+    // Writes the draft's pictures under the entry's names and gives back
+    // the names the record takes. A work picture that cannot be written
+    // fails the save (the caller then restores `before`); pictures that
+    // cannot be brought in from an import folder leave the entry without
+    // picture names, and what that half wrote is taken back to `before`.
+    bool StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
+                       const PictureSnapshot& before, wxString& image, wxString& imageOrg) const;
     wxArrayString FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
                                const wxString& image, const wxString& imageOrg) const;
+    // What makes two records the same entry apart from identifier and
+    // pictures.
+    wxString SamenessKey(const wxString& recordLine) const;
+
+    // One month file of a batch and the drafts it takes.
+    struct BatchMonth {
+        Place place;
+        std::vector<size_t> drafts;
+    };
+    bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
+                        std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
+                        EntryBatchResult& batch) const;
+
+    static EntrySaveResult Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file);
+    // A failed write: the reason and file the safe write path recorded
+    // during the step, or `file` when the step failed before it wrote
+    // anything.
+    static EntrySaveResult WriteRefused(const EntrySaveResult& result, const wxString& file);
 };
 
 #endif

@@ -113,6 +113,10 @@ bool Index::DeleteEntry(wxString recordLine) { return Memo().DeleteEntry(recordL
 wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(time); }
 
 EntrySaveResult Index::SaveEntry(EntryDraft draft) { return EntryRoad().Save(draft); }
+EntryBatchResult Index::SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies)
+{
+    return EntryRoad().SaveBatch(drafts, copies);
+}
 
 // --- Entry images ---
 

@@ -101,6 +101,8 @@ public:
     // The road of one entry: identifier, pictures, and the record appended
     // or put into its place; all or nothing (EntryRoad).
     EntrySaveResult SaveEntry(EntryDraft draft);
+    // Many new entries in one go, each at its time (EntryRoad::SaveBatch).
+    EntryBatchResult SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies);
 
     // --- Entry images (Memo, Inport) ---
     bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,

@@ -1,5 +1,6 @@
 // The road of one entry into the diary: identifiers, appending, sorting and
 // replacing, and failures at each step that leave the diary as it was.
+#include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 #include "services/EntryIds.h"
 #include "services/Index.h"
@@ -11,8 +12,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -30,6 +34,24 @@ bool FailMatchingWrite(const wxString& path)
         return true;
     errno = failingError;
     return false;
+}
+
+// Rewrites seen by the hook below, by the name of the file rewritten, and
+// whether the diary's lock was held during each.
+wxString lockedDiary;
+std::map<std::string, int> rewrites;
+bool lockedThroughout = true;
+
+bool CountRewrite(const wxString& temporaryPath)
+{
+    for (const char* name : {"velmora.cfg", "202403.txt", "202405.txt"})
+        if (temporaryPath.Contains(wxString(".") + name))
+            ++rewrites[name];
+    const int fd = DiaryLock::OpenLockFile(lockedDiary, ".quenvar-update.lock");
+    lockedThroughout = lockedThroughout && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    if (fd >= 0)
+        ::close(fd);
+    return FailMatchingWrite(temporaryPath);
 }
 
 EntryDraft Draft(EntryDraft::Kind kind, const wxString& time, const wxString& theme, const wxString& id = "")
@@ -232,6 +254,95 @@ TEST_F(EntryIdsTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
     EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}), 1000);
     EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}), 1002);
     EXPECT_EQ(EntryIds::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+EntryDraft New(const wxString& time, const wxString& theme)
+{
+    return Draft(EntryDraft::Kind::NewAtTime, time, theme);
+}
+
+TEST_F(EntryRoadTest, ABatchRewritesEachMonthOnceUnderTheLockWithFreshIdentifiers)
+{
+    // The month file ends without a line end and holds a line that is not
+    // UTF-8: its bytes stay as they are, the records go after them.
+    const std::string before = work.Read(march) + "5" + BEL + "\xFF" + BEL;
+    work.Write(march, before);
+    work.Write("velmora/data/2024/img/20240501_1008_org.jpg", "x");  // 1008 is taken on that day
+    lockedDiary = Abs("velmora");
+    failingPath = "no such file";
+    rewrites.clear();
+    lockedThroughout = true;
+    SafeFile::SetBeforeRenameHook(CountRewrite);
+
+    const EntryBatchResult batch =
+        Index().SaveEntries({New(March5, "A"), New("2024/05/01 (Wed) 08:00:00", "B"), New(March5, "C")},
+                            StoredCopies::Store);
+    EXPECT_EQ(batch.failure, EntrySaveFailure::None);
+    EXPECT_EQ(batch.stored, 3u);
+    ASSERT_EQ(batch.entries.size(), 3u);
+    EXPECT_EQ(batch.entries[0].id + batch.entries[1].id + batch.entries[2].id, "100610091007");
+    EXPECT_EQ(work.Read(march), before + "\n" + (batch.entries[0].recordLine + batch.entries[2].recordLine).utf8_string());
+    EXPECT_EQ(Entries("202405.txt"), Lines({"1009:B"}));
+    EXPECT_NE(Index().ListDataFiles(Index().ReadSettingLines()).Index("202405.txt"), wxNOT_FOUND);
+    EXPECT_EQ(LastId(), "1009");
+    // One rewrite per month file; the settings twice: the new month, then the counter.
+    EXPECT_EQ(rewrites, (std::map<std::string, int>{{"velmora.cfg", 2}, {"202403.txt", 1}, {"202405.txt", 1}}));
+    EXPECT_TRUE(lockedThroughout);
+}
+
+TEST_F(EntryRoadTest, AFailedMonthStopsTheBatchThereAndEveryMonthFileIsOldOrNew)
+{
+    MakePicture("pictures/p.png", 60, 30);
+    EntryDraft withPicture = New(March5, "B");
+    withPicture.pictureFolder = Abs("pictures/");
+    withPicture.pictureImageOrg = "p.png";
+    withPicture.imageSize = 40;
+    const std::string marchBefore = work.Read(march);
+    const Lines picturesBefore = Pictures("2024");
+    failingPath = "202403.txt";
+    failingError = ENOSPC;
+    SafeFile::SetBeforeRenameHook(FailMatchingWrite);
+
+    const wxString january = "2024/01/09 (Tue) 10:00:00";
+    const EntryBatchResult batch = Index().SaveEntries(
+        {New(january, "A"), withPicture, New(january, "C"), New("2024/04/01 (Mon) 10:00:00", "D")},
+        StoredCopies::Store);
+    EXPECT_EQ(batch.failure, EntrySaveFailure::DiskFull);
+    EXPECT_TRUE(batch.file.Contains("202403.txt")) << batch.file;
+    EXPECT_EQ(batch.stoppedAt, 1u);
+    EXPECT_EQ(batch.stored, 2u);
+    const bool stored[] = {true, false, true, false};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(batch.entries[i].stored, stored[i]) << i;
+    EXPECT_EQ(Entries("202401.txt"), Lines({"1006:A", "1007:C"}));
+    EXPECT_EQ(work.Read(march), marchBefore);
+    EXPECT_FALSE(work.Exists("velmora/data/2024/202404.txt"));
+    EXPECT_EQ(Pictures("2024"), picturesBefore);
+    EXPECT_EQ(LastId(), "1007");
+}
+
+TEST_F(EntryRoadTest, ABatchSkipsRecordsTheMonthHoldsWhenAsked)
+{
+    EntryDraft stored;
+    stored.kind = EntryDraft::Kind::NewAtTime;
+    stored.time = March10;
+    stored.fieldLines = ToArray({"Quenvar_Theme=Stored"});
+
+    const EntryBatchResult skipping =
+        Index().SaveEntries({stored, New(March5, "Fresh"), New(March5, "Fresh")}, StoredCopies::Skip);
+    EXPECT_EQ(skipping.failure, EntrySaveFailure::None);
+    EXPECT_EQ(skipping.stored, 1u);
+    EXPECT_EQ(skipping.skipped, 2u);
+    EXPECT_EQ(skipping.entries[0].failure, EntrySaveFailure::AlreadyStored);
+    EXPECT_EQ(skipping.entries[2].failure, EntrySaveFailure::AlreadyStored);
+    EXPECT_EQ(Entries(), Lines({"1001:Stored", "1006:Fresh"}));
+
+    EXPECT_EQ(Index().SaveEntries({stored}, StoredCopies::Store).stored, 1u);
+    EXPECT_EQ(Entries(), Lines({"1001:Stored", "1006:Fresh", "1007:Stored"}));
 }
 
 }  // namespace

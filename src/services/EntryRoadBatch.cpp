@@ -1,0 +1,164 @@
+// The entry road for many new entries at once: one hold of the lock, one
+// read and one rewrite of each month file, one rewrite of the settings for
+// the new months and one for the counter.
+#include "services/EntryRoad.h"
+
+#include "model/DiaryLock.h"
+#include "model/SafeFile.h"
+#include "model/TextCodec.h"
+#include "services/EntryIds.h"
+#include "services/PictureSnapshot.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveResult& why)
+{
+    batch.failure = why.failure;
+    batch.file = why.file;
+    batch.stoppedAt = draft;
+    batch.entries[draft] = why;
+    batch.entries[draft].recordLine.clear();
+    return batch;
+}
+
+}  // namespace
+
+EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const
+{
+    EntryBatchResult batch;
+    batch.entries.resize(drafts.size());
+    batch.stoppedAt = drafts.size();
+
+    // The month files in the order of their first draft.
+    std::vector<BatchMonth> months;
+    std::map<wxString, size_t> monthAt;
+    for (size_t i = 0; i < drafts.size(); ++i) {
+        EntrySaveResult& entry = batch.entries[i];
+        entry.time = drafts[i].time;
+        Place place;
+        if (!Locate(entry.time, place))
+            return Stop(batch, i, Refused(entry, EntrySaveFailure::WriteFailed, place.path));
+        const auto known = monthAt.emplace(place.month, months.size());
+        if (known.second)
+            months.push_back(BatchMonth{place, {}});
+        months[known.first->second].drafts.push_back(i);
+    }
+    if (months.empty())
+        return batch;
+
+    const DiaryLock lock(paths_.diaryFolder);
+    SafeFile::ClearLastFailure();
+    // Every month is listed before any record is written into it, so no
+    // record lands in a file that the viewers would never read.
+    wxArrayString names;
+    for (const BatchMonth& month : months)
+        names.Add(month.place.month);
+    EntrySaveResult registered = batch.entries.front();
+    if (!RegisterMonths(names, registered))
+        return Stop(batch, 0, registered);
+
+    long lastId = ReadNumber(ReadSettingValue("GEN_DATA_LAST_ID="));
+    std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
+    for (const BatchMonth& month : months)
+        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, batch))
+            break;
+
+    // The counter moves past every identifier stored.
+    long highest = 0;
+    for (const EntrySaveResult& entry : batch.entries)
+        if (entry.stored)
+            highest = std::max(highest, ReadNumber(entry.id));
+    if (highest > 0)
+        WriteDataLastId(highest);
+    return batch;
+}
+
+bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
+                               std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
+                               EntryBatchResult& batch) const
+{
+    const Place& place = month.place;
+    // The file's bytes stay as they are, even those that are not UTF-8;
+    // the records only go after them.
+    std::string bytes;
+    if (FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes)) {
+        const size_t first = month.drafts.front();
+        Stop(batch, first, Refused(batch.entries[first], EntrySaveFailure::UnreadableFile, place.path));
+        return false;
+    }
+    wxArrayString lines;
+    for (const wxString& line : TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines)
+        if (!line.empty())
+            lines.Add(line);
+
+    wxArrayString ids;
+    std::set<wxString> stored;
+    for (const wxString& line : lines) {
+        ids.Add(GetRecordField(line, "id"));
+        if (copies == StoredCopies::Skip)
+            stored.insert(SamenessKey(line));
+    }
+    std::set<long> used = EntryIds::UsedIds(ids, wxString(), wxString());
+    auto folderIds = pictureIds.find(place.pictureFolder);
+    if (folderIds == pictureIds.end())
+        folderIds = pictureIds.emplace(place.pictureFolder, EntryIds::PictureIdsByDay(place.pictureFolder)).first;
+    std::set<wxString> daysCounted;
+
+    std::vector<size_t> storing;
+    std::vector<PictureSnapshot> pictures;
+    wxString records;
+    auto fail = [&](size_t draft, const EntrySaveResult& why) {
+        for (const PictureSnapshot& before : pictures)
+            before.Restore();
+        for (const size_t stored : storing)
+            batch.entries[stored].recordLine.clear();
+        Stop(batch, storing.empty() ? draft : storing.front(), why);
+        return false;
+    };
+    for (const size_t i : month.drafts) {
+        const EntryDraft& draft = drafts[i];
+        EntrySaveResult& entry = batch.entries[i];
+        if (copies == StoredCopies::Skip &&
+            !stored.insert(SamenessKey(BuildRecordLine(FieldLinesOf(draft, wxString(), entry.time, "", "")))).second) {
+            entry.failure = EntrySaveFailure::AlreadyStored;
+            ++batch.skipped;
+            continue;
+        }
+        const wxString day = DayStamp(entry.time);
+        if (daysCounted.insert(day).second) {
+            const std::set<long>& ofDay = folderIds->second[day];
+            used.insert(ofDay.begin(), ofDay.end());
+        }
+        lastId = EntryIds::NextEntryId(lastId, false, used);
+        used.insert(lastId);
+        entry.id = wxString::Format("%ld", lastId);
+
+        wxString image = draft.keptImage;
+        wxString imageOrg = draft.keptImageOrg;
+        if (!draft.workImageBase.empty() || !draft.pictureFolder.empty()) {
+            pictures.emplace_back(place.pictureFolder, day + "_" + entry.id + "_");
+            if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg))
+                return fail(i, WriteRefused(entry, place.pictureFolder));
+        }
+        entry.recordLine = BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
+        records += entry.recordLine;
+        storing.push_back(i);
+    }
+    if (storing.empty())
+        return true;
+
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        bytes += '\n';
+    bytes += TextCodec::ToUtf8(records);
+    if (!SafeFile::Replace(place.path, bytes))
+        return fail(storing.front(), WriteRefused(batch.entries[storing.front()], place.path));
+    for (const size_t i : storing) {
+        batch.entries[i].stored = true;
+        batch.entries[i].failure = EntrySaveFailure::None;
+    }
+    batch.stored += storing.size();
+    return true;
+}
