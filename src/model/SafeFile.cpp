@@ -92,6 +92,13 @@ mode_t ModeForNewFile(const std::string& target)
     return 0666 & ~mask;
 }
 
+// The folder that holds the target file.
+std::string FolderOf(const std::string& target)
+{
+    const size_t slash = target.rfind('/');
+    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+}
+
 void SyncFolder(const std::string& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -128,11 +135,16 @@ void SetBeforeAppendHook(BeforeRenameHook hook)
     beforeAppend = hook;
 }
 
-bool Replace(const wxString& path, const std::string& bytes)
+void SyncFolderOf(const wxString& path)
+{
+    SyncFolder(FolderOf(ResolveLink(NativePath(path))));
+}
+
+bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync)
 {
     const std::string target = ResolveLink(NativePath(path));
     const size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = FolderOf(target);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
@@ -152,7 +164,8 @@ bool Replace(const wxString& path, const std::string& bytes)
         ::unlink(temporary.c_str());
         return false;
     }
-    SyncFolder(folder);
+    if (folderSync == FolderSync::Now)
+        SyncFolder(folder);
     return true;
 }
 

@@ -9,11 +9,18 @@
 // disk or a missing permission never leaves a half-written diary file.
 namespace SafeFile {
 
+// Whether Replace syncs the folder, which makes the rename itself last
+// through a power cut, at once or leaves that to the caller: many files
+// replaced in a row sync each folder once (SyncFolderOf) after the last.
+// Until then a power cut may bring back the old file, never a half one.
+enum class FolderSync { Now, Later };
+
 // Replaces the whole file: the bytes go to a temporary file in the same
 // folder, which is flushed, synced and renamed over the target. On failure
 // the old file is untouched and false is returned. A write-protected file
 // is never replaced.
-bool Replace(const wxString& path, const std::string& bytes);
+bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync = FolderSync::Now);
+void SyncFolderOf(const wxString& path);
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A

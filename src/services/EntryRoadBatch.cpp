@@ -62,9 +62,18 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
     long lastId = ReadNumber(ReadSettingValue("GEN_DATA_LAST_ID="));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
-    for (const BatchMonth& month : months)
-        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, batch))
+    std::map<wxString, wxString> written;  // by year, one of its month files written
+    for (const BatchMonth& month : months) {
+        const size_t storedBefore = batch.stored;
+        const bool saved = SaveBatchMonth(drafts, month, copies, pictureIds, lastId, batch);
+        if (batch.stored > storedBefore)
+            written.emplace(GetDataFileYear(month.place.month), month.place.path);
+        if (!saved)
             break;
+    }
+    // Each year's folder is synced once, after its last month file.
+    for (const auto& year : written)
+        SafeFile::SyncFolderOf(year.second);
 
     // The counter moves past every identifier stored.
     long highest = 0;
@@ -113,37 +122,41 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     auto fail = [&](size_t draft, const EntrySaveResult& why) {
         for (const PictureSnapshot& before : pictures)
             before.Restore();
-        for (const size_t stored : storing)
-            batch.entries[stored].recordLine.clear();
+        for (const size_t kept : storing)
+            batch.entries[kept].recordLine.clear();
         Stop(batch, storing.empty() ? draft : storing.front(), why);
         return false;
     };
     for (const size_t i : month.drafts) {
         const EntryDraft& draft = drafts[i];
         EntrySaveResult& entry = batch.entries[i];
-        if (copies == StoredCopies::Skip &&
-            !stored.insert(SamenessKey(BuildRecordLine(FieldLinesOf(draft, wxString(), entry.time, "", "")))).second) {
-            entry.failure = EntrySaveFailure::AlreadyStored;
-            ++batch.skipped;
-            continue;
-        }
         const wxString day = DayStamp(entry.time);
         if (daysCounted.insert(day).second) {
             const std::set<long>& ofDay = folderIds->second[day];
             used.insert(ofDay.begin(), ofDay.end());
         }
-        lastId = EntryIds::NextEntryId(lastId, false, used);
-        used.insert(lastId);
-        entry.id = wxString::Format("%ld", lastId);
+        const long id = EntryIds::NextEntryId(lastId, false, used);
+        entry.id = wxString::Format("%ld", id);
+        entry.recordLine =
+            BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
+        if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
+            entry.id.clear();
+            entry.recordLine.clear();
+            entry.failure = EntrySaveFailure::AlreadyStored;
+            ++batch.skipped;
+            continue;
+        }
+        lastId = id;
+        used.insert(id);
 
-        wxString image = draft.keptImage;
-        wxString imageOrg = draft.keptImageOrg;
         if (!draft.workImageBase.empty() || !draft.pictureFolder.empty()) {
             pictures.emplace_back(place.pictureFolder, day + "_" + entry.id + "_");
+            wxString image;
+            wxString imageOrg;
             if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg))
                 return fail(i, WriteRefused(entry, place.pictureFolder));
+            entry.recordLine = BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
         }
-        entry.recordLine = BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
         records += entry.recordLine;
         storing.push_back(i);
     }
@@ -153,7 +166,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
         bytes += '\n';
     bytes += TextCodec::ToUtf8(records);
-    if (!SafeFile::Replace(place.path, bytes))
+    if (!SafeFile::Replace(place.path, bytes, SafeFile::FolderSync::Later))
         return fail(storing.front(), WriteRefused(batch.entries[storing.front()], place.path));
     for (const size_t i : storing) {
         batch.entries[i].stored = true;
