@@ -30,12 +30,12 @@ public:
     // Many new entries, each at its `time`, in one go (an import): one hold
     // of the lock, the new months registered in one rewrite of the
     // settings, fresh identifiers after GEN_DATA_LAST_ID given month by
-    // month (the counter written back once), and each month file read once and rewritten once with its new
-    // records appended in the drafts' order (not re-sorted; its old bytes
-    // kept as they are). Pictures are written before the records that name
-    // them. The months go in the order of their first draft and the batch
-    // stops at the first month that fails, which is left as it was with
-    // the pictures of its drafts removed.
+    // month (the counter written back once), and each month file read once
+    // and rewritten once with its new records appended in the drafts' order
+    // (not re-sorted; its old bytes kept as they are). Pictures are written
+    // before the records that name them. The months go in the order of
+    // their first draft and the batch stops at the first month that fails,
+    // which is left as it was with the pictures of its drafts removed.
     EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
 
 private:
