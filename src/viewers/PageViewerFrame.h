@@ -18,7 +18,8 @@ public:
     ~PageViewerFrame() override;
 
     // The frame's outer size from the settings lines; a side that is no
-    // usable number takes its default. The position stays.
+    // usable number takes its default, and none is larger than the screen.
+    // The position stays.
     void ApplyFrameSize(const wxArrayString& lines);
 
 protected:

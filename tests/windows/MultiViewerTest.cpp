@@ -12,6 +12,7 @@
 #include "support/TestWorkDir.h"
 
 #include <wx/app.h>
+#include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
@@ -212,6 +213,18 @@ TEST_F(MultiViewerTest, SettingsResizeTheViewerAndAreStored)
                   }));
     EXPECT_EQ(index.ReadSettingValue("MultiViewer_FrameSizeHeight"), "480");
     EXPECT_EQ(viewer->GetSize(), wxSize(700, 480));
+}
+
+// A size that is no number takes the default rather than nothing, and no
+// size makes the viewer larger than its screen.
+TEST_F(MultiViewerTest, UnusableSizesGiveAVisibleViewerOnTheScreen)
+{
+    viewer->ApplyFrameSize(wxSplit("MultiViewer_FrameSizeWidth=abc,MultiViewer_FrameSizeHeight=", ','));
+    EXPECT_EQ(viewer->GetSize(), wxSize(600, 600));
+    viewer->ApplyFrameSize(wxSplit("MultiViewer_FrameSizeWidth=9000,MultiViewer_FrameSizeHeight=9000", ','));
+    const wxSize screen = wxDisplay(viewer).GetClientArea().GetSize();
+    EXPECT_LE(viewer->GetSize().x, screen.x);
+    EXPECT_LE(viewer->GetSize().y, screen.y);
 }
 
 }  // namespace
