@@ -28,8 +28,14 @@ namespace {
 const std::string F = "\x07";
 
 struct Entry {
+    Entry(std::string id, std::string diary = "text", std::string keywords = "", std::string image = "",
+          std::string imageOrg = "")
+        : id(std::move(id)), diary(std::move(diary)), keywords(std::move(keywords)), image(std::move(image)),
+          imageOrg(std::move(imageOrg))
+    {
+    }
     std::string id;
-    std::string diary = "text";
+    std::string diary;
     std::string keywords;  // as stored, each ended by U+000B
     std::string image;
     std::string imageOrg;
