@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -46,18 +47,52 @@ wxString Function::GetField(const wxString& text, const wxString& separator, int
     return text.substr(start, end == wxString::npos ? wxString::npos : end - start);
 }
 
+namespace {
+
+std::wstring_view ViewOf(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
+// Field `index` of a text split at `separator`; empty when there is none.
+std::wstring_view FieldOf(std::wstring_view text, wchar_t separator, int index)
+{
+    size_t start = 0;
+    for (int field = 0; field < index; ++field) {
+        const size_t next = text.find(separator, start);
+        if (next == std::wstring_view::npos)
+            return std::wstring_view();
+        start = next + 1;
+    }
+    const size_t end = text.find(separator, start);
+    return text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+}
+
+}  // namespace
+
+std::wstring_view Function::DatePartOf(std::wstring_view timeText)
+{
+    const size_t colon = timeText.find(L':');
+    const size_t space = timeText.find(L' ');
+    const bool colonAfterStart = colon != std::wstring_view::npos && colon > 0;
+    const bool spaceAfterStart = space != std::wstring_view::npos && space > 0;
+    if (colonAfterStart && !spaceAfterStart)
+        return std::wstring_view();
+    return FieldOf(timeText, L' ', 0);
+}
+
 wxString Function::GetDatePart(const wxString& timeText) const
 {
-    const size_t colon = timeText.find(':');
-    const size_t space = timeText.find(' ');
-    const bool colonAfterStart = colon != wxString::npos && colon > 0;
-    const bool spaceAfterStart = space != wxString::npos && space > 0;
-    if (colonAfterStart && !spaceAfterStart)
-        return wxString();
-    return GetField(timeText, " ", 0);
+    const std::wstring_view part = DatePartOf(ViewOf(timeText));
+    return wxString(part.data(), part.size());
 }
 
 long Function::ReadNumber(const wxString& text)
+{
+    return ReadNumber(ViewOf(text));
+}
+
+long Function::ReadNumber(std::wstring_view text)
 {
     size_t i = 0;
     const size_t n = text.length();
@@ -71,7 +106,7 @@ long Function::ReadNumber(const wxString& text)
     }
     long value = 0;
     for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const long digit = static_cast<long>(text[i].GetValue() - '0');
+        const long digit = static_cast<long>(text[i] - '0');
         if (value > (LONG_MAX - digit) / 10)
             return negative ? LONG_MIN : LONG_MAX;
         value = value * 10 + digit;
@@ -96,14 +131,14 @@ wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, lo
 // Reads the date part as year, month and day of a real day between 1500 and
 // 3000; whole-diary date filters call this once a line, so no wxDateTime is
 // built here.
-bool Function::ReadDateParts(const wxString& text, long& year, long& month, long& day) const
+bool Function::ReadDateParts(std::wstring_view text, long& year, long& month, long& day)
 {
-    const wxString datePart = GetDatePart(text);
-    if (datePart.empty() || CountFields(datePart, "/") != 3)
+    const std::wstring_view datePart = DatePartOf(text);
+    if (datePart.empty() || std::count(datePart.begin(), datePart.end(), L'/') != 2)
         return false;
-    year = ReadNumber(GetField(datePart, "/", 0));
-    month = ReadNumber(GetField(datePart, "/", 1));
-    day = ReadNumber(GetField(datePart, "/", 2));
+    year = ReadNumber(FieldOf(datePart, L'/', 0));
+    month = ReadNumber(FieldOf(datePart, L'/', 1));
+    day = ReadNumber(FieldOf(datePart, L'/', 2));
     return IsDiaryDay(year, month, day);
 }
 
@@ -119,13 +154,18 @@ bool Function::IsDiaryDay(long year, long month, long day)
 bool Function::ParseDate(const wxString& text, wxDateTime& date) const
 {
     long year = 0, month = 0, day = 0;
-    if (!ReadDateParts(text, year, month, day))
+    if (!ReadDateParts(ViewOf(text), year, month, day))
         return false;
     date = MakeDateTime(year, month, day);
     return date.IsValid();
 }
 
 bool Function::ParseDateNumber(const wxString& text, long& number) const
+{
+    return DateNumberOf(ViewOf(text), number);
+}
+
+bool Function::DateNumberOf(std::wstring_view text, long& number)
 {
     long year = 0, month = 0, day = 0;
     number = 0;

@@ -4,6 +4,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 // Root of the model classes: field splitting and the parsing and formatting
 // of dates and times. Holds nothing but the platform's path separator.
 class Function {
@@ -19,6 +21,9 @@ public:
     // year outside 1500..3000 is refused and leaves `date` untouched.
     bool ParseDate(const wxString& text, wxDateTime& date) const;
     bool ParseDateNumber(const wxString& text, long& number) const;
+    // The same on texts read in place (record fields seen through a view).
+    static std::wstring_view DatePartOf(std::wstring_view timeText);
+    static bool DateNumberOf(std::wstring_view text, long& number);
     // Date and optional time. A text of the wrong shape gives false and the
     // current time; an impossible date or time gives false and the invalid date.
     bool ParseDateTime(const wxString& text, wxDateTime& date) const;
@@ -39,6 +44,7 @@ public:
     // Numbers as atol reads them: blanks, a sign, digits up to the first
     // other character; no digits gives 0.
     static long ReadNumber(const wxString& text);
+    static long ReadNumber(std::wstring_view text);
     // Whether the parts name a real day between the years 1500 and 3000,
     // the days the diary's dates may name.
     static bool IsDiaryDay(long year, long month, long day);
@@ -51,7 +57,7 @@ public:
     const wxChar pathSeparatorChar;
 
 private:
-    bool ReadDateParts(const wxString& text, long& year, long& month, long& day) const;
+    static bool ReadDateParts(std::wstring_view text, long& year, long& month, long& day);
     wxString WeekdayOf(const wxDateTime& date) const;
     wxString MonthOf(const wxDateTime& date) const;
 };

@@ -78,9 +78,11 @@ void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words
 void KeepDates(Narrowing& lines, const Config& model, long from, long to)
 {
     const wxString time(TimeField);
+    wxString computed;
     lines.Keep([&](const wxString& line) {
         long date = 0;
-        return model.ParseDateNumber(model.GetRecordField(line, time), date) && date >= from && date <= to;
+        return Function::DateNumberOf(model.ViewRecordField(line, time, computed), date) && date >= from &&
+               date <= to;
     });
 }
 

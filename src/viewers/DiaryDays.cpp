@@ -9,14 +9,16 @@ const wxString DiaryDays::NoDate = "NO";
 
 std::vector<wxString> DiaryDays::DatesOf(const wxArrayString& records)
 {
+    // Read in place: only the dates themselves are made.
     const Config model;
-    const wxString time("time");
+    const wxString time(L"time");
+    wxString computed;
     std::vector<wxString> dates;
     dates.reserve(records.size());
     long number = 0;
     for (const wxString& record : records) {
-        const wxString date = model.GetDatePart(model.GetRecordField(record, time));
-        dates.push_back(model.ParseDateNumber(date, number) ? date : wxString());
+        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(record, time, computed));
+        dates.push_back(Function::DateNumberOf(date, number) ? wxString(date.data(), date.size()) : wxString());
     }
     return dates;
 }
