@@ -177,26 +177,28 @@ bool Function::DateNumberOf(std::wstring_view text, long& number)
 
 bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
 {
-    wxString dateText;
-    wxString timeText;
-    const size_t colon = text.find(':');
-    if (colon == wxString::npos || colon == 0) {
-        dateText = GetField(text, " ", 0);
-        timeText = "00:00:00";
+    // Read in place: searches parse the time of every entry.
+    const std::wstring_view whole = ViewOf(text);
+    std::wstring_view dateText;
+    std::wstring_view timeText;
+    const size_t colon = whole.find(L':');
+    if (colon == std::wstring_view::npos || colon == 0) {
+        dateText = FieldOf(whole, L' ', 0);
+        timeText = L"00:00:00";
     } else {
-        const size_t space = text.find(' ');
-        const int tokens = CountFields(text, " ");
-        if (space == wxString::npos || space == 0 || (tokens != 2 && tokens != 3)) {
+        const size_t space = whole.find(L' ');
+        const int tokens = static_cast<int>(std::count(whole.begin(), whole.end(), L' ')) + 1;
+        if (space == std::wstring_view::npos || space == 0 || (tokens != 2 && tokens != 3)) {
             const wxDateTime now = wxDateTime::Now();
             date = now.GetDateOnly() + wxTimeSpan(now.GetHour(), now.GetMinute(), now.GetSecond());
             return false;
         }
-        dateText = GetField(text, " ", 0);
-        timeText = GetField(text, " ", tokens - 1);
+        dateText = FieldOf(whole, L' ', 0);
+        timeText = FieldOf(whole, L' ', tokens - 1);
     }
-    date = MakeDateTime(ReadNumber(GetField(dateText, "/", 0)), ReadNumber(GetField(dateText, "/", 1)),
-                        ReadNumber(GetField(dateText, "/", 2)), ReadNumber(GetField(timeText, ":", 0)),
-                        ReadNumber(GetField(timeText, ":", 1)), ReadNumber(GetField(timeText, ":", 2)));
+    date = MakeDateTime(ReadNumber(FieldOf(dateText, L'/', 0)), ReadNumber(FieldOf(dateText, L'/', 1)),
+                        ReadNumber(FieldOf(dateText, L'/', 2)), ReadNumber(FieldOf(timeText, L':', 0)),
+                        ReadNumber(FieldOf(timeText, L':', 1)), ReadNumber(FieldOf(timeText, L':', 2)));
     return date.IsValid();
 }
 
