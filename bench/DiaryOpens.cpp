@@ -15,7 +15,7 @@
 
 namespace DiaryOpens {
 
-const char* const Kinds[3] = {"records", "day", "toki"};
+const char* const Kinds[4] = {"records", "day", "toki", "reload"};
 
 void OpenRecords(Index& index, wxArrayString& lines)
 {
@@ -69,6 +69,11 @@ int RunFirstOpen(const std::string& kind, const std::string& folder)
         [&] { OpenRecords(index, lines); },
         [&] { OpenDayView(index, book); },
         [&] { OpenTokiView(index); },
+        // A reload reads into the list that holds the diary, as a viewer does.
+        [&] {
+            OpenRecords(index, lines);
+            OpenRecords(index, lines);
+        },
     };
     for (size_t i = 0; i < std::size(Kinds); ++i) {
         if (kind != Kinds[i])

@@ -20,8 +20,9 @@ void OpenDayView(Index& index, DayBook& book);
 // The chronological view: load, date table, the latest page.
 void OpenTokiView(Index& index);
 
-// The names of the opens for --first-open.
-extern const char* const Kinds[3];
+// The names of the opens for --first-open: the three above and an open
+// followed by a reload into the same list.
+extern const char* const Kinds[4];
 
 // In fresh processes (this program run again with --first-open, `runs`
 // times): the median time of the first open of `kind` in the diary of

@@ -67,8 +67,11 @@ wxArrayString Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 
 void Start::LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const
 {
-    // All the bytes first, so that the list is made once at its full size:
-    // a list that grows copies every line it holds each time.
+    // What the list held goes first, so that a reload never holds the diary
+    // twice; then all the bytes, so that the list is made once at its full
+    // size: a list that grows copies every line it holds each time.
+    recordLines.clear();
+    recordLines.Shrink();
     std::vector<std::string> files(monthFiles.size());
     size_t most = 0;
     for (size_t i = 0; i < files.size(); ++i) {
@@ -76,7 +79,6 @@ void Start::LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& reco
         if (!path.empty() && SafeFile::ReadAll(path, files[i]))
             most += TextCodec::CountLines(files[i]);
     }
-    recordLines.clear();
     recordLines.reserve(most);
     for (std::string& bytes : files) {
         TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, recordLines);
