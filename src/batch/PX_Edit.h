@@ -75,10 +75,6 @@ public:
     // typed (an open cell editor included), a row removed.
     bool HasUnsavedEdits();
 
-    // Moves the row's two image files (image folder of `yearText`'s year)
-    // to the names the entry gets at `newTime`, and names them in the row.
-    void RenameRowImages(int row, const wxString& id, const wxString& newTime, const wxString& yearText);
-
     // --- Controls other parts of the window use ---
     wxRadioButton* DiaryUnit() const { return diaryUnit_; }
     wxRadioButton* KeywordUnit() const { return keywordUnit_; }

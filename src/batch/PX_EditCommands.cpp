@@ -1,15 +1,12 @@
-// The batch editor's commands on its rows: Sort, the label clicks, the
-// cell right click and moving a row's pictures to a new date.
+// The batch editor's commands on its rows: Sort, the label clicks and the
+// cell right click.
 #include "batch/PX_Edit.h"
 
 #include "batch/BatchGridTable.h"
 #include "batch/BatchSort.h"
 #include "editor/P_QuenvarMemo.h"
 
-#include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/grid.h>
-#include <wx/log.h>
 #include <wx/radiobut.h>
 
 void PX_Edit::OnSort(wxCommandEvent&)
@@ -48,30 +45,3 @@ void PX_Edit::OnCellRightClick(wxGridEvent& event)
         cellRightClick_(event);
 }
 
-void PX_Edit::RenameRowImages(int row, const wxString& id, const wxString& newTime, const wxString& yearText)
-{
-    if (row < 0 || row >= RowCount())
-        return;
-    CommitCellEdit();
-    const wxString folder = index_.GetImageFolder(yearText);
-    const wxString newYear = newTime.Left(4);
-    if (folder.empty())
-        return;
-    for (const int column : {BatchRow::Image, BatchRow::ImageOrg}) {
-        const wxString name = Row(row).Cell(column);
-        if (name.empty() || name.Contains(index_.separatorText) || !wxFileExists(folder + name))
-            continue;
-        const wxString target = column == BatchRow::Image ? index_.BuildLinImagePath(id, newTime, name)
-                                                          : index_.BuildOrgImagePath(id, newTime, name);
-        if (target.empty())
-            continue;
-        // MakeFolder makes the folder before the last separator.
-        index_.MakeFolder(index_.GetYearFolderPath(newYear) + index_.separatorText);
-        index_.MakeFolder(index_.GetYearImageFolderPath(newYear) + index_.separatorText);
-        wxLogNull quiet;
-        if (!wxRenameFile(folder + name, target, true))
-            continue;
-        SetCell(row, column, wxFileName(target).GetFullName().Lower());
-        imageRemoved_ = true;
-    }
-}

@@ -312,25 +312,4 @@ TEST_F(BatchEditorTest, AFileChangedElsewhereOrUnreadableIsNotSavedOver)
     EXPECT_EQ(File("202304.txt"), damaged);
 }
 
-TEST_F(BatchEditorTest, RenamedPicturesFollowTheNewDateAndTheImageQuestionWins)
-{
-    std::string record = Record("7", Day(2));
-    const std::string image = "20230502_7_lin.jpg";
-    const std::string imageOrg = "20230502_7_org.JPG";
-    record.replace(record.find(F + F + F + F), 4, F + image + F + imageOrg + F + F);
-    Month("202305.txt", {record});
-    work.Write("velmora/data/2023/img/" + image, "lin");
-    work.Write("velmora/data/2023/img/" + imageOrg, "org");
-    Open();
-    editor->RenameRowImages(0, "7", "2024/01/09 (Tue) 10:00:00", Day(2));
-    EXPECT_EQ(editor->Grid()->GetCellValue(0, 8), "20240109_7_lin.jpg");
-    EXPECT_EQ(editor->Grid()->GetCellValue(0, 9), "20240109_7_org.jpg");
-    EXPECT_EQ(work.Read("velmora/data/2024/img/20240109_7_lin.jpg"), "lin");
-    EXPECT_EQ(work.Read("velmora/data/2024/img/20240109_7_org.jpg"), "org");
-    EXPECT_FALSE(work.Exists("velmora/data/2023/img/" + image));
-
-    editor->MarkDataEdited(false);
-    wxTEST_DIALOG(editor->Close(), AnswerMessage("Image has been removed. I recommend \nthat you save.", wxID_CANCEL));
-}
-
 }  // namespace
