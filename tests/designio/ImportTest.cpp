@@ -44,8 +44,9 @@ TEST(ImportTime, ImpossibleDatesFailCleanly)
         wxDateTime moment;
         const bool parsed = ImportTime::Parse(wxString::FromUTF8(c.text), c.hour, moment);
         EXPECT_EQ(parsed, *c.parsed != 0) << c.text;
-        if (parsed)
+        if (parsed) {
             EXPECT_EQ(moment.Format("%Y/%m/%d %H:%M:%S"), c.parsed) << c.text;
+        }
     }
 }
 
@@ -149,11 +150,13 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
             for (const char* name : {"time", "weather", "diary"})
                 EXPECT_EQ(Field(stored, name), Field(exported[i], name)) << name;
             if (wxString(format) == "Simple-5" || wxString(format).StartsWith("List") ||
-                wxString(format) == "Quenvar-Format")
+                wxString(format) == "Quenvar-Format") {
                 EXPECT_EQ(Field(stored, "key"), Field(exported[i], "key"));
-            if (wxString(format) == "Quenvar-Format")
+            }
+            if (wxString(format) == "Quenvar-Format") {
                 for (const char* name : {"theme", "hyperlink", "position"})
                     EXPECT_EQ(Field(stored, name), Field(exported[i], name)) << name;
+            }
         }
     }
 }

@@ -181,8 +181,9 @@ TEST_F(GridLayoutTest, RecordDatesAreReadAsTheModelReadsThem)
         const bool real = model.ParseDateNumber(model.GetRecordField(record, "time"), number);
         int year = 0, month = 0, day = 0;
         EXPECT_EQ(GridRecordText::ReadDate(model, record, year, month, day), real) << time;
-        if (real)
+        if (real) {
             EXPECT_EQ(year * 10000L + month * 100 + day, number) << time;
+        }
     }
 }
 
