@@ -127,11 +127,12 @@ bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxStrin
     return true;
 }
 
-// Plain UTF-8: valid UTF-8 of Unicode scalar values without NUL bytes.
-// Hands each character to `put`; false at the first byte that is not plain.
-// Plain lines decode the same on every path, so a line that is not plain
-// takes the general path and reads as it always did.
-template <class Put>
+// Plain UTF-8: valid UTF-8 of Unicode scalar values without NUL bytes
+// (with them when `withNul`). Hands each character to `put`; false at the
+// first byte that is not plain. Plain lines decode the same on every path,
+// so a line that is not plain takes the general path and reads as it always
+// did.
+template <bool withNul = false, class Put>
 bool ReadPlainUtf8(const char* data, size_t length, Put put)
 {
     const unsigned char* in = reinterpret_cast<const unsigned char*>(data);
@@ -139,7 +140,7 @@ bool ReadPlainUtf8(const char* data, size_t length, Put put)
     const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
     while (in < end) {
         const unsigned char c = *in;
-        if (c >= 0x01 && c < 0x80) {
+        if ((withNul || c >= 0x01) && c < 0x80) {
             put(c);
             ++in;
         } else if (c >= 0xC2 && c < 0xE0) {
@@ -196,7 +197,10 @@ public:
 
     bool Decode(const char* data, size_t length, wxString& out) const
     {
-        if (conv_ && DecodeStrict(data, length, *conv_, out) && ReplaceNonScalarValues(out))
+        // wx's strict UTF-8 decoder takes overlong forms (E0 80 80 as NUL),
+        // which no UTF-8 writer makes: such a line is damaged.
+        const bool strictOk = conv_ && (conv_ != &wxConvUTF8 || ReadPlainUtf8<true>(data, length, [](wchar_t) {}));
+        if (strictOk && DecodeStrict(data, length, *conv_, out) && ReplaceNonScalarValues(out))
             return true;
         DecodeStrict(data, length, lenient_, out);
         ReplaceNonScalarValues(out);

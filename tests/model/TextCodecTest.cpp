@@ -37,6 +37,9 @@ TEST(TextCodecTest, EachLineDecodesAsTheGeneralDecoderReadsIt)
         {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", Wide({0x10000, 0x10FFFF}), true},
         {"\xE6\x97\xA5\xE8\xA8\x98 diary", wxString::FromUTF8("日記 diary"), true},
         {"a\xC0\x80", Lenient("a\xC0\x80"), false},
+        // Overlong forms, which no UTF-8 writer makes, mark a damaged line.
+        {"a\xE0\x80\x80z", Lenient("a\xE0\x80\x80z"), false},
+        {"\xF0\x80\x80\x80", Lenient("\xF0\x80\x80\x80"), false},
         {"\xE6\x97", Lenient("\xE6\x97"), false},
         {"\x80z", Lenient("\x80z"), false},
         {"\xF5\x80\x80\x80", Wide({0xFFFD}), false},
