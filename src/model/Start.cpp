@@ -67,23 +67,32 @@ wxArrayString Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 
 void Start::LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const
 {
-    // What the list held goes first, so that a reload never holds the diary
-    // twice; then all the bytes, so that the list is made once at its full
-    // size: a list that grows copies every line it holds each time.
-    recordLines.clear();
-    recordLines.Shrink();
-    std::vector<std::string> files(monthFiles.size());
-    size_t most = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const wxString path = GetDataFilePath(monthFiles[i]);
-        if (!path.empty() && SafeFile::ReadAll(path, files[i]))
-            most += TextCodec::CountLines(files[i]);
+    wxArrayString paths;
+    paths.reserve(monthFiles.size());
+    for (const wxString& name : monthFiles) {
+        const wxString path = GetDataFilePath(name);
+        if (!path.empty())
+            paths.Add(path);
     }
-    recordLines.reserve(most);
-    for (std::string& bytes : files) {
-        TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, recordLines);
-        std::string().swap(bytes);
+    // One buffer serves every file: its room is used again instead of being
+    // freed and faulted in anew for the next file.
+    std::string bytes;
+    // A first load counts the lines before it decodes, so that the list is
+    // made once at its full size: a list that grows copies every line it
+    // holds each time. A reload writes over the lines the list holds, so it
+    // never holds the diary twice and uses their room again.
+    if (recordLines.empty()) {
+        size_t most = 0;
+        for (const wxString& path : paths)
+            if (SafeFile::ReadAll(path, bytes))
+                most += TextCodec::CountLines(bytes);
+        recordLines.reserve(most);
     }
+    size_t next = 0;
+    for (const wxString& path : paths)
+        if (SafeFile::ReadAll(path, bytes))
+            TextCodec::PutNonEmptyLines(bytes, TextCodec::Encoding::Utf8, recordLines, next);
+    TextCodec::RemoveLinesFrom(recordLines, next);
 }
 
 bool Start::CheckDiaryLocation(StartPrompt& prompt) const

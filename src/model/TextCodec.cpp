@@ -3,8 +3,14 @@
 #include <wx/strconv.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace TextCodec {
 
@@ -127,27 +133,80 @@ bool DecodeStrict(const char* data, size_t length, const wxMBConv& conv, wxStrin
     return true;
 }
 
+// The length of the run of ASCII bytes at `in` (none of them NUL unless
+// `withNul`), at most up to `end`. Most of a record line's fields and all its
+// separators are such runs; they are scanned sixteen bytes at a time.
+template <bool withNul>
+size_t AsciiRun(const unsigned char* in, const unsigned char* end)
+{
+    const unsigned char* at = in;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    while (end - at >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        int stops = _mm_movemask_epi8(block);
+        if (!withNul)
+            stops |= _mm_movemask_epi8(_mm_cmpeq_epi8(block, zero));
+        if (stops != 0)
+            return static_cast<size_t>(at - in) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(stops)));
+        at += 16;
+    }
+#endif
+    while (at < end && *at < 0x80 && (withNul || *at != 0))
+        ++at;
+    return static_cast<size_t>(at - in);
+}
+
+// Widens `count` ASCII bytes to characters. May write up to fifteen
+// characters past them, so `to` must have room for as many characters as
+// there are bytes from `in` to `end`, as a decoding buffer of one character
+// per byte always has.
+void WidenAscii(const unsigned char* in, size_t count, const unsigned char* end, wchar_t* to)
+{
+    size_t i = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(wchar_t) == 4, "characters are four bytes");
+    const __m128i zero = _mm_setzero_si128();
+    for (; i < count && end - (in + i) >= 16; i += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+        const __m128i low = _mm_unpacklo_epi8(block, zero);
+        const __m128i high = _mm_unpackhi_epi8(block, zero);
+        __m128i* const out = reinterpret_cast<__m128i*>(to + i);
+        _mm_storeu_si128(out, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(out + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(out + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
+    for (; i < count; ++i)
+        to[i] = static_cast<wchar_t>(in[i]);
+}
+
 // Plain UTF-8: valid UTF-8 of Unicode scalar values without NUL bytes
-// (with them when `withNul`). Hands each character to `put`; false at the
-// first byte that is not plain. Plain lines decode the same on every path,
-// so a line that is not plain takes the general path and reads as it always
-// did.
-template <bool withNul = false, class Put>
-bool ReadPlainUtf8(const char* data, size_t length, Put put)
+// (with them when `withNul`). With `store`, each character is written at
+// `to`, which is left past the last one; `to` must have room for one
+// character per byte. False at the first byte that is not plain. Plain
+// lines decode the same on every path, so a line that is not plain takes
+// the general path and reads as it always did.
+template <bool withNul, bool store>
+bool ReadPlainUtf8(const char* data, size_t length, wchar_t*& to)
 {
     const unsigned char* in = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* const end = in + length;
     const auto continuation = [](unsigned char c) { return (c & 0xC0) == 0x80; };
+    const auto put = [&to](wchar_t c) {
+        if (store)
+            *to++ = c;
+    };
     while (in < end) {
         const unsigned char c = *in;
         if ((withNul || c >= 0x01) && c < 0x80) {
-            put(c);
-            ++in;
-        } else if (c >= 0xC2 && c < 0xE0) {
-            if (end - in < 2 || !continuation(in[1]))
-                return false;
-            put(static_cast<wchar_t>(((c & 0x1F) << 6) | (in[1] & 0x3F)));
-            in += 2;
+            const size_t run = AsciiRun<withNul>(in, end);
+            if (store) {
+                WidenAscii(in, run, end, to);
+                to += run;
+            }
+            in += run;
         } else if (c >= 0xE0 && c < 0xF0) {
             if (end - in < 3 || !continuation(in[1]) || !continuation(in[2]))
                 return false;
@@ -156,6 +215,11 @@ bool ReadPlainUtf8(const char* data, size_t length, Put put)
                 return false;
             put(v);
             in += 3;
+        } else if (c >= 0xC2 && c < 0xE0) {
+            if (end - in < 2 || !continuation(in[1]))
+                return false;
+            put(static_cast<wchar_t>(((c & 0x1F) << 6) | (in[1] & 0x3F)));
+            in += 2;
         } else if (c >= 0xF0 && c < 0xF5) {
             if (end - in < 4 || !continuation(in[1]) || !continuation(in[2]) || !continuation(in[3]))
                 return false;
@@ -172,6 +236,13 @@ bool ReadPlainUtf8(const char* data, size_t length, Put put)
     return true;
 }
 
+template <bool withNul>
+bool IsPlainUtf8(const char* data, size_t length)
+{
+    wchar_t* unused = nullptr;
+    return ReadPlainUtf8<withNul, false>(data, length, unused);
+}
+
 // Plain UTF-8 decoded straight into `out` with one allocation; false, `out`
 // unspecified, for anything else.
 bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
@@ -180,9 +251,15 @@ bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
     if (decoded.size() < length)
         decoded.resize(length);
     wchar_t* to = decoded.data();
-    if (!ReadPlainUtf8(data, length, [&](wchar_t c) { *to++ = c; }))
+    if (!ReadPlainUtf8<false, true>(data, length, to))
         return false;
-    out.assign(decoded.data(), static_cast<size_t>(to - decoded.data()));
+    const size_t decodedLength = static_cast<size_t>(to - decoded.data());
+    // A reload decodes into the strings the list held: their room is used
+    // again unless it is far larger than the new line.
+    if (out.capacity() > 2 * decodedLength + 16)
+        wxString(decoded.data(), decodedLength).swap(out);
+    else
+        out.assign(decoded.data(), decodedLength);
     return true;
 }
 
@@ -199,7 +276,7 @@ public:
     {
         // wx's strict UTF-8 decoder takes overlong forms (E0 80 80 as NUL),
         // which no UTF-8 writer makes: such a line is damaged.
-        const bool strictOk = conv_ && (conv_ != &wxConvUTF8 || ReadPlainUtf8<true>(data, length, [](wchar_t) {}));
+        const bool strictOk = conv_ && (conv_ != &wxConvUTF8 || IsPlainUtf8<true>(data, length));
         if (strictOk && DecodeStrict(data, length, *conv_, out) && ReplaceNonScalarValues(out))
             return true;
         DecodeStrict(data, length, lenient_, out);
@@ -235,19 +312,30 @@ void SplitLines(const std::string& bytes, Encoding encoding, Take take)
     // is no part of the first line (it would hide the first key of a
     // settings file); files are written back without one.
     static const char bom[] = "\xEF\xBB\xBF";
-    size_t start = encoding == Encoding::Utf8 && bytes.compare(0, 3, bom) == 0 ? 3 : 0;
     const char* const data = bytes.data();
-    const size_t size = bytes.size();
+    const char* const end = data + bytes.size();
+    const char* line = data + (encoding == Encoding::Utf8 && bytes.compare(0, 3, bom) == 0 ? 3 : 0);
+    // The next "\n" and the next "\r" are found by memchr, which runs
+    // through the bytes far faster than a loop of compares.
+    const auto next = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
+    const char* lf = next(line, '\n');
+    const char* cr = next(line, '\r');
     size_t number = 0;
-    for (size_t i = start;; ++i) {
-        while (i < size && data[i] != '\n' && data[i] != '\r')
-            ++i;
-        take(data + start, i - start, ++number);
-        if (i == size)
+    for (;;) {
+        const char* const stop = std::min(lf, cr);
+        take(line, static_cast<size_t>(stop - line), ++number);
+        if (stop == end)
             return;
-        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+        line = stop + 1;
+        if (*stop == '\r' && line < end && *line == '\n')
+            ++line;
+        if (lf < line)
+            lf = next(line, '\n');
+        if (cr < line)
+            cr = next(line, '\r');
     }
 }
 
@@ -276,8 +364,17 @@ private:
 
 size_t CountLines(const std::string& bytes)
 {
-    return 1 + static_cast<size_t>(std::count_if(bytes.begin(), bytes.end(),
-                                                 [](char c) { return c == '\n' || c == '\r'; }));
+    size_t count = 1;
+    for (const char lineEnd : {'\n', '\r'}) {
+        const char* const end = bytes.data() + bytes.size();
+        for (const char* at = bytes.data();; ++at) {
+            at = static_cast<const char*>(std::memchr(at, lineEnd, static_cast<size_t>(end - at)));
+            if (!at)
+                break;
+            ++count;
+        }
+    }
+    return count;
 }
 
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
@@ -298,22 +395,41 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
 bool IsClean(const std::string& bytes, Encoding encoding)
 {
     // Line ends are plain bytes of their own, so plain bytes make plain lines.
-    if (encoding == Encoding::Utf8 && ReadPlainUtf8(bytes.data(), bytes.size(), [](wchar_t) {}))
+    if (encoding == Encoding::Utf8 && IsPlainUtf8<false>(bytes.data(), bytes.size()))
         return true;
     return DecodeLines(bytes, encoding).clean;
 }
 
 bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines)
 {
+    size_t next = lines.size();
+    const bool clean = PutNonEmptyLines(bytes, encoding, lines, next);
+    RemoveLinesFrom(lines, next);
+    return clean;
+}
+
+void RemoveLinesFrom(wxArrayString& lines, size_t first)
+{
+    if (first >= lines.size())
+        return;
+    // Removing keeps each string's room; swapping with an empty one frees it.
+    for (size_t i = first; i < lines.size(); ++i)
+        wxString().swap(lines[i]);
+    lines.RemoveAt(first, lines.size() - first);
+}
+
+bool PutNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines, size_t& next)
+{
     Lines decoder(encoding);
     bool clean = true;
     SplitLines(bytes, encoding, [&](const char* data, size_t length, size_t) {
         if (length == 0)
             return;
-        lines.Add(wxString());
-        clean = decoder.Decode(data, length, lines.Last()) && clean;
-        if (lines.Last().empty())
-            lines.RemoveAt(lines.size() - 1);
+        if (next == lines.size())
+            lines.Add(wxString());
+        clean = decoder.Decode(data, length, lines[next]) && clean;
+        if (!lines[next].empty())
+            ++next;
     });
     return clean;
 }

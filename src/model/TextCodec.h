@@ -47,6 +47,14 @@ bool IsClean(const std::string& bytes, Encoding encoding);
 // when some line held bytes invalid in the encoding.
 bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines);
 
+// As AppendNonEmptyLines, the lines put into `lines` from position `next`
+// on, which moves past them: strings already there are written over, so a
+// reload into the same list uses their room again. The caller removes what
+// lies past `next` at the end.
+bool PutNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines, size_t& next);
+// Removes the lines from `first` on, freeing their room.
+void RemoveLinesFrom(wxArrayString& lines, size_t first);
+
 // The most lines DecodeLines can make of the bytes, to reserve room first.
 size_t CountLines(const std::string& bytes);
 

@@ -160,6 +160,15 @@ TEST_F(MonthFilesTest, LoadsTheRecordLinesOfEveryRegisteredMonthFileInOrder)
     for (size_t i = 0; i < records.size(); ++i)
         EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
 
+    // A reload writes over what the list holds, longer and more lines too.
+    for (wxString& record : records)
+        record = wxString('x', 200);
+    records.Add(wxString('y', 50));
+    start.LoadRecordLines(monthFiles, records);
+    ASSERT_EQ(records.size(), 4u);
+    for (size_t i = 0; i < records.size(); ++i)
+        EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
+
     start.LoadRecordLines(wxArrayString(), records);
     EXPECT_TRUE(records.empty());
 }

@@ -46,6 +46,13 @@ TEST(TextCodecTest, EachLineDecodesAsTheGeneralDecoderReadsIt)
         {"a\xED\xA0\x80z", Wide({'a', 0xFFFD, 'z'}), false},
         {"a\xF4\x90\x80\x80z", Wide({'a', 0xFFFD, 'z'}), false},
         {std::string("a\0b", 3), Wide({'a', 0, 'b'}), true},
+        // Long runs of ASCII, read in blocks, broken by other characters,
+        // a NUL or a bad byte at and around the blocks' edges.
+        {std::string(15, 'a') + "\xE6\x97\xA5" + std::string(33, 'b'),
+         wxString(15, 'a') + wxString::FromUTF8("日") + wxString(33, 'b'), true},
+        {std::string(16, 'a') + std::string("\0", 1) + std::string(17, 'b'),
+         wxString(16, 'a') + Wide({0}) + wxString(17, 'b'), true},
+        {std::string(31, 'a') + "\xFF" + std::string(2, 'b'), Lenient(std::string(31, 'a') + "\xFF" + "bb"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
