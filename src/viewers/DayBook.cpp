@@ -8,13 +8,22 @@ bool DayBook::Load(Index& index)
 {
     if (!DiaryRead::Load(index))
         return false;
-    Activate(records);
+    ShowAll();
     return true;
 }
 
-void DayBook::Activate(const wxArrayString& active)
+void DayBook::ShowAll()
 {
-    days.Build(active);
+    results_.clear();
+    showingAll_ = true;
+    days.Build(records);
+}
+
+void DayBook::ShowOnly(const wxArrayString& results)
+{
+    results_ = results;
+    showingAll_ = false;
+    days.Build(results_);
 }
 
 wxString DayBook::NotFoundPage(Index& index) const
@@ -25,8 +34,8 @@ wxString DayBook::NotFoundPage(Index& index) const
 DayBook::Screens DayBook::Render(Index& index, const wxString& date1, const wxString& date2) const
 {
     Screens screens;
-    screens.records1 = days.EntriesOf(date1);
-    screens.records2 = days.EntriesOf(date2);
+    screens.records1 = days.EntriesOf(date1, Shown());
+    screens.records2 = days.EntriesOf(date2, Shown());
     screens.page1 = screens.records1.empty() ? NotFoundPage(index) : index.RenderDayPage(screens.records1, viewSettings);
     screens.page2 = screens.records2.empty() ? NotFoundPage(index) : index.RenderDayPage(screens.records2, viewSettings);
     return screens;

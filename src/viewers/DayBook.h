@@ -17,9 +17,12 @@ public:
     // builds the date list and the groups from every record.
     bool Load(Index& index);
 
-    // Makes `active` (all records, or a search's results) what the date list
-    // and the groups are built from.
-    void Activate(const wxArrayString& active);
+    // What the date list and the groups are built from: every record, or a
+    // search's results (a copy is kept).
+    void ShowAll();
+    void ShowOnly(const wxArrayString& results);
+    // The records shown: every record, or the search's results.
+    const wxArrayString& Shown() const { return showingAll_ ? records : results_; }
 
     // The entries and pages of two dates; a date without entries (or
     // DiaryDays::NoDate) gets the not-found page.
@@ -34,6 +37,10 @@ public:
     wxString NotFoundPage(Index& index) const;
 
     DiaryDays days;
+
+private:
+    wxArrayString results_;
+    bool showingAll_ = true;
 };
 
 #endif

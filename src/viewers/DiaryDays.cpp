@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
+#include <utility>
 
 const wxString DiaryDays::NoDate = "NO";
 
@@ -25,18 +27,36 @@ std::vector<wxString> DiaryDays::DatesOf(const wxArrayString& records)
 
 void DiaryDays::Build(const wxArrayString& records)
 {
-    const std::vector<wxString> dates = DatesOf(records);
+    // Dates are read in place, and a text is made once for each run of
+    // records on one date rather than for every record.
+    const Config model;
+    const wxString time(L"time");
+    wxString computed;
+    std::vector<std::pair<std::wstring_view, size_t>> dated;
+    dated.reserve(records.size());
+    size_t runs = 0;
+    long number = 0;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(records[i], time, computed));
+        if (!Function::DateNumberOf(date, number))
+            continue;
+        if (dated.empty() || dated.back().first != date)
+            ++runs;
+        dated.emplace_back(date, i);
+    }
     if (!records.empty()) {
         dates_.clear();
-        for (const wxString& date : dates)
-            if (!date.empty() && (dates_.empty() || dates_.Last() != date))
-                dates_.push_back(date);
+        dates_.reserve(runs);
     }
-    records_ = records;
     byDate_.clear();
-    for (size_t i = 0; i < dates.size(); ++i)
-        if (!dates[i].empty())
-            byDate_[dates[i]].push_back(i);
+    std::vector<size_t>* entries = nullptr;
+    for (size_t k = 0; k < dated.size(); ++k) {
+        if (k == 0 || dated[k].first != dated[k - 1].first) {
+            dates_.push_back(wxString(dated[k].first.data(), dated[k].first.size()));
+            entries = &byDate_[dates_.Last()];
+        }
+        entries->push_back(dated[k].second);
+    }
 }
 
 wxArrayString DiaryDays::NewestFirst() const
@@ -46,13 +66,14 @@ wxArrayString DiaryDays::NewestFirst() const
     return sorted;
 }
 
-wxArrayString DiaryDays::EntriesOf(const wxString& date) const
+wxArrayString DiaryDays::EntriesOf(const wxString& date, const wxArrayString& records) const
 {
     wxArrayString entries;
     const auto found = byDate_.find(date);
     if (found != byDate_.end())
         for (size_t i : found->second)
-            entries.push_back(records_[i]);
+            if (i < records.size())
+                entries.push_back(records[i]);
     return entries;
 }
 

@@ -23,16 +23,17 @@ public:
     static const wxString NoDate;
 
     // Makes `records` the ones the view pages through: rebuilds the date
-    // list (kept as it was when there are no records) and sorts the records
-    // by date, so that a date's entries are found without a scan of them
-    // all. Entries keep their record order.
+    // list (kept as it was when there are no records) and groups the
+    // records' positions by date, so that a date's entries are found without
+    // a scan of them all. The records are not copied: the caller keeps them.
     void Build(const wxArrayString& records);
 
     const wxArrayString& Dates() const { return dates_; }
     // The date list newest first, as the list of dates shows it.
     wxArrayString NewestFirst() const;
-    // The entries of a "YYYY/MM/DD" date, in record order.
-    wxArrayString EntriesOf(const wxString& date) const;
+    // The entries of a "YYYY/MM/DD" date among `records`, the list last
+    // given to Build, in record order.
+    wxArrayString EntriesOf(const wxString& date, const wxArrayString& records) const;
 
     // What to show for a date picked from the calendar or the list: the date
     // itself with the listed date after it, or, when it has no entries, the
@@ -58,7 +59,6 @@ private:
     static long Number(const wxString& date);
 
     wxArrayString dates_;
-    wxArrayString records_;
     std::map<wxString, std::vector<size_t>> byDate_;
 };
 

@@ -148,7 +148,7 @@ void P_ViewDiary::FillDateList()
 
 void P_ViewDiary::ShowAllRecords()
 {
-    book_.Activate(book_.records);
+    book_.ShowAll();
     FillDateList();
 }
 

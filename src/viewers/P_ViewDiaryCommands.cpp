@@ -33,7 +33,7 @@ void P_ViewDiary::ApplySearch(const wxString& criteria, const wxArrayString& res
     if (results.empty()) {
         Screen1()->SetPage(book_.NotFoundPage(index_));
     } else {
-        book_.Activate(results);
+        book_.ShowOnly(results);
         FillDateList();
         ShowLatestDate();
     }

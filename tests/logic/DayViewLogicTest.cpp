@@ -47,23 +47,24 @@ TEST_F(DiaryDaysTest, ListsEachRunOfADateOnceAndSkipsTimesThatAreNoDate)
 
     days.Build(wxArrayString());
     EXPECT_EQ(days.Dates().size(), 4u) << "no records leave the list as it was";
-    EXPECT_TRUE(days.EntriesOf("2020/01/05").empty());
+    EXPECT_TRUE(days.EntriesOf("2020/01/05", wxArrayString()).empty());
 }
 
 TEST_F(DiaryDaysTest, FindsADatesEntriesInRecordOrder)
 {
-    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/01/05")), "1,2");
-    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/02/01")), "4");
-    EXPECT_TRUE(days.EntriesOf("2020/01/06").empty());
-    EXPECT_TRUE(days.EntriesOf(DiaryDays::NoDate).empty());
+    const wxArrayString records = ThreeDates();
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/01/05", records)), "1,2");
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/02/01", records)), "4");
+    EXPECT_TRUE(days.EntriesOf("2020/01/06", records).empty());
+    EXPECT_TRUE(days.EntriesOf(DiaryDays::NoDate, records).empty());
 
     wxArrayString far;
     far.Add(Record("5", "1985/12/01 (Sun) 10:00:00"));
     far.Add(Record("6", "2075/01/12 (Sat) 10:00:00"));
     days.Build(far);
-    EXPECT_EQ(searchdata::Ids(days.EntriesOf("1985/12/01")), "5");
-    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2075/01/12")), "6");
-    EXPECT_TRUE(days.EntriesOf("2020/01/05").empty()) << "only the records given last are found";
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("1985/12/01", far)), "5");
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2075/01/12", far)), "6");
+    EXPECT_TRUE(days.EntriesOf("2020/01/05", far).empty()) << "only the records given last are found";
 }
 
 TEST_F(DiaryDaysTest, APickedDateIsPairedWithTheNextListedDate)
