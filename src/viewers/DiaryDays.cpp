@@ -4,58 +4,50 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
-#include <utility>
 
 const wxString DiaryDays::NoDate = "NO";
 
-std::vector<wxString> DiaryDays::DatesOf(const wxArrayString& records)
+std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const wxArrayString& records)
 {
-    // Read in place: only the dates themselves are made.
+    // Read in place: a date's text is made only by those who keep it.
     const Config model;
     const wxString time(L"time");
     wxString computed;
-    std::vector<wxString> dates;
-    dates.reserve(records.size());
-    long number = 0;
-    for (const wxString& record : records) {
-        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(record, time, computed));
-        dates.push_back(Function::DateNumberOf(date, number) ? wxString(date.data(), date.size()) : wxString());
+    std::vector<Dated> dated;
+    dated.reserve(records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(records[i], time, computed));
+        long number = 0;
+        if (Function::DateNumberOf(date, number))
+            dated.push_back(Dated{date, number, i});
     }
-    return dates;
+    return dated;
+}
+
+size_t DiaryDays::CountRuns(const std::vector<Dated>& dated)
+{
+    size_t runs = 0;
+    for (size_t k = 0; k < dated.size(); ++k)
+        runs += StartsRun(dated, k);
+    return runs;
 }
 
 void DiaryDays::Build(const wxArrayString& records)
 {
-    // Dates are read in place, and a text is made once for each run of
-    // records on one date rather than for every record.
-    const Config model;
-    const wxString time(L"time");
-    wxString computed;
-    std::vector<std::pair<std::wstring_view, size_t>> dated;
-    dated.reserve(records.size());
-    size_t runs = 0;
-    long number = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(records[i], time, computed));
-        if (!Function::DateNumberOf(date, number))
-            continue;
-        if (dated.empty() || dated.back().first != date)
-            ++runs;
-        dated.emplace_back(date, i);
-    }
+    // A date's text is made once for each run of records on that date.
+    const std::vector<Dated> dated = DatedRecords(records);
     if (!records.empty()) {
         dates_.clear();
-        dates_.reserve(runs);
+        dates_.reserve(CountRuns(dated));
     }
     byDate_.clear();
     std::vector<size_t>* entries = nullptr;
     for (size_t k = 0; k < dated.size(); ++k) {
-        if (k == 0 || dated[k].first != dated[k - 1].first) {
-            dates_.push_back(wxString(dated[k].first.data(), dated[k].first.size()));
+        if (StartsRun(dated, k)) {
+            dates_.push_back(wxString(dated[k].date.data(), dated[k].date.size()));
             entries = &byDate_[dates_.Last()];
         }
-        entries->push_back(dated[k].second);
+        entries->push_back(dated[k].index);
     }
 }
 

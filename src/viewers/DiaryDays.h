@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 // The dates with entries that a day view pages through, and each date's
@@ -15,9 +16,23 @@
 // as a date is left out, so no impossible date is ever listed.
 class DiaryDays {
 public:
-    // The "YYYY/MM/DD" part of each record's time, in record order; empty
-    // where the time does not read as a date.
-    static std::vector<wxString> DatesOf(const wxArrayString& records);
+    // A record whose time reads as a date: the "YYYY/MM/DD" part, seen in
+    // place (valid while the records are unchanged), its number YYYYMMDD and
+    // the record's position.
+    struct Dated {
+        std::wstring_view date;
+        long number;
+        size_t index;
+    };
+    // The records whose time reads as a date, in record order.
+    static std::vector<Dated> DatedRecords(const wxArrayString& records);
+    // Whether dated[k] starts a run of records on one date.
+    static bool StartsRun(const std::vector<Dated>& dated, size_t k)
+    {
+        return k == 0 || dated[k].date != dated[k - 1].date;
+    }
+    // The runs of records on one date among `dated`.
+    static size_t CountRuns(const std::vector<Dated>& dated);
 
     // "NO": the second date when there is none; it matches no entry.
     static const wxString NoDate;

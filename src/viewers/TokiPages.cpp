@@ -1,6 +1,5 @@
 #include "viewers/TokiPages.h"
 
-#include "model/Function.h"
 #include "viewers/DiaryDays.h"
 
 #include <algorithm>
@@ -95,18 +94,15 @@ void TokiPages::BuildDateTable(const wxArrayString& list)
         return;
     dates_.clear();
     table_.clear();
-    const std::vector<wxString> dates = DiaryDays::DatesOf(list);
-    const Function f;
-    for (size_t i = 0; i < dates.size(); ++i) {
-        const wxString& date = dates[i];
-        if (date.empty() || (!dates_.empty() && dates_.Last() == date))
+    const std::vector<DiaryDays::Dated> dated = DiaryDays::DatedRecords(list);
+    dates_.reserve(DiaryDays::CountRuns(dated));
+    for (size_t k = 0; k < dated.size(); ++k) {
+        if (!DiaryDays::StartsRun(dated, k))
             continue;
-        dates_.push_back(date);
-        long number = 0;
-        f.ParseDateNumber(date, number);
-        const long year = number / 10000;
+        dates_.push_back(wxString(dated[k].date.data(), dated[k].date.size()));
+        const long year = dated[k].number / 10000;
         if (year >= FirstTableYear && year <= LastTableYear)
-            table_[number] = static_cast<int>(i);
+            table_[dated[k].number] = static_cast<int>(dated[k].index);
     }
 }
 
