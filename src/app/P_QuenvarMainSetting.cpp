@@ -1,12 +1,10 @@
 #include "app/P_QuenvarMainSetting.h"
 
 #include "app/DiaryChange.h"
-#include "common/DialogButtons.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -15,12 +13,10 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, id, _("Setting"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : SettingDialogShell(parent)
 {
-    auto* notebook = new wxNotebook(this, wxID_ANY);
-    auto* page = new wxPanel(notebook, wxID_ANY);
-    notebook->AddPage(page, _("General"));
+    wxPanel* page = AddPage(_("General"));
     const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 4);
     const wxSizerFlags item = wxSizerFlags().Border(wxALL, 4);
     const int entryWidth = FromDIP(280);
@@ -99,25 +95,13 @@ P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID id, cons
     columns->Add(left, wxSizerFlags(1).Expand());
     columns->Add(right, wxSizerFlags(1).Expand());
     page->SetSizer(columns);
-
-    DialogButtons buttons(this, this);
-    wxButton* setDefault = buttons.Add(_("Set default"));
-    wxButton* cancel = buttons.AddCancel();
-    wxButton* ok = buttons.AddOK();
-
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(buttons.Row(), wxSizerFlags().Expand());
-    SetSizerAndFit(top);
+    FitToPages();
 
     createDiary->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnCreateDiary, this);
     changeDiary->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnChangeDiary, this);
     makeFolder->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnMakeBackupFolder, this);
     selectFolder->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnSelectBackupFolder, this);
     getInfo_->Bind(wxEVT_CHECKBOX, &P_QuenvarMainSetting::OnGetInfoClick, this);
-    setDefault->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnSetDefault, this);
-    cancel->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnCancel, this);
-    ok->Bind(wxEVT_BUTTON, &P_QuenvarMainSetting::OnOK, this);
 }
 
 P_QuenvarMainSetting::~P_QuenvarMainSetting() = default;
@@ -212,20 +196,12 @@ void P_QuenvarMainSetting::OnGetInfoClick(wxCommandEvent&)
     EnableInfoCount(getInfo_->GetValue());
 }
 
-void P_QuenvarMainSetting::OnSetDefault(wxCommandEvent&)
+void P_QuenvarMainSetting::ShowDefaults()
 {
     LoadSettingLines(index_.MakeDefaultSettingLines());
 }
 
-void P_QuenvarMainSetting::OnCancel(wxCommandEvent&)
+wxArrayString P_QuenvarMainSetting::MakeResultLines()
 {
-    resultFlag = false;
-    EndDialog(wxID_CANCEL);
-}
-
-void P_QuenvarMainSetting::OnOK(wxCommandEvent&)
-{
-    resultLines = ShownSettings().ResultLines();
-    resultFlag = true;
-    EndDialog(wxID_OK);
+    return ShownSettings().ResultLines();
 }

@@ -2,10 +2,9 @@
 #define QUENVAR_APP_P_QUENVARMAINSETTING_H
 
 #include "common/CommandPrompts.h"
+#include "common/SettingDialogShell.h"
 #include "app/GeneralSettings.h"
 #include "services/Index.h"
-
-#include <wx/dialog.h>
 
 class wxCheckBox;
 class wxCommandEvent;
@@ -18,7 +17,7 @@ class wxTextCtrl;
 // folder and type, the version check, the start windows. Its buttons also
 // create or change the diary and make or pick the backup folder at once;
 // the settings themselves are handed back on OK as settings lines.
-class P_QuenvarMainSetting : public wxDialog {
+class P_QuenvarMainSetting : public SettingDialogShell {
 public:
     P_QuenvarMainSetting(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize);
@@ -29,9 +28,6 @@ public:
     void SetPrompts(CommandPrompts* prompts) { prompts_ = prompts ? prompts : &ownPrompts_; }
 
     void LoadSettingLines(const wxArrayString& lines);
-
-    bool resultFlag = false;
-    wxArrayString resultLines;
 
     // For tests, which drive the controls as a user would.
     wxTextCtrl* DiaryNameEntry() const { return diaryName_; }
@@ -46,14 +42,14 @@ private:
     GeneralSettings ShownSettings() const;
     void EnableInfoCount(bool enable);
 
+    void ShowDefaults() override;
+    wxArrayString MakeResultLines() override;
+
     void OnCreateDiary(wxCommandEvent& event);
     void OnChangeDiary(wxCommandEvent& event);
     void OnMakeBackupFolder(wxCommandEvent& event);
     void OnSelectBackupFolder(wxCommandEvent& event);
     void OnGetInfoClick(wxCommandEvent& event);
-    void OnSetDefault(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
 
     Index index_;
     DialogCommandPrompts ownPrompts_{this};

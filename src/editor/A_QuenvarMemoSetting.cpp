@@ -1,6 +1,5 @@
 #include "editor/A_QuenvarMemoSetting.h"
 
-#include "common/DialogButtons.h"
 #include "common/FrameSizeBox.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
@@ -22,7 +21,6 @@
 #include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -46,12 +44,10 @@ const wxSizerFlags Item()
 
 }  // namespace
 
-A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, id, _("Setting"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : SettingDialogShell(parent)
 {
-    auto* notebook = new wxNotebook(this, wxID_ANY);
-    auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL3");
-    notebook->AddPage(page, _("Memo"));
+    wxPanel* page = AddPage(_("Memo"), "ID_PANEL3");
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(BuildPortraitBox(page), wxSizerFlags().Expand().Border(wxALL, 3));
@@ -68,15 +64,7 @@ A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id, cons
     columns->Add(BuildKeywordColumn(page), wxSizerFlags(1).Expand().Border(wxALL, 3));
     columns->Add(right, wxSizerFlags(2).Expand());
     page->SetSizer(columns);
-
-    DialogButtons endRow(this, this);
-    defaultButton_ = endRow.Add(_("Set default"));
-    cancelButton_ = endRow.AddCancel();
-    okButton_ = endRow.AddOK();
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(endRow.Row(), wxSizerFlags().Expand());
-    SetSizerAndFit(top);
+    FitToPages();
 
     keywordClearButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { keywordList_->DeselectAll(); });
     openImageButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpenPortraitImage(); });
@@ -89,9 +77,6 @@ A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id, cons
     for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
         radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPositionRadio(); });
     currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
-    defaultButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetDefault(); });
-    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
-    okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
 
     LoadSettings(index_.ReadSettingLines());
 }
@@ -297,7 +282,7 @@ bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
     return true;
 }
 
-void A_QuenvarMemoSetting::OnSetDefault()
+void A_QuenvarMemoSetting::ShowDefaults()
 {
     LoadSettings(index_.MakeDefaultSettingLines());
 }
@@ -314,7 +299,7 @@ int A_QuenvarMemoSetting::StoredImageSize() const
     return static_cast<int>(std::clamp(typed, lowest, highest));
 }
 
-void A_QuenvarMemoSetting::OnOK()
+wxArrayString A_QuenvarMemoSetting::MakeResultLines()
 {
     MemoSettingChoice choice;
     choice.portrait = portraitBox_->GetValue();
@@ -330,18 +315,13 @@ void A_QuenvarMemoSetting::OnOK()
     choice.frameWidth = widthField_->GetValue();
     choice.frameHeight = heightField_->GetValue();
 
-    const wxArrayString lines = choice.Lines();
-    if (!index_.WriteSettingLines(lines)) {
-        wxMessageBox(_("The settings could not be saved."), GetTitle());
-        return;
-    }
-    resultLines = lines;
-    resultFlag = true;
-    EndDialog(wxID_OK);
+    return choice.Lines();
 }
 
-void A_QuenvarMemoSetting::OnCancel()
+bool A_QuenvarMemoSetting::AcceptResult(const wxArrayString& lines)
 {
-    resultFlag = false;
-    EndDialog(wxID_CANCEL);
+    if (index_.WriteSettingLines(lines))
+        return true;
+    wxMessageBox(_("The settings could not be saved."), GetTitle());
+    return false;
 }

@@ -2,10 +2,9 @@
 #define QUENVAR_EDITOR_A_QUENVARMEMOSETTING_H
 
 #include "common/CurrentFrameSize.h"
+#include "common/SettingDialogShell.h"
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
-
-#include <wx/dialog.h>
 
 class wxBitmapButton;
 class wxButton;
@@ -26,7 +25,7 @@ class wxTextCtrl;
 // ten MEMO_ lines itself; when `resultFlag` is set, `resultLines` are those
 // lines, already in the settings file. Choosing a portrait picture writes
 // its three files at once.
-class A_QuenvarMemoSetting : public wxDialog {
+class A_QuenvarMemoSetting : public SettingDialogShell {
 public:
     A_QuenvarMemoSetting(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize);
@@ -39,9 +38,6 @@ public:
     // portrait files are written; false, with a message, when it cannot be
     // read or the files cannot be written.
     bool ChoosePortrait(const wxString& path);
-
-    bool resultFlag = false;
-    wxArrayString resultLines;
 
     wxListBox* KeywordList() const { return keywordList_; }
     wxCheckBox* PortraitBox() const { return portraitBox_; }
@@ -56,9 +52,8 @@ public:
     wxTextCtrl* WidthField() const { return widthField_; }
     wxTextCtrl* HeightField() const { return heightField_; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
-    wxButton* DefaultButton() const { return defaultButton_; }
-    wxButton* OkButton() const { return okButton_; }
-    wxButton* CancelButton() const { return cancelButton_; }
+    wxButton* DefaultButton() const { return SetDefaultButton(); }
+    wxButton* OkButton() const { return OKButton(); }
 
 private:
     // The spin button reports a step only when its own value changes, so it
@@ -76,10 +71,12 @@ private:
     void OnOpenPortraitImage();
     void OnSizeSpin(wxSpinEvent& event);
     void OnPositionRadio();
+    void ShowDefaults() override;
+    wxArrayString MakeResultLines() override;
+    // Writes the lines; false, with a message, when they could not be saved.
+    bool AcceptResult(const wxArrayString& lines) override;
+
     void OnCurrentSize();
-    void OnSetDefault();
-    void OnOK();
-    void OnCancel();
 
     wxListBox* keywordList_ = nullptr;
     wxBitmapButton* keywordClearButton_ = nullptr;
@@ -98,9 +95,6 @@ private:
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;
     wxButton* currentSizeButton_ = nullptr;
-    wxButton* defaultButton_ = nullptr;
-    wxButton* okButton_ = nullptr;
-    wxButton* cancelButton_ = nullptr;
 
     Index index_;
     MemoSettings loaded_;

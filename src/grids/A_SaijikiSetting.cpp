@@ -1,10 +1,8 @@
 #include "grids/A_SaijikiSetting.h"
 
-#include "common/DialogButtons.h"
 #include "common/SettingValues.h"
 
 #include <wx/button.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -26,33 +24,19 @@ wxSizerFlags Item()
 
 }  // namespace
 
-A_SaijikiSetting::A_SaijikiSetting(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxDialog(parent, id, _("Setting"), pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id")
+A_SaijikiSetting::A_SaijikiSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
+    : SettingDialogShell(parent, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id")
 {
-    auto* notebook = new wxNotebook(this, wxID_ANY);
-    auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    wxPanel* page = AddPage(_("Saijiki Setting"));
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxSizerFlags box = wxSizerFlags().Expand().Border(wxALL, 5);
     column->Add(BuildBox(page, _("Size of frame"), {FrameWidth, FrameHeight}, true), box);
     column->Add(BuildBox(page, _("Size of cell"), {CellWidth, CellHeight}, true), box);
     column->Add(BuildBox(page, _("A period of years"), {Period}, false), box);
     page->SetSizer(column);
-    notebook->AddPage(page, _("Saijiki Setting"));
-
-    DialogButtons buttons(this, this);
-    setDefaultButton_ = buttons.Add(_("Set default"));
-    cancelButton_ = buttons.AddCancel();
-    okButton_ = buttons.AddOK();
-
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    top->Add(buttons.Row(), wxSizerFlags().Expand());
-    SetSizerAndFit(top);
+    FitToPages();
 
     currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
-    setDefaultButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetDefault(); });
-    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
-    okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
 }
 
 A_SaijikiSetting::~A_SaijikiSetting() = default;
@@ -91,22 +75,15 @@ void A_SaijikiSetting::OnCurrentSize()
     fields_[FrameHeight]->ChangeValue(current_.height);
 }
 
-void A_SaijikiSetting::OnSetDefault()
+void A_SaijikiSetting::ShowDefaults()
 {
     LoadSettingLines(index_.MakeDefaultSettingLines());
 }
 
-void A_SaijikiSetting::OnCancel()
+wxArrayString A_SaijikiSetting::MakeResultLines()
 {
-    resultFlag = false;
-    EndDialog(wxID_CANCEL);
-}
-
-void A_SaijikiSetting::OnOK()
-{
-    resultLines.clear();
+    wxArrayString lines;
     for (int field = 0; field < FieldCount; ++field)
-        resultLines.Add(wxString(Keys[field]) + "=" + fields_[field]->GetValue());
-    resultFlag = true;
-    EndDialog(wxID_OK);
+        lines.Add(wxString(Keys[field]) + "=" + fields_[field]->GetValue());
+    return lines;
 }

@@ -2,9 +2,8 @@
 #define QUENVAR_GRIDS_A_SAIJIKISETTING_H
 
 #include "common/CurrentFrameSize.h"
+#include "common/SettingDialogShell.h"
 #include "services/Index.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxTextCtrl;
@@ -13,7 +12,7 @@ class wxTextCtrl;
 // it shows, as five text fields. It writes nothing: the almanac stores and
 // applies `resultLines` when `resultFlag` is set. What is typed is handed
 // back as typed.
-class A_SaijikiSetting : public wxDialog {
+class A_SaijikiSetting : public SettingDialogShell {
 public:
     enum Field { FrameWidth, FrameHeight, CellWidth, CellHeight, Period, FieldCount };
 
@@ -26,31 +25,22 @@ public:
     // is emptied.
     void LoadSettingLines(const wxArrayString& lines);
 
-    bool resultFlag = false;
-    // On OK the five "Saijiki_" lines, in field order.
-    wxArrayString resultLines;
-
     wxTextCtrl* FieldCtrl(Field field) const { return fields_[field]; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
-    wxButton* SetDefaultButton() const { return setDefaultButton_; }
-    wxButton* CancelButton() const { return cancelButton_; }
-    wxButton* OKButton() const { return okButton_; }
 
 private:
     wxSizer* BuildBox(wxWindow* page, const wxString& title, std::initializer_list<Field> fields, bool labelled);
 
+    void ShowDefaults() override;
+    // The five "Saijiki_" lines, in field order.
+    wxArrayString MakeResultLines() override;
+
     void OnCurrentSize();
-    void OnSetDefault();
-    void OnCancel();
-    void OnOK();
 
     Index index_;
     CurrentFrameSize current_;
     wxTextCtrl* fields_[FieldCount] = {};
     wxButton* currentSizeButton_ = nullptr;
-    wxButton* setDefaultButton_ = nullptr;
-    wxButton* cancelButton_ = nullptr;
-    wxButton* okButton_ = nullptr;
 };
 
 #endif

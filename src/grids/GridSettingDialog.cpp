@@ -1,6 +1,5 @@
 #include "grids/GridSettingDialog.h"
 
-#include "common/DialogButtons.h"
 #include "common/FrameSizeBox.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
@@ -10,7 +9,6 @@
 #include <wx/checkbox.h>
 #include <wx/colourdata.h>
 #include <wx/colordlg.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -36,25 +34,9 @@ wxString ColourText(const wxColour& colour)
 }  // namespace
 
 GridSettingDialog::GridSettingDialog(wxWindow* parent, const wxString& pageName)
-    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id")
+    : SettingDialogShell(parent, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, "id"),
+      page_(AddPage(pageName, "ID_PANEL1"))
 {
-    auto* notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, "ID_NOTEBOOK1");
-    page_ = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    notebook->AddPage(page_, pageName);
-
-    DialogButtons buttons(this, this);
-    setDefault_ = buttons.Add(_("Set default"));
-    cancel_ = buttons.AddCancel();
-    ok_ = buttons.AddOK();
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 5));
-    top->Add(buttons.Row(), wxSizerFlags().Expand());
-    SetSizer(top);
-
-    setDefault_->Bind(wxEVT_BUTTON, &GridSettingDialog::OnSetDefault, this);
-    cancel_->Bind(wxEVT_BUTTON, &GridSettingDialog::OnCancel, this);
-    ok_->Bind(wxEVT_BUTTON, &GridSettingDialog::OnOK, this);
 }
 
 GridSettingDialog::~GridSettingDialog() = default;
@@ -147,8 +129,7 @@ void GridSettingDialog::Finish(const std::vector<wxSizer*>& left, const std::vec
         columns->Add(column, wxSizerFlags().Border(wxALL, 5));
     }
     page_->SetSizer(columns);
-    GetSizer()->SetSizeHints(this);
-    Fit();
+    FitToPages();
 }
 
 wxTextCtrl* GridSettingDialog::Field(const wxString& key) const
@@ -245,23 +226,15 @@ void GridSettingDialog::OnCurrentSize(wxCommandEvent&)
     frameHeight_->ChangeValue(current_.height);
 }
 
-void GridSettingDialog::OnSetDefault(wxCommandEvent&)
+void GridSettingDialog::ShowDefaults()
 {
-    // The defaults hold no current size: the loaded one stays.
     LoadSettingLines(index_.MakeDefaultSettingLines());
 }
 
-void GridSettingDialog::OnCancel(wxCommandEvent&)
+wxArrayString GridSettingDialog::MakeResultLines()
 {
-    resultFlag = false;
-    EndDialog(wxID_CANCEL);
-}
-
-void GridSettingDialog::OnOK(wxCommandEvent&)
-{
-    resultLines.clear();
+    wxArrayString lines;
     for (const char* key : keyOrder_)
-        resultLines.Add(wxString(key) + "=" + ValueOf(bindings_.at(key)));
-    resultFlag = true;
-    EndDialog(wxID_OK);
+        lines.Add(wxString(key) + "=" + ValueOf(bindings_.at(key)));
+    return lines;
 }

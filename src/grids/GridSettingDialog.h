@@ -2,9 +2,8 @@
 #define QUENVAR_GRIDS_GRIDSETTINGDIALOG_H
 
 #include "common/CurrentFrameSize.h"
+#include "common/SettingDialogShell.h"
 #include "services/Index.h"
-
-#include <wx/dialog.h>
 
 #include <map>
 #include <utility>
@@ -24,7 +23,7 @@ class wxTextCtrl;
 // on `resultFlag` stores `resultLines`: one line a key, in the dialog's
 // key order, what is typed handed back as typed. The colour button stores
 // the colour chooser's custom colours at once, whatever the dialog's end.
-class GridSettingDialog : public wxDialog {
+class GridSettingDialog : public SettingDialogShell {
 public:
     ~GridSettingDialog() override;
 
@@ -33,17 +32,11 @@ public:
     // selects the key's fallback button.
     void LoadSettingLines(const wxArrayString& lines);
 
-    bool resultFlag = false;
-    wxArrayString resultLines;
-
     wxTextCtrl* Field(const wxString& key) const;
     // The button that writes `value` for `key`.
     wxRadioButton* Choice(const wxString& key, const wxString& value) const;
     wxCheckBox* CompressionBox() const { return compression_; }
     wxButton* CurrentSizeButton() const { return currentSize_; }
-    wxButton* SetDefaultButton() const { return setDefault_; }
-    wxButton* CancelButton() const { return cancel_; }
-    wxButton* OKButton() const { return ok_; }
 
     // The colour chooser's start: the 16 stored custom colours (each that
     // is missing or no colour is "#40BFBF") and the colour of the "Color
@@ -90,11 +83,12 @@ private:
     };
     wxString ValueOf(const Binding& binding) const;
 
+    // The defaults hold no current size: the loaded one stays.
+    void ShowDefaults() override;
+    wxArrayString MakeResultLines() override;
+
     void OnCurrentSize(wxCommandEvent& event);
-    void OnSetDefault(wxCommandEvent& event);
     void OnColour(wxCommandEvent& event);
-    void OnCancel(wxCommandEvent& event);
-    void OnOK(wxCommandEvent& event);
 
     Index index_;
     CurrentFrameSize current_;
@@ -107,9 +101,6 @@ private:
     wxCheckBox* compression_ = nullptr;
     wxButton* currentSize_ = nullptr;
     wxBitmapButton* colourButton_ = nullptr;
-    wxButton* setDefault_ = nullptr;
-    wxButton* cancel_ = nullptr;
-    wxButton* ok_ = nullptr;
 };
 
 #endif

@@ -2,9 +2,8 @@
 #define QUENVAR_VIEWERS_FRAMESIZESETTINGDIALOG_H
 
 #include "common/CurrentFrameSize.h"
+#include "common/SettingDialogShell.h"
 #include "services/Index.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxTextCtrl;
@@ -13,7 +12,7 @@ class wxTextCtrl;
 // multi viewer and the text viewer). It writes nothing: the viewer stores
 // and applies `resultLines` when `resultFlag` is set. What is typed is
 // handed back as typed.
-class FrameSizeSettingDialog : public wxDialog {
+class FrameSizeSettingDialog : public SettingDialogShell {
 public:
     ~FrameSizeSettingDialog() override;
 
@@ -22,16 +21,9 @@ public:
     // "Current_FrameSize" lines.
     void LoadSettingLines(const wxArrayString& lines);
 
-    bool resultFlag = false;
-    // On OK the width and the height line, in this order.
-    wxArrayString resultLines;
-
     wxTextCtrl* WidthField() const { return widthField_; }
     wxTextCtrl* HeightField() const { return heightField_; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
-    wxButton* SetDefaultButton() const { return setDefaultButton_; }
-    wxButton* CancelButton() const { return cancelButton_; }
-    wxButton* OKButton() const { return okButton_; }
 
 protected:
     struct Kind {
@@ -42,10 +34,11 @@ protected:
     FrameSizeSettingDialog(wxWindow* parent, const Kind& kind);
 
 private:
+    void ShowDefaults() override;
+    // The width and the height line, in this order.
+    wxArrayString MakeResultLines() override;
+
     void OnCurrentSize();
-    void OnSetDefault();
-    void OnCancel();
-    void OnOK();
 
     Kind kind_;
     Index index_;
@@ -53,9 +46,6 @@ private:
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;
     wxButton* currentSizeButton_ = nullptr;
-    wxButton* setDefaultButton_ = nullptr;
-    wxButton* cancelButton_ = nullptr;
-    wxButton* okButton_ = nullptr;
 };
 
 #endif

@@ -1,12 +1,10 @@
 #include "viewers/ViewSettingDialog.h"
 
-#include "common/DialogButtons.h"
 #include "common/FrameSizeBox.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -29,12 +27,9 @@ wxSizerFlags Item()
 }  // namespace
 
 ViewSettingDialog::ViewSettingDialog(wxWindow* parent, const Kind& kind)
-    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
-               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
-      kind_(kind), form_(kind.keys)
+    : SettingDialogShell(parent, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX), kind_(kind), form_(kind.keys)
 {
-    auto* notebook = new wxNotebook(this, wxID_ANY);
-    auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    wxPanel* page = AddPage(kind_.pageLabel);
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxSizerFlags boxFlags = wxSizerFlags().Expand().Border(wxALL, 4);
     column->Add(BuildFrameBox(page), boxFlags);
@@ -45,22 +40,9 @@ ViewSettingDialog::ViewSettingDialog(wxWindow* parent, const Kind& kind)
     column->Add(BuildMoonBox(page), boxFlags);
     column->Add(BuildWeatherBox(page), boxFlags);
     page->SetSizer(column);
-    notebook->AddPage(page, kind_.pageLabel);
-
-    DialogButtons buttons(this, this);
-    setDefaultButton_ = buttons.Add(_("Set default"));
-    cancelButton_ = buttons.AddCancel();
-    okButton_ = buttons.AddOK();
-
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(notebook, wxSizerFlags(1).Expand().Border(wxALL, 4));
-    top->Add(buttons.Row(), wxSizerFlags().Expand().Border(wxALL, 4));
-    SetSizerAndFit(top);
+    FitToPages();
 
     currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
-    setDefaultButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSetDefault(); });
-    cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
-    okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
 }
 
 ViewSettingDialog::~ViewSettingDialog() = default;
@@ -155,20 +137,14 @@ void ViewSettingDialog::OnCurrentSize()
     heightField_->ChangeValue(form_.current.height);
 }
 
-void ViewSettingDialog::OnSetDefault()
+void ViewSettingDialog::ShowDefaults()
 {
     if (stepSpin_)
         stepSpin_->SetValue(StepDefault);
     LoadSettingLines(index_.MakeDefaultSettingLines());
 }
 
-void ViewSettingDialog::OnCancel()
-{
-    resultFlag = false;
-    EndDialog(wxID_CANCEL);
-}
-
-void ViewSettingDialog::OnOK()
+wxArrayString ViewSettingDialog::MakeResultLines()
 {
     form_.width = widthField_->GetValue();
     form_.height = heightField_->GetValue();
@@ -176,7 +152,5 @@ void ViewSettingDialog::OnOK()
         if (moonRadios_[moon]->GetValue())
             form_.moon = static_cast<ViewSettingForm::Moon>(moon);
     form_.opaqueWeather = weatherBox_->GetValue();
-    resultLines = form_.ResultLines(index_, ChosenDesign(), stepSpin_ ? stepSpin_->GetValue() : 0);
-    resultFlag = true;
-    EndDialog(wxID_OK);
+    return form_.ResultLines(index_, ChosenDesign(), stepSpin_ ? stepSpin_->GetValue() : 0);
 }

@@ -1,10 +1,9 @@
 #ifndef QUENVAR_VIEWERS_VIEWSETTINGDIALOG_H
 #define QUENVAR_VIEWERS_VIEWSETTINGDIALOG_H
 
+#include "common/SettingDialogShell.h"
 #include "services/Index.h"
 #include "viewers/ViewSettingForm.h"
-
-#include <wx/dialog.h>
 
 class wxButton;
 class wxCheckBox;
@@ -18,14 +17,11 @@ class wxTextCtrl;
 // the weather icons the viewers share, and for the chronological view the
 // entries per page. The view loads it with its settings lines and current
 // size, runs it, and on `resultFlag` stores `resultLines`.
-class ViewSettingDialog : public wxDialog {
+class ViewSettingDialog : public SettingDialogShell {
 public:
     ~ViewSettingDialog() override;
 
     void LoadSettingLines(const wxArrayString& lines);
-
-    bool resultFlag = false;
-    wxArrayString resultLines;
 
     wxTextCtrl* WidthField() const { return widthField_; }
     wxTextCtrl* HeightField() const { return heightField_; }
@@ -36,9 +32,6 @@ public:
     // None in the day view's dialog.
     wxSpinCtrl* StepSpin() const { return stepSpin_; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
-    wxButton* SetDefaultButton() const { return setDefaultButton_; }
-    wxButton* CancelButton() const { return cancelButton_; }
-    wxButton* OKButton() const { return okButton_; }
 
 protected:
     struct Kind {
@@ -60,10 +53,10 @@ private:
     // none is picked.
     wxString ChosenDesign() const;
 
+    void ShowDefaults() override;
+    wxArrayString MakeResultLines() override;
+
     void OnCurrentSize();
-    void OnSetDefault();
-    void OnCancel();
-    void OnOK();
 
     Kind kind_;
     Index index_;
@@ -79,9 +72,6 @@ private:
     wxSpinCtrl* stepSpin_ = nullptr;
     wxRadioButton* moonRadios_[3] = {};
     wxCheckBox* weatherBox_ = nullptr;
-    wxButton* setDefaultButton_ = nullptr;
-    wxButton* cancelButton_ = nullptr;
-    wxButton* okButton_ = nullptr;
 };
 
 #endif

@@ -17,6 +17,8 @@
 #include <wx/spinbutt.h>
 #include <wx/textctrl.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 namespace {
@@ -162,6 +164,17 @@ TEST_F(EditorSettingDialogTest, APortraitPictureGivesItsThreeFiles)
                   wxExpectModal<wxMessageDialog>(wxID_OK));
     ClickOn(dialog.OkButton());
     EXPECT_EQ(Setting("MEMO_PORTRAIT_DIR"), work.Path("pictures/notes.txt"));
+}
+
+TEST_F(EditorSettingDialogTest, OkThatCannotSaveSaysSoAndHandsNothingBack)
+{
+    const std::string before = work.Read("velmora/velmora.cfg");
+    ASSERT_EQ(::chmod(work.Path("velmora/velmora.cfg").c_str(), 0444), 0);
+    A_QuenvarMemoSetting dialog(nullptr);
+    wxTEST_DIALOG(ClickOn(dialog.OkButton()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(dialog.resultFlag);
+    EXPECT_TRUE(dialog.resultLines.empty());
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), before);
 }
 
 }  // namespace
