@@ -188,6 +188,124 @@ TEST_F(SearchTest, WordsAreSoughtInTheDiaryTextOnly)
     EXPECT_EQ(Ids(Search().FilterNoWordInDiary(wxArrayString(), lines)), "a,b,c");
 }
 
+// A small diary of awkward entries: odd and impossible dates and times,
+// far years, older layouts, words next to field ends, Japanese and emoji.
+wxArrayString AwkwardDiary()
+{
+    const char* const records[][6] = {
+        // id, time, weather, diary, keywords, theme
+        {"leap", "2024/02/29 (Thu) 12:00:00", "Sun", "\xE7\x81\xAF\xE5\x8F\xB0 at dawn", "sea", ""},
+        {"sun", "2023/12/31 (Sun) 23:59:59", "Cloud", "Rain later\x08then tea", "cup,sea", "lighthouse"},
+        {"sat", "2000/01/01 (Sat) 00:00:00", "Sun_part_Cloud", "rain \xF0\x9F\x98\x80 _[v001]_", "", ""},
+        {"wrongday", "2019/12/31 (Wed) 18:30:00", "Rain", "lighthou", "se", ""},  // a Tuesday
+        {"dateonly", "2019/09/03", "Snow", "\xE9\x9B\xA8\xE3\x81\xAE\xE6\x97\xA5", "", "\xE7\x81\xAF\xE5\x8F\xB0"},
+        {"feb29", "2019/02/29 (Fri) 10:00:00", "Sun", "rain", "sea", ""},
+        {"hour24", "2019/09/07 (Sat) 24:00:00", "Sun", "tea", "", ""},
+        {"far", "2999/12/31 (Tue) 06:00:00", "Bigrain", "TEA \xF0\x9F\x98\x80", "", ""},
+        {"old", "1600/02/29 (Tue) 13:00:00", "Cloud", "sea air", "", ""},
+        {"ancient", "0800/03/01 (Sat) 09:00:00", "Sun", "tea", "", ""},
+        {"last", "9999/12/31 (Fri) 23:00:00", "Sun", "the end", "", ""},
+        {"blanks", "2019/09/05  (Thu)  07:05:00", "Sun", "tea", "", ""},
+        {"short", "2019/9/5 7:5", "Cloud", "tea\x08time", "", ""},
+        {"words", "not a time", "Sun", "tea", "", ""},
+        {"empty", "", "Sun", "tea", "", ""},
+    };
+    wxArrayString lines;
+    for (const auto& r : records)
+        lines.Add(Record(r[0], r[1], r[2], r[3], r[4], r[5]));
+    // Layout "4": the diary is the fifth field, the keywords the ninth.
+    lines.Add("4" + BEL + "old4" + BEL + "2019/09/01 (Sun) 21:30:00" + BEL + "Rain" + BEL + "tea in rain" + BEL +
+              "L" + BEL + BEL + "L" + BEL + "cup" + VT + BEL + BEL + "False" + BEL + BEL);
+    lines.Add(wxString());
+    lines.Add("5" + BEL + "cut" + BEL + "2019/09/01 (Sun) 08:00:00" + BEL + "Sun" + BEL + BEL + "tea");
+    return lines;
+}
+
+// Criteria as Criteria() reads them, with the marks written short: "d06"
+// chooses Sunday and Saturday, "h15" the hour blocks 1 and 5, any other
+// word is a weather mark.
+wxString ShortMarkCriteria(const char* parts)
+{
+    const wxString text = Criteria(parts);
+    wxString marks;
+    for (const wxString& token : wxSplit(text.BeforeFirst(BS[0]), ' ', 0)) {
+        if (token.empty())
+            continue;
+        if (token[0] != 'd' && token[0] != 'h') {
+            marks << token << ' ';
+            continue;
+        }
+        for (size_t i = 1; i < token.length(); ++i) {
+            const int n = token[i].GetValue() - '0';
+            if (token[0] == 'd')
+                marks << SearchCriteria::WeekdayMark(n) << ' ';
+            else
+                for (const wxString& hour : SearchCriteria::HourMarks(n))
+                    marks << hour << ' ';
+        }
+    }
+    return marks + BS + text.AfterFirst(BS[0]);
+}
+
+TEST_F(SearchTest, AwkwardEntriesAreFoundAsBefore)
+{
+    SetKeywords("sea\ncup\nse\n");
+    const wxArrayString lines = AwkwardDiary();
+    const char* const everything =
+        "leap,sun,sat,wrongday,dateonly,feb29,hour24,far,old,ancient,last,blanks,short,words,empty,old4,,cut";
+    const struct {
+        const char* parts;
+        const char* ids;
+    } cases[] = {
+        {"", everything},
+        // Weekdays and hours come from the date and time as a clock reads them.
+        {"d0", "sun,old4,cut"},
+        {"d6", "sat"},
+        {"d2", "wrongday,dateonly,far,old"},  // the date counts, not the weekday text
+        {"d3", "ancient"},
+        {"d4", "leap,short"},
+        {"d5", "last"},
+        {"d1 d3", "ancient"},
+        {"h5", "sun,sat,dateonly,last,old4"},  // midnight and a date alone count as 00
+        {"h0", ""},
+        {"h1", "far,short,cut"},
+        {"h2", "leap,ancient"},
+        {"h3", "old"},
+        {"h4", "wrongday"},
+        {"d06 h15", "sun,sat,old4,cut"},
+        {"Sun d0 h1", "cut"},
+        {"Cloud Rain", "sun,sat,wrongday,old,short,old4"},  // not "Bigrain"
+        // Dates: real days from 1500 to 3000 only; the bounds are included.
+        {"|2019/09/03", "leap,sun,wrongday,dateonly,hour24,far,blanks,short"},  // the date part alone
+        {"||2000/01/01", "sat,old"},
+        {"|2024/02/29|2024/02/29", "leap"},
+        {"|1500/01/01|2999/12/31", "leap,sun,sat,wrongday,dateonly,hour24,far,old,blanks,short,old4,cut"},
+        {"||2019/02/29", everything},
+        {"d0|2019/01/01|2019/12/31", "old4,cut"},
+        // Words: in the diary text only, never across a field end; case counts.
+        {"||||||tea", "sun,hour24,ancient,blanks,short,words,empty,old4,cut"},
+        {"||||||teacup", ""},
+        {"||||||lighthouse", ""},
+        {"||||||lighthou", "wrongday"},
+        {"||||||Rain", "sun"},
+        {"||||||rain", "sat,feb29,old4"},
+        {"|||||||TEA rain", "sat,feb29,far,old4"},
+        {"||||||||tea", "leap,sat,wrongday,dateonly,feb29,far,old,last,"},
+        {"||||||\xE7\x81\xAF\xE5\x8F\xB0", "leap"},
+        {"||||||\xE9\x9B\xA8\xE3\x81\xAE", "dateonly"},
+        {"||||||\xF0\x9F\x98\x80", "sat,far"},
+        {"||||||_[v001]_", "sat"},
+        {"||||||rain \xE3\x80\x80 _[v", "sat"},
+        // Keywords, whole, from the keyword field of each layout.
+        {"|||sea ", "leap,sun,feb29"},
+        {"||||cup se ", "sun,wrongday,old4"},
+        {"|||||sea ", "sat,wrongday,dateonly,hour24,far,old,ancient,last,blanks,short,words,empty,old4,,cut"},
+        {"Sun d4 h2|2024/01/01|2024/12/31|sea |||\xE7\x81\xAF\xE5\x8F\xB0|dawn tea|rain", "leap"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Run(ShortMarkCriteria(c.parts), lines), c.ids) << c.parts;
+}
+
 TEST_F(SearchTest, QueriesSplitAtOrdinaryAndIdeographicSpaces)
 {
     Search search;
