@@ -102,6 +102,11 @@ public:
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.
     std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
+    // The same field's start with the rest of the line after it: a search
+    // that cuts at the first U+0007 only where it finds something reads the
+    // line once instead of twice.
+    std::wstring_view ViewRecordFieldOnward(const wxString& recordLine, const wxString& name,
+                                            wxString& computed) const;
     // As GetRecordField, with the diary's U+0008 shown as "\n" and each
     // keyword's U+000B as ",".
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
@@ -141,11 +146,10 @@ protected:
     bool CanRewrite(const wxString& path) const;
 
 private:
-    // True with the field's place in the line (length 0 when there is no
+    // True with where the field starts in the line (npos when there is no
     // such field); false with `computed` holding the answer when the layout
     // answers with a fixed or rewritten text.
-    bool FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, size_t& length,
-                         wxString& computed) const;
+    bool FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, wxString& computed) const;
 
     static wxString BaseFolderOf(const wxString& settingsPath);
     static wxString Join(const wxString& folder, const wxString& name);

@@ -5,6 +5,8 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cwchar>
 #include <iterator>
 
@@ -102,24 +104,41 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 
 namespace {
 
-// Where field `index` of the line stands, as GetField cuts it: nothing
-// (length 0) when the line has fewer fields.
-void FindField(const wxString& line, int index, size_t& start, size_t& length)
+// Where the field that starts at `from` ends: at its U+0007, or at `end`.
+// The fields before the diary text are a few characters long, where a plain
+// loop costs less than a library call; a longer field goes to wmemchr.
+const wchar_t* FieldEndFrom(const wchar_t* from, const wchar_t* end)
+{
+    const wchar_t* const near = from + std::min<std::ptrdiff_t>(end - from, 32);
+    for (; from != near; ++from)
+        if (*from == FieldEnd)
+            return from;
+    const wchar_t* const found = from == end ? nullptr : std::wmemchr(from, FieldEnd, static_cast<size_t>(end - from));
+    return found ? found : end;
+}
+
+// Where field `index` of the line starts, as GetField cuts it; npos when
+// the line has fewer fields.
+size_t FieldStart(const wxString& line, int index)
 {
     const wchar_t* const text = line.wc_str();
-    const size_t size = line.length();
-    size_t at = 0;
+    const wchar_t* const end = text + line.length();
+    const wchar_t* at = text;
     for (int field = 0; field < index; ++field) {
-        const wchar_t* const next = std::wmemchr(text + at, FieldEnd, size - at);
-        if (!next) {
-            start = length = 0;
-            return;
-        }
-        at = static_cast<size_t>(next - text) + 1;
+        at = FieldEndFrom(at, end);
+        if (at == end)
+            return wxString::npos;
+        ++at;
     }
-    const wchar_t* const end = std::wmemchr(text + at, FieldEnd, size - at);
-    start = at;
-    length = (end ? static_cast<size_t>(end - text) : size) - at;
+    return static_cast<size_t>(at - text);
+}
+
+// The length of the field that starts at `start`: up to its U+0007, or to
+// the end of a line that lacks it.
+size_t FieldLength(const wxString& line, size_t start)
+{
+    const wchar_t* const text = line.wc_str();
+    return static_cast<size_t>(FieldEndFrom(text + start, text + line.length()) - (text + start));
 }
 
 // Which column of OldFields layout `format` ("4" to "1") uses; -1 for none.
@@ -132,31 +151,32 @@ int OldColumn(std::wstring_view format)
 
 }  // namespace
 
-bool Config::FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, size_t& length,
+bool Config::FindRecordField(const wxString& recordLine, const wxString& name, size_t& start,
                              wxString& computed) const
 {
-    start = length = 0;
-    size_t formatStart = 0, formatLength = 0;
-    FindField(recordLine, 0, formatStart, formatLength);
-    const std::wstring_view format(recordLine.wc_str() + formatStart, formatLength);
+    start = wxString::npos;
+    // Compared as views: a wxString compares with a wide literal through a
+    // length count and a call each time, and this runs for every entry.
+    const std::wstring_view wanted(name.wc_str(), name.length());
+    const std::wstring_view format(recordLine.wc_str(), FieldLength(recordLine, 0));
     if (format == L"5") {
         for (size_t i = 0; i < std::size(CurrentFields); ++i) {
-            if (name == CurrentFields[i]) {
-                FindField(recordLine, static_cast<int>(i), start, length);
+            if (wanted == CurrentFields[i]) {
+                start = FieldStart(recordLine, static_cast<int>(i));
                 return true;
             }
         }
-        if (name == L"title" || name == L"linkphoto") {
-            computed = name == L"title" ? "L" : "True";
+        if (wanted == L"title" || wanted == L"linkphoto") {
+            computed = wanted == L"title" ? "L" : "True";
             return false;
         }
         return true;
     }
     const int column = OldColumn(format);
-    if (name == L"theme" || column < 0)
+    if (wanted == L"theme" || column < 0)
         return true;
     for (const auto& field : OldFields) {
-        if (name != field.name)
+        if (wanted != field.name)
             continue;
         const int index = field.index[column];
         if (index == FalseField) {
@@ -164,32 +184,44 @@ bool Config::FindRecordField(const wxString& recordLine, const wxString& name, s
             return false;
         }
         if (index != NoField)
-            FindField(recordLine, index, start, length);
+            start = FieldStart(recordLine, index);
         break;
     }
     // Older layouts may write the id as "ID:57".
-    if (name == L"id" && std::wstring_view(recordLine.wc_str() + start, length).find(L"ID:") != std::wstring_view::npos) {
-        computed = GetField(recordLine.substr(start, length), ":", 1);
-        return false;
+    if (wanted == L"id" && start != wxString::npos) {
+        const size_t length = FieldLength(recordLine, start);
+        if (std::wstring_view(recordLine.wc_str() + start, length).find(L"ID:") != std::wstring_view::npos) {
+            computed = GetField(recordLine.substr(start, length), ":", 1);
+            return false;
+        }
     }
     return true;
 }
 
 std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const
 {
-    size_t start = 0, length = 0;
-    if (FindRecordField(recordLine, name, start, length, computed))
-        return std::wstring_view(recordLine.wc_str() + start, length);
-    return std::wstring_view(computed.wc_str(), computed.length());
+    // A fixed answer holds no U+0007, so cutting at the first one serves both.
+    const std::wstring_view onward = ViewRecordFieldOnward(recordLine, name, computed);
+    return onward.substr(0, static_cast<size_t>(FieldEndFrom(onward.data(), onward.data() + onward.size()) -
+                                                 onward.data()));
+}
+
+std::wstring_view Config::ViewRecordFieldOnward(const wxString& recordLine, const wxString& name,
+                                                wxString& computed) const
+{
+    size_t start = 0;
+    if (!FindRecordField(recordLine, name, start, computed))
+        return std::wstring_view(computed.wc_str(), computed.length());
+    if (start == wxString::npos)
+        return std::wstring_view(recordLine.wc_str(), 0);
+    return std::wstring_view(recordLine.wc_str() + start, recordLine.length() - start);
 }
 
 wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const
 {
-    size_t start = 0, length = 0;
     wxString computed;
-    if (FindRecordField(recordLine, name, start, length, computed))
-        return recordLine.substr(start, length);
-    return computed;
+    const std::wstring_view field = ViewRecordField(recordLine, name, computed);
+    return wxString(field.data(), field.size());
 }
 
 wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& name) const

@@ -54,26 +54,89 @@ std::wstring_view ViewOf(const wxString& text)
     return std::wstring_view(text.wc_str(), text.length());
 }
 
+// Where `c` stands in `text` from `start` on, or npos. The texts are dates
+// and times, a few characters long, where a plain loop costs less than the
+// library call behind std::wstring_view::find.
+size_t FindChar(std::wstring_view text, wchar_t c, size_t start = 0)
+{
+    for (size_t i = start; i < text.size(); ++i)
+        if (text[i] == c)
+            return i;
+    return std::wstring_view::npos;
+}
+
 // Field `index` of a text split at `separator`; empty when there is none.
 std::wstring_view FieldOf(std::wstring_view text, wchar_t separator, int index)
 {
     size_t start = 0;
     for (int field = 0; field < index; ++field) {
-        const size_t next = text.find(separator, start);
+        const size_t next = FindChar(text, separator, start);
         if (next == std::wstring_view::npos)
             return std::wstring_view();
         start = next + 1;
     }
-    const size_t end = text.find(separator, start);
+    const size_t end = FindChar(text, separator, start);
     return text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+}
+
+// Days of a month 1..12 in the Gregorian calendar.
+long DaysInMonth(long year, long month)
+{
+    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+// Days from 1970/01/01 to a Gregorian date, counted back beyond 1582 as
+// wxDateTime counts (H. Hinnant's days_from_civil).
+long DaysFromCivil(long year, long month, long day)
+{
+    year -= month <= 2 ? 1 : 0;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long yearOfEra = year - era * 400;
+    const long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+struct MomentParts {
+    long year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The six numbers of a date with an optional time: "Y/M/D", then either
+// nothing with a colon (midnight) or the time as the last of two or three
+// blank-separated tokens. False for a text of any other shape.
+bool ReadMomentParts(std::wstring_view whole, MomentParts& parts)
+{
+    std::wstring_view dateText;
+    std::wstring_view timeText;
+    const size_t colon = FindChar(whole, L':');
+    if (colon == std::wstring_view::npos || colon == 0) {
+        dateText = FieldOf(whole, L' ', 0);
+        timeText = L"00:00:00";
+    } else {
+        const size_t space = FindChar(whole, L' ');
+        const int tokens = static_cast<int>(std::count(whole.begin(), whole.end(), L' ')) + 1;
+        if (space == std::wstring_view::npos || space == 0 || (tokens != 2 && tokens != 3))
+            return false;
+        dateText = FieldOf(whole, L' ', 0);
+        timeText = FieldOf(whole, L' ', tokens - 1);
+    }
+    parts.year = Function::ReadNumber(FieldOf(dateText, L'/', 0));
+    parts.month = Function::ReadNumber(FieldOf(dateText, L'/', 1));
+    parts.day = Function::ReadNumber(FieldOf(dateText, L'/', 2));
+    parts.hour = Function::ReadNumber(FieldOf(timeText, L':', 0));
+    parts.minute = Function::ReadNumber(FieldOf(timeText, L':', 1));
+    parts.second = Function::ReadNumber(FieldOf(timeText, L':', 2));
+    return true;
 }
 
 }  // namespace
 
 std::wstring_view Function::DatePartOf(std::wstring_view timeText)
 {
-    const size_t colon = timeText.find(L':');
-    const size_t space = timeText.find(L' ');
+    const size_t colon = FindChar(timeText, L':');
+    const size_t space = FindChar(timeText, L' ');
     const bool colonAfterStart = colon != std::wstring_view::npos && colon > 0;
     const bool spaceAfterStart = space != std::wstring_view::npos && space > 0;
     if (colonAfterStart && !spaceAfterStart)
@@ -116,16 +179,19 @@ long Function::ReadNumber(std::wstring_view text)
 
 wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, long minute, long second)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+    if (!IsMoment(year, month, day, hour, minute, second))
         return wxInvalidDateTime;
-    const wxDateTime::Month wxMonth = static_cast<wxDateTime::Month>(month - 1);
-    if (day > wxDateTime::GetNumberOfDays(wxMonth, static_cast<int>(year)))
-        return wxInvalidDateTime;
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 61)
-        return wxInvalidDateTime;
-    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), wxMonth, static_cast<int>(year),
-                      static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute),
-                      static_cast<wxDateTime::wxDateTime_t>(second));
+    return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
+                      static_cast<int>(year), static_cast<wxDateTime::wxDateTime_t>(hour),
+                      static_cast<wxDateTime::wxDateTime_t>(minute), static_cast<wxDateTime::wxDateTime_t>(second));
+}
+
+// The moments wxDateTime takes without asserting: years 1 to 9999 of the
+// Gregorian calendar, seconds up to 61.
+bool Function::IsMoment(long year, long month, long day, long hour, long minute, long second)
+{
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month) &&
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 61;
 }
 
 // Reads the date part as year, month and day of a real day between 1500 and
@@ -144,11 +210,7 @@ bool Function::ReadDateParts(std::wstring_view text, long& year, long& month, lo
 
 bool Function::IsDiaryDay(long year, long month, long day)
 {
-    if (year < 1500 || year > 3000 || month < 1 || month > 12 || day < 1)
-        return false;
-    static const int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return year >= 1500 && year <= 3000 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
 }
 
 bool Function::ParseDate(const wxString& text, wxDateTime& date) const
@@ -178,28 +240,27 @@ bool Function::DateNumberOf(std::wstring_view text, long& number)
 bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
 {
     // Read in place: searches parse the time of every entry.
-    const std::wstring_view whole = ViewOf(text);
-    std::wstring_view dateText;
-    std::wstring_view timeText;
-    const size_t colon = whole.find(L':');
-    if (colon == std::wstring_view::npos || colon == 0) {
-        dateText = FieldOf(whole, L' ', 0);
-        timeText = L"00:00:00";
-    } else {
-        const size_t space = whole.find(L' ');
-        const int tokens = static_cast<int>(std::count(whole.begin(), whole.end(), L' ')) + 1;
-        if (space == std::wstring_view::npos || space == 0 || (tokens != 2 && tokens != 3)) {
-            const wxDateTime now = wxDateTime::Now();
-            date = now.GetDateOnly() + wxTimeSpan(now.GetHour(), now.GetMinute(), now.GetSecond());
-            return false;
-        }
-        dateText = FieldOf(whole, L' ', 0);
-        timeText = FieldOf(whole, L' ', tokens - 1);
+    MomentParts parts;
+    if (!ReadMomentParts(ViewOf(text), parts)) {
+        const wxDateTime now = wxDateTime::Now();
+        date = now.GetDateOnly() + wxTimeSpan(now.GetHour(), now.GetMinute(), now.GetSecond());
+        return false;
     }
-    date = MakeDateTime(ReadNumber(FieldOf(dateText, L'/', 0)), ReadNumber(FieldOf(dateText, L'/', 1)),
-                        ReadNumber(FieldOf(dateText, L'/', 2)), ReadNumber(FieldOf(timeText, L':', 0)),
-                        ReadNumber(FieldOf(timeText, L':', 1)), ReadNumber(FieldOf(timeText, L':', 2)));
+    date = MakeDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second);
     return date.IsValid();
+}
+
+bool Function::ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hour)
+{
+    MomentParts parts;
+    if (!ReadMomentParts(text, parts) ||
+        !IsMoment(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second))
+        return false;
+    // 1970/01/01 was a Thursday.
+    const long days = DaysFromCivil(parts.year, parts.month, parts.day);
+    weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
+    hour = static_cast<int>(parts.hour);
+    return true;
 }
 
 bool Function::TryParseDateTime(const wxString& text, wxDateTime& date) const

@@ -52,12 +52,19 @@ public:
     // name no real moment (checked here, so wxDateTime never asserts).
     static wxDateTime MakeDateTime(long year, long month, long day, long hour = 0, long minute = 0,
                                    long second = 0);
+    // The weekday (0 Sunday .. 6 Saturday) and the hour of a date and time
+    // text, read as ParseDateTime reads it but by calendar arithmetic, with no
+    // wxDateTime and no time zone: whole-diary searches read every entry's.
+    // False where ParseDateTime fails. A leap second (":60") stays in its
+    // own minute.
+    static bool ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hour);
 
     const wxString pathSeparator;
     const wxChar pathSeparatorChar;
 
 private:
     static bool ReadDateParts(std::wstring_view text, long& year, long& month, long& day);
+    static bool IsMoment(long year, long month, long day, long hour, long minute, long second);
     wxString WeekdayOf(const wxDateTime& date) const;
     wxString MonthOf(const wxDateTime& date) const;
 };

@@ -3,9 +3,8 @@
 #include "services/SearchCriteria.h"
 
 #include "model/DiaryLock.h"
+#include "model/FieldMarks.h"
 #include "model/KeywordField.h"
-
-#include <wx/datetime.h>
 
 #include <algorithm>
 #include <climits>
@@ -53,14 +52,19 @@ private:
     std::vector<size_t> picks_;
 };
 
-// The field read in place, not copied: searches read it for every entry.
-bool FieldHoldsAnyWord(const Config& model, const wxString& line, const wxString& field, const wxArrayString& words)
+// Whether the text up to its first U+0007 holds one of the words. The field
+// end is looked for only where a word is found, so a long field read from its
+// start onward (a view to the end of the line) is read once, not twice: the
+// first match lies in the field exactly when the field holds the word.
+bool HoldsAnyWord(std::wstring_view text, const wxArrayString& words)
 {
-    wxString computed;
-    const std::wstring_view text = model.ViewRecordField(line, field, computed);
-    for (const wxString& word : words)
-        if (text.find(std::wstring_view(word.wc_str(), word.length())) != std::wstring_view::npos)
+    for (const wxString& word : words) {
+        const std::wstring_view wanted(word.wc_str(), word.length());
+        const size_t at = text.find(wanted);
+        if (at != std::wstring_view::npos &&
+            text.substr(0, at + wanted.size()).find(FieldMarks::FieldEnd) == std::wstring_view::npos)
             return true;
+    }
     return false;
 }
 
@@ -69,21 +73,25 @@ void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words
     if (words.empty())
         return;
     const wxString diary(DiaryField);
-    lines.Keep([&](const wxString& line) { return FieldHoldsAnyWord(model, line, diary, words) == wanted; });
+    wxString computed;
+    lines.Keep([&](const wxString& line) {
+        return HoldsAnyWord(model.ViewRecordFieldOnward(line, diary, computed), words) == wanted;
+    });
 }
 
-// Dates between two bounds, both included; a line whose time does not
-// parse is dropped. Both bounds go in one pass, as reading a date costs more
-// than any substring test.
+// Dates between two bounds, both included; a line whose date does not
+// parse is dropped.
+bool DateWithin(std::wstring_view time, long from, long to)
+{
+    long date = 0;
+    return Function::DateNumberOf(time, date) && date >= from && date <= to;
+}
+
 void KeepDates(Narrowing& lines, const Config& model, long from, long to)
 {
     const wxString time(TimeField);
     wxString computed;
-    lines.Keep([&](const wxString& line) {
-        long date = 0;
-        return Function::DateNumberOf(model.ViewRecordField(line, time, computed), date) && date >= from &&
-               date <= to;
-    });
+    lines.Keep([&](const wxString& line) { return DateWithin(model.ViewRecordField(line, time, computed), from, to); });
 }
 
 // A date part applies only when it has three "/"-separated fields and is a
@@ -93,37 +101,43 @@ bool ReadDatePart(const Config& model, const wxString& datePart, long& dateNumbe
     return datePart.Freq('/') == 2 && model.ParseDateNumber(datePart, dateNumber);
 }
 
-void KeepWeather(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
+// The marks (weather, weekdays, hours) and the date range, all read from the
+// short fields before the diary text in one pass, so that each line is
+// fetched from memory once for them. Weather codes are looked for in the
+// weather field. Weekday and hour come from the record's date and time
+// themselves, not from the translated weekday text stored in it; a time that
+// does not parse matches neither.
+void KeepMarksAndDates(Narrowing& lines, const Config& model, const SearchCriteria& criteria, long from, long to)
 {
     wxArrayString weather;
     for (int i = 0; i < SearchCriteria::WeatherCount; ++i)
         if (criteria.weather[i])
             weather.Add(SearchCriteria::WeatherWord(i));
-    if (weather.empty())
-        return;
-    const wxString field(WeatherField);
-    lines.Keep([&](const wxString& line) { return FieldHoldsAnyWord(model, line, field, weather); });
-}
-
-// Weekday and hour come from the record's time itself, not from the
-// translated weekday text stored in it; a time that does not parse matches
-// neither. Both are tested in one pass.
-void KeepMoments(Narrowing& lines, const Config& model, const SearchCriteria& criteria)
-{
     const bool* const days = criteria.weekdays;
     const bool* const blocks = criteria.hourBlocks;
     const auto on = [](bool chosen) { return chosen; };
+    const bool byDate = from != LONG_MIN || to != LONG_MAX;
     const bool byDay = std::any_of(days, days + SearchCriteria::WeekdayCount, on);
     const bool byHour = std::any_of(blocks, blocks + SearchCriteria::HourBlockCount, on);
-    if (!byDay && !byHour)
+    if (weather.empty() && !byDate && !byDay && !byHour)
         return;
-    const wxString time(TimeField);
+    const wxString weatherName(WeatherField);
+    const wxString timeName(TimeField);
+    wxString computed;
     lines.Keep([&](const wxString& line) {
-        const wxDateTime moment = model.ToDateTime(model.GetRecordField(line, time));
-        if (!moment.IsValid())
+        if (!weather.empty() && !HoldsAnyWord(model.ViewRecordField(line, weatherName, computed), weather))
             return false;
-        const int block = SearchCriteria::HourBlockOf(moment.GetHour());
-        return (!byDay || days[moment.GetWeekDay()]) && (!byHour || (block >= 0 && blocks[block]));
+        const std::wstring_view time = model.ViewRecordField(line, timeName, computed);
+        if (byDate && !DateWithin(time, from, to))
+            return false;
+        if (!byDay && !byHour)
+            return true;
+        int weekday = 0;
+        int hour = 0;
+        if (!Function::ReadWeekdayAndHour(time, weekday, hour))
+            return false;
+        const int block = SearchCriteria::HourBlockOf(hour);
+        return (!byDay || days[weekday]) && (!byHour || (block >= 0 && blocks[block]));
     });
 }
 
@@ -223,9 +237,14 @@ wxArrayString Search::ApplySearchCriteria(const wxString& unusedFolder, const wx
 wxArrayString Search::ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines) const
 {
     // Every filter keeps a subset, so the order changes only the cost: the
-    // substring tests go first, reading dates and times last.
+    // short fields before the diary text go first, then the keywords, which
+    // lie beyond the text, and the words last.
+    long from = LONG_MIN;
+    long to = LONG_MAX;
+    const bool hasStart = ReadDatePart(*this, criteria.startDate, from);
+    const bool hasEnd = ReadDatePart(*this, criteria.endDate, to);
     Narrowing kept(lines);
-    KeepWeather(kept, *this, criteria);
+    KeepMarksAndDates(kept, *this, criteria, hasStart ? from : LONG_MIN, hasEnd ? to : LONG_MAX);
     KeepKeywords(kept, *this, criteria);
     wxArrayString words;
     if (SplitQueryWords(criteria.allWords, words))
@@ -235,13 +254,5 @@ wxArrayString Search::ApplySearchCriteria(const SearchCriteria& criteria, const 
         KeepWords(kept, *this, words, true);
     if (SplitQueryWords(criteria.noWords, words))
         KeepWords(kept, *this, words, false);
-
-    long from = LONG_MIN;
-    long to = LONG_MAX;
-    const bool hasStart = ReadDatePart(*this, criteria.startDate, from);
-    const bool hasEnd = ReadDatePart(*this, criteria.endDate, to);
-    if (hasStart || hasEnd)
-        KeepDates(kept, *this, hasStart ? from : LONG_MIN, hasEnd ? to : LONG_MAX);
-    KeepMoments(kept, *this, criteria);
     return kept.Result();
 }

@@ -6,6 +6,11 @@ namespace {
 
 const Function f;
 
+std::wstring_view ViewOf(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
 TEST(FieldSplitting, CountsAndPicksFieldsLikeTheRecordParser)
 {
     EXPECT_EQ(f.CountFields("", ","), 1);
@@ -100,6 +105,65 @@ TEST(DateTimeParsing, WrongShapeGivesNowAndImpossiblePartsGiveInvalid)
         EXPECT_FALSE(date.IsValid()) << impossible;
         EXPECT_FALSE(f.ToDateTime(impossible).IsValid()) << impossible;
         EXPECT_EQ(f.NormaliseRecordTime(impossible), "") << impossible;
+    }
+}
+
+// Searches read the weekday and hour of every entry by calendar arithmetic;
+// they must agree with the clock's reading of the same text in every year
+// the diary accepts, on both sides of the years the C library's clock covers.
+TEST(DateTimeParsing, WeekdayAndHourAgreeWithTheClock)
+{
+    const auto agrees = [](long year, long month, long day, long hour) {
+        const wxString text = wxString::Format("%ld/%ld/%ld (Xyz) %ld:59:59", year, month, day, hour);
+        const wxDateTime clock = f.ToDateTime(text);
+        int weekday = -1;
+        int readHour = -1;
+        const bool read = Function::ReadWeekdayAndHour(ViewOf(text), weekday, readHour);
+        return read && clock.IsValid() && weekday == clock.GetWeekDay() && readHour == clock.GetHour();
+    };
+    for (long year = 1; year <= 9999; year += year < 1900 || year > 2100 ? 7 : 1) {
+        for (long month = 1; month <= 12; ++month) {
+            const long last = wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year);
+            for (long day : {1L, 13L, last}) {
+                ASSERT_TRUE(agrees(year, month, day, (year + month + day) % 24)) << year << "/" << month << "/" << day;
+            }
+        }
+    }
+}
+
+TEST(DateTimeParsing, WeekdayAndHourOfOddTimes)
+{
+    const struct {
+        const char* text;
+        int weekday;  // -1: does not parse
+        int hour;
+    } cases[] = {
+        {"2019/09/05 (Thu) 07:05:00", 4, 7},
+        {"2019/9/5 7:5", 4, 7},
+        {"2019/09/03", 2, 0},                    // a date alone is midnight
+        {"2024/02/29 (Thu) 00:00:00", 4, 0},
+        {"2019/12/31 (Wed) 23:59:59", 2, 23},   // the date counts, not the stored weekday
+        {"2019/12/31 (Tue) 23:59:60", 2, 23},   // a leap second stays in its minute
+        {"0001/01/01 12:00:00", 1, 12},
+        {"9999/12/31 23:00:00", 5, 23},
+        {"2019/02/29 (Fri) 10:00:00", -1, 0},
+        {"2019/09/07 (Sat) 24:00:00", -1, 0},
+        {"2019/09/07 (Sat) 10:60:00", -1, 0},
+        {"2019/09/05  (Thu)  07:05:00", -1, 0},  // too many blanks
+        {"12:00:00", -1, 0},
+        {"not a time", -1, 0},
+        {"", -1, 0},
+        {"10000/01/01 10:00:00", -1, 0},
+    };
+    for (const auto& c : cases) {
+        int weekday = -1;
+        int hour = -1;
+        const wxString text(c.text);
+        EXPECT_EQ(Function::ReadWeekdayAndHour(ViewOf(text), weekday, hour), c.weekday >= 0) << c.text;
+        if (c.weekday >= 0) {
+            EXPECT_EQ(weekday, c.weekday) << c.text;
+            EXPECT_EQ(hour, c.hour) << c.text;
+        }
     }
 }
 
