@@ -13,6 +13,20 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace {
+
+// Two buttons side by side, sharing the width: the left column then stands
+// about as tall as the right.
+wxSizer* ButtonPair(wxButton* first, wxButton* second)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(first, wxSizerFlags(1).Border(wxALL, 4));
+    row->Add(second, wxSizerFlags(1).Border(wxALL, 4));
+    return row;
+}
+
+}  // namespace
+
 P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : SettingDialogShell(parent)
 {
@@ -36,8 +50,7 @@ P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const w
     diaryBox->Add(diaryFolder_, expand);
     auto* createDiary = new wxButton(diaryBox->GetStaticBox(), wxID_ANY, _("Create a new diary"));
     auto* changeDiary = new wxButton(diaryBox->GetStaticBox(), wxID_ANY, _("Change to a different diary"));
-    diaryBox->Add(createDiary, expand);
-    diaryBox->Add(changeDiary, expand);
+    diaryBox->Add(ButtonPair(createDiary, changeDiary), wxSizerFlags().Expand());
     left->Add(diaryBox, expand);
 
     auto* backupBox = new wxStaticBoxSizer(wxVERTICAL, page, _("Folder of the diary backup"));
@@ -46,8 +59,7 @@ P_QuenvarMainSetting::P_QuenvarMainSetting(wxWindow* parent, wxWindowID, const w
     backupBox->Add(backupFolder_, expand);
     auto* makeFolder = new wxButton(backupBox->GetStaticBox(), wxID_ANY, _("Make a new folder"));
     auto* selectFolder = new wxButton(backupBox->GetStaticBox(), wxID_ANY, _("Select the existed folder"));
-    backupBox->Add(makeFolder, expand);
-    backupBox->Add(selectFolder, expand);
+    backupBox->Add(ButtonPair(makeFolder, selectFolder), wxSizerFlags().Expand());
     left->Add(backupBox, expand);
 
     auto* right = new wxBoxSizer(wxVERTICAL);

@@ -14,6 +14,8 @@ SettingDialogShell::SettingDialogShell(wxWindow* parent, long style, const wxStr
 
     DialogButtons buttons(this, this);
     setDefaultButton_ = buttons.Add(_("Set default"));
+    // Kept apart from Cancel and OK even when the dialog is narrow.
+    buttons.Row()->AddSpacer(FromDIP(24));
     cancelButton_ = buttons.AddCancel();
     okButton_ = buttons.AddOK();
 

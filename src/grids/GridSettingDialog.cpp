@@ -55,9 +55,10 @@ wxSizer* GridSettingDialog::FrameBox(const char* widthKey, const char* heightKey
 
 wxSizer* GridSettingDialog::ClickBox(const wxString& title, const char* key, bool left)
 {
+    // One choice a row: the left column then stands as tall as the right.
     return ChoiceBox(title, key,
                      {{_("Memo"), "Memo"}, {_("MultiView"), "MultiViewer"}, {_("TextView"), "TextViewer"}},
-                     left ? "Memo" : "MultiViewer", 3);
+                     left ? "Memo" : "MultiViewer", 1);
 }
 
 wxSizer* GridSettingDialog::ColourBox(const char* key)
