@@ -76,7 +76,6 @@ A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const w
     sizeSpin_->Bind(wxEVT_SPIN_DOWN, &A_QuenvarMemoSetting::OnSizeSpin, this);
     for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
         radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPositionRadio(); });
-    currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
 
     LoadSettings(index_.ReadSettingLines());
 }
@@ -165,6 +164,7 @@ wxSizer* A_QuenvarMemoSetting::BuildFrameBox(wxWindow* page)
     widthField_ = frame.width;
     heightField_ = frame.height;
     currentSizeButton_ = frame.currentSize;
+    frame.OfferCurrentSize(currentSize_);
     return frame.sizer;
 }
 
@@ -240,12 +240,6 @@ void A_QuenvarMemoSetting::OnPositionRadio()
         chosenPosition_ = "C";
     else
         chosenPosition_ = "R";
-}
-
-void A_QuenvarMemoSetting::OnCurrentSize()
-{
-    widthField_->ChangeValue(currentSize_.width);
-    heightField_->ChangeValue(currentSize_.height);
 }
 
 void A_QuenvarMemoSetting::OnOpenPortraitImage()

@@ -76,8 +76,6 @@ private:
     // Writes the lines; false, with a message, when they could not be saved.
     bool AcceptResult(const wxArrayString& lines) override;
 
-    void OnCurrentSize();
-
     wxListBox* keywordList_ = nullptr;
     wxBitmapButton* keywordClearButton_ = nullptr;
     wxCheckBox* portraitBox_ = nullptr;

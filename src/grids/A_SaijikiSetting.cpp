@@ -1,8 +1,8 @@
 #include "grids/A_SaijikiSetting.h"
 
+#include "common/FrameSizeBox.h"
 #include "common/SettingValues.h"
 
-#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -30,16 +30,24 @@ A_SaijikiSetting::A_SaijikiSetting(wxWindow* parent, wxWindowID, const wxPoint&,
     wxPanel* page = AddPage(_("Saijiki Setting"));
     auto* column = new wxBoxSizer(wxVERTICAL);
     const wxSizerFlags box = wxSizerFlags().Expand().Border(wxALL, 5);
-    column->Add(BuildBox(page, _("Size of frame"), {FrameWidth, FrameHeight}, true), box);
+    column->Add(BuildFrameBox(page), box);
     column->Add(BuildBox(page, _("Size of cell"), {CellWidth, CellHeight}, true), box);
     column->Add(BuildBox(page, _("A period of years"), {Period}, false), box);
     page->SetSizer(column);
     FitToPages();
-
-    currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
 }
 
 A_SaijikiSetting::~A_SaijikiSetting() = default;
+
+wxSizer* A_SaijikiSetting::BuildFrameBox(wxWindow* page)
+{
+    const FrameSizeBox frame(page, Item());
+    fields_[FrameWidth] = frame.width;
+    fields_[FrameHeight] = frame.height;
+    currentSizeButton_ = frame.currentSize;
+    frame.OfferCurrentSize(current_);
+    return frame.sizer;
+}
 
 wxSizer* A_SaijikiSetting::BuildBox(wxWindow* page, const wxString& title, std::initializer_list<Field> fields,
                                     bool labelled)
@@ -51,12 +59,8 @@ wxSizer* A_SaijikiSetting::BuildBox(wxWindow* page, const wxString& title, std::
     for (Field field : fields) {
         if (labelled)
             box->Add(new wxStaticText(parent, wxID_ANY, labels[i++]), Item());
-        fields_[field] = new wxTextCtrl(parent, wxID_ANY);
+        fields_[field] = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, FrameSizeBox::FieldSize(page));
         box->Add(fields_[field], Item());
-    }
-    if (fields.begin()[0] == FrameWidth) {
-        currentSizeButton_ = new wxButton(parent, wxID_ANY, _("Current size"));
-        box->Add(currentSizeButton_, Item());
     }
     return box;
 }
@@ -67,12 +71,6 @@ void A_SaijikiSetting::LoadSettingLines(const wxArrayString& lines)
     for (int field = 0; field < FieldCount; ++field)
         fields_[field]->ChangeValue(values.Get(Keys[field]));
     current_.Read(values);
-}
-
-void A_SaijikiSetting::OnCurrentSize()
-{
-    fields_[FrameWidth]->ChangeValue(current_.width);
-    fields_[FrameHeight]->ChangeValue(current_.height);
 }
 
 void A_SaijikiSetting::ShowDefaults()

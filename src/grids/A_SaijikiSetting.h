@@ -29,13 +29,12 @@ public:
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
 
 private:
+    wxSizer* BuildFrameBox(wxWindow* page);
     wxSizer* BuildBox(wxWindow* page, const wxString& title, std::initializer_list<Field> fields, bool labelled);
 
     void ShowDefaults() override;
     // The five "Saijiki_" lines, in field order.
     wxArrayString MakeResultLines() override;
-
-    void OnCurrentSize();
 
     Index index_;
     CurrentFrameSize current_;

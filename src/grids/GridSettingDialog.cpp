@@ -44,12 +44,10 @@ GridSettingDialog::~GridSettingDialog() = default;
 wxSizer* GridSettingDialog::FrameBox(const char* widthKey, const char* heightKey)
 {
     FrameSizeBox box(page_, Item());
-    frameWidth_ = box.width;
-    frameHeight_ = box.height;
     currentSize_ = box.currentSize;
     bindings_[widthKey].text = box.width;
     bindings_[heightKey].text = box.height;
-    currentSize_->Bind(wxEVT_BUTTON, &GridSettingDialog::OnCurrentSize, this);
+    box.OfferCurrentSize(current_);
     return box.sizer;
 }
 
@@ -219,12 +217,6 @@ void GridSettingDialog::OnColour(wxCommandEvent&)
     chooser.SetTitle(_("Select background color"));
     if (chooser.ShowModal() == wxID_OK)
         TakeColourChoice(chooser.GetColourData());
-}
-
-void GridSettingDialog::OnCurrentSize(wxCommandEvent&)
-{
-    frameWidth_->ChangeValue(current_.width);
-    frameHeight_->ChangeValue(current_.height);
 }
 
 void GridSettingDialog::ShowDefaults()

@@ -87,7 +87,6 @@ private:
     void ShowDefaults() override;
     wxArrayString MakeResultLines() override;
 
-    void OnCurrentSize(wxCommandEvent& event);
     void OnColour(wxCommandEvent& event);
 
     Index index_;
@@ -96,8 +95,6 @@ private:
     std::vector<const char*> keyOrder_;
     wxString colourKey_;
     wxWindow* page_ = nullptr;
-    wxTextCtrl* frameWidth_ = nullptr;
-    wxTextCtrl* frameHeight_ = nullptr;
     wxCheckBox* compression_ = nullptr;
     wxButton* currentSize_ = nullptr;
     wxBitmapButton* colourButton_ = nullptr;

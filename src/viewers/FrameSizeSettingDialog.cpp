@@ -3,7 +3,6 @@
 #include "common/FrameSizeBox.h"
 #include "common/SettingValues.h"
 
-#include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -16,12 +15,11 @@ FrameSizeSettingDialog::FrameSizeSettingDialog(wxWindow* parent, const Kind& kin
     widthField_ = frame.width;
     heightField_ = frame.height;
     currentSizeButton_ = frame.currentSize;
+    frame.OfferCurrentSize(current_);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(frame.sizer, wxSizerFlags().Expand().Border(wxALL, 4));
     page->SetSizer(column);
     FitToPages();
-
-    currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
 }
 
 FrameSizeSettingDialog::~FrameSizeSettingDialog() = default;
@@ -32,12 +30,6 @@ void FrameSizeSettingDialog::LoadSettingLines(const wxArrayString& lines)
     widthField_->ChangeValue(values.Get(kind_.widthKey));
     heightField_->ChangeValue(values.Get(kind_.heightKey));
     current_.Read(values);
-}
-
-void FrameSizeSettingDialog::OnCurrentSize()
-{
-    widthField_->ChangeValue(current_.width);
-    heightField_->ChangeValue(current_.height);
 }
 
 void FrameSizeSettingDialog::ShowDefaults()

@@ -38,8 +38,6 @@ private:
     // The width and the height line, in this order.
     wxArrayString MakeResultLines() override;
 
-    void OnCurrentSize();
-
     Kind kind_;
     Index index_;
     CurrentFrameSize current_;

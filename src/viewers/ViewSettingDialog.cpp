@@ -41,8 +41,6 @@ ViewSettingDialog::ViewSettingDialog(wxWindow* parent, const Kind& kind)
     column->Add(BuildWeatherBox(page), boxFlags);
     page->SetSizer(column);
     FitToPages();
-
-    currentSizeButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCurrentSize(); });
 }
 
 ViewSettingDialog::~ViewSettingDialog() = default;
@@ -53,6 +51,7 @@ wxSizer* ViewSettingDialog::BuildFrameBox(wxWindow* page)
     widthField_ = frame.width;
     heightField_ = frame.height;
     currentSizeButton_ = frame.currentSize;
+    frame.OfferCurrentSize(form_.current);
     return frame.sizer;
 }
 
@@ -129,12 +128,6 @@ wxString ViewSettingDialog::ChosenDesign() const
     if (fromUser != wxNOT_FOUND && fromUser < static_cast<int>(userDesigns_.size()))
         return userDesigns_[fromUser];
     return wxString();
-}
-
-void ViewSettingDialog::OnCurrentSize()
-{
-    widthField_->ChangeValue(form_.current.width);
-    heightField_->ChangeValue(form_.current.height);
 }
 
 void ViewSettingDialog::ShowDefaults()

@@ -56,8 +56,6 @@ private:
     void ShowDefaults() override;
     wxArrayString MakeResultLines() override;
 
-    void OnCurrentSize();
-
     Kind kind_;
     Index index_;
     ViewSettingForm form_;
