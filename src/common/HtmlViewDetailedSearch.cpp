@@ -120,7 +120,7 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
                               _("Can be overridden (deleted) by single-clicking on the number of label. You can edit "
                                 "by double-clicking.")),
              wxSizerFlags().Border(wxALL, 3));
-    grid_ = new TwoColumnListGrid(boxParent, wxSize(720, 150), _("Search name"), _("Search content"));
+    grid_ = new TwoColumnListGrid(boxParent, wxSize(720, 120), _("Search name"), _("Search content"));
     grid_->SetColSize(NameColumn, 160);
     grid_->SetColSize(CriteriaColumn, 500);
     auto* criteriaColumn = new wxGridCellAttr;

@@ -139,14 +139,16 @@ void VelmoraExport::BuildControls()
     left->Add(variables, expand);
     left->Add(setting, expand);
     left->Add(previewButtons, wxSizerFlags().Expand());
-    left->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
-    template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 80),
-                               wxTE_MULTILINE | wxHSCROLL);
-    left->Add(template_, wxSizerFlags(1).Expand().Border(wxALL, 3));
 
+    // The template stands above the preview, as in the import dialog, so
+    // the left column stays short enough for a 768-pixel screen.
     auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
+    template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 90),
+                               wxTE_MULTILINE | wxHSCROLL);
+    right->Add(template_, expand);
     right->Add(new wxStaticText(panel, wxID_ANY, _("Preview:")), expand);
-    preview_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(350, 620),
+    preview_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 400),
                               wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     preview_->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
     right->Add(preview_, wxSizerFlags(1).Expand().Border(wxALL, 3));

@@ -93,8 +93,9 @@ void VelmoraInport::BuildControls()
     sizeRow->Add(arrows_, centred);
     imageBox->Add(sizeRow, wxSizerFlags().Expand());
     positionLabel_ = new wxStaticText(imageParent, wxID_ANY, _("Image Position:"));
-    imageBox->Add(positionLabel_, expand);
+    // Label and choices share a row, so the dialog fits a 768-pixel screen.
     auto* positions = new wxBoxSizer(wxHORIZONTAL);
+    positions->Add(positionLabel_, centred);
     left_ = new wxRadioButton(imageParent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
     center_ = new wxRadioButton(imageParent, wxID_ANY, _("Center"));
     right_ = new wxRadioButton(imageParent, wxID_ANY, _("Right"));
@@ -135,12 +136,12 @@ void VelmoraInport::BuildControls()
     keywordButtons->Add(keywordEditor_, centred);
     keywordBox->Add(keywordButtons, wxSizerFlags().Expand());
 
-    auto* returnBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Return"));
+    auto* returnBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("line breaks", "Return"));
     returnBox_ = new wxCheckBox(returnBox->GetStaticBox(), wxID_ANY, _("Output string as a carriage return."));
-    returnBox->Add(returnBox_, expand);
+    returnBox->Add(returnBox_, centred);
     returnText_ = new wxTextCtrl(returnBox->GetStaticBox(), wxID_ANY, "<return>");
     returnText_->Disable();
-    returnBox->Add(returnText_, expand);
+    returnBox->Add(returnText_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     for (wxSizer* box : std::initializer_list<wxSizer*>{formatBox, fileBox, imageBox, timeBox})

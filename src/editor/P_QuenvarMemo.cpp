@@ -74,7 +74,9 @@ void P_QuenvarMemo::BuildControls()
 
     keywordListBox_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_MULTIPLE);
     keywordListBox_->SetToolTip(_("Keyword for search"));
-    dateLabel_ = new wxStaticText(panel, wxID_ANY, "2010/10/03 (Sun) 12:30:45");
+    // The date takes the room the row leaves; a long one (a weather name
+    // added) ends in an ellipsis rather than pushing the portrait out.
+    dateLabel_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));
     photoSizeSpin_ = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
@@ -91,7 +93,7 @@ void P_QuenvarMemo::BuildControls()
     themeField_->SetToolTip(_("Theme"));
     diaryField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                  wxTE_MULTILINE | wxTE_RICH2 | wxTE_PROCESS_TAB);
-    diaryField_->SetToolTip(_("Diary"));
+    diaryField_->SetToolTip(wxGETTEXT_IN_CONTEXT("diary text", "Diary"));
     // The drop target sits on a panel: a static bitmap has no window of its
     // own on GTK to receive the drop.
     const wxSize photoSize(MemoPictureRules::ThumbnailSide, MemoPictureRules::ThumbnailSide);

@@ -30,6 +30,7 @@ P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, 
 {
     Grid()->SetScrollLineY(RowHeight);
     Grid()->Bind(wxEVT_MOUSEWHEEL, &P_ViewGridTextFileList::OnMouseWheel, this);
+    Grid()->Bind(wxEVT_SIZE, &P_ViewGridTextFileList::OnGridSize, this);
     Start("Grid Text Lister", nullptr);
 }
 
@@ -48,9 +49,24 @@ void P_ViewGridTextFileList::Redraw()
     // The date column is never narrower than a stored time.
     const int timeWidth = Grid()->GetTextExtent("0000/00/00 (Wed) 00:00:00").x + Grid()->FromDIP(12);
     Reshape(std::max(settings_.CellSide(DateWidth), timeWidth), RowHeight);
-    Grid()->SetColSize(1, settings_.CellSide(ContentsWidth));
     Grid()->SetColLabelSize(30);
     Grid()->SetRowLabelSize(settings_.CellSide(NumberWidth));
+    FitContentsColumn();
+}
+
+void P_ViewGridTextFileList::FitContentsColumn()
+{
+    // The window is sized before the diary is read and the columns exist.
+    if (Grid()->GetNumberCols() < Columns())
+        return;
+    const int room = Grid()->GetClientSize().x - Grid()->GetRowLabelSize() - Grid()->GetColSize(0);
+    Grid()->SetColSize(1, std::max(settings_.CellSide(ContentsWidth), room));
+}
+
+void P_ViewGridTextFileList::OnGridSize(wxSizeEvent& event)
+{
+    event.Skip();
+    FitContentsColumn();
 }
 
 bool P_ViewGridTextFileList::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)

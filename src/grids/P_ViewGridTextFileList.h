@@ -6,6 +6,7 @@
 #include "grids/ListGridCursor.h"
 
 class wxMouseEvent;
+class wxSizeEvent;
 
 // The list grid: a row for each entry, its stored time and its contents.
 // A click marks the row and opens it; the wheel moves the mark a row and
@@ -25,6 +26,10 @@ private:
     bool RunSettingDialog(const wxArrayString& lines, wxArrayString& result) override;
     void RunCellAction(int row, int column, bool left) override;
     void OnMouseWheel(wxMouseEvent& event);
+    void OnGridSize(wxSizeEvent& event);
+    // Widens the contents column to the grid's right edge; the set width
+    // is its least.
+    void FitContentsColumn();
     // Shows the marked row as the first row on screen.
     void ShowMark();
     // The marked entry and those after it, as many as are transferred.

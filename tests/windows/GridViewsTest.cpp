@@ -27,6 +27,7 @@
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -246,6 +247,26 @@ TEST_F(GridViewsTest, ListMarksTheClickedRowAndTheWheelMovesTheMarkAndTheEditor)
     EXPECT_EQ(EditorEntry(view), "C");
     EXPECT_NE(grid->GetCellBackgroundColour(1, 0), wxColour("#B8F7B8"));
     EXPECT_EQ(grid->GetCellBackgroundColour(2, 1), wxColour("#B8F7B8"));
+}
+
+// The contents column reaches the grid's right edge as the window grows,
+// and never gets narrower than its set width.
+TEST_F(GridViewsTest, ListContentsColumnFillsTheWindowWidth)
+{
+    Write({{"1", "2019/01/01", "A", ""}});
+    Set("GridTextFileList_ColSize_Contents=250");
+    auto* view = Open<P_ViewGridTextFileList>();
+    wxGrid* grid = view->Grid();
+    for (const int width : {1200, 400}) {
+        view->SetSize(width, 600);
+        view->SendSizeEvent();
+        wxTheApp->Yield();
+        const int room = grid->GetClientSize().x - grid->GetRowLabelSize() - grid->GetColSize(0);
+        EXPECT_EQ(grid->GetColSize(1), std::max(250, room)) << width;
+        if (width == 1200) {
+            EXPECT_GT(grid->GetColSize(1), 600);
+        }
+    }
 }
 
 TEST_F(GridViewsTest, OneClickSearchShowsTheMatchesOfThePickedSavedSearch)
