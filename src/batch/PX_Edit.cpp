@@ -75,7 +75,7 @@ void PX_Edit::BuildControls()
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL12");
 
-    auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
+    auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("find and replace", "Label"));
     wxStaticBox* searchParent = searchBox->GetStaticBox();
     diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"),
                                    wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
@@ -110,7 +110,7 @@ void PX_Edit::BuildControls()
     searchBox->Add(searchButton_, centred);
     searchBox->Add(replaceButton_, centred);
 
-    auto* sortBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Label"));
+    auto* sortBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("sort order", "Label"));
     wxStaticBox* sortParent = sortBox->GetStaticBox();
     sortById_ = new wxRadioButton(sortParent, wxID_ANY, _("ID"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
                                   wxDefaultValidator, "ID_RADIOBUTTON_ID");

@@ -26,7 +26,7 @@ wxString ColourDialogTitle(DesignRows::Column column)
     switch (column) {
     case DesignRows::FontColour: return _("Select font color");
     case DesignRows::DecorationColour: return _("Select decorated area background color");
-    default: return _("Select background color");
+    default: return wxGETTEXT_IN_CONTEXT("page design", "Select background color");
     }
 }
 

@@ -28,8 +28,8 @@ wxButton* AddButton(wxWindow* parent, wxSizer* row, const wxString& label)
 }  // namespace
 
 A_FiniteEditor::A_FiniteEditor(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
-    : wxDialog(parent, wxID_ANY, _("Setting"), wxDefaultPosition, wxDefaultSize,
-               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
+    : wxDialog(parent, wxID_ANY, wxGETTEXT_IN_CONTEXT("fixed phrase editor", "Setting"), wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     auto* notebook = new wxNotebook(this, wxID_ANY);
     auto* page = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
