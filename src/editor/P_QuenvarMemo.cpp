@@ -77,6 +77,7 @@ void P_QuenvarMemo::BuildControls()
     // The date takes the room the row leaves; a long one (a weather name
     // added) ends in an ellipsis rather than pushing the portrait out.
     dateLabel_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    dateLabel_->SetMinSize(FromDIP(wxSize(100, -1)));
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));
     photoSizeSpin_ = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
