@@ -29,7 +29,7 @@ const size_t EntryFieldCount = std::size(EntryKeys);
 const size_t DiaryFieldSlot = 4;
 
 // Field names of layout "5", by index.
-const wchar_t* const CurrentFields[] = {
+const std::wstring_view CurrentFields[] = {
     L"format", L"id", L"time", L"weather", L"theme", L"diary", L"key", L"position", L"image", L"imageorg", L"hyperlink",
 };
 
@@ -38,7 +38,7 @@ const wchar_t* const CurrentFields[] = {
 const int NoField = -1;     // answered with an empty text
 const int FalseField = -2;  // answered with "False"
 const struct {
-    const wchar_t* name;
+    std::wstring_view name;
     int index[4];
 } OldFields[] = {
     {L"format", {0, 0, 0, 0}},

@@ -31,11 +31,21 @@ public:
         std::iota(picks_.begin(), picks_.end(), size_t{0});
     }
 
+    // Each line is its own block on the heap, and waiting for it to arrive
+    // from memory costs more than testing it: the line a few places ahead is
+    // asked for while this one is tested.
     template <class Test>
     void Keep(Test test)
     {
-        picks_.erase(std::remove_if(picks_.begin(), picks_.end(), [&](size_t i) { return !test(lines_[i]); }),
-                     picks_.end());
+        const size_t count = picks_.size();
+        size_t kept = 0;
+        for (size_t k = 0; k < count; ++k) {
+            if (k + PrefetchDistance < count)
+                Prefetch(lines_[picks_[k + PrefetchDistance]]);
+            if (test(lines_[picks_[k]]))
+                picks_[kept++] = picks_[k];
+        }
+        picks_.resize(kept);
     }
 
     wxArrayString Result() const
@@ -48,6 +58,20 @@ public:
     }
 
 private:
+    static const size_t PrefetchDistance = 8;
+
+    static void Prefetch(const wxString& line)
+    {
+#if defined(__GNUC__)
+        const char* const start = reinterpret_cast<const char*>(line.wc_str());
+        __builtin_prefetch(start);
+        __builtin_prefetch(start + 64);
+        __builtin_prefetch(start + 128);
+#else
+        (void)line;
+#endif
+    }
+
     const wxArrayString& lines_;
     std::vector<size_t> picks_;
 };
