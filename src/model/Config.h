@@ -102,11 +102,6 @@ public:
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.
     std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
-    // The same field's start with the rest of the line after it: a search
-    // that cuts at the first U+0007 only where it finds something reads the
-    // line once instead of twice.
-    std::wstring_view ViewRecordFieldOnward(const wxString& recordLine, const wxString& name,
-                                            wxString& computed) const;
     // As GetRecordField, with the diary's U+0008 shown as "\n" and each
     // keyword's U+000B as ",".
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;

@@ -200,21 +200,12 @@ bool Config::FindRecordField(const wxString& recordLine, const wxString& name, s
 
 std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const
 {
-    // A fixed answer holds no U+0007, so cutting at the first one serves both.
-    const std::wstring_view onward = ViewRecordFieldOnward(recordLine, name, computed);
-    return onward.substr(0, static_cast<size_t>(FieldEndFrom(onward.data(), onward.data() + onward.size()) -
-                                                 onward.data()));
-}
-
-std::wstring_view Config::ViewRecordFieldOnward(const wxString& recordLine, const wxString& name,
-                                                wxString& computed) const
-{
     size_t start = 0;
     if (!FindRecordField(recordLine, name, start, computed))
         return std::wstring_view(computed.wc_str(), computed.length());
     if (start == wxString::npos)
         return std::wstring_view(recordLine.wc_str(), 0);
-    return std::wstring_view(recordLine.wc_str() + start, recordLine.length() - start);
+    return std::wstring_view(recordLine.wc_str() + start, FieldLength(recordLine, start));
 }
 
 wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const

@@ -3,7 +3,6 @@
 #include "services/SearchCriteria.h"
 
 #include "model/DiaryLock.h"
-#include "model/FieldMarks.h"
 #include "model/KeywordField.h"
 
 #include <algorithm>
@@ -76,22 +75,18 @@ private:
     std::vector<size_t> picks_;
 };
 
-// Whether the text up to its first U+0007 holds one of the words. The field
-// end is looked for only where a word is found, so a long field read from its
-// start onward (a view to the end of the line) is read once, not twice: the
-// first match lies in the field exactly when the field holds the word.
+// Whether the text holds one of the words as written (case counts).
 bool HoldsAnyWord(std::wstring_view text, const wxArrayString& words)
 {
-    for (const wxString& word : words) {
-        const std::wstring_view wanted(word.wc_str(), word.length());
-        const size_t at = text.find(wanted);
-        if (at != std::wstring_view::npos &&
-            text.substr(0, at + wanted.size()).find(FieldMarks::FieldEnd) == std::wstring_view::npos)
+    for (const wxString& word : words)
+        if (text.find(std::wstring_view(word.wc_str(), word.length())) != std::wstring_view::npos)
             return true;
-    }
     return false;
 }
 
+// A line that holds none of the words anywhere cannot hold one in its diary
+// text, and one pass over the whole line tells so for most lines; only the
+// others have their diary field looked up.
 void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words, bool wanted)
 {
     if (words.empty())
@@ -99,7 +94,9 @@ void KeepWords(Narrowing& lines, const Config& model, const wxArrayString& words
     const wxString diary(DiaryField);
     wxString computed;
     lines.Keep([&](const wxString& line) {
-        return HoldsAnyWord(model.ViewRecordFieldOnward(line, diary, computed), words) == wanted;
+        if (!HoldsAnyWord(std::wstring_view(line.wc_str(), line.length()), words))
+            return !wanted;
+        return HoldsAnyWord(model.ViewRecordField(line, diary, computed), words) == wanted;
     });
 }
 
