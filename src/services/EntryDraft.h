@@ -35,7 +35,7 @@ struct EntryDraft {
     wxString keptImageOrg;
     // Pictures brought in from another folder (an import): bare names of
     // the display copy and of the picture as chosen in `pictureFolder`,
-    // which ends with the path separator; see Inport::ImportEntryImages,
+    // which ends with the path separator; see Memo::ImportEntryPictures,
     // with `imageSize` as its display size. When none can be brought in,
     // the entry is stored without picture names.
     wxString pictureFolder;

@@ -37,35 +37,35 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
 bool EntryRoad::Locate(const wxString& time, Place& place) const
 {
     place.month = MonthFileName::Of(time);
-    place.path = GetDataFilePath(place.month);
-    place.pictureFolder = GetImageFolder(time);
-    return !place.path.empty() && !place.pictureFolder.empty() && ToDateTime(time).IsValid();
+    place.path = store_.GetDataFilePath(place.month);
+    place.pictureFolder = store_.GetImageFolder(time);
+    return !place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid();
 }
 
 bool EntryRoad::RegisterMonths(const wxArrayString& months, EntrySaveResult& result) const
 {
-    const wxArrayString listed = ListDataFiles(ReadSettingLines());
+    const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
     wxArrayString added;
     for (const wxString& month : months) {
-        const wxString year = GetDataFileYear(month);
-        if (!MakeYearFolders(year)) {
-            result = WriteRefused(result, GetYearFolderPath(year));
+        const wxString year = store_.GetDataFileYear(month);
+        if (!store_.MakeYearFolders(year)) {
+            result = WriteRefused(result, store_.GetYearFolderPath(year));
             return false;
         }
         if (listed.Index(month) == wxNOT_FOUND)
             added.Add("NEW_GEN_DATA_FILE=" + month);
     }
-    if (added.empty() || WriteSettingLines(added))
+    if (added.empty() || store_.WriteSettingLines(added))
         return true;
     wxString settings;
-    ReadCurrentConfigPath(settings);
+    store_.ReadCurrentConfigPath(settings);
     result = WriteRefused(result, settings);
     return false;
 }
 
 wxString EntryRoad::DayStamp(const wxString& time) const
 {
-    wxString day = GetField(time, " ", 0);
+    wxString day = store_.GetField(time, " ", 0);
     day.Replace("/", wxString());
     return day;
 }
@@ -74,10 +74,11 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
 {
     wxArrayString ids;
     for (const wxString& line : monthLines)
-        ids.Add(GetRecordField(line, "id"));
-    const long lastId = ReadNumber(ReadSettingValue("GEN_DATA_LAST_ID="));
-    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear,
-                                                         EntryIds::UsedIds(ids, GetImageFolder(time), DayStamp(time))));
+        ids.Add(store_.GetRecordField(line, "id"));
+    const long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
+    return wxString::Format("%ld",
+                            EntryIds::NextEntryId(lastId, firstOfYear,
+                                                  EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time))));
 }
 
 bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
@@ -86,10 +87,10 @@ bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const
     image = draft.keptImage;
     imageOrg = draft.keptImageOrg;
     if (!draft.workImageBase.empty())
-        return SaveEntryImages(id, time, wxString(), draft.imageSize, imageOrg, image, draft.workImageBase);
+        return store_.SaveEntryImages(id, time, wxString(), draft.imageSize, imageOrg, image, draft.workImageBase);
     if (!draft.pictureFolder.empty() &&
-        !ImportEntryImages(wxString(), id, time, draft.pictureImage, draft.pictureImageOrg, draft.imageSize,
-                           draft.pictureFolder, image, imageOrg)) {
+        !store_.ImportEntryPictures(id, time, draft.pictureImage, draft.pictureImageOrg, draft.imageSize,
+                                    draft.pictureFolder, image, imageOrg)) {
         // Names are stored only for pictures that were written.
         before.Restore();
         image.clear();
@@ -114,7 +115,7 @@ wxString EntryRoad::SamenessKey(const wxString& recordLine) const
 {
     wxString key;
     for (const char* field : {"time", "weather", "theme", "diary", "key", "hyperlink"})
-        key << GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
+        key << store_.GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
     return key;
 }
 
@@ -123,23 +124,23 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     using Kind = EntryDraft::Kind;
     EntrySaveResult result;
     const bool isNew = draft.kind != Kind::StoredEntry;
-    result.time = draft.kind == Kind::NewAtNow ? FormatRecordTime(wxDateTime::Now()) : draft.time;
+    result.time = draft.kind == Kind::NewAtNow ? store_.FormatRecordTime(wxDateTime::Now()) : draft.time;
     Place place;
     if (!Locate(result.time, place))
         return Refused(result, EntrySaveFailure::WriteFailed, place.path);
 
     // Nobody else changes the diary until the entry is in place or the
     // diary is back as it was.
-    const DiaryLock lock(paths_.diaryFolder);
+    const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
 
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
     wxArrayString read;
-    const FileState state = ReadLines(place.path, "UTF8", read);
-    if (state == FileState::Unreadable)
+    const LoadSave::FileState state = store_.ReadLines(place.path, "UTF8", read);
+    if (state == LoadSave::FileState::Unreadable)
         return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
-    if (state == FileState::Damaged && draft.kind != Kind::NewAtNow)
+    if (state == LoadSave::FileState::Damaged && draft.kind != Kind::NewAtNow)
         return Refused(result, EntrySaveFailure::DamagedFile, place.path);
     wxArrayString lines;
     for (const wxString& line : read)
@@ -148,14 +149,15 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
 
     if (isNew) {
         const bool firstOfYear =
-            draft.kind == Kind::NewAtNow && !wxDirExists(GetYearFolderPath(GetDataFileYear(place.month)));
+            draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
         result.id = NextId(lines, result.time, firstOfYear);
         if (!RegisterMonths(wxArrayString(1, place.month), result))
             return result;
     } else {
         result.id = draft.id;
         wxArrayString probe = lines;
-        if (!ReplaceEntryLines(probe, BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", "")), false))
+        if (!store_.ReplaceEntryLines(
+                probe, store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", "")), false))
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 
@@ -168,17 +170,17 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         return refused;
     }
 
-    const wxString record = BuildRecordLine(FieldLinesOf(draft, result.id, result.time, image, imageOrg));
+    const wxString record = store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, image, imageOrg));
     bool written;
     if (draft.kind == Kind::NewAtNow) {
-        written = AppendTextFile(place.path, record);
+        written = store_.AppendTextFile(place.path, record);
     } else {
         if (isNew)
             lines.Add(record.BeforeLast('\n'));
         else
-            ReplaceEntryLines(lines, record, true);
-        SortByTime(lines);
-        written = WriteRecordLines(place.month, lines);
+            store_.ReplaceEntryLines(lines, record, true);
+        store_.SortByTime(lines);
+        written = store_.WriteRecordLines(place.month, lines);
     }
     if (!written) {
         const EntrySaveResult refused = WriteRefused(result, place.path);
@@ -187,7 +189,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     }
 
     if (isNew)
-        WriteDataLastId(ReadNumber(result.id));
+        store_.WriteDataLastId(Function::ReadNumber(result.id));
     result.stored = true;
     result.failure = EntrySaveFailure::None;
     result.file.clear();

@@ -2,7 +2,7 @@
 #define QUENVAR_SERVICES_ENTRYROAD_H
 
 #include "services/EntryDraft.h"
-#include "services/Inport.h"
+#include "services/Memo.h"
 
 #include <map>
 #include <set>
@@ -15,10 +15,10 @@ class PictureSnapshot;
 // into its place with the month re-sorted. All or nothing: when any step
 // fails, the month file, the counter and the entry's pictures are left as
 // they were, so a repeated save never stores a second copy.
-class EntryRoad : public Inport {
+class EntryRoad {
 public:
     EntryRoad();
-    ~EntryRoad() override;
+    ~EntryRoad();
 
     // A new entry at now is appended (its month is not re-sorted); a new
     // entry at a chosen time and a changed stored entry are written with
@@ -39,6 +39,10 @@ public:
     EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
 
 private:
+    // The diary that current.cfg names when the road is built: its month
+    // files, settings and pictures, one set of paths for the whole save.
+    const Memo store_;
+
     struct Place {
         wxString month;          // 202403.txt
         wxString path;           // of the month file

@@ -49,7 +49,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     if (months.empty())
         return batch;
 
-    const DiaryLock lock(paths_.diaryFolder);
+    const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
     // Every month is listed before any record is written into it, so no
     // record lands in a file that the viewers would never read.
@@ -60,14 +60,14 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     if (!RegisterMonths(names, registered))
         return Stop(batch, 0, registered);
 
-    long lastId = ReadNumber(ReadSettingValue("GEN_DATA_LAST_ID="));
+    long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     std::map<wxString, wxString> written;  // by year, one of its month files written
     for (const BatchMonth& month : months) {
         const size_t storedBefore = batch.stored;
         const bool saved = SaveBatchMonth(drafts, month, copies, pictureIds, lastId, batch);
         if (batch.stored > storedBefore)
-            written.emplace(GetDataFileYear(month.place.month), month.place.path);
+            written.emplace(store_.GetDataFileYear(month.place.month), month.place.path);
         if (!saved)
             break;
     }
@@ -79,9 +79,9 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     long highest = 0;
     for (const EntrySaveResult& entry : batch.entries)
         if (entry.stored)
-            highest = std::max(highest, ReadNumber(entry.id));
+            highest = std::max(highest, Function::ReadNumber(entry.id));
     if (highest > 0)
-        WriteDataLastId(highest);
+        store_.WriteDataLastId(highest);
     return batch;
 }
 
@@ -93,7 +93,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     // The file's bytes stay as they are, even those that are not UTF-8;
     // the records only go after them.
     std::string bytes;
-    if (FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes)) {
+    if (LoadSave::FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes)) {
         const size_t first = month.drafts.front();
         Stop(batch, first, Refused(batch.entries[first], EntrySaveFailure::UnreadableFile, place.path));
         return false;
@@ -106,7 +106,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     wxArrayString ids;
     std::set<wxString> stored;
     for (const wxString& line : lines) {
-        ids.Add(GetRecordField(line, "id"));
+        ids.Add(store_.GetRecordField(line, "id"));
         if (copies == StoredCopies::Skip)
             stored.insert(SamenessKey(line));
     }
@@ -138,7 +138,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         const long id = EntryIds::NextEntryId(lastId, false, used);
         entry.id = wxString::Format("%ld", id);
         entry.recordLine =
-            BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
+            store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
         if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
             entry.id.clear();
             entry.recordLine.clear();
@@ -155,7 +155,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             wxString imageOrg;
             if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg))
                 return fail(i, WriteRefused(entry, place.pictureFolder));
-            entry.recordLine = BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
+            entry.recordLine = store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
         }
         records += entry.recordLine;
         storing.push_back(i);

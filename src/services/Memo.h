@@ -47,6 +47,13 @@ public:
     // position written as text (0, 1, 10, 11, 2, ...); false when it could
     // not be rewritten.
     bool SortMonthFile(const wxString& time) const;
+    // For the lines of a month file read once and written once: the order
+    // SortMonthFile gives, in place, the lines moved, not copied.
+    void SortByTime(wxArrayString& lines) const;
+    // Replaces every line of the entry (the identifier and time of
+    // `recordLine`) by `recordLine` without its line end, or drops it;
+    // false when no line matched.
+    bool ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, bool keepReplacement) const;
     // Advances GEN_RUN_COUNT; true (and the count restarts at 1) once it had
     // reached GEN_RESET_COUNT, i.e. when the version page is due.
     bool AdvanceRunCount() const;
@@ -88,6 +95,18 @@ public:
     bool SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
                          int displaySize, wxString& orgName, wxString& linName,
                          const wxString& workBase) const;
+    // Brings the pictures of an imported entry into the diary under the
+    // entry's stored names. `imageName` (the display copy) and
+    // `imageOrgName` (the picture as chosen) are bare names in
+    // `sourceFolder`, which ends with the path separator. Both are taken as
+    // they are when the display copy is no larger than `displaySize` (or the
+    // size is below 1); otherwise the display copy is made anew from the
+    // full picture, or from the display copy when it came alone. The out
+    // names receive the stored file names. False when there was nothing to
+    // bring in or a file could not be written.
+    bool ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,
+                             const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
+                             wxString& storedImageName, wxString& storedImageOrgName) const;
 
     // --- Version information and weather look-up (MemoFetch.cpp) ---
     // Fetches the version page of the current language from our server
@@ -123,12 +142,6 @@ protected:
     // The lines ordered by time text, equal times by former position
     // written as text (0, 1, 10, 11, 2, ...).
     wxArrayString SortedByTime(const wxArrayString& lines) const;
-    // The same order in place, the lines moved, not copied.
-    void SortByTime(wxArrayString& lines) const;
-    // Replaces every line of the entry (the identifier and time of
-    // `recordLine`) by `recordLine` without its line end, or drops it;
-    // false when no line matched.
-    bool ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, bool keepReplacement) const;
 
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;
