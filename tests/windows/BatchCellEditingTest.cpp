@@ -9,8 +9,8 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
+#include "WindowDiaryFixture.h"
 #include "support/LineLists.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -48,19 +48,8 @@ std::string RecordOf(const Entry& e)
            e.image + F + e.imageOrg + F + "" + F;
 }
 
-class BatchCellEditingTest : public WorkDirTest {
+class BatchCellEditingTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->Yield();
-    }
     static std::string MonthPath(const std::string& month)
     {
         return "velmora/data/" + month.substr(0, 4) + "/" + month + ".txt";

@@ -4,8 +4,8 @@
 #include "editor/P_QuenvarMemo.h"
 #include "services/Index.h"
 
+#include "WindowDiaryFixture.h"
 #include "support/LineLists.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -53,20 +53,8 @@ private:
     int answer_;
 };
 
-class BatchEditorTest : public WorkDirTest {
+class BatchEditorTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->Yield();
-    }
-
     static std::string PathOf(const std::string& month) { return "velmora/data/" + month.substr(0, 4) + "/" + month; }
     // Writes and registers a month file.
     void Month(const std::string& month, const Lines& records)

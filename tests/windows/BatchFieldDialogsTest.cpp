@@ -9,7 +9,7 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -29,13 +29,8 @@ wxString W(const std::string& utf8)
     return wxString::FromUTF8(utf8);
 }
 
-class BatchFieldDialogsTest : public WorkDirTest {
+class BatchFieldDialogsTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
 };
 
 void ChooseRadio(wxRadioButton* button)

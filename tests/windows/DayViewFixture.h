@@ -5,18 +5,18 @@
 #include "viewers/P_ViewDiary.h"
 
 #include "SearchTestData.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
+#include <wx/prntbase.h>
 #include <wx/statusbr.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 // A day view on a temporary diary whose entries the test writes, its
 // commands run as the menus run them.
-class DayViewFixture : public WorkDirTest {
+class DayViewFixture : public WindowDiaryFixture {
 public:
     struct Entry {
         std::string id;
@@ -25,18 +25,6 @@ public:
     };
 
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            window->Destroy();
-        wxTheApp->Yield();
-    }
-
     // Writes the entries into their month files, in the order given, and
     // registers the files.
     void Write(const std::vector<Entry>& entries)
@@ -44,7 +32,7 @@ protected:
         wxArrayString records;
         for (const Entry& e : entries)
             records.Add(searchdata::Record(e.id, e.time, "Sun", e.diary, "", "Theme " + e.id));
-        searchdata::WriteMonthFiles(work, records);
+        WriteMonthFiles(records);
     }
 
     P_ViewDiary& Open()
@@ -54,12 +42,7 @@ protected:
         wxTheApp->Yield();
         return *view;
     }
-    void Run(P_ViewDiary::Command command)
-    {
-        wxCommandEvent event(wxEVT_MENU, view->CommandId(command));
-        event.SetEventObject(view);
-        view->ProcessWindowEvent(event);
-    }
+    void Run(P_ViewDiary::Command command) { RunCommand(view, view->CommandId(command)); }
     std::string Status() const { return view->GetStatusBar()->GetStatusText(0).utf8_string(); }
 
     // The dates of the two screens: each screen's first entry's date, or
@@ -72,6 +55,27 @@ protected:
             return Index().GetDatePart(Index().GetRecordField(records[0], "time")).utf8_string();
         };
         return date(view->Screen1Records(), view->Page1()) + " " + date(view->Screen2Records(), view->Page2());
+    }
+
+    // The print previews open and not on their way out.
+    static int PrintPreviews()
+    {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+        return count;
+    }
+    // Closes the print previews as a user closes them, which also ends
+    // their hold on the other windows.
+    static void ClosePrintPreviews()
+    {
+        std::vector<wxWindow*> open;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(window))
+                open.push_back(window);
+        for (wxWindow* preview : open)
+            preview->Close(true);
+        wxTheApp->Yield();
     }
 
     P_ViewDiary* view = nullptr;

@@ -14,7 +14,6 @@
 #include <wx/datectrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
-#include <wx/print.h>
 #include <wx/textctrl.h>
 
 #include <vector>
@@ -258,16 +257,10 @@ TEST_F(DayViewTest, RecordingFixesIsRefusedWhileTheBatchEditorIsOpen)
 
 TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
 {
-    const auto previews = [] {
-        int count = 0;
-        for (wxWindow* window : wxTopLevelWindows)
-            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
-        return count;
-    };
     Open();
     Run(P::CmdPrintPreview);
     Run(P::CmdPrint);
-    EXPECT_EQ(previews(), 0) << "nothing to print before a date is shown";
+    EXPECT_EQ(PrintPreviews(), 0) << "nothing to print before a date is shown";
     view->Destroy();
     wxTheApp->Yield();
 
@@ -275,15 +268,8 @@ TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
     Open();
     Run(P::CmdPrintPreview);
     wxTheApp->Yield();
-    EXPECT_EQ(previews(), 1);
-    // Closed as a user closes it, which also ends its hold on the other windows.
-    std::vector<wxWindow*> open;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<wxPreviewFrame*>(window))
-            open.push_back(window);
-    for (wxWindow* preview : open)
-        preview->Close(true);
-    wxTheApp->Yield();
+    EXPECT_EQ(PrintPreviews(), 1);
+    ClosePrintPreviews();
 }
 
 TEST_F(DayViewTest, AClickedLinkGoesToTheBrowserAndThePageStays)

@@ -8,7 +8,7 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
@@ -58,12 +58,11 @@ bool AnyDesignEditorLeft()
     return false;
 }
 
-class DesignEditorTest : public WorkDirTest {
+class DesignEditorTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         work.Write("share/quenvar/design/design.cfg", "3,Plain,HR,NO,COLOR,#000000,#FFFFFF,#FFFFFF,,,,,\n"
                                                       "3,Twin,NULL,NO,COLOR,#111111,#EEEEEE,#FFFFFF,,,,,\n"
                                                       "3,Twin,IMG,YES,IMG,#222222,#DDDDDD,#CCCCCC,,,,,\n");

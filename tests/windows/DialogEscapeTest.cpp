@@ -21,7 +21,7 @@
 #include "viewers/P_SettingViewDiary.h"
 #include "viewers/P_SettingViewToki.h"
 
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 #include "support/UnexpectedDialogHook.h"
 
 #include <wx/app.h>
@@ -127,14 +127,8 @@ std::vector<std::string> Changed(const std::map<std::string, std::string>& befor
     return changed;
 }
 
-class DialogEscapeTest : public WorkDirTest, public ::testing::WithParamInterface<DialogCase> {
+class DialogEscapeTest : public WindowDiaryFixture, public ::testing::WithParamInterface<DialogCase> {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-
     std::map<std::string, std::string> Files() const
     {
         std::map<std::string, std::string> files;

@@ -36,15 +36,6 @@ private:
 
 class EditorCloseTest : public EditorFixture {
 protected:
-    void TearDown() override
-    {
-        if (main) {
-            main->Destroy();
-            wxTheApp->Yield();
-        }
-        EditorFixture::TearDown();
-    }
-
     bool IsClosed(wxWindow* window) const { return wxTheApp->IsScheduledForDestruction(window); }
     // The entries stored in the month of now.
     wxArrayString StoredNow() const

@@ -4,8 +4,8 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
+#include "WindowDiaryFixture.h"
 #include "support/LineLists.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -30,13 +30,8 @@ void Step(wxSpinButton* spin, wxEventType type)
     spin->ProcessWindowEvent(event);
 }
 
-class EditorSettingDialogTest : public WorkDirTest {
+class EditorSettingDialogTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
     std::string Setting(const char* key) const { return Index().ReadSettingValue(key).utf8_string(); }
     wxSize PictureSize(const std::string& relative) const
     {

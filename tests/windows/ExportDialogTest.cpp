@@ -3,7 +3,7 @@
 #include "DatePickerAnswer.h"
 #include "DialogScript.h"
 #include "designio/EntryRecords.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -35,12 +35,12 @@ void Tick(wxCheckBox* box, bool on)
     box->ProcessWindowEvent(click);
 }
 
-class ExportDialogTest : public WorkDirTest {
+class ExportDialogTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+        dialog.reset();
+        WindowDiaryFixture::TearDown();
     }
 
     void Open(const wxArrayString& lines) { dialog = std::make_unique<VelmoraExport>(lines, nullptr); }

@@ -6,8 +6,8 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
+#include "WindowDiaryFixture.h"
 #include "support/LineLists.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -39,13 +39,8 @@ void ClickCell(wxGrid* grid, int row)
     grid->ProcessWindowEvent(click);
 }
 
-class FixedPhraseEditorTest : public WorkDirTest {
+class FixedPhraseEditorTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
     void WriteList(const std::string& text) const { work.Write("velmora/finite_list.cfg", text); }
     std::string List() const { return work.Read("velmora/finite_list.cfg"); }
 };

@@ -3,7 +3,7 @@
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/filefn.h>
@@ -73,16 +73,19 @@ TEST(GeneralSettings, WritesTheFourteenKeysFromWhatWasLoaded)
     EXPECT_EQ(settings.ResultLines()[0], "GEN_DIARY_NAME=twolines");
 }
 
-class GeneralSettingsDialogTest : public WorkDirTest {
+class GeneralSettingsDialogTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         dialog = std::make_unique<P_QuenvarMainSetting>(nullptr);
         dialog->SetPrompts(&prompts);
     }
-    void TearDown() override { dialog.reset(); }
+    void TearDown() override
+    {
+        dialog.reset();
+        WindowDiaryFixture::TearDown();
+    }
 
     void TickGetInfo(bool on)
     {

@@ -15,7 +15,7 @@
 
 #include "DialogScript.h"
 #include "SearchTestData.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -28,7 +28,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -45,20 +44,8 @@ struct Entry {
     std::string diary;
 };
 
-class GridViewsTest : public WorkDirTest {
+class GridViewsTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            window->Destroy();
-        wxTheApp->Yield();
-    }
-
     // Writes the entries into their month files in the order given and
     // registers the files.
     void Write(const std::vector<Entry>& entries)
@@ -66,7 +53,7 @@ protected:
         wxArrayString records;
         for (const Entry& e : entries)
             records.Add(Record(e.id, e.date + " (Sun) 10:00:00", "Sun", e.diary, "", e.theme));
-        searchdata::WriteMonthFiles(work, records);
+        WriteMonthFiles(records);
     }
     void Set(const wxString& line) { ASSERT_TRUE(Index().WriteSettingLines(wxSplit(line, '\n'))); }
 
@@ -80,9 +67,7 @@ protected:
     }
     static void Run(GridViewFrame* view, GridViewFrame::Command command)
     {
-        wxCommandEvent event(wxEVT_TOOL, view->CommandId(command));
-        event.SetEventObject(view);
-        view->ProcessWindowEvent(event);
+        RunCommand(view, view->CommandId(command), wxEVT_TOOL);
     }
     static void Click(GridViewFrame* view, int row, int column, bool left = true)
     {

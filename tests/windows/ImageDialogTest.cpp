@@ -6,7 +6,7 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -20,13 +20,8 @@ namespace {
 
 const std::string F = "\x07";
 
-class ImageDialogTest : public WorkDirTest {
+class ImageDialogTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
     static std::string Record(const std::string& position, const std::string& image, const std::string& imageOrg)
     {
         return "5" + F + "12" + F + "2023/05/01 (Mon) 10:00:00" + F + "Sun" + F + "theme" + F + "text" + F + F +

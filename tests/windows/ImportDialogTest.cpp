@@ -1,6 +1,6 @@
 #include "designio/VelmoraInport.h"
 
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -15,13 +15,17 @@
 
 namespace {
 
-class ImportDialogTest : public WorkDirTest {
+class ImportDialogTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         dialog = std::make_unique<VelmoraInport>(nullptr);
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        WindowDiaryFixture::TearDown();
     }
 
     wxString Abs(const std::string& relative) const { return wxString::FromUTF8(work.Path(relative)); }

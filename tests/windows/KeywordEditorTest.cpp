@@ -5,8 +5,8 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
+#include "WindowDiaryFixture.h"
 #include "support/LineLists.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -19,13 +19,8 @@ namespace {
 
 const std::string VT = "\x0B";
 
-class KeywordEditorTest : public WorkDirTest {
+class KeywordEditorTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
     // Stored entries of one month, with these keyword fields.
     void WriteEntries(const std::string& month, const Lines& keywordFields) const
     {

@@ -17,7 +17,7 @@
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/grid.h>
 #include <wx/listbox.h>
@@ -51,30 +51,18 @@ private:
 
 namespace {
 
-class MainCommandsTest : public WorkDirTest {
+class MainCommandsTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         frame = new PA_QuenvarMain(nullptr);
         auto scripted = std::make_unique<ScriptedCommandPrompts>();
         prompts = scripted.get();
         frame->SetPrompts(std::move(scripted));
         frame->Show();
     }
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->Yield();
-    }
-
-    void Run(PA_QuenvarMain::Command command)
-    {
-        wxCommandEvent event(wxEVT_MENU, frame->CommandId(command));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
+    void Run(PA_QuenvarMain::Command command) { RunCommand(frame, frame->CommandId(command)); }
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
     wxString Setting(const char* key) const { return Index().ReadSettingValue(key); }
     // Backups of the given type go to "my backups".

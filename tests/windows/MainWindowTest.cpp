@@ -2,9 +2,9 @@
 #include "app/PA_QuenvarMain.h"
 #include "services/Index.h"
 
+#include "WindowDiaryFixture.h"
 #include "support/PageServer.h"
 #include "support/ScopedEnvironment.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -14,14 +14,13 @@
 
 namespace {
 
-class MainWindowTest : public WorkDirTest {
+class MainWindowTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::TearDown();
+        wxTranslations::Set(nullptr);
     }
-    void TearDown() override { wxTranslations::Set(nullptr); }
 
     // Opens the main window, hands it to `check`, closes it.
     template <typename Check>

@@ -8,8 +8,8 @@
 #include "DialogScript.h"
 #include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"
+#include "WindowDiaryFixture.h"
 #include "support/PageServer.h"
-#include "support/TestWorkDir.h"
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -18,28 +18,16 @@
 
 namespace {
 
-class MultiViewerTest : public WorkDirTest {
+class MultiViewerTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         viewSettings = index.ListViewSettingLines(index.ReadSettingLines());
         viewer = new P_MultiViewer(nullptr);
         viewer->Show();
     }
-    void TearDown() override
-    {
-        viewer->Destroy();
-        wxTheApp->Yield();
-    }
-
-    void Run(P_MultiViewer::Command command)
-    {
-        wxCommandEvent event(wxEVT_TOOL, viewer->CommandId(command));
-        event.SetEventObject(viewer);
-        viewer->ProcessWindowEvent(event);
-    }
+    void Run(P_MultiViewer::Command command) { RunCommand(viewer, viewer->CommandId(command), wxEVT_TOOL); }
     static wxArrayString Entry(const std::string& id, const std::string& theme)
     {
         return wxArrayString(1, searchdata::Record(id, "2024/03/0" + id + " (Fri) 10:00:00", "Sun", "text " + theme,

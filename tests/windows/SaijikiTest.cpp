@@ -5,7 +5,7 @@
 #include "services/Index.h"
 
 #include "DialogScript.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -33,19 +33,12 @@ TEST(SaijikiLabelTest, YearColumnsCarryTheEraYearInJapanese)
     EXPECT_EQ(P_Saijiki::ColumnLabel(2024, "en_US", eras), "A.D. 2024");
 }
 
-class SaijikiTest : public WorkDirTest {
+class SaijikiTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         thisYear = wxDateTime::Now().GetYear();
-    }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        wxTheApp->Yield();
     }
 
     P_Saijiki* Open()
@@ -54,12 +47,7 @@ protected:
         frame->Show();
         return frame;
     }
-    void Run(P_Saijiki::Command command)
-    {
-        wxCommandEvent event(wxEVT_TOOL, frame->CommandId(command));
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
+    void Run(P_Saijiki::Command command) { RunCommand(frame, frame->CommandId(command), wxEVT_TOOL); }
     void Wheel(int rotation)
     {
         wxMouseEvent wheel(wxEVT_MOUSEWHEEL);

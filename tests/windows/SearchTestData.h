@@ -1,16 +1,13 @@
 #ifndef QUENVAR_TESTS_SEARCHTESTDATA_H
 #define QUENVAR_TESTS_SEARCHTESTDATA_H
 
-#include "services/Index.h"
-
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
 // Record lines of a small diary and the helpers the search tests share.
@@ -64,12 +61,11 @@ inline wxString Criteria(const std::string& parts)
 //   mar31  2024/03/31 Sun 23:59  Bigrain          (English weekday)       text "wind"
 //   feb29  2024/02/29 Thu 12:00  Cloud           keywords teacup
 //   apr1   2024/04/01 Mon 05:00  (none)          keywords Tokyo,tea      text "rain"
-class SearchDiaryTest : public WorkDirTest {
+class SearchDiaryTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         work.Write("velmora/keyword_list.cfg", "Tokyo\nWest Tokyo\nTower\nTokyo Tower\nTo\ntea\nteacup\n");
         lines.Add(Record("mar1", "2024/03/01 (\xE9\x87\x91) 00:30:00", "Sun_part_Cloud", "", "Tokyo"));
         lines.Add(Record("mar5", "2024/03/05 (\xE7\x81\xAB) 09:15:00", "Rain", "rain and snow", "West Tokyo,tea"));
@@ -81,24 +77,6 @@ protected:
 
     wxArrayString lines;
 };
-
-// Writes the record lines into their month files, in the order given, and
-// registers the files in the diary's settings.
-inline void WriteMonthFiles(const TestWorkDir& work, const wxArrayString& records)
-{
-    std::map<std::string, std::string> files;
-    for (const wxString& record : records) {
-        const std::string time = Index().GetRecordField(record, "time").utf8_string();
-        files[time.substr(0, 4) + "/" + time.substr(0, 4) + time.substr(5, 2) + ".txt"] +=
-            record.utf8_string() + "\n";
-    }
-    wxArrayString registered;
-    for (const auto& file : files) {
-        work.Write("velmora/data/" + file.first, file.second);
-        registered.Add("NEW_GEN_DATA_FILE=" + wxString(file.first.substr(5)));
-    }
-    EXPECT_TRUE(Index().WriteSettingLines(registered));
-}
 
 }  // namespace searchdata
 

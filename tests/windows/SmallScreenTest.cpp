@@ -4,8 +4,8 @@
 #include "common/HtmlViewDetailedSearch.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
-#include "model/Config.h"
-#include "support/TestWorkDir.h"
+
+#include "WindowDiaryFixture.h"
 
 #include <wx/translation.h>
 
@@ -22,15 +22,13 @@ struct DialogCase {
     std::function<std::unique_ptr<wxDialog>()> open;
 };
 
-class SmallScreenTest : public WorkDirTest {
+class SmallScreenTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
+    void TearDown() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::TearDown();
+        wxTranslations::Set(nullptr);
     }
-
-    void TearDown() override { wxTranslations::Set(nullptr); }
 };
 
 TEST_F(SmallScreenTest, TallDialogsFitInEveryLanguage)

@@ -7,7 +7,7 @@
 
 #include "DialogScript.h"
 #include "SearchTestData.h"
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -18,19 +18,8 @@
 
 namespace {
 
-class TextViewerTest : public WorkDirTest {
+class TextViewerTest : public WindowDiaryFixture {
 protected:
-    void SetUp() override
-    {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
-    }
-    void TearDown() override
-    {
-        for (wxWindow* window : wxTopLevelWindows)
-            window->Destroy();
-        wxTheApp->Yield();
-    }
     void RunSetting(P_TextViewer* viewer, std::function<void(A_TextViewerSetting&)> script)
     {
         wxCommandEvent event(wxEVT_TOOL, viewer->SettingCommandId());

@@ -9,7 +9,6 @@
 #include <wx/datectrl.h>
 #include <wx/listbox.h>
 #include <wx/button.h>
-#include <wx/print.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
@@ -40,12 +39,7 @@ protected:
         wxTheApp->Yield();
         return *toki;
     }
-    void Do(T::Command command)
-    {
-        wxCommandEvent event(wxEVT_MENU, toki->CommandId(command));
-        event.SetEventObject(toki);
-        toki->ProcessWindowEvent(event);
-    }
+    void Do(T::Command command) { RunCommand(toki, toki->CommandId(command)); }
     std::string Starts() const
     {
         return std::to_string(toki->Pages().Start1()) + "," + std::to_string(toki->Pages().Start2());
@@ -162,17 +156,11 @@ TEST_F(TokiViewTest, AConfirmedSettingIsStoredAndReadAgain)
 
 TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
 {
-    const auto previews = [] {
-        int count = 0;
-        for (wxWindow* window : wxTopLevelWindows)
-            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
-        return count;
-    };
     OpenToki();
     Do(T::CmdPrintPreviewAll);
     Do(T::CmdPrintPreview);
     Do(T::CmdPrint);
-    EXPECT_EQ(previews(), 0);
+    EXPECT_EQ(PrintPreviews(), 0);
     toki->Destroy();
     wxTheApp->Yield();
 
@@ -181,16 +169,8 @@ TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
     Do(T::CmdPrintPreviewAll);
     Do(T::CmdPrintPreview);
     wxTheApp->Yield();
-    EXPECT_EQ(previews(), 2);
-    // Closed as a user closes them, which also ends their hold on the other
-    // windows.
-    std::vector<wxWindow*> open;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<wxPreviewFrame*>(window))
-            open.push_back(window);
-    for (wxWindow* preview : open)
-        preview->Close(true);
-    wxTheApp->Yield();
+    EXPECT_EQ(PrintPreviews(), 2);
+    ClosePrintPreviews();
 }
 
 }  // namespace

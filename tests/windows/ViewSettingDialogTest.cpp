@@ -4,7 +4,7 @@
 #include "viewers/P_SettingViewDiary.h"
 #include "viewers/P_SettingViewToki.h"
 
-#include "support/TestWorkDir.h"
+#include "WindowDiaryFixture.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,12 +15,11 @@
 
 namespace {
 
-class ViewSettingDialogTest : public WorkDirTest {
+class ViewSettingDialogTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
     {
-        work.InstallResources();
-        ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
+        WindowDiaryFixture::SetUp();
         work.Write("velmora/user_design.cfg", "3,Mine,HR,NO,COLOR,#101010,#EEEEEE,#FFFFFF,,,,,\n");
     }
     static wxArrayString Loaded()
