@@ -76,9 +76,8 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     for (const wxString& line : monthLines)
         ids.Add(store_.GetRecordField(line, "id"));
     const long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
-    return wxString::Format("%ld",
-                            EntryIds::NextEntryId(lastId, firstOfYear,
-                                                  EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time))));
+    const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
+    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
 bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
@@ -156,8 +155,8 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     } else {
         result.id = draft.id;
         wxArrayString probe = lines;
-        if (!store_.ReplaceEntryLines(
-                probe, store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", "")), false))
+        const wxString probeRecord = store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", ""));
+        if (!store_.ReplaceEntryLines(probe, probeRecord, false))
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 

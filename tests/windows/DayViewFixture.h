@@ -57,14 +57,6 @@ protected:
         return date(view->Screen1Records(), view->Page1()) + " " + date(view->Screen2Records(), view->Page2());
     }
 
-    // The print previews open and not on their way out.
-    static int PrintPreviews()
-    {
-        int count = 0;
-        for (wxWindow* window : wxTopLevelWindows)
-            count += dynamic_cast<wxPreviewFrame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
-        return count;
-    }
     // Closes the print previews as a user closes them, which also ends
     // their hold on the other windows.
     static void ClosePrintPreviews()

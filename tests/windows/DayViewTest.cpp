@@ -260,7 +260,7 @@ TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
     Open();
     Run(P::CmdPrintPreview);
     Run(P::CmdPrint);
-    EXPECT_EQ(PrintPreviews(), 0) << "nothing to print before a date is shown";
+    EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 0) << "nothing to print before a date is shown";
     view->Destroy();
     wxTheApp->Yield();
 
@@ -268,7 +268,7 @@ TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
     Open();
     Run(P::CmdPrintPreview);
     wxTheApp->Yield();
-    EXPECT_EQ(PrintPreviews(), 1);
+    EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 1);
     ClosePrintPreviews();
 }
 

@@ -50,14 +50,6 @@ std::vector<std::string> Row(wxGrid* grid, int row)
     return cells;
 }
 
-bool AnyDesignEditorLeft()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        if (dynamic_cast<P_DesignEditer*>(window) && !wxTheApp->IsScheduledForDestruction(window))
-            return true;
-    return false;
-}
-
 class DesignEditorTest : public WindowDiaryFixture {
 protected:
     void SetUp() override
@@ -313,7 +305,7 @@ TEST_F(DesignEditorTest, TheMainWindowAndTheEditorOpenItAndNoneIsLeftOpen)
                       ClickOn(editor.CurrentSettingButton());
                   }));
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(AnyDesignEditorLeft());
+    EXPECT_EQ(OpenWindows<P_DesignEditer>(), 0);
     main->Destroy();
 
     auto* memo = new P_QuenvarMemo(nullptr);
@@ -324,7 +316,7 @@ TEST_F(DesignEditorTest, TheMainWindowAndTheEditorOpenItAndNoneIsLeftOpen)
     wxTEST_DIALOG(memo->ProcessWindowEvent(openFromMemo),
                   DialogScript<P_DesignEditer>([&](P_DesignEditer&) { opened = true; }));
     EXPECT_TRUE(opened);
-    EXPECT_FALSE(AnyDesignEditorLeft());
+    EXPECT_EQ(OpenWindows<P_DesignEditer>(), 0);
     memo->Destroy();
     wxTheApp->Yield();
 }

@@ -406,16 +406,6 @@ TEST_F(MainCommandsTest, RecoveryAsksFirstNamingTheArchiveAndItsDate)
 
 namespace {
 
-// The frames of one kind that are open and not about to go.
-template <typename Frame>
-int OpenFrames()
-{
-    int count = 0;
-    for (wxWindow* window : wxTopLevelWindows)
-        count += dynamic_cast<Frame*>(window) && !wxTheApp->IsScheduledForDestruction(window);
-    return count;
-}
-
 // Opens the frames at the command given twice and, after they are gone, at
 // the start of a main window whose start key is on; counts both times.
 template <typename Frame>
@@ -424,7 +414,7 @@ void OpenTwiceThenAtStart(const std::function<void()>& command, const char* star
 {
     command();
     command();
-    fromCommand = OpenFrames<Frame>();
+    fromCommand = OpenWindows<Frame>();
     for (wxWindow* window : wxTopLevelWindows)
         if (dynamic_cast<Frame*>(window))
             window->Destroy();
@@ -432,7 +422,7 @@ void OpenTwiceThenAtStart(const std::function<void()>& command, const char* star
 
     ASSERT_TRUE(Index().WriteSettingLines(wxSplit(wxString(startKey) + "=ON", ',')));
     auto* started = new PA_QuenvarMain(nullptr);
-    atStart = OpenFrames<Frame>();
+    atStart = OpenWindows<Frame>();
     started->Destroy();
     wxTheApp->Yield();
 }
@@ -474,7 +464,7 @@ TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)
                                     atStart);
     EXPECT_EQ(fromCommand, 1);
     EXPECT_EQ(atStart, 1);
-    EXPECT_EQ(OpenFrames<P_Saijiki>(), 0);
+    EXPECT_EQ(OpenWindows<P_Saijiki>(), 0);
 }
 
 TEST_F(MainCommandsTest, QuitAsksTheAlmanacAboutUnsavedEdits)

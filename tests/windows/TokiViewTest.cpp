@@ -160,7 +160,7 @@ TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
     Do(T::CmdPrintPreviewAll);
     Do(T::CmdPrintPreview);
     Do(T::CmdPrint);
-    EXPECT_EQ(PrintPreviews(), 0);
+    EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 0);
     toki->Destroy();
     wxTheApp->Yield();
 
@@ -169,7 +169,7 @@ TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
     Do(T::CmdPrintPreviewAll);
     Do(T::CmdPrintPreview);
     wxTheApp->Yield();
-    EXPECT_EQ(PrintPreviews(), 2);
+    EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 2);
     ClosePrintPreviews();
 }
 

@@ -12,6 +12,16 @@
 #include <map>
 #include <string>
 
+// The windows of one kind that are open and not about to go.
+template <typename Window>
+int OpenWindows()
+{
+    int count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<Window*>(window) && !wxTheApp->IsScheduledForDestruction(window);
+    return count;
+}
+
 // A new diary, current, in the test's working folder beside the resource
 // tree, for tests that open the program's windows on it. The windows a test
 // leaves open go when it ends.
