@@ -23,6 +23,9 @@ FinitePicker::FinitePicker(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
     auto* top = new wxBoxSizer(wxVERTICAL);
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
+    // Wide enough for the title and the phrases' names; the list keeps a
+    // small least width, so a size the caller gives still holds.
+    SetClientSize(wxSize(FromDIP(240), GetClientSize().y));
 
     cancel_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishWithout(); });
     // GTK selects the first row of a list that takes the focus, without an
