@@ -253,6 +253,38 @@ TEST_F(EntryStoreTest, SortingOrdersAsTheTimeAndPositionTextsCompare)
         EXPECT_EQ(sorted[i], lines[expected[i].second]) << i;
 }
 
+// The sorted file holds the same lines, each ended by "\n": line ends of
+// every kind, a byte-order mark and empty lines are not carried over.
+TEST_F(EntryStoreTest, SortingWritesEachLineAsItWasReadEndedByALineFeed)
+{
+    const std::string a = "5\a1\a2019/09/05 (Thu) 10:00:00\aa\a";
+    const std::string b = "5\a2\a2019/09/02 (Mon) 08:00:00\ab\a";
+    const std::string sameTime = "5\a3\a2019/09/05 (Thu) 10:00:00\ac\a";
+    const std::string older = "2\a4\a2019/09/03 (Tue) 09:00:00\ao\a";
+    const std::string withNul = std::string("5\a5\a2019/09/04 (Wed) 12:00:00\a\0nul\a", 35);
+    const std::string japanese = "5\a6\a2019/09/01 (\xE6\x97\xA5) 07:00:00\a\xE6\x97\xA5\xE8\xA8\x98\a";
+    const struct {
+        const char* what;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"line feeds", a + "\n" + b + "\n" + sameTime + "\n", b + "\n" + a + "\n" + sameTime + "\n"},
+        {"carriage return and line feed", a + "\r\n" + b + "\r\n", b + "\n" + a + "\n"},
+        {"lone carriage return, no last line end", a + "\r" + b, b + "\n" + a + "\n"},
+        {"byte-order mark and empty lines", "\xEF\xBB\xBF" + a + "\n\n" + b + "\n\r\n\n", b + "\n" + a + "\n"},
+        {"no record, older layout", a + "\nnot a record\n" + older + "\n", "not a record\n" + older + "\n" + a + "\n"},
+        {"blank line", a + "\n \n", " \n" + a + "\n"},
+        {"NUL byte and Japanese", a + "\n" + withNul + "\n" + japanese, japanese + "\n" + withNul + "\n" + a + "\n"},
+        {"empty lines only", "\n\r\n\r", ""},
+        {"empty file", "", ""},
+    };
+    for (const auto& c : cases) {
+        work.Write(monthFile, c.before);
+        ASSERT_TRUE(Memo().SortMonthFile(Time)) << c.what;
+        EXPECT_EQ(work.Read(monthFile), c.after) << c.what;
+    }
+}
+
 TEST_F(EntryStoreTest, TheRunCounterIsDueEveryResetCountCalls)
 {
     for (int call = 1; call <= 10; ++call) {
