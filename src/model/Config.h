@@ -4,7 +4,9 @@
 #include "model/ConfigPaths.h"
 #include "model/LoadSave.h"
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 // Knows where everything lies. The constructor recomputes every path from
 // the working folder and what current.cfg says now; nothing is cached
@@ -102,6 +104,9 @@ public:
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.
     std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
+    // The time field of a record line still in its UTF-8 bytes, as a view
+    // into them; empty for a line of no known layout.
+    static std::string_view ViewRecordTime(std::string_view recordLine);
     // As GetRecordField, with the diary's U+0008 shown as "\n" and each
     // keyword's U+000B as ",".
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
@@ -121,6 +126,12 @@ public:
     // written, when the year folder is missing or the file exists but cannot
     // be read or decoded (what the caller holds may then be short of it).
     bool WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const;
+    // Rewrites the file with its own lines that are not empty, as `arrange`
+    // orders or changes them (views into the file's UTF-8 bytes, read once
+    // and not decoded), each ending in "\n". False, with nothing written, as
+    // for WriteRecordLines.
+    bool RewriteRecordLines(const wxString& monthFile,
+                            const std::function<void(std::vector<std::string_view>&)>& arrange) const;
     // Whether WriteRecordLines may replace the file: it is missing, or reads
     // cleanly and is not write-protected.
     bool CanRewriteRecordFile(const wxString& monthFile) const;
@@ -133,6 +144,10 @@ public:
 
 protected:
     ConfigPaths paths_;
+
+    // The month file's path where it may be written: a plain name whose year
+    // folder exists; empty otherwise.
+    wxString GetRewritableDataFilePath(const wxString& monthFile) const;
 
     // --- Month files and lists: guard of every rewrite ---
     // True when the file is missing or reads cleanly as UTF-8; a file that

@@ -2,6 +2,7 @@
 // change flag of the diary.
 #include "model/Config.h"
 
+#include "model/ByteLines.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 
@@ -57,13 +58,37 @@ wxArrayString Config::ReadRecordLines(const wxString& monthFile) const
     return path.empty() ? wxArrayString() : ReadNonEmptyLines(path);
 }
 
-bool Config::WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const
+wxString Config::GetRewritableDataFilePath(const wxString& monthFile) const
 {
     const wxString path = GetDataFilePath(monthFile);
-    if (path.empty() || !wxDirExists(GetYearFolderPath(GetDataFileYear(monthFile))))
+    return path.empty() || !wxDirExists(GetYearFolderPath(GetDataFileYear(monthFile))) ? wxString() : path;
+}
+
+bool Config::WriteRecordLines(const wxString& monthFile, const wxArrayString& lines) const
+{
+    const wxString path = GetRewritableDataFilePath(monthFile);
+    if (path.empty())
         return false;
     const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(path) && WriteLines(path, lines);
+}
+
+bool Config::RewriteRecordLines(const wxString& monthFile,
+                                const std::function<void(std::vector<std::string_view>&)>& arrange) const
+{
+    const wxString path = GetRewritableDataFilePath(monthFile);
+    if (path.empty())
+        return false;
+    const DiaryLock lock(paths_.diaryFolder);
+    std::string bytes;
+    const FileState state = ReadUtf8Bytes(path, bytes);
+    if (state != FileState::Missing && state != FileState::Ok)
+        return false;
+    // A clean file's lines are written back as the bytes they were read
+    // from, which is what decoding and encoding them again would give.
+    std::vector<std::string_view> lines = ByteLines::NonEmpty(bytes);
+    arrange(lines);
+    return SafeFile::ReplaceLines(path, lines);
 }
 
 bool Config::CanRewriteRecordFile(const wxString& monthFile) const

@@ -28,6 +28,9 @@ const wchar_t* const EntryKeys[] = {
 const size_t EntryFieldCount = std::size(EntryKeys);
 const size_t DiaryFieldSlot = 4;
 
+// Every layout, "5" and the older ones, keeps the time as this field.
+const int TimeField = 2;
+
 // Field names of layout "5", by index.
 const std::wstring_view CurrentFields[] = {
     L"format", L"id", L"time", L"weather", L"theme", L"diary", L"key", L"position", L"image", L"imageorg", L"hyperlink",
@@ -43,7 +46,7 @@ const struct {
 } OldFields[] = {
     {L"format", {0, 0, 0, 0}},
     {L"id", {1, 1, 1, 1}},
-    {L"time", {2, 2, 2, 2}},
+    {L"time", {TimeField, TimeField, TimeField, TimeField}},
     {L"weather", {3, 3, 3, 3}},
     {L"diary", {4, 4, 4, 4}},
     {L"position", {5, 5, 5, 5}},
@@ -106,47 +109,64 @@ namespace {
 
 // Where the field that starts at `from` ends: at its U+0007, or at `end`.
 // The fields before the diary text are a few characters long, where a plain
-// loop costs less than a library call; a longer field goes to wmemchr.
-const wchar_t* FieldEndFrom(const wchar_t* from, const wchar_t* end)
+// loop costs less than a library call; a longer field goes to wmemchr (or
+// memchr, for a line still in its UTF-8 bytes).
+template <class Char>
+const Char* FieldEndFrom(const Char* from, const Char* end)
 {
-    const wchar_t* const near = from + std::min<std::ptrdiff_t>(end - from, 32);
+    const Char fieldEnd = static_cast<Char>(FieldEnd);
+    const Char* const near = from + std::min<std::ptrdiff_t>(end - from, 32);
     for (; from != near; ++from)
-        if (*from == FieldEnd)
+        if (*from == fieldEnd)
             return from;
-    const wchar_t* const found = from == end ? nullptr : std::wmemchr(from, FieldEnd, static_cast<size_t>(end - from));
+    const Char* const found =
+        from == end ? nullptr : std::char_traits<Char>::find(from, static_cast<size_t>(end - from), fieldEnd);
     return found ? found : end;
 }
 
 // Where field `index` of the line starts, as GetField cuts it; npos when
 // the line has fewer fields.
-size_t FieldStart(const wxString& line, int index)
+template <class Char>
+size_t FieldStart(std::basic_string_view<Char> line, int index)
 {
-    const wchar_t* const text = line.wc_str();
-    const wchar_t* const end = text + line.length();
-    const wchar_t* at = text;
+    const Char* const text = line.data();
+    const Char* const end = text + line.size();
+    const Char* at = text;
     for (int field = 0; field < index; ++field) {
         at = FieldEndFrom(at, end);
         if (at == end)
-            return wxString::npos;
+            return line.npos;
         ++at;
     }
     return static_cast<size_t>(at - text);
 }
 
+size_t FieldStart(const wxString& line, int index)
+{
+    return FieldStart(std::wstring_view(line.wc_str(), line.length()), index);
+}
+
 // The length of the field that starts at `start`: up to its U+0007, or to
 // the end of a line that lacks it.
+template <class Char>
+size_t FieldLength(std::basic_string_view<Char> line, size_t start)
+{
+    const Char* const text = line.data();
+    return static_cast<size_t>(FieldEndFrom(text + start, text + line.size()) - (text + start));
+}
+
 size_t FieldLength(const wxString& line, size_t start)
 {
-    const wchar_t* const text = line.wc_str();
-    return static_cast<size_t>(FieldEndFrom(text + start, text + line.length()) - (text + start));
+    return FieldLength(std::wstring_view(line.wc_str(), line.length()), start);
 }
 
 // Which column of OldFields layout `format` ("4" to "1") uses; -1 for none.
-int OldColumn(std::wstring_view format)
+template <class Char>
+int OldColumn(std::basic_string_view<Char> format)
 {
-    if (format.size() != 1 || format[0] < L'1' || format[0] > L'4')
+    if (format.size() != 1 || format[0] < '1' || format[0] > '4')
         return -1;
-    return L'4' - format[0];
+    return '4' - format[0];
 }
 
 }  // namespace
@@ -196,6 +216,15 @@ bool Config::FindRecordField(const wxString& recordLine, const wxString& name, s
         }
     }
     return true;
+}
+
+std::string_view Config::ViewRecordTime(std::string_view recordLine)
+{
+    const std::string_view format = recordLine.substr(0, FieldLength(recordLine, 0));
+    if (format != "5" && OldColumn(format) < 0)
+        return std::string_view();
+    const size_t start = FieldStart(recordLine, TimeField);
+    return start == recordLine.npos ? std::string_view() : recordLine.substr(start, FieldLength(recordLine, start));
 }
 
 std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const

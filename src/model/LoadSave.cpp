@@ -39,9 +39,15 @@ bool LoadSave::FileExists(const wxString& path)
 
 LoadSave::FileState LoadSave::CheckUtf8File(const wxString& path) const
 {
+    std::string bytes;
+    return ReadUtf8Bytes(path, bytes);
+}
+
+LoadSave::FileState LoadSave::ReadUtf8Bytes(const wxString& path, std::string& bytes) const
+{
+    bytes.clear();
     if (!wxFileName::Exists(path))
         return FileState::Missing;
-    std::string bytes;
     if (!SafeFile::ReadAll(path, bytes))
         return FileState::Unreadable;
     return TextCodec::IsClean(bytes, TextCodec::Encoding::Utf8) ? FileState::Ok : FileState::Damaged;

@@ -5,6 +5,8 @@
 
 #include <wx/arrstr.h>
 
+#include <string>
+
 class wxImage;
 
 // The model's file layer: every text file is read or written whole within
@@ -29,6 +31,8 @@ public:
     // What ReadLines would say of the file in UTF-8, without keeping its
     // lines.
     FileState CheckUtf8File(const wxString& path) const;
+    // The same, keeping the bytes it read.
+    FileState ReadUtf8Bytes(const wxString& path, std::string& bytes) const;
 
     wxArrayString ReadUncommentedLines(const wxString& path) const;
     wxArrayString ReadTextLines(const wxString& path, const wxString& encoding) const;

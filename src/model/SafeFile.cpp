@@ -140,7 +140,12 @@ void SyncFolderOf(const wxString& path)
     SyncFolder(FolderOf(ResolveLink(NativePath(path))));
 }
 
-bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync)
+namespace {
+
+// The safe write path itself: `writeBytes` fills the temporary file, which
+// is then synced and renamed over the target.
+template <class WriteBytes>
+bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderSync)
 {
     const std::string target = ResolveLink(NativePath(path));
     const size_t slash = target.rfind('/');
@@ -153,7 +158,7 @@ bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSy
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target);
-    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
         ok = beforeRename(wxString(temporary.c_str(), wxConvFile));
@@ -167,6 +172,37 @@ bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSy
     if (folderSync == FolderSync::Now)
         SyncFolder(folder);
     return true;
+}
+
+}  // namespace
+
+bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync)
+{
+    return ReplaceWith(path, [&](int fd) { return WriteAllTo(fd, bytes); }, folderSync);
+}
+
+bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines, FolderSync folderSync)
+{
+    // Written a piece at a time: one write of a whole large file copies it
+    // from memory that has long left the cache, and holds it twice.
+    const size_t pieceSize = 1 << 20;
+    return ReplaceWith(
+        path,
+        [&](int fd) {
+            std::string piece;
+            piece.reserve(pieceSize);
+            for (const std::string_view line : lines) {
+                piece.append(line);
+                piece += '\n';
+                if (piece.size() >= pieceSize) {
+                    if (!WriteAllTo(fd, piece))
+                        return false;
+                    piece.clear();
+                }
+            }
+            return WriteAllTo(fd, piece);
+        },
+        folderSync);
 }
 
 int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds)

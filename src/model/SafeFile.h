@@ -4,6 +4,8 @@
 #include <wx/string.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // Every file the program rewrites goes through here, so that a crash, a full
 // disk or a missing permission never leaves a half-written diary file.
@@ -20,6 +22,9 @@ enum class FolderSync { Now, Later };
 // the old file is untouched and false is returned. A write-protected file
 // is never replaced.
 bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync = FolderSync::Now);
+// The same with the file made of the lines, each followed by "\n".
+bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines,
+                  FolderSync folderSync = FolderSync::Now);
 void SyncFolderOf(const wxString& path);
 
 // Appends the bytes, first adding "\n" when the file does not end with a line

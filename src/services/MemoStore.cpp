@@ -10,7 +10,7 @@
 #include <wx/log.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <deque>
 #include <string_view>
@@ -196,44 +196,70 @@ namespace {
 
 // A line's sort key: its time text followed by "," + its position + ",",
 // compared as that text would compare, without making it as a wxString.
-// Most keys are held whole as UTF-8 (whose byte order is the order of the
-// characters) inside the key, so that sorting reads no line; a longer time,
-// or one with a character that UTF-8 cannot hold, is compared through a
-// view into its line.
+// The time comes from a decoded line (wchar_t) or from a line still in its
+// UTF-8 bytes (char); UTF-8 byte order is the order of the characters, so
+// both sort alike. Most keys are held whole as UTF-8 inside the key, so
+// that sorting reads no line; a longer time, or one with a character that
+// UTF-8 cannot hold, is compared through a view into its line.
+template <class Char>
 struct TimeKey {
-    std::wstring_view time;
+    std::basic_string_view<Char> time;
     size_t position;
     unsigned char length;  // of `text`; 0 when the key is compared by view
     char text[47];
 };
 
-TimeKey MakeKey(std::wstring_view time, size_t position)
+size_t PutKeyCharacter(wchar_t c, char* out)
 {
-    TimeKey key{time, position, 0, {}};
+    return TextCodec::PutUtf8(static_cast<wxUint32>(c), out);
+}
+
+size_t PutKeyCharacter(char c, char* out)
+{
+    *out = c;
+    return 1;
+}
+
+// ",position," into `out` (room for 24); its length.
+size_t PutPositionTail(size_t position, char* out)
+{
+    out[0] = ',';
+    char* const end = std::to_chars(out + 1, out + 23, position).ptr;
+    *end = ',';
+    return static_cast<size_t>(end + 1 - out);
+}
+
+template <class Char>
+TimeKey<Char> MakeKey(std::basic_string_view<Char> time, size_t position)
+{
+    TimeKey<Char> key{time, position, 0, {}};
     size_t used = 0;
-    for (const wchar_t c : time) {
+    for (const Char c : time) {
         char utf8[4];
-        const size_t width = TextCodec::PutUtf8(static_cast<wxUint32>(c), utf8);
+        const size_t width = PutKeyCharacter(c, utf8);
         if (width == 0 || used + width > sizeof key.text)
             return key;
         std::memcpy(key.text + used, utf8, width);
         used += width;
     }
-    const int tail = std::snprintf(nullptr, 0, ",%zu,", position);
-    if (used + static_cast<size_t>(tail) + 1 > sizeof key.text)
+    char tail[24];
+    const size_t tailLength = PutPositionTail(position, tail);
+    if (used + tailLength > sizeof key.text)
         return key;
-    std::snprintf(key.text + used, sizeof key.text - used, ",%zu,", position);
-    key.length = static_cast<unsigned char>(used + static_cast<size_t>(tail));
+    std::memcpy(key.text + used, tail, tailLength);
+    key.length = static_cast<unsigned char>(used + tailLength);
     return key;
 }
 
 // The key's character at `k` of the text time + ",position,".
-wchar_t KeyCharacter(const TimeKey& key, size_t k, const char* tail)
+template <class Char>
+Char KeyCharacter(const TimeKey<Char>& key, size_t k, const char* tail)
 {
-    return k < key.time.size() ? key.time[k] : tail[k - key.time.size()];
+    return k < key.time.size() ? key.time[k] : static_cast<Char>(tail[k - key.time.size()]);
 }
 
-bool ViewedKeyBefore(const TimeKey& a, const TimeKey& b)
+template <class Char>
+bool ViewedKeyBefore(const TimeKey<Char>& a, const TimeKey<Char>& b)
 {
     const size_t common = std::min(a.time.size(), b.time.size());
     const int byTime = a.time.substr(0, common).compare(b.time.substr(0, common));
@@ -241,20 +267,19 @@ bool ViewedKeyBefore(const TimeKey& a, const TimeKey& b)
         return byTime < 0;
     // One time is the other or begins it: the rest of each key decides.
     char tailA[24], tailB[24];
-    const int lengthA = std::snprintf(tailA, sizeof tailA, ",%zu,", a.position);
-    const int lengthB = std::snprintf(tailB, sizeof tailB, ",%zu,", b.position);
-    const size_t endA = a.time.size() + static_cast<size_t>(lengthA);
-    const size_t endB = b.time.size() + static_cast<size_t>(lengthB);
+    const size_t endA = a.time.size() + PutPositionTail(a.position, tailA);
+    const size_t endB = b.time.size() + PutPositionTail(b.position, tailB);
     for (size_t k = common; k < endA && k < endB; ++k) {
-        const wchar_t ca = KeyCharacter(a, k, tailA);
-        const wchar_t cb = KeyCharacter(b, k, tailB);
+        const Char ca = KeyCharacter(a, k, tailA);
+        const Char cb = KeyCharacter(b, k, tailB);
         if (ca != cb)
-            return ca < cb;
+            return std::char_traits<Char>::lt(ca, cb);
     }
     return endA < endB;
 }
 
-bool KeyBefore(const TimeKey& a, const TimeKey& b)
+template <class Char>
+bool KeyBefore(const TimeKey<Char>& a, const TimeKey<Char>& b)
 {
     if (a.length == 0 || b.length == 0)
         return ViewedKeyBefore(a, b);
@@ -262,23 +287,33 @@ bool KeyBefore(const TimeKey& a, const TimeKey& b)
     return byText != 0 ? byText < 0 : a.length < b.length;
 }
 
+// The keys of `count` lines, line i's time given by timeOf(i), in the order
+// of their texts. Each key holds its position, so all differ and the order
+// of equal times is the order of the positions written as text.
+template <class Char, class TimeOf>
+std::vector<TimeKey<Char>> KeysInTimeOrder(size_t count, TimeOf timeOf)
+{
+    std::vector<TimeKey<Char>> keys;
+    keys.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        keys.push_back(MakeKey<Char>(timeOf(i), i));
+    std::sort(keys.begin(), keys.end(), KeyBefore<Char>);
+    return keys;
+}
+
 }  // namespace
 
 void Memo::SortByTime(wxArrayString& lines) const
 {
-    // Each key holds its position, so all differ and the order of equal
-    // times is the order of the positions written as text.
     static const wxString timeName(L"time");
     std::deque<wxString> computed;
-    std::vector<TimeKey> keys;
-    keys.reserve(lines.size());
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const auto keys = KeysInTimeOrder<wchar_t>(lines.size(), [&](size_t i) {
         computed.emplace_back();
-        keys.push_back(MakeKey(ViewRecordField(lines[i], timeName, computed.back()), i));
+        const std::wstring_view time = ViewRecordField(lines[i], timeName, computed.back());
         if (computed.back().empty())
             computed.pop_back();
-    }
-    std::sort(keys.begin(), keys.end(), KeyBefore);
+        return time;
+    });
     // The lines move to their places by swaps, each cycle of the order once.
     std::vector<bool> placed(lines.size(), false);
     for (size_t start = 0; start < keys.size(); ++start) {
@@ -299,11 +334,17 @@ void Memo::SortByTime(wxArrayString& lines) const
 
 bool Memo::SortMonthFile(const wxString& time) const
 {
-    const wxString name = MonthFileName::Of(time);
-    const DiaryLock lock(paths_.diaryFolder);
-    wxArrayString lines = ReadRecordLines(name);
-    SortByTime(lines);
-    return WriteRecordLines(name, lines);
+    // The whole file is ordered as its bytes: no line is decoded, nor
+    // encoded again for the rewrite.
+    return RewriteRecordLines(MonthFileName::Of(time), [](std::vector<std::string_view>& lines) {
+        const auto keys =
+            KeysInTimeOrder<char>(lines.size(), [&](size_t i) { return ViewRecordTime(lines[i]); });
+        std::vector<std::string_view> sorted;
+        sorted.reserve(lines.size());
+        for (const auto& key : keys)
+            sorted.push_back(lines[key.position]);
+        lines.swap(sorted);
+    });
 }
 
 bool Memo::AdvanceRunCount() const

@@ -112,6 +112,26 @@ TEST_F(LoadSaveTest, WritersReportFailureAndAppendKeepsLinesApart)
     EXPECT_EQ(work.Read("new.txt"), "only\n");
 }
 
+// Files larger than one piece of the writer: many short lines, and lines
+// longer than a piece.
+TEST_F(LoadSaveTest, ReplaceLinesWritesEveryLineEndedByALineFeed)
+{
+    const std::string shortLine(90, 's');
+    const std::string longLine(3 << 20, 'l');
+    std::vector<std::string_view> lines(40000, shortLine);
+    lines.insert(lines.begin() + 20000, longLine);
+    lines.push_back(longLine);
+    lines.push_back("");
+    ASSERT_TRUE(SafeFile::ReplaceLines(Abs("big.txt"), lines));
+    std::string expected;
+    for (const std::string_view line : lines)
+        expected.append(line).append("\n");
+    EXPECT_TRUE(work.Read("big.txt") == expected);
+
+    EXPECT_FALSE(SafeFile::ReplaceLines(Abs("no/such/folder/f.txt"), lines));
+    EXPECT_FALSE(work.Exists("no"));
+}
+
 bool StopDead(const wxString&)
 {
     ::_exit(0);

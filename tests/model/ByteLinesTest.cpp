@@ -1,0 +1,62 @@
+// Lines and record times read from a file's bytes are the lines and times
+// that decoding the file gives.
+#include "model/ByteLines.h"
+#include "model/Config.h"
+#include "model/TextCodec.h"
+
+#include "support/TestWorkDir.h"
+
+#include <string>
+
+namespace {
+
+class ByteLinesTest : public WorkDirTest {};
+
+TEST_F(ByteLinesTest, TheLinesAreThoseThatDecodingGives)
+{
+    const std::string inputs[] = {
+        "",
+        "one",
+        "one\ntwo\n",
+        "one\r\ntwo\r\n\r\nthree",
+        "one\rtwo\r\r\nthree\n\r",
+        "\n\n\r\n\r",
+        "\xEF\xBB\xBF" "first\nsecond",
+        "\xEF\xBB\xBF\n\xEF\xBB\xBF" "again",
+        std::string("nul\0inside\nend", 14),
+        "\xE6\x97\xA5\xE8\xA8\x98\n \n\t\n",
+    };
+    for (const std::string& bytes : inputs) {
+        wxArrayString decoded;
+        ASSERT_TRUE(TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, decoded));
+        const auto lines = ByteLines::NonEmpty(bytes);
+        ASSERT_EQ(lines.size(), decoded.size()) << bytes;
+        for (size_t i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(wxString::FromUTF8(lines[i].data(), lines[i].size()), decoded[i]) << bytes << " line " << i;
+    }
+}
+
+TEST_F(ByteLinesTest, ARecordTimeReadFromBytesIsTheTimeOfTheDecodedLine)
+{
+    const std::string lines[] = {
+        "5\a1001\a2019/09/05 (Thu) 21:30:00\aSun\atheme\adiary\a",
+        "5\a1001\a\xE4\xBB\xA4\xE5\x92\x8C/09/05\a",
+        "5\a1001",
+        "5\a1001\a2019/09/05",
+        "4\a77\a2019/09/05\aSun\a",
+        "1\aID:7\a2001/01/01 (Mon) 00:00:00\a",
+        "6\a1\a2019/09/05 (Thu) 21:30:00\a",
+        "55\a1\a2019/09/05 (Thu) 21:30:00\a",
+        "not a record",
+        "",
+    };
+    const Config config;
+    for (const std::string& line : lines) {
+        const std::string_view time = Config::ViewRecordTime(line);
+        EXPECT_EQ(wxString::FromUTF8(time.data(), time.size()),
+                  config.GetRecordField(wxString::FromUTF8(line.data(), line.size()), "time"))
+            << line;
+    }
+}
+
+}  // namespace
