@@ -1,6 +1,7 @@
 #include "model/ByteLines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ByteLines {
 
@@ -15,9 +16,12 @@ std::vector<std::string_view> NonEmpty(const std::string& bytes)
     const char* at = rest.data();
     const char* const end = at + rest.size();
     while (at < end) {
-        const char* lineEnd = at;
-        while (lineEnd < end && *lineEnd != '\n' && *lineEnd != '\r')
-            ++lineEnd;
+        // Lines end mostly in "\n": find that first, then any "\r" before it.
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)));
+        if (!lineEnd)
+            lineEnd = end;
+        if (const void* cr = std::memchr(at, '\r', static_cast<size_t>(lineEnd - at)))
+            lineEnd = static_cast<const char*>(cr);
         if (lineEnd != at)
             lines.emplace_back(at, static_cast<size_t>(lineEnd - at));
         // "\r\n" is one line end, but the empty line between the two is

@@ -297,7 +297,7 @@ std::vector<TimeKey<Char>> KeysInTimeOrder(size_t count, TimeOf timeOf)
     keys.reserve(count);
     for (size_t i = 0; i < count; ++i)
         keys.push_back(MakeKey<Char>(timeOf(i), i));
-    std::sort(keys.begin(), keys.end(), KeyBefore<Char>);
+    std::sort(keys.begin(), keys.end(), [](const TimeKey<Char>& a, const TimeKey<Char>& b) { return KeyBefore(a, b); });
     return keys;
 }
 
