@@ -7,7 +7,7 @@
 P_ViewOneCleckSearch::P_ViewOneCleckSearch(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : FinitePicker(parent, id, wxDefaultPosition, wxDefaultSize, _("One Click Search"))
 {
-    SetClientSize(FromDIP(wxSize(180, 300)));
+    SetClientSize(wxSize(GetClientSize().x, FromDIP(300)));
     List()->Bind(wxEVT_LISTBOX, &P_ViewOneCleckSearch::OnSelect, this);
 }
 
