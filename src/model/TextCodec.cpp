@@ -1,5 +1,7 @@
 #include "model/TextCodec.h"
 
+#include "model/ByteLines.h"
+
 #include <wx/strconv.h>
 
 #include <algorithm>
@@ -304,39 +306,13 @@ private:
 };
 
 // Splits the bytes into lines and hands each line's bytes, with its number
-// counted from 1, to `take`.
+// counted from 1, to `take`. A byte-order mark that another editor put in
+// front of a UTF-8 file is no part of the first line (it would hide the first
+// key of a settings file); files are written back without one.
 template <class Take>
 void SplitLines(const std::string& bytes, Encoding encoding, Take take)
 {
-    // A byte-order mark that another editor put in front of a UTF-8 file
-    // is no part of the first line (it would hide the first key of a
-    // settings file); files are written back without one.
-    static const char bom[] = "\xEF\xBB\xBF";
-    const char* const data = bytes.data();
-    const char* const end = data + bytes.size();
-    const char* line = data + (encoding == Encoding::Utf8 && bytes.compare(0, 3, bom) == 0 ? 3 : 0);
-    // The next "\n" and the next "\r" are found by memchr, which runs
-    // through the bytes far faster than a loop of compares.
-    const auto next = [end](const char* from, char c) {
-        const void* found = std::memchr(from, c, static_cast<size_t>(end - from));
-        return found ? static_cast<const char*>(found) : end;
-    };
-    const char* lf = next(line, '\n');
-    const char* cr = next(line, '\r');
-    size_t number = 0;
-    for (;;) {
-        const char* const stop = std::min(lf, cr);
-        take(line, static_cast<size_t>(stop - line), ++number);
-        if (stop == end)
-            return;
-        line = stop + 1;
-        if (*stop == '\r' && line < end && *line == '\n')
-            ++line;
-        if (lf < line)
-            lf = next(line, '\n');
-        if (cr < line)
-            cr = next(line, '\r');
-    }
+    ByteLines::ForEach(bytes, encoding == Encoding::Utf8, take);
 }
 
 // Decodes lines one by one; the general decoder is made only for a line
