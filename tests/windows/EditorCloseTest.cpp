@@ -105,12 +105,8 @@ TEST_F(EditorCloseTest, EachAnswerThroughEndAndTheCloseBox)
 TEST_F(EditorCloseTest, TheMainWindowsQuitAsksAndCancelKeepsEverythingOpen)
 {
     main = new PA_QuenvarMain(nullptr);
-    wxCommandEvent open(wxEVT_MENU, main->CommandId(PA_QuenvarMain::CmdMemo));
-    main->ProcessWindowEvent(open);
-    P_QuenvarMemo* memo = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<P_QuenvarMemo*>(window))
-            memo = found;
+    RunCommand(main, main->CommandId(PA_QuenvarMain::CmdMemo));
+    P_QuenvarMemo* memo = NewestWindow<P_QuenvarMemo>();
     ASSERT_NE(memo, nullptr);
     memo->ThemeField()->SetValue("Typed and not saved");
 

@@ -470,10 +470,7 @@ TEST_F(MainCommandsTest, SaijikiShowsOneAlmanacAndOpensItAtStartWhenAsked)
 TEST_F(MainCommandsTest, QuitAsksTheAlmanacAboutUnsavedEdits)
 {
     Run(PA_QuenvarMain::CmdSaijiki);
-    P_Saijiki* almanac = nullptr;
-    for (wxWindow* window : wxTopLevelWindows)
-        if (auto* found = dynamic_cast<P_Saijiki*>(window))
-            almanac = found;
+    P_Saijiki* almanac = NewestWindow<P_Saijiki>();
     ASSERT_NE(almanac, nullptr);
     almanac->Grid()->SetCellValue(0, 0, "typed");
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdQuit), wxExpectModal<wxMessageDialog>(wxID_CANCEL));

@@ -22,6 +22,17 @@ int OpenWindows()
     return count;
 }
 
+// The newest top-level window of one kind, or null.
+template <typename Window>
+Window* NewestWindow()
+{
+    Window* newest = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window))
+            newest = found;
+    return newest;
+}
+
 // A new diary, current, in the test's working folder beside the resource
 // tree, for tests that open the program's windows on it. The windows a test
 // leaves open go when it ends.
