@@ -99,8 +99,26 @@ long DaysFromCivil(long year, long month, long day)
     return era * 146097 + dayOfEra - 719468;
 }
 
+// The first three fields of a text split at `separator` as numbers, each as
+// ReadNumber reads FieldOf's piece (a missing field reads 0), in one pass.
+void ReadThreeNumbers(std::wstring_view text, wchar_t separator, long numbers[3])
+{
+    size_t start = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (start == std::wstring_view::npos) {
+            numbers[i] = 0;
+            continue;
+        }
+        const size_t end = FindChar(text, separator, start);
+        numbers[i] = Function::ReadNumber(text.substr(start, end == std::wstring_view::npos ? end : end - start));
+        start = end == std::wstring_view::npos ? end : end + 1;
+    }
+}
+
+// Year, month and day; hour, minute and second.
 struct MomentParts {
-    long year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    long date[3] = {};
+    long time[3] = {};
 };
 
 // The six numbers of a date with an optional time: "Y/M/D", then either
@@ -116,18 +134,21 @@ bool ReadMomentParts(std::wstring_view whole, MomentParts& parts)
         timeText = L"00:00:00";
     } else {
         const size_t space = FindChar(whole, L' ');
-        const int tokens = static_cast<int>(std::count(whole.begin(), whole.end(), L' ')) + 1;
-        if (space == std::wstring_view::npos || space == 0 || (tokens != 2 && tokens != 3))
+        int spaces = 0;
+        size_t lastSpace = 0;
+        for (size_t i = 0; i < whole.size(); ++i) {
+            if (whole[i] == L' ') {
+                ++spaces;
+                lastSpace = i;
+            }
+        }
+        if (space == std::wstring_view::npos || space == 0 || (spaces != 1 && spaces != 2))
             return false;
-        dateText = FieldOf(whole, L' ', 0);
-        timeText = FieldOf(whole, L' ', tokens - 1);
+        dateText = whole.substr(0, space);
+        timeText = whole.substr(lastSpace + 1);
     }
-    parts.year = Function::ReadNumber(FieldOf(dateText, L'/', 0));
-    parts.month = Function::ReadNumber(FieldOf(dateText, L'/', 1));
-    parts.day = Function::ReadNumber(FieldOf(dateText, L'/', 2));
-    parts.hour = Function::ReadNumber(FieldOf(timeText, L':', 0));
-    parts.minute = Function::ReadNumber(FieldOf(timeText, L':', 1));
-    parts.second = Function::ReadNumber(FieldOf(timeText, L':', 2));
+    ReadThreeNumbers(dateText, L'/', parts.date);
+    ReadThreeNumbers(timeText, L':', parts.time);
     return true;
 }
 
@@ -202,9 +223,11 @@ bool Function::ReadDateParts(std::wstring_view text, long& year, long& month, lo
     const std::wstring_view datePart = DatePartOf(text);
     if (datePart.empty() || std::count(datePart.begin(), datePart.end(), L'/') != 2)
         return false;
-    year = ReadNumber(FieldOf(datePart, L'/', 0));
-    month = ReadNumber(FieldOf(datePart, L'/', 1));
-    day = ReadNumber(FieldOf(datePart, L'/', 2));
+    long numbers[3];
+    ReadThreeNumbers(datePart, L'/', numbers);
+    year = numbers[0];
+    month = numbers[1];
+    day = numbers[2];
     return IsDiaryDay(year, month, day);
 }
 
@@ -246,20 +269,21 @@ bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
         date = now.GetDateOnly() + wxTimeSpan(now.GetHour(), now.GetMinute(), now.GetSecond());
         return false;
     }
-    date = MakeDateTime(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second);
+    date = MakeDateTime(parts.date[0], parts.date[1], parts.date[2], parts.time[0], parts.time[1], parts.time[2]);
     return date.IsValid();
 }
 
 bool Function::ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hour)
 {
     MomentParts parts;
-    if (!ReadMomentParts(text, parts) ||
-        !IsMoment(parts.year, parts.month, parts.day, parts.hour, parts.minute, parts.second))
+    const long* const date = parts.date;
+    const long* const time = parts.time;
+    if (!ReadMomentParts(text, parts) || !IsMoment(date[0], date[1], date[2], time[0], time[1], time[2]))
         return false;
     // 1970/01/01 was a Thursday.
-    const long days = DaysFromCivil(parts.year, parts.month, parts.day);
+    const long days = DaysFromCivil(date[0], date[1], date[2]);
     weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
-    hour = static_cast<int>(parts.hour);
+    hour = static_cast<int>(time[0]);
     return true;
 }
 
