@@ -139,10 +139,6 @@ protected:
     wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const;
     static bool CopyFileBytes(const wxString& source, const wxString& destination);
 
-    // The lines ordered by time text, equal times by former position
-    // written as text (0, 1, 10, 11, 2, ...).
-    wxArrayString SortedByTime(const wxArrayString& lines) const;
-
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;
 

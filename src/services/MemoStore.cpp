@@ -185,13 +185,6 @@ wxString Memo::GetImageFolder(const wxString& time) const
     return IsPlainName(year) ? GetYearImageFolderPath(year) + pathSeparator : wxString();
 }
 
-wxArrayString Memo::SortedByTime(const wxArrayString& lines) const
-{
-    wxArrayString sorted = lines;
-    SortByTime(sorted);
-    return sorted;
-}
-
 namespace {
 
 // A line's sort key: its time text followed by "," + its position + ",",
