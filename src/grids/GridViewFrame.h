@@ -11,6 +11,7 @@
 #include <vector>
 
 class Config;
+class GridSettingDialog;
 class wxGrid;
 class wxGridEvent;
 
@@ -50,8 +51,8 @@ protected:
     virtual void ApplySettingLines(const wxArrayString& lines) = 0;
     // Fills the grid from the shown list.
     virtual void Redraw() = 0;
-    // Runs the view's settings dialog on `lines`; true with `result` on OK.
-    virtual bool RunSettingDialog(const wxArrayString& lines, wxArrayString& result) = 0;
+    // The view's own settings dialog, for "Setting" to run.
+    virtual std::unique_ptr<GridSettingDialog> MakeSettingDialog() = 0;
     // A single click of the left or the right button on a cell.
     virtual void RunCellAction(int row, int column, bool left) = 0;
     virtual void OnFullYearCompression(wxCommandEvent& event);

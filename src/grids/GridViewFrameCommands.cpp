@@ -5,6 +5,7 @@
 #include "common/CurrentFrameSize.h"
 #include "common/HtmlViewDetailedSearch.h"
 #include "common/HtmlViewSimpleSearch.h"
+#include "grids/GridSettingDialog.h"
 #include "grids/P_ViewOneCleckSearch.h"
 
 #include <wx/grid.h>
@@ -81,9 +82,12 @@ void GridViewFrame::OnSetting(wxCommandEvent&)
     grid_->DisableCellEditControl();
     wxArrayString lines = dialogSettings_;
     CurrentFrameSize::AddLines(lines, GetSize());
-    wxArrayString result;
-    if (!RunSettingDialog(lines, result))
+    const std::unique_ptr<GridSettingDialog> dialog = MakeSettingDialog();
+    dialog->LoadSettingLines(lines);
+    dialog->ShowModal();
+    if (!dialog->resultFlag)
         return;
+    const wxArrayString result = dialog->resultLines;
     dialogSettings_ = result;
     const bool written = index_.WriteSettingLines(result);
     ApplySettingLines(result);

@@ -50,13 +50,9 @@ void P_ViewGridTextDiary::OnFullYearCompression(wxCommandEvent&)
     Redraw();
 }
 
-bool P_ViewGridTextDiary::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+std::unique_ptr<GridSettingDialog> P_ViewGridTextDiary::MakeSettingDialog()
 {
-    A_ViewGridTextDiarySetting dialog(this);
-    dialog.LoadSettingLines(lines);
-    dialog.ShowModal();
-    result = dialog.resultLines;
-    return dialog.resultFlag;
+    return std::make_unique<A_ViewGridTextDiarySetting>(this);
 }
 
 void P_ViewGridTextDiary::RunCellAction(int row, int column, bool left)

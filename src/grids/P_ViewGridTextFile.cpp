@@ -38,13 +38,9 @@ void P_ViewGridTextFile::Redraw()
     Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
 }
 
-bool P_ViewGridTextFile::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+std::unique_ptr<GridSettingDialog> P_ViewGridTextFile::MakeSettingDialog()
 {
-    A_ViewGridTextFilerSetting dialog(this);
-    dialog.LoadSettingLines(lines);
-    dialog.ShowModal();
-    result = dialog.resultLines;
-    return dialog.resultFlag;
+    return std::make_unique<A_ViewGridTextFilerSetting>(this);
 }
 
 void P_ViewGridTextFile::RunCellAction(int row, int column, bool left)

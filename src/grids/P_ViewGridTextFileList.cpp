@@ -69,13 +69,9 @@ void P_ViewGridTextFileList::OnGridSize(wxSizeEvent& event)
     FitContentsColumn();
 }
 
-bool P_ViewGridTextFileList::RunSettingDialog(const wxArrayString& lines, wxArrayString& result)
+std::unique_ptr<GridSettingDialog> P_ViewGridTextFileList::MakeSettingDialog()
 {
-    A_ViewGridTextListerSetting dialog(this);
-    dialog.LoadSettingLines(lines);
-    dialog.ShowModal();
-    result = dialog.resultLines;
-    return dialog.resultFlag;
+    return std::make_unique<A_ViewGridTextListerSetting>(this);
 }
 
 void P_ViewGridTextFileList::RunCellAction(int row, int, bool left)

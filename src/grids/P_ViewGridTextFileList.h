@@ -23,7 +23,7 @@ public:
 private:
     void ApplySettingLines(const wxArrayString& lines) override;
     void Redraw() override;
-    bool RunSettingDialog(const wxArrayString& lines, wxArrayString& result) override;
+    std::unique_ptr<GridSettingDialog> MakeSettingDialog() override;
     void RunCellAction(int row, int column, bool left) override;
     void OnMouseWheel(wxMouseEvent& event);
     void OnGridSize(wxSizeEvent& event);
