@@ -97,7 +97,7 @@ long long FolderBytes(const fs::path& folder)
 }
 
 // The entries of one date, as the day view picks them from what it read.
-wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxString& date)
+wxArrayString EntriesOfDate(Index& index, const RecordLines& lines, const wxString& date)
 {
     wxArrayString picked;
     for (const wxString& line : lines)
@@ -108,12 +108,9 @@ wxArrayString EntriesOfDate(Index& index, const wxArrayString& lines, const wxSt
 
 // Up to `count` entries in a row from the middle of the diary, as one
 // chronological page shows them.
-wxArrayString EntriesFromMiddle(const wxArrayString& lines, size_t count)
+wxArrayString EntriesFromMiddle(const RecordLines& lines, size_t count)
 {
-    wxArrayString picked;
-    for (size_t i = lines.size() / 2; i < lines.size() && picked.size() < count; ++i)
-        picked.Add(lines[i]);
-    return picked;
+    return lines.Slice(lines.size() / 2, count);
 }
 
 int Run(const Options& options)
@@ -178,7 +175,7 @@ int Run(const Options& options)
     for (size_t i = 0; i < std::size(DiaryOpens::Kinds); ++i)
         if (!DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), std::min(options.runs, 5), firsts[i]))
             std::fprintf(stderr, "the first open (%s) failed in its own process\n", DiaryOpens::Kinds[i]);
-    wxArrayString lines;
+    RecordLines lines;
     report.RatioLine("open: list and load every record line, first", firsts[0].seconds, 15, 0.3);
     report.RatioLine("open: list and load every record line, warm",
                      Median(options.runs, [&] { DiaryOpens::OpenRecords(index, lines); }), 8);
@@ -280,7 +277,7 @@ int Run(const Options& options)
         const ExportFile file(wxString(work.c_str()) + "/export.txt", exportOptions);
         const std::string name = std::string("export the whole diary (") + format + ")";
         report.Line(name.c_str(), Median(options.runs, [&] {
-                        if (!file.Write(lines, false).ok)
+                        if (!file.Write(lines.ToArray(), false).ok)
                             std::fprintf(stderr, "an export failed\n");
                     }),
                     1.0);
@@ -293,7 +290,7 @@ int Run(const Options& options)
     {
         ExportOptions recordFormat;
         recordFormat.format = "Quenvar-Format";
-        const wxArrayString exported = wxSplit(ExportText(recordFormat, wxString()).Build(lines), '\n', 0);
+        const wxArrayString exported = wxSplit(ExportText(recordFormat, wxString()).Build(lines.ToArray()), '\n', 0);
         const fs::path other = work / "imported";
         fs::create_directories(other, error);
         if (!Config().CreateDiary(wxString(other.c_str()))) {

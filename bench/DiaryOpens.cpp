@@ -17,7 +17,7 @@ namespace DiaryOpens {
 
 const char* const Kinds[4] = {"records", "day", "toki", "reload"};
 
-void OpenRecords(Index& index, wxArrayString& lines)
+void OpenRecords(Index& index, RecordLines& lines)
 {
     index.LoadRecordLines(index.ListDataFiles(index.ReadSettingLines()), lines);
 }
@@ -40,9 +40,7 @@ void OpenTokiView(Index& index)
     pages.SetLength(read.records.size());
     pages.LatestPage(read.records.size());
     const TokiPages::Range range = pages.PageAt(pages.Start1());
-    index.RenderTokiPage(
-        wxArrayString(read.records.begin() + range.first, read.records.begin() + range.first + range.count),
-        read.viewSettings);
+    index.RenderTokiPage(read.records.Slice(range.first, range.count), read.viewSettings);
 }
 
 bool TimeFirstOpen(const std::string& kind, const std::string& folder, int runs, FirstOpen& result)
@@ -63,7 +61,7 @@ int RunFirstOpen(const std::string& kind, const std::string& folder)
     if (chdir(folder.c_str()) != 0)
         return 1;
     Index index;
-    wxArrayString lines;
+    RecordLines lines;
     DayBook book;
     const std::function<void()> opens[] = {
         [&] { OpenRecords(index, lines); },

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_BENCH_DIARYOPENS_H
 #define QUENVAR_BENCH_DIARYOPENS_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 
 #include <string>
@@ -14,7 +16,7 @@ class Index;
 namespace DiaryOpens {
 
 // List the month files from the settings and load every record line.
-void OpenRecords(Index& index, wxArrayString& lines);
+void OpenRecords(Index& index, RecordLines& lines);
 // The day view: load, dates, groups, the latest date's page.
 void OpenDayView(Index& index, DayBook& book);
 // The chronological view: load, date table, the latest page.

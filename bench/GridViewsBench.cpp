@@ -28,7 +28,7 @@ void Time(const Report& report, Index& index, int runs)
 {
     const Config model;
     const wxString marker = "*";
-    wxArrayString lines;
+    RecordLines lines;
     size_t characters = 0;
     YearGridLayout years;
     const YearGridLayout::TextSize size;
@@ -37,7 +37,7 @@ void Time(const Report& report, Index& index, int runs)
                               : "open the days-by-years grid, compressed (load, layout, first screen)",
                          Measure::Median(runs, [&] {
                              DiaryOpens::OpenRecords(index, lines);
-                             years.Build(model, lines, full);
+                             years.Build(lines, full);
                              for (int row = 0; row < std::min(ScreenRows, years.RowCount()); ++row)
                                  for (int column = 0; column < std::min(ScreenColumns, years.ColumnCount()); ++column)
                                      characters += years.CellText(model, lines, row, column, marker, size).length();
@@ -47,7 +47,7 @@ void Time(const Report& report, Index& index, int runs)
     FilerGridLayout filer;
     report.RatioLine("open the per-year grid (load, layout, first screen)", Measure::Median(runs, [&] {
                          DiaryOpens::OpenRecords(index, lines);
-                         filer.Build(model, lines);
+                         filer.Build(lines);
                          for (int row = 0; row < std::min(ScreenRows, filer.RowCount()); ++row)
                              for (int column = 0; column < std::min(ScreenColumns, filer.ColumnCount()); ++column)
                                  characters += filer.CellText(model, lines, row, column, "Thema&Diary", 17, 4).length();
@@ -55,16 +55,18 @@ void Time(const Report& report, Index& index, int runs)
                      30);
     report.RatioLine("open the list grid (load, first screen)", Measure::Median(runs, [&] {
                          DiaryOpens::OpenRecords(index, lines);
-                         for (int row = 0; row < std::min<int>(ScreenListRows, lines.size()); ++row)
-                             characters += model.GetRecordField(lines[row], "time").length() +
-                                           GridRecordText::ListContents(model, lines[row], "Thema&Diary").length();
+                         for (int row = 0; row < std::min<int>(ScreenListRows, lines.size()); ++row) {
+                             const wxString line = lines[row];
+                             characters += model.GetRecordField(line, "time").length() +
+                                           GridRecordText::ListContents(model, line, "Thema&Diary").length();
+                         }
                      }),
                      30);
     // The grids' own share of an open, without the load.
     DiaryOpens::OpenRecords(index, lines);
     report.Line("days-by-years grid: the full layout alone",
-                Measure::Median(runs, [&] { years.Build(model, lines, true); }));
-    report.Line("per-year grid: the layout alone", Measure::Median(runs, [&] { filer.Build(model, lines); }));
+                Measure::Median(runs, [&] { years.Build(lines, true); }));
+    report.Line("per-year grid: the layout alone", Measure::Median(runs, [&] { filer.Build(lines); }));
     std::printf("grid views: %d years, %d year columns, %zu characters of cells computed\n", filer.ColumnCount(),
                 years.ColumnCount(), characters);
 }

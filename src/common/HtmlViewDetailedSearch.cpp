@@ -35,7 +35,7 @@ bool* MarkFlag(SearchCriteria& criteria, int box)
 
 }  // namespace
 
-HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, const wxArrayString& lines,
+HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, const RecordLines& lines,
                                                wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : SearchDialog(parent, _("Advanced Search"), lines)
 {
@@ -130,7 +130,7 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
     return box;
 }
 
-wxArrayString HtmlViewDetailedSearch::RunSearch()
+RecordLines HtmlViewDetailedSearch::RunSearch()
 {
     SearchCriteria chosen;
     for (int i = 0; i < MarkCount; ++i)

@@ -18,7 +18,7 @@ class HtmlViewDetailedSearch : public SearchDialog {
 public:
     static const int MarkCount = 19;
 
-    HtmlViewDetailedSearch(const wxString& lastCriteria, const wxArrayString& lines, wxWindow* parent,
+    HtmlViewDetailedSearch(const wxString& lastCriteria, const RecordLines& lines, wxWindow* parent,
                            wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                            const wxSize& size = wxDefaultSize);
     ~HtmlViewDetailedSearch() override;
@@ -33,7 +33,7 @@ public:
     int currentRow = -1;
 
     // Also builds the criteria of a saved search.
-    wxArrayString RunSearch() override;
+    RecordLines RunSearch() override;
     void LoadCriteria(const wxString& text);
     void ClearControls();
 

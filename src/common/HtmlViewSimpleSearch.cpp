@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const wxArrayString& lines,
+HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const RecordLines& lines,
                                            wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : SearchDialog(parent, _("Simple Search"), lines, id, pos, size)
 {
@@ -28,7 +28,7 @@ HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const w
 
 HtmlViewSimpleSearch::~HtmlViewSimpleSearch() = default;
 
-wxArrayString HtmlViewSimpleSearch::RunSearch()
+RecordLines HtmlViewSimpleSearch::RunSearch()
 {
     SearchCriteria chosen;
     form_.Read(*session_, chosen);

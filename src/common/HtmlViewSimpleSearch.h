@@ -9,12 +9,12 @@
 // excluded keywords empty.
 class HtmlViewSimpleSearch : public SearchDialog {
 public:
-    HtmlViewSimpleSearch(const wxString& lastCriteria, const wxArrayString& lines, wxWindow* parent,
+    HtmlViewSimpleSearch(const wxString& lastCriteria, const RecordLines& lines, wxWindow* parent,
                          wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize);
     ~HtmlViewSimpleSearch() override;
 
-    wxArrayString RunSearch() override;
+    RecordLines RunSearch() override;
     void LoadCriteria(const wxString& text);
     void ClearControls();
 };

@@ -7,7 +7,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-SearchDialog::SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines, wxWindowID id,
+SearchDialog::SearchDialog(wxWindow* parent, const wxString& title, const RecordLines& lines, wxWindowID id,
                            const wxPoint& pos, const wxSize& size)
     : wxDialog(parent, id, title, pos, size, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
@@ -35,9 +35,9 @@ void SearchDialog::OnCancel()
     EndDialog(wxID_CANCEL);
 }
 
-wxArrayString SearchDialog::Run(const SearchCriteria& chosen)
+RecordLines SearchDialog::Run(const SearchCriteria& chosen)
 {
-    const wxArrayString found = session_->Run(index_, chosen);
+    const RecordLines found = session_->Run(index_, chosen);
     criteria = session_->CriteriaText();
     criteriaParts = session_->CriteriaParts();
     return found;

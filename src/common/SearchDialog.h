@@ -25,13 +25,13 @@ public:
 
     bool resultFlag = false;
     // The lines that passed the last search-button run.
-    wxArrayString results;
+    RecordLines results;
     // The criteria of the last run, as a text and as its nine parts.
     wxArrayString criteriaParts;
     wxString criteria;
 
     // Reads the controls, keeps the criteria and returns the lines that pass.
-    virtual wxArrayString RunSearch() = 0;
+    virtual RecordLines RunSearch() = 0;
     // Runs the date picker: the chosen day, or empty.
     wxString PickDate();
     void OnSearch();
@@ -48,11 +48,11 @@ protected:
         wxButton** kept = nullptr;
     };
 
-    SearchDialog(wxWindow* parent, const wxString& title, const wxArrayString& lines, wxWindowID id = wxID_ANY,
+    SearchDialog(wxWindow* parent, const wxString& title, const RecordLines& lines, wxWindowID id = wxID_ANY,
                  const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 
     // Runs `chosen` over the given lines and keeps its criteria.
-    wxArrayString Run(const SearchCriteria& chosen);
+    RecordLines Run(const SearchCriteria& chosen);
     // The foot row: the status text taking the spare width, "Search" (the
     // affirmative button), the dialog's own `middle` button and "Cancel"
     // (the escape button).

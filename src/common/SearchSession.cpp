@@ -9,7 +9,7 @@ const int PartCount = 9;
 
 }  // namespace
 
-SearchSession::SearchSession(const wxArrayString& keywords, const wxArrayString& lines)
+SearchSession::SearchSession(const wxArrayString& keywords, const RecordLines& lines)
     : keywords_(keywords), lines_(lines)
 {
 }
@@ -35,7 +35,7 @@ std::vector<bool> SearchSession::PositionsOf(const wxArrayString& chosen) const
     return positions;
 }
 
-wxArrayString SearchSession::Run(Index& index, const SearchCriteria& criteria)
+RecordLines SearchSession::Run(Index& index, const SearchCriteria& criteria)
 {
     criteriaText_ = criteria.Format();
     criteriaParts_ = wxSplit(criteriaText_, FieldMarks::LineBreak, 0);

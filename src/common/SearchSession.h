@@ -1,6 +1,7 @@
 #ifndef QUENVAR_COMMON_SEARCHSESSION_H
 #define QUENVAR_COMMON_SEARCHSESSION_H
 
+#include "model/RecordLines.h"
 #include "services/SearchCriteria.h"
 
 #include <wx/arrstr.h>
@@ -17,7 +18,7 @@ class Index;
 // viewer selects when it re-runs that text later.
 class SearchSession {
 public:
-    SearchSession(const wxArrayString& keywords, const wxArrayString& lines);
+    SearchSession(const wxArrayString& keywords, const RecordLines& lines);
 
     const wxArrayString& Keywords() const { return keywords_; }
 
@@ -28,7 +29,7 @@ public:
 
     // Writes the criteria text, keeps it and its nine parts, and returns the
     // given lines that pass, in their order.
-    wxArrayString Run(Index& index, const SearchCriteria& criteria);
+    RecordLines Run(Index& index, const SearchCriteria& criteria);
     // The criteria a text stands for; keywords are read against the list.
     SearchCriteria Read(const wxString& text) const { return SearchCriteria::Parse(text, keywords_); }
 
@@ -38,7 +39,7 @@ public:
 
 private:
     wxArrayString keywords_;
-    wxArrayString lines_;
+    RecordLines lines_;
     wxString criteriaText_;
     wxArrayString criteriaParts_;
 };

@@ -13,9 +13,9 @@ bool ReadBound(Index& index, const wxString& text, long& dateNumber)
 
 }  // namespace
 
-wxArrayString InDateRange(Index& index, const wxArrayString& lines, const wxString& start, const wxString& end)
+RecordLines InDateRange(Index& index, const RecordLines& lines, const wxString& start, const wxString& end)
 {
-    wxArrayString kept = lines;
+    RecordLines kept = lines;
     long dateNumber = 0;
     if (ReadBound(index, start, dateNumber))
         kept = index.FilterByDate(dateNumber, "<", kept);
@@ -24,15 +24,10 @@ wxArrayString InDateRange(Index& index, const wxArrayString& lines, const wxStri
     return kept;
 }
 
-wxArrayString LastEntries(const wxArrayString& lines, size_t count)
+wxArrayString LastEntries(const RecordLines& lines, size_t count)
 {
-    if (lines.size() <= count)
-        return lines;
-    wxArrayString last;
-    last.reserve(count);
-    for (size_t i = lines.size() - count; i < lines.size(); ++i)
-        last.Add(lines[i]);
-    return last;
+    const size_t first = lines.size() <= count ? 0 : lines.size() - count;
+    return lines.Slice(first, lines.size() - first);
 }
 
 }  // namespace ExportSelection

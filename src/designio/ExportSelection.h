@@ -1,6 +1,8 @@
 #ifndef QUENVAR_DESIGNIO_EXPORTSELECTION_H
 #define QUENVAR_DESIGNIO_EXPORTSELECTION_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -13,10 +15,10 @@ namespace ExportSelection {
 // order. A bound that is not year/month/day (such as "2010/1") or is not a
 // date leaves that side open; an entry whose time does not parse is
 // dropped by either bound.
-wxArrayString InDateRange(Index& index, const wxArrayString& lines, const wxString& start, const wxString& end);
+RecordLines InDateRange(Index& index, const RecordLines& lines, const wxString& start, const wxString& end);
 
 // The last `count` entries, in their order.
-wxArrayString LastEntries(const wxArrayString& lines, size_t count);
+wxArrayString LastEntries(const RecordLines& lines, size_t count);
 
 }  // namespace ExportSelection
 

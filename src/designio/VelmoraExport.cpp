@@ -27,7 +27,7 @@ const size_t ShortPreviewCount = 20;
 
 }  // namespace
 
-VelmoraExport::VelmoraExport(const wxArrayString& entryLines, wxWindow* parent, wxWindowID, const wxPoint&,
+VelmoraExport::VelmoraExport(const RecordLines& entryLines, wxWindow* parent, wxWindowID, const wxPoint&,
                              const wxSize&)
     : wxDialog(parent, wxID_ANY, _("Export"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
@@ -204,7 +204,7 @@ ExportOptions VelmoraExport::Options() const
     return options;
 }
 
-wxArrayString VelmoraExport::ExportLines()
+RecordLines VelmoraExport::ExportLines()
 {
     if (!dateRange_->IsChecked())
         return entryLines_;
@@ -213,10 +213,9 @@ wxArrayString VelmoraExport::ExportLines()
 
 void VelmoraExport::ShowPreview(bool all)
 {
-    wxArrayString lines = ExportLines();
-    if (!all)
-        lines = ExportSelection::LastEntries(lines, ShortPreviewCount);
-    preview_->ChangeValue(ExportText(Options(), wxString()).Build(lines));
+    const RecordLines lines = ExportLines();
+    preview_->ChangeValue(ExportText(Options(), wxString())
+                              .Build(all ? lines.ToArray() : ExportSelection::LastEntries(lines, ShortPreviewCount)));
 }
 
 wxString VelmoraExport::PickDate()
@@ -253,7 +252,7 @@ void VelmoraExport::Tell(const wxString& message)
 
 bool VelmoraExport::ExportTo(const wxString& path)
 {
-    const wxArrayString lines = ExportLines();
+    const RecordLines lines = ExportLines();
     if (lines.empty()) {
         Tell(_("There is no entry to export."));
         return false;
@@ -268,7 +267,7 @@ bool VelmoraExport::ExportTo(const wxString& path)
                                 "copied in. Do you want to go on?"),
                               file.PictureFolder())))
         return false;
-    const ExportFile::Result result = file.Write(lines, copyPictures);
+    const ExportFile::Result result = file.Write(lines.ToArray(), copyPictures);
     if (!result.ok) {
         Tell(result.message);
         return false;

@@ -22,7 +22,7 @@ class wxTextCtrl;
 // The caller reads `resultFlag` afterwards: set once an export was written.
 class VelmoraExport : public wxDialog {
 public:
-    VelmoraExport(const wxArrayString& entryLines, wxWindow* parent, wxWindowID id = wxID_ANY,
+    VelmoraExport(const RecordLines& entryLines, wxWindow* parent, wxWindowID id = wxID_ANY,
                   const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     ~VelmoraExport() override;
 
@@ -36,7 +36,7 @@ public:
     // The options as the controls stand.
     ExportOptions Options() const;
     // The handed entries within the date range when it is on.
-    wxArrayString ExportLines();
+    RecordLines ExportLines();
     // The last 20 entries, or all of them.
     void ShowPreview(bool all);
     // The day chosen in the date picker, or empty.
@@ -81,7 +81,7 @@ private:
     void OnCancel(wxCommandEvent& event);
 
     Index index_;
-    wxArrayString entryLines_;
+    RecordLines entryLines_;
 
     wxComboBox* format_ = nullptr;
     wxComboBox* encoding_ = nullptr;

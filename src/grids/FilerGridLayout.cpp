@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <map>
 
-void FilerGridLayout::Build(const Config& model, const wxArrayString& records)
+void FilerGridLayout::Build(const RecordLines& records)
 {
     std::map<int, std::vector<int>> byYear;
     int year = 0, month = 0, day = 0;
     for (size_t p = 0; p < records.size(); ++p)
-        if (GridRecordText::ReadDate(model, records[p], year, month, day))
+        if (GridRecordText::ReadDate(records.Bytes(p), year, month, day))
             byYear[year].push_back(static_cast<int>(p));
     columns_.clear();
     rowCount_ = 0;
@@ -37,13 +37,13 @@ int FilerGridLayout::RecordIndexOfCell(int row, int column) const
     return columns_[column].positions[row];
 }
 
-wxString FilerGridLayout::CellText(const Config& model, const wxArrayString& records, int row, int column,
+wxString FilerGridLayout::CellText(const Config& model, const RecordLines& records, int row, int column,
                                    const wxString& contents, int characters, int lines) const
 {
     const int index = RecordIndexOfCell(row, column);
     if (index < 0)
         return wxString();
-    const wxString& record = records[index];
+    const wxString record = records[index];
     return Grid().WrapDatedCellText(model.GetDatePart(model.GetRecordField(record, "time")),
                                     GridRecordText::FilerContents(model, record, contents), characters, lines, " ");
 }

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_GRIDS_FILERGRIDLAYOUT_H
 #define QUENVAR_GRIDS_FILERGRIDLAYOUT_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -15,7 +17,7 @@ class Config;
 // is left out.
 class FilerGridLayout {
 public:
-    void Build(const Config& model, const wxArrayString& records);
+    void Build(const RecordLines& records);
 
     int RowCount() const { return rowCount_; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -26,7 +28,7 @@ public:
     // "9/5", a space and the contents chosen by `contents` (see
     // GridRecordText::FilerContents), cut into `lines` lines of
     // `characters` characters; empty for an empty cell.
-    wxString CellText(const Config& model, const wxArrayString& records, int row, int column,
+    wxString CellText(const Config& model, const RecordLines& records, int row, int column,
                       const wxString& contents, int characters, int lines) const;
 
 private:

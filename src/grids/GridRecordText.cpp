@@ -19,12 +19,13 @@ wxString WithoutLineMarks(wxString text)
 // The date of a record of the current layout ("5", id, time, ...) whose
 // time starts with plain "Y/M/D" digits, read in place: a grid reads every
 // record's date when it opens. False for any other record.
-bool ReadPlainDate(const wxString& record, long parts[3])
+bool ReadPlainDate(std::string_view record, long parts[3])
 {
-    if (record.length() < 3 || record[0] != '5' || record[1] != FieldMarks::FieldEnd)
+    const char fieldEnd = static_cast<char>(FieldMarks::FieldEnd);
+    if (record.length() < 3 || record[0] != '5' || record[1] != fieldEnd)
         return false;
-    size_t at = record.find(FieldMarks::FieldEnd, 2);
-    if (at == wxString::npos)
+    size_t at = record.find(fieldEnd, 2);
+    if (at == record.npos)
         return false;
     ++at;
     for (int part = 0; part < 3; ++part) {
@@ -32,8 +33,8 @@ bool ReadPlainDate(const wxString& record, long parts[3])
         size_t digits = 0;
         for (; at < record.length() && record[at] >= '0' && record[at] <= '9' && digits < 6; ++at, ++digits)
             number = number * 10 + (record[at] - '0');
-        const wxUniChar end = at < record.length() ? record[at] : wxUniChar(FieldMarks::FieldEnd);
-        if (digits == 0 || end != (part < 2 ? wxUniChar('/') : wxUniChar(' ')))
+        const char end = at < record.length() ? record[at] : fieldEnd;
+        if (digits == 0 || end != (part < 2 ? '/' : ' '))
             return false;
         parts[part] = number;
         ++at;
@@ -43,7 +44,7 @@ bool ReadPlainDate(const wxString& record, long parts[3])
 
 }  // namespace
 
-bool GridRecordText::ReadDate(const Config& model, const wxString& record, int& year, int& month, int& day)
+bool GridRecordText::ReadDate(std::string_view record, int& year, int& month, int& day)
 {
     long parts[3];
     if (ReadPlainDate(record, parts)) {
@@ -55,7 +56,8 @@ bool GridRecordText::ReadDate(const Config& model, const wxString& record, int& 
         return true;
     }
     long number = 0;
-    if (!model.ParseDateNumber(model.GetRecordField(record, Time), number))
+    std::string computed;
+    if (!Function::DateNumberOf(Config::ViewRecordField(record, Time, computed), number))
         return false;
     year = static_cast<int>(number / 10000);
     month = static_cast<int>(number / 100 % 100);

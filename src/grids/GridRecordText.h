@@ -4,6 +4,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 class Config;
 
 // What the grid views read out of a record line.
@@ -11,7 +13,7 @@ namespace GridRecordText {
 
 // The record's date as year, month and day; false when its time field
 // names no real day, such a record has no place in a grid.
-bool ReadDate(const Config& model, const wxString& record, int& year, int& month, int& day);
+bool ReadDate(std::string_view record, int& year, int& month, int& day);
 // The per-year grid's cell contents: "Thema&Diary" theme and diary run
 // together, "Thema" the theme, anything else the diary text.
 wxString FilerContents(const Config& model, const wxString& record, const wxString& choice);

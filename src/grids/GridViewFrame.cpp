@@ -111,7 +111,6 @@ void GridViewFrame::LoadDiary()
     const wxArrayString settings = index_.ReadSettingLines();
     const wxArrayString monthFiles = index_.ListDataFiles(settings);
     viewSettings_ = index_.ListViewSettingLines(settings);
-    allRecords_.clear();
     index_.LoadRecordLines(monthFiles, allRecords_);
     criteria_.clear();
     searching_ = false;

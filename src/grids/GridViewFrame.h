@@ -32,7 +32,7 @@ public:
     ~GridViewFrame() override;
 
     wxGrid* Grid() const { return grid_; }
-    const wxArrayString& ShownList() const { return searching_ ? searchResults_ : allRecords_; }
+    const RecordLines& ShownList() const { return searching_ ? searchResults_ : allRecords_; }
     bool Searching() const { return searching_; }
     const wxString& Criteria() const { return criteria_; }
     // A window that a click of the left or the right button opened.
@@ -74,8 +74,8 @@ protected:
     std::unique_ptr<Config> model_;
     wxString diaryFolder_;
     wxArrayString viewSettings_;
-    wxArrayString allRecords_;
-    wxArrayString searchResults_;
+    RecordLines allRecords_;
+    RecordLines searchResults_;
     bool searching_ = false;
     wxString criteria_;
     wxArrayString dialogSettings_;
@@ -84,7 +84,7 @@ protected:
 private:
     void BuildToolBar(bool layoutTool);
     // Shows search results, or says that nothing was found.
-    void ShowResults(const wxArrayString& results);
+    void ShowResults(const RecordLines& results);
 
     void OnEnd(wxCommandEvent& event);
     void OnSimpleSearch(wxCommandEvent& event);

@@ -15,7 +15,7 @@ void GridViewFrame::OnEnd(wxCommandEvent&)
     Close();
 }
 
-void GridViewFrame::ShowResults(const wxArrayString& results)
+void GridViewFrame::ShowResults(const RecordLines& results)
 {
     if (results.empty()) {
         ShowStatus(_("The target was not found."));
@@ -54,7 +54,7 @@ void GridViewFrame::OnOneClickSearch(wxCommandEvent&)
     chooser.ShowModal();
     if (!chooser.resultFlag)
         return;
-    const wxArrayString results = index_.ApplySearchCriteria(diaryFolder_, chooser.resultText, allRecords_);
+    const RecordLines results = index_.ApplySearchCriteria(diaryFolder_, chooser.resultText, allRecords_);
     if (!results.empty())
         criteria_ = chooser.resultText;
     ShowResults(results);

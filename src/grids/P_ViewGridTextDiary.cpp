@@ -38,7 +38,7 @@ void P_ViewGridTextDiary::ApplySettingLines(const wxArrayString& lines)
 
 void P_ViewGridTextDiary::Redraw()
 {
-    layout_.Build(*model_, ShownList(), fullYear_);
+    layout_.Build(ShownList(), fullYear_);
     table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
     ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);

@@ -33,7 +33,7 @@ void P_ViewGridTextFile::ApplySettingLines(const wxArrayString& lines)
 
 void P_ViewGridTextFile::Redraw()
 {
-    layout_.Build(*model_, ShownList());
+    layout_.Build(ShownList());
     table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
 }

@@ -21,7 +21,7 @@ struct Dated {
 
 }  // namespace
 
-void YearGridLayout::Build(const Config& model, const wxArrayString& records, bool fullYear)
+void YearGridLayout::Build(const RecordLines& records, bool fullYear)
 {
     fullYear_ = fullYear;
     rowDays_.clear();
@@ -37,7 +37,7 @@ void YearGridLayout::Build(const Config& model, const wxArrayString& records, bo
     int lastYear = 0;
     for (size_t p = 0; p < records.size(); ++p) {
         Dated entry{static_cast<int>(p), 0, 0, 0};
-        if (!GridRecordText::ReadDate(model, records[p], entry.year, entry.month, entry.day))
+        if (!GridRecordText::ReadDate(records.Bytes(p), entry.year, entry.month, entry.day))
             continue;
         if (dated.empty() || entry.year < firstYear)
             firstYear = entry.year;
@@ -103,7 +103,7 @@ const std::vector<int>& YearGridLayout::Entries(int row, int column) const
     return found == cells_.end() ? none : found->second;
 }
 
-wxString YearGridLayout::CellText(const Config& model, const wxArrayString& records, int row, int column,
+wxString YearGridLayout::CellText(const Config& model, const RecordLines& records, int row, int column,
                                   const wxString& marker, const TextSize& size) const
 {
     const std::vector<int>& entries = Entries(row, column);
@@ -114,9 +114,10 @@ wxString YearGridLayout::CellText(const Config& model, const wxArrayString& reco
     const Grid wrap;
     wxString cell;
     for (const int position : entries) {
-        wxString text = model.GetRecordField(records[position], "theme");
+        const wxString record = records[position];
+        wxString text = model.GetRecordField(record, "theme");
         if (text.empty())
-            text = model.GetRecordField(records[position], "diary");
+            text = model.GetRecordField(record, "diary");
         if (!text.empty())
             cell += wrap.WrapCellText(marker + text, size.characters, lines);
         else if (cell.empty())

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_GRIDS_YEARGRIDLAYOUT_H
 #define QUENVAR_GRIDS_YEARGRIDLAYOUT_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -27,7 +29,7 @@ public:
         int lines[4] = {4, 2, 1, 1};
     };
 
-    void Build(const Config& model, const wxArrayString& records, bool fullYear);
+    void Build(const RecordLines& records, bool fullYear);
 
     bool FullYear() const { return fullYear_; }
     int RowCount() const { return static_cast<int>(rowDays_.size()); }
@@ -43,7 +45,7 @@ public:
     // Each entry of the cell as the marker followed by its theme (its diary
     // text when the theme is empty), cut to its lines; an entry with
     // neither shows the marker alone when nothing stands before it.
-    wxString CellText(const Config& model, const wxArrayString& records, int row, int column,
+    wxString CellText(const Config& model, const RecordLines& records, int row, int column,
                       const wxString& marker, const TextSize& size) const;
     // The cell's day at 00:00. In a year without 29 February its row
     // stands for the last day of February, so a new entry there has a

@@ -104,6 +104,8 @@ public:
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.
     std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
+    // The same on a record line still in its UTF-8 bytes.
+    static std::string_view ViewRecordField(std::string_view recordLine, const wxString& name, std::string& computed);
     // The time field of a record line still in its UTF-8 bytes, as a view
     // into them; empty for a line of no known layout.
     static std::string_view ViewRecordTime(std::string_view recordLine);
@@ -156,11 +158,6 @@ protected:
     bool CanRewrite(const wxString& path) const;
 
 private:
-    // True with where the field starts in the line (npos when there is no
-    // such field); false with `computed` holding the answer when the layout
-    // answers with a fixed or rewritten text.
-    bool FindRecordField(const wxString& recordLine, const wxString& name, size_t& start, wxString& computed) const;
-
     static wxString BaseFolderOf(const wxString& settingsPath);
     static wxString Join(const wxString& folder, const wxString& name);
     static wxString BeforeLastSeparator(const wxString& path);

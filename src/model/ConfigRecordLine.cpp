@@ -141,11 +141,6 @@ size_t FieldStart(std::basic_string_view<Char> line, int index)
     return static_cast<size_t>(at - text);
 }
 
-size_t FieldStart(const wxString& line, int index)
-{
-    return FieldStart(std::wstring_view(line.wc_str(), line.length()), index);
-}
-
 // The length of the field that starts at `start`: up to its U+0007, or to
 // the end of a line that lacks it.
 template <class Char>
@@ -153,11 +148,6 @@ size_t FieldLength(std::basic_string_view<Char> line, size_t start)
 {
     const Char* const text = line.data();
     return static_cast<size_t>(FieldEndFrom(text + start, text + line.size()) - (text + start));
-}
-
-size_t FieldLength(const wxString& line, size_t start)
-{
-    return FieldLength(std::wstring_view(line.wc_str(), line.length()), start);
 }
 
 // Which column of OldFields layout `format` ("4" to "1") uses; -1 for none.
@@ -171,18 +161,27 @@ int OldColumn(std::basic_string_view<Char> format)
 
 }  // namespace
 
-bool Config::FindRecordField(const wxString& recordLine, const wxString& name, size_t& start,
-                             wxString& computed) const
+namespace {
+
+template <class Char>
+bool IsOne(std::basic_string_view<Char> text, Char c)
 {
-    start = wxString::npos;
-    // Compared as views: a wxString compares with a wide literal through a
-    // length count and a call each time, and this runs for every entry.
-    const std::wstring_view wanted(name.wc_str(), name.length());
-    const std::wstring_view format(recordLine.wc_str(), FieldLength(recordLine, 0));
-    if (format == L"5") {
+    return text.size() == 1 && text[0] == c;
+}
+
+// True with where the field named `wanted` starts in the line (npos when
+// there is no such field); false with `computed` holding the answer when
+// the layout answers with a fixed or rewritten text. Names are compared as
+// views: this runs for every entry.
+template <class Char, class Text>
+bool FindRecordField(std::basic_string_view<Char> line, std::wstring_view wanted, size_t& start, Text& computed)
+{
+    start = line.npos;
+    const std::basic_string_view<Char> format = line.substr(0, FieldLength(line, 0));
+    if (IsOne(format, Char('5'))) {
         for (size_t i = 0; i < std::size(CurrentFields); ++i) {
             if (wanted == CurrentFields[i]) {
-                start = FieldStart(recordLine, static_cast<int>(i));
+                start = FieldStart(line, static_cast<int>(i));
                 return true;
             }
         }
@@ -204,19 +203,47 @@ bool Config::FindRecordField(const wxString& recordLine, const wxString& name, s
             return false;
         }
         if (index != NoField)
-            start = FieldStart(recordLine, index);
+            start = FieldStart(line, index);
         break;
     }
-    // Older layouts may write the id as "ID:57".
-    if (wanted == L"id" && start != wxString::npos) {
-        const size_t length = FieldLength(recordLine, start);
-        if (std::wstring_view(recordLine.wc_str() + start, length).find(L"ID:") != std::wstring_view::npos) {
-            computed = GetField(recordLine.substr(start, length), ":", 1);
+    // Older layouts may write the id as "ID:57": the id is what stands
+    // between the first ":" and the next.
+    if (wanted == L"id" && start != line.npos) {
+        const std::basic_string_view<Char> id = line.substr(start, FieldLength(line, start));
+        const Char prefix[] = {'I', 'D', ':'};
+        if (id.find(std::basic_string_view<Char>(prefix, 3)) != id.npos) {
+            const std::basic_string_view<Char> rest = id.substr(id.find(Char(':')) + 1);
+            const std::basic_string_view<Char> value = rest.substr(0, rest.find(Char(':')));
+            computed = Text(value.data(), value.size());
             return false;
         }
     }
     return true;
 }
+
+std::wstring_view ViewOf(const wxString& text)
+{
+    return std::wstring_view(text.wc_str(), text.length());
+}
+
+std::string_view ViewOf(const std::string& text)
+{
+    return text;
+}
+
+// The field as a view into the line, or into `computed`.
+template <class Char, class Text>
+std::basic_string_view<Char> ViewField(std::basic_string_view<Char> line, const wxString& name, Text& computed)
+{
+    size_t start = 0;
+    if (!FindRecordField(line, ViewOf(name), start, computed))
+        return ViewOf(computed);
+    if (start == line.npos)
+        return line.substr(0, 0);
+    return line.substr(start, FieldLength(line, start));
+}
+
+}  // namespace
 
 std::string_view Config::ViewRecordTime(std::string_view recordLine)
 {
@@ -229,12 +256,12 @@ std::string_view Config::ViewRecordTime(std::string_view recordLine)
 
 std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const
 {
-    size_t start = 0;
-    if (!FindRecordField(recordLine, name, start, computed))
-        return std::wstring_view(computed.wc_str(), computed.length());
-    if (start == wxString::npos)
-        return std::wstring_view(recordLine.wc_str(), 0);
-    return std::wstring_view(recordLine.wc_str() + start, FieldLength(recordLine, start));
+    return ViewField(ViewOf(recordLine), name, computed);
+}
+
+std::string_view Config::ViewRecordField(std::string_view recordLine, const wxString& name, std::string& computed)
+{
+    return ViewField(recordLine, name, computed);
 }
 
 wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const

@@ -57,26 +57,52 @@ std::wstring_view ViewOf(const wxString& text)
 // Where `c` stands in `text` from `start` on, or npos. The texts are dates
 // and times, a few characters long, where a plain loop costs less than the
 // library call behind std::wstring_view::find.
-size_t FindChar(std::wstring_view text, wchar_t c, size_t start = 0)
+template <class Char>
+size_t FindChar(std::basic_string_view<Char> text, Char c, size_t start = 0)
 {
     for (size_t i = start; i < text.size(); ++i)
         if (text[i] == c)
             return i;
-    return std::wstring_view::npos;
+    return text.npos;
 }
 
 // Field `index` of a text split at `separator`; empty when there is none.
-std::wstring_view FieldOf(std::wstring_view text, wchar_t separator, int index)
+template <class Char>
+std::basic_string_view<Char> FieldOf(std::basic_string_view<Char> text, Char separator, int index)
 {
     size_t start = 0;
     for (int field = 0; field < index; ++field) {
         const size_t next = FindChar(text, separator, start);
-        if (next == std::wstring_view::npos)
-            return std::wstring_view();
+        if (next == text.npos)
+            return std::basic_string_view<Char>();
         start = next + 1;
     }
     const size_t end = FindChar(text, separator, start);
-    return text.substr(start, end == std::wstring_view::npos ? std::wstring_view::npos : end - start);
+    return text.substr(start, end == text.npos ? text.npos : end - start);
+}
+
+// Numbers as atol reads them (see Function::ReadNumber).
+template <class Char>
+long ReadNumberOf(std::basic_string_view<Char> text)
+{
+    size_t i = 0;
+    const size_t n = text.length();
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                     text[i] == '\v' || text[i] == '\f'))
+        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const long digit = static_cast<long>(text[i] - '0');
+        if (value > (LONG_MAX - digit) / 10)
+            return negative ? LONG_MIN : LONG_MAX;
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
 }
 
 // Days of a month 1..12 in the Gregorian calendar.
@@ -101,17 +127,18 @@ long DaysFromCivil(long year, long month, long day)
 
 // The first three fields of a text split at `separator` as numbers, each as
 // ReadNumber reads FieldOf's piece (a missing field reads 0), in one pass.
-void ReadThreeNumbers(std::wstring_view text, wchar_t separator, long numbers[3])
+template <class Char>
+void ReadThreeNumbers(std::basic_string_view<Char> text, Char separator, long numbers[3])
 {
     size_t start = 0;
     for (int i = 0; i < 3; ++i) {
-        if (start == std::wstring_view::npos) {
+        if (start == text.npos) {
             numbers[i] = 0;
             continue;
         }
         const size_t end = FindChar(text, separator, start);
-        numbers[i] = Function::ReadNumber(text.substr(start, end == std::wstring_view::npos ? end : end - start));
-        start = end == std::wstring_view::npos ? end : end + 1;
+        numbers[i] = ReadNumberOf(text.substr(start, end == text.npos ? end : end - start));
+        start = end == text.npos ? end : end + 1;
     }
 }
 
@@ -124,50 +151,84 @@ struct MomentParts {
 // The six numbers of a date with an optional time: "Y/M/D", then either
 // nothing with a colon (midnight) or the time as the last of two or three
 // blank-separated tokens. False for a text of any other shape.
-bool ReadMomentParts(std::wstring_view whole, MomentParts& parts)
+template <class Char>
+bool ReadMomentParts(std::basic_string_view<Char> whole, MomentParts& parts)
 {
-    std::wstring_view dateText;
-    std::wstring_view timeText;
-    const size_t colon = FindChar(whole, L':');
-    if (colon == std::wstring_view::npos || colon == 0) {
-        dateText = FieldOf(whole, L' ', 0);
-        timeText = L"00:00:00";
+    const Char space = ' ';
+    std::basic_string_view<Char> dateText;
+    const size_t colon = FindChar(whole, Char(':'));
+    if (colon == whole.npos || colon == 0) {
+        dateText = FieldOf(whole, space, 0);
+        parts.time[0] = parts.time[1] = parts.time[2] = 0;
     } else {
-        const size_t space = FindChar(whole, L' ');
+        const size_t first = FindChar(whole, space);
         int spaces = 0;
         size_t lastSpace = 0;
         for (size_t i = 0; i < whole.size(); ++i) {
-            if (whole[i] == L' ') {
+            if (whole[i] == space) {
                 ++spaces;
                 lastSpace = i;
             }
         }
-        if (space == std::wstring_view::npos || space == 0 || (spaces != 1 && spaces != 2))
+        if (first == whole.npos || first == 0 || (spaces != 1 && spaces != 2))
             return false;
-        dateText = whole.substr(0, space);
-        timeText = whole.substr(lastSpace + 1);
+        dateText = whole.substr(0, first);
+        ReadThreeNumbers(whole.substr(lastSpace + 1), Char(':'), parts.time);
     }
-    ReadThreeNumbers(dateText, L'/', parts.date);
-    ReadThreeNumbers(timeText, L':', parts.time);
+    ReadThreeNumbers(dateText, Char('/'), parts.date);
+    return true;
+}
+
+template <class Char>
+std::basic_string_view<Char> DatePartIn(std::basic_string_view<Char> timeText)
+{
+    const size_t colon = FindChar(timeText, Char(':'));
+    const size_t space = FindChar(timeText, Char(' '));
+    const bool colonAfterStart = colon != timeText.npos && colon > 0;
+    const bool spaceAfterStart = space != timeText.npos && space > 0;
+    if (colonAfterStart && !spaceAfterStart)
+        return std::basic_string_view<Char>();
+    return FieldOf(timeText, Char(' '), 0);
+}
+
+// The date part as year, month and day of a real day between 1500 and
+// 3000; whole-diary date filters call this once a line, so no wxDateTime is
+// built here.
+template <class Char>
+bool ReadDateParts(std::basic_string_view<Char> text, long& year, long& month, long& day)
+{
+    const std::basic_string_view<Char> datePart = DatePartIn(text);
+    if (datePart.empty() || std::count(datePart.begin(), datePart.end(), Char('/')) != 2)
+        return false;
+    long numbers[3];
+    ReadThreeNumbers(datePart, Char('/'), numbers);
+    year = numbers[0];
+    month = numbers[1];
+    day = numbers[2];
+    return Function::IsDiaryDay(year, month, day);
+}
+
+template <class Char>
+bool DateNumberIn(std::basic_string_view<Char> text, long& number)
+{
+    long year = 0, month = 0, day = 0;
+    number = 0;
+    if (!ReadDateParts(text, year, month, day))
+        return false;
+    number = year * 10000L + month * 100L + day;
     return true;
 }
 
 }  // namespace
 
-std::wstring_view Function::DatePartOf(std::wstring_view timeText)
+std::string_view Function::DatePartOf(std::string_view timeText)
 {
-    const size_t colon = FindChar(timeText, L':');
-    const size_t space = FindChar(timeText, L' ');
-    const bool colonAfterStart = colon != std::wstring_view::npos && colon > 0;
-    const bool spaceAfterStart = space != std::wstring_view::npos && space > 0;
-    if (colonAfterStart && !spaceAfterStart)
-        return std::wstring_view();
-    return FieldOf(timeText, L' ', 0);
+    return DatePartIn(timeText);
 }
 
 wxString Function::GetDatePart(const wxString& timeText) const
 {
-    const std::wstring_view part = DatePartOf(ViewOf(timeText));
+    const std::wstring_view part = DatePartIn(ViewOf(timeText));
     return wxString(part.data(), part.size());
 }
 
@@ -178,24 +239,7 @@ long Function::ReadNumber(const wxString& text)
 
 long Function::ReadNumber(std::wstring_view text)
 {
-    size_t i = 0;
-    const size_t n = text.length();
-    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
-                     text[i] == '\v' || text[i] == '\f'))
-        ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const long digit = static_cast<long>(text[i] - '0');
-        if (value > (LONG_MAX - digit) / 10)
-            return negative ? LONG_MIN : LONG_MAX;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return ReadNumberOf(text);
 }
 
 wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, long minute, long second)
@@ -215,22 +259,6 @@ bool Function::IsMoment(long year, long month, long day, long hour, long minute,
            hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 && second <= 61;
 }
 
-// Reads the date part as year, month and day of a real day between 1500 and
-// 3000; whole-diary date filters call this once a line, so no wxDateTime is
-// built here.
-bool Function::ReadDateParts(std::wstring_view text, long& year, long& month, long& day)
-{
-    const std::wstring_view datePart = DatePartOf(text);
-    if (datePart.empty() || std::count(datePart.begin(), datePart.end(), L'/') != 2)
-        return false;
-    long numbers[3];
-    ReadThreeNumbers(datePart, L'/', numbers);
-    year = numbers[0];
-    month = numbers[1];
-    day = numbers[2];
-    return IsDiaryDay(year, month, day);
-}
-
 bool Function::IsDiaryDay(long year, long month, long day)
 {
     return year >= 1500 && year <= 3000 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
@@ -247,17 +275,12 @@ bool Function::ParseDate(const wxString& text, wxDateTime& date) const
 
 bool Function::ParseDateNumber(const wxString& text, long& number) const
 {
-    return DateNumberOf(ViewOf(text), number);
+    return DateNumberIn(ViewOf(text), number);
 }
 
-bool Function::DateNumberOf(std::wstring_view text, long& number)
+bool Function::DateNumberOf(std::string_view text, long& number)
 {
-    long year = 0, month = 0, day = 0;
-    number = 0;
-    if (!ReadDateParts(text, year, month, day))
-        return false;
-    number = year * 10000L + month * 100L + day;
-    return true;
+    return DateNumberIn(text, number);
 }
 
 bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
@@ -273,7 +296,8 @@ bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
     return date.IsValid();
 }
 
-bool Function::ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hour)
+template <class Char>
+bool Function::WeekdayAndHourIn(std::basic_string_view<Char> text, int& weekday, int& hour)
 {
     MomentParts parts;
     const long* const date = parts.date;
@@ -285,6 +309,11 @@ bool Function::ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hou
     weekday = static_cast<int>(((days + 4) % 7 + 7) % 7);
     hour = static_cast<int>(time[0]);
     return true;
+}
+
+bool Function::ReadWeekdayAndHour(std::string_view text, int& weekday, int& hour)
+{
+    return WeekdayAndHourIn(text, weekday, hour);
 }
 
 bool Function::TryParseDateTime(const wxString& text, wxDateTime& date) const

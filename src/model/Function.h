@@ -21,9 +21,10 @@ public:
     // year outside 1500..3000 is refused and leaves `date` untouched.
     bool ParseDate(const wxString& text, wxDateTime& date) const;
     bool ParseDateNumber(const wxString& text, long& number) const;
-    // The same on texts read in place (record fields seen through a view).
-    static std::wstring_view DatePartOf(std::wstring_view timeText);
-    static bool DateNumberOf(std::wstring_view text, long& number);
+    // The same on texts read in place: record fields seen in their UTF-8
+    // bytes.
+    static std::string_view DatePartOf(std::string_view timeText);
+    static bool DateNumberOf(std::string_view text, long& number);
     // Date and optional time. A text of the wrong shape gives false and the
     // current time; an impossible date or time gives false and the invalid date.
     bool ParseDateTime(const wxString& text, wxDateTime& date) const;
@@ -57,13 +58,14 @@ public:
     // wxDateTime and no time zone: whole-diary searches read every entry's.
     // False where ParseDateTime fails. A leap second (":60") stays in its
     // own minute.
-    static bool ReadWeekdayAndHour(std::wstring_view text, int& weekday, int& hour);
+    static bool ReadWeekdayAndHour(std::string_view text, int& weekday, int& hour);
 
     const wxString pathSeparator;
     const wxChar pathSeparatorChar;
 
 private:
-    static bool ReadDateParts(std::wstring_view text, long& year, long& month, long& day);
+    template <class Char>
+    static bool WeekdayAndHourIn(std::basic_string_view<Char> text, int& weekday, int& hour);
     static bool IsMoment(long year, long month, long day, long hour, long minute, long second);
     wxString WeekdayOf(const wxDateTime& date) const;
     wxString MonthOf(const wxDateTime& date) const;

@@ -4,6 +4,7 @@
 #include "model/StartPrompt.h"
 #include "model/TextCodec.h"
 
+#include <wx/filename.h>
 #include <wx/translation.h>
 
 #include <set>
@@ -13,6 +14,9 @@
 namespace {
 
 const char* const DataFileKey = "GEN_DATA_FILE=";
+// A guess at an entry's size that errs on the short side, for reserving
+// room for the line list before the files are read.
+const size_t AverageLineBytes = 128;
 const char* const DiaryIdKey = "GEN_DIARY_ID=";
 // Start-up messages come before any window: they carry the program's
 // name.
@@ -58,41 +62,36 @@ wxArrayString Start::ListViewSettingLines(const wxArrayString& settingLines) con
     return lines;
 }
 
-wxArrayString Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
+RecordLines Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 {
-    wxArrayString all;
+    RecordLines all;
     LoadRecordLines(monthFiles, all);
     return all;
 }
 
-void Start::LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const
+void Start::LoadRecordLines(const wxArrayString& monthFiles, RecordLines& recordLines) const
 {
     wxArrayString paths;
     paths.reserve(monthFiles.size());
+    size_t bytesOnDisk = 0;
     for (const wxString& name : monthFiles) {
         const wxString path = GetDataFilePath(name);
-        if (!path.empty())
-            paths.Add(path);
+        if (path.empty())
+            continue;
+        paths.Add(path);
+        const wxULongLong size = wxFileName::GetSize(path);
+        if (size != wxInvalidSize)
+            bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
-    // One buffer serves every file: its room is used again instead of being
-    // freed and faulted in anew for the next file.
+    // The lines take about the files' bytes, so room for them is made once.
+    // A reload keeps the room the list had and uses it again.
+    recordLines.Clear();
+    recordLines.Reserve(bytesOnDisk / AverageLineBytes, bytesOnDisk);
+    // One buffer serves every file.
     std::string bytes;
-    // A first load counts the lines before it decodes, so that the list is
-    // made once at its full size: a list that grows copies every line it
-    // holds each time. A reload writes over the lines the list holds, so it
-    // never holds the diary twice and uses their room again.
-    if (recordLines.empty()) {
-        size_t most = 0;
-        for (const wxString& path : paths)
-            if (SafeFile::ReadAll(path, bytes))
-                most += TextCodec::CountLines(bytes);
-        recordLines.reserve(most);
-    }
-    size_t next = 0;
     for (const wxString& path : paths)
         if (SafeFile::ReadAll(path, bytes))
-            TextCodec::PutNonEmptyLines(bytes, TextCodec::Encoding::Utf8, recordLines, next);
-    TextCodec::RemoveLinesFrom(recordLines, next);
+            TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view line) { recordLines.AddBytes(line); });
 }
 
 bool Start::CheckDiaryLocation(StartPrompt& prompt) const

@@ -2,6 +2,7 @@
 #define QUENVAR_MODEL_START_H
 
 #include "model/Config.h"
+#include "model/RecordLines.h"
 
 class StartPrompt;
 
@@ -17,11 +18,11 @@ public:
     wxArrayString ListDataFiles(const wxArrayString& settingLines) const;
     // The "VIEW_" lines, backslashes in paths turned into "/".
     wxArrayString ListViewSettingLines(const wxArrayString& settingLines) const;
-    // Every record line of the month files, file after file in the given
-    // order; a missing file adds nothing.
-    wxArrayString ReadAllRecordLines(const wxArrayString& monthFiles) const;
-    // As ReadAllRecordLines, into `recordLines`.
-    void LoadRecordLines(const wxArrayString& monthFiles, wxArrayString& recordLines) const;
+    // Every record line of the month files that is not empty, file after
+    // file in the given order; a missing file adds nothing.
+    RecordLines ReadAllRecordLines(const wxArrayString& monthFiles) const;
+    // As ReadAllRecordLines, into `recordLines`, which it empties first.
+    void LoadRecordLines(const wxArrayString& monthFiles, RecordLines& recordLines) const;
 
     // Run once before the main window opens. Keeps a current.cfg that names
     // an existing file; when it names a missing one, asks the user for a

@@ -378,36 +378,53 @@ bool IsClean(const std::string& bytes, Encoding encoding)
 
 bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines)
 {
-    size_t next = lines.size();
-    const bool clean = PutNonEmptyLines(bytes, encoding, lines, next);
-    RemoveLinesFrom(lines, next);
-    return clean;
-}
-
-void RemoveLinesFrom(wxArrayString& lines, size_t first)
-{
-    if (first >= lines.size())
-        return;
-    // Removing keeps each string's room; swapping with an empty one frees it.
-    for (size_t i = first; i < lines.size(); ++i)
-        wxString().swap(lines[i]);
-    lines.RemoveAt(first, lines.size() - first);
-}
-
-bool PutNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines, size_t& next)
-{
     Lines decoder(encoding);
     bool clean = true;
+    wxString line;
     SplitLines(bytes, encoding, [&](const char* data, size_t length, size_t) {
         if (length == 0)
             return;
-        if (next == lines.size())
-            lines.Add(wxString());
-        clean = decoder.Decode(data, length, lines[next]) && clean;
-        if (!lines[next].empty())
-            ++next;
+        clean = decoder.Decode(data, length, line) && clean;
+        if (!line.empty())
+            lines.Add(line);
     });
     return clean;
+}
+
+bool ForEachNonEmptyUtf8Line(const std::string& bytes, const std::function<void(std::string_view)>& take)
+{
+    Lines decoder(Encoding::Utf8);
+    bool clean = true;
+    wxString decoded;
+    std::string encoded;
+    SplitLines(bytes, Encoding::Utf8, [&](const char* data, size_t length, size_t) {
+        if (length == 0)
+            return;
+        // Plain bytes are the UTF-8 of the text they read as.
+        if (IsPlainUtf8<false>(data, length)) {
+            take(std::string_view(data, length));
+            return;
+        }
+        clean = decoder.Decode(data, length, decoded) && clean;
+        if (decoded.empty())
+            return;
+        encoded.clear();
+        AppendUtf8(decoded, encoded);
+        take(encoded);
+    });
+    return clean;
+}
+
+void DecodeUtf8(std::string_view bytes, wxString& out)
+{
+    Lines(Encoding::Utf8).Decode(bytes.data(), bytes.size(), out);
+}
+
+wxString DecodeUtf8(std::string_view bytes)
+{
+    wxString text;
+    DecodeUtf8(bytes, text);
+    return text;
 }
 
 }  // namespace TextCodec

@@ -4,7 +4,9 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 // The one place where bytes on disk become wxString and back.
 namespace TextCodec {
@@ -47,13 +49,14 @@ bool IsClean(const std::string& bytes, Encoding encoding);
 // when some line held bytes invalid in the encoding.
 bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines);
 
-// As AppendNonEmptyLines, the lines put into `lines` from position `next`
-// on, which moves past them: strings already there are written over, so a
-// reload into the same list uses their room again. The caller removes what
-// lies past `next` at the end.
-bool PutNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayString& lines, size_t& next);
-// Removes the lines from `first` on, freeing their room.
-void RemoveLinesFrom(wxArrayString& lines, size_t first);
+// As AppendNonEmptyLines for UTF-8 bytes, each line that is not empty handed
+// to `take` as plain UTF-8: a clean line's own bytes, a line with bad bytes
+// the UTF-8 of the text DecodeLines makes of it. False when some line held
+// bad bytes.
+bool ForEachNonEmptyUtf8Line(const std::string& bytes, const std::function<void(std::string_view)>& take);
+// The text of a line as ForEachNonEmptyUtf8Line hands it out, into `out`.
+void DecodeUtf8(std::string_view bytes, wxString& out);
+wxString DecodeUtf8(std::string_view bytes);
 
 // The most lines DecodeLines can make of the bytes, to reserve room first.
 size_t CountLines(const std::string& bytes);

@@ -99,8 +99,8 @@ wxArrayString Index::ListViewSettingLines(wxArrayString settingLines)
 {
     return Start().ListViewSettingLines(settingLines);
 }
-void Index::LoadRecordLines(const wxArrayString& fileNames, wxArrayString& lines) { Start().LoadRecordLines(fileNames, lines); }
-wxArrayString Index::ReadAllRecordLines(const wxArrayString& fileNames) { return Start().ReadAllRecordLines(fileNames); }
+void Index::LoadRecordLines(const wxArrayString& fileNames, RecordLines& lines) { Start().LoadRecordLines(fileNames, lines); }
+RecordLines Index::ReadAllRecordLines(const wxArrayString& fileNames) { return Start().ReadAllRecordLines(fileNames); }
 wxString Index::AppendEntry(wxArrayString entryFieldLines) { return Memo().AppendEntry(entryFieldLines); }
 bool Index::SortMonthFile(wxString time) { return Memo().SortMonthFile(time); }
 wxString Index::PrepareMonthFile(wxString time) { return Memo().PrepareMonthFile(time); }
@@ -209,23 +209,23 @@ wxString Index::GetSettingValue(wxArrayString viewSettings, wxString key)
 
 wxArrayString Index::ReadSearchList(wxString folder) { return Search().ReadSearchList(folder); }
 bool Index::WriteSearchList(wxString folder, wxString text) { return Search().WriteSearchList(folder, text); }
-wxArrayString Index::FilterByDate(long dateNumber, wxString direction, const wxArrayString& lines)
+RecordLines Index::FilterByDate(long dateNumber, wxString direction, const RecordLines& lines)
 {
     return Search().FilterByDate(dateNumber, direction, lines);
 }
-wxArrayString Index::FilterAnyWordInDiary(wxArrayString words, const wxArrayString& lines)
+RecordLines Index::FilterAnyWordInDiary(wxArrayString words, const RecordLines& lines)
 {
     return Search().FilterAnyWordInDiary(words, lines);
 }
-wxArrayString Index::FilterNoWordInDiary(wxArrayString words, const wxArrayString& lines)
+RecordLines Index::FilterNoWordInDiary(wxArrayString words, const RecordLines& lines)
 {
     return Search().FilterNoWordInDiary(words, lines);
 }
-wxArrayString Index::ApplySearchCriteria(wxString folder, wxString criteria, const wxArrayString& lines)
+RecordLines Index::ApplySearchCriteria(wxString folder, wxString criteria, const RecordLines& lines)
 {
     return Search().ApplySearchCriteria(folder, criteria, lines);
 }
-wxArrayString Index::ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines)
+RecordLines Index::ApplySearchCriteria(const SearchCriteria& criteria, const RecordLines& lines)
 {
     return Search().ApplySearchCriteria(criteria, lines);
 }

@@ -4,6 +4,7 @@
 #include "services/EntryDraft.h"
 
 #include "model/AlmanacFile.h"
+#include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
@@ -89,8 +90,8 @@ public:
     bool CanRewriteDataFile(wxString fileName);
     bool SetDataChangedFlag();
     wxArrayString ListViewSettingLines(wxArrayString settingLines);
-    void LoadRecordLines(const wxArrayString& fileNames, wxArrayString& lines);
-    wxArrayString ReadAllRecordLines(const wxArrayString& fileNames);
+    void LoadRecordLines(const wxArrayString& fileNames, RecordLines& lines);
+    RecordLines ReadAllRecordLines(const wxArrayString& fileNames);
     wxString AppendEntry(wxArrayString entryFieldLines);
     bool SortMonthFile(wxString time);
     wxString PrepareMonthFile(wxString time);
@@ -145,11 +146,11 @@ public:
     // --- Search ---
     wxArrayString ReadSearchList(wxString folder);
     bool WriteSearchList(wxString folder, wxString text);
-    wxArrayString FilterByDate(long dateNumber, wxString direction, const wxArrayString& lines);
-    wxArrayString FilterAnyWordInDiary(wxArrayString words, const wxArrayString& lines);
-    wxArrayString FilterNoWordInDiary(wxArrayString words, const wxArrayString& lines);
-    wxArrayString ApplySearchCriteria(wxString folder, wxString criteria, const wxArrayString& lines);
-    wxArrayString ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines);
+    RecordLines FilterByDate(long dateNumber, wxString direction, const RecordLines& lines);
+    RecordLines FilterAnyWordInDiary(wxArrayString words, const RecordLines& lines);
+    RecordLines FilterNoWordInDiary(wxArrayString words, const RecordLines& lines);
+    RecordLines ApplySearchCriteria(wxString folder, wxString criteria, const RecordLines& lines);
+    RecordLines ApplySearchCriteria(const SearchCriteria& criteria, const RecordLines& lines);
     bool SplitQueryWords(wxString query, wxArrayString& words);
 
     // --- Record lines (Config) ---

@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_SEARCH_H
 
 #include "model/Keyword.h"
+#include "model/RecordLines.h"
 
 class SearchCriteria;
 
@@ -22,11 +23,11 @@ public:
     // Lines whose date (YYYYMMDD) is on or after `dateNumber` for the
     // direction "<", on or before it for any other; lines whose time does
     // not parse are dropped.
-    wxArrayString FilterByDate(long dateNumber, const wxString& direction, const wxArrayString& lines) const;
+    RecordLines FilterByDate(long dateNumber, const wxString& direction, const RecordLines& lines) const;
     // Lines whose diary text holds at least one / none of the words; no
     // words keep every line.
-    wxArrayString FilterAnyWordInDiary(const wxArrayString& words, const wxArrayString& lines) const;
-    wxArrayString FilterNoWordInDiary(const wxArrayString& words, const wxArrayString& lines) const;
+    RecordLines FilterAnyWordInDiary(const wxArrayString& words, const RecordLines& lines) const;
+    RecordLines FilterNoWordInDiary(const wxArrayString& words, const RecordLines& lines) const;
 
     // The words of a query, split at blanks (an ideographic space counts as
     // one). False, `words` untouched, for an empty query.
@@ -34,12 +35,12 @@ public:
 
     // Runs a stored criteria text against the current keyword list. An
     // empty text gives no lines; nine empty parts give every line.
-    wxArrayString ApplySearchCriteria(const wxString& unusedFolder, const wxString& criteria,
-                                      const wxArrayString& lines) const;
+    RecordLines ApplySearchCriteria(const wxString& unusedFolder, const wxString& criteria,
+                                    const RecordLines& lines) const;
     // The whole filter chain, as the search dialogs run it: weather codes
     // are looked for in the weather field, weekdays and hours come from the
     // record's date and time, keywords are compared whole.
-    wxArrayString ApplySearchCriteria(const SearchCriteria& criteria, const wxArrayString& lines) const;
+    RecordLines ApplySearchCriteria(const SearchCriteria& criteria, const RecordLines& lines) const;
 };
 
 #endif

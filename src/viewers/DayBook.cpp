@@ -14,12 +14,12 @@ bool DayBook::Load(Index& index)
 
 void DayBook::ShowAll()
 {
-    results_.clear();
+    results_ = RecordLines();
     showingAll_ = true;
     days.Build(records);
 }
 
-void DayBook::ShowOnly(const wxArrayString& results)
+void DayBook::ShowOnly(const RecordLines& results)
 {
     results_ = results;
     showingAll_ = false;

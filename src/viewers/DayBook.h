@@ -20,9 +20,9 @@ public:
     // What the date list and the groups are built from: every record, or a
     // search's results (a copy is kept).
     void ShowAll();
-    void ShowOnly(const wxArrayString& results);
+    void ShowOnly(const RecordLines& results);
     // The records shown: every record, or the search's results.
-    const wxArrayString& Shown() const { return showingAll_ ? records : results_; }
+    const RecordLines& Shown() const { return showingAll_ ? records : results_; }
 
     // The entries and pages of two dates; a date without entries (or
     // DiaryDays::NoDate) gets the not-found page.
@@ -39,7 +39,7 @@ public:
     DiaryDays days;
 
 private:
-    wxArrayString results_;
+    RecordLines results_;
     bool showingAll_ = true;
 };
 

@@ -1,27 +1,32 @@
 #include "viewers/DiaryDays.h"
 
 #include "model/Config.h"
+#include "model/TextCodec.h"
 
 #include <algorithm>
 #include <functional>
 
 const wxString DiaryDays::NoDate = "NO";
 
-std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const wxArrayString& records)
+std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const RecordLines& records)
 {
     // Read in place: a date's text is made only by those who keep it.
-    const Config model;
     const wxString time(L"time");
-    wxString computed;
+    std::string computed;
     std::vector<Dated> dated;
     dated.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        const std::wstring_view date = Function::DatePartOf(model.ViewRecordField(records[i], time, computed));
+        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(records.Bytes(i), time, computed));
         long number = 0;
         if (Function::DateNumberOf(date, number))
             dated.push_back(Dated{date, number, i});
     }
     return dated;
+}
+
+wxString DiaryDays::DateText(const Dated& dated)
+{
+    return TextCodec::DecodeUtf8(dated.date);
 }
 
 size_t DiaryDays::CountRuns(const std::vector<Dated>& dated)
@@ -32,7 +37,7 @@ size_t DiaryDays::CountRuns(const std::vector<Dated>& dated)
     return runs;
 }
 
-void DiaryDays::Build(const wxArrayString& records)
+void DiaryDays::Build(const RecordLines& records)
 {
     // A date's text is made once for each run of records on that date.
     const std::vector<Dated> dated = DatedRecords(records);
@@ -44,7 +49,7 @@ void DiaryDays::Build(const wxArrayString& records)
     std::vector<size_t>* entries = nullptr;
     for (size_t k = 0; k < dated.size(); ++k) {
         if (StartsRun(dated, k)) {
-            dates_.push_back(wxString(dated[k].date.data(), dated[k].date.size()));
+            dates_.push_back(DateText(dated[k]));
             entries = &byDate_[dates_.Last()];
         }
         entries->push_back(dated[k].index);
@@ -58,7 +63,7 @@ wxArrayString DiaryDays::NewestFirst() const
     return sorted;
 }
 
-wxArrayString DiaryDays::EntriesOf(const wxString& date, const wxArrayString& records) const
+wxArrayString DiaryDays::EntriesOf(const wxString& date, const RecordLines& records) const
 {
     wxArrayString entries;
     const auto found = byDate_.find(date);

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_VIEWERS_DIARYDAYS_H
 #define QUENVAR_VIEWERS_DIARYDAYS_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -20,17 +22,19 @@ public:
     // place (valid while the records are unchanged), its number YYYYMMDD and
     // the record's position.
     struct Dated {
-        std::wstring_view date;
+        std::string_view date;
         long number;
         size_t index;
     };
     // The records whose time reads as a date, in record order.
-    static std::vector<Dated> DatedRecords(const wxArrayString& records);
+    static std::vector<Dated> DatedRecords(const RecordLines& records);
     // Whether dated[k] starts a run of records on one date.
     static bool StartsRun(const std::vector<Dated>& dated, size_t k)
     {
         return k == 0 || dated[k].date != dated[k - 1].date;
     }
+    // The date's text, made for those who keep it.
+    static wxString DateText(const Dated& dated);
     // The runs of records on one date among `dated`.
     static size_t CountRuns(const std::vector<Dated>& dated);
 
@@ -41,14 +45,14 @@ public:
     // list (kept as it was when there are no records) and groups the
     // records' positions by date, so that a date's entries are found without
     // a scan of them all. The records are not copied: the caller keeps them.
-    void Build(const wxArrayString& records);
+    void Build(const RecordLines& records);
 
     const wxArrayString& Dates() const { return dates_; }
     // The date list newest first, as the list of dates shows it.
     wxArrayString NewestFirst() const;
     // The entries of a "YYYY/MM/DD" date among `records`, the list last
     // given to Build, in record order.
-    wxArrayString EntriesOf(const wxString& date, const wxArrayString& records) const;
+    wxArrayString EntriesOf(const wxString& date, const RecordLines& records) const;
 
     // What to show for a date picked from the calendar or the list: the date
     // itself with the listed date after it, or, when it has no entries, the

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_VIEWERS_DIARYREAD_H
 #define QUENVAR_VIEWERS_DIARYREAD_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 
 class Index;
@@ -17,7 +19,7 @@ struct DiaryRead {
     // Usable view settings (see ViewerSettings::Usable).
     wxArrayString viewSettings;
     wxArrayString monthFiles;
-    wxArrayString records;
+    RecordLines records;
 };
 
 #endif

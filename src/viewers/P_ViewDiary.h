@@ -68,7 +68,7 @@ private:
     void ShowLatestDate();
     void StepCalendar(const wxDateSpan& span);
     // Shows the results of a search over all records.
-    void ApplySearch(const wxString& criteria, const wxArrayString& results);
+    void ApplySearch(const wxString& criteria, const RecordLines& results);
 
     void OnDateChanged(wxDateEvent& event);
     void OnDateListed(wxCommandEvent& event);

@@ -26,7 +26,7 @@ void P_ViewDiary::OnReload(wxCommandEvent&)
     ShowLatestDate();
 }
 
-void P_ViewDiary::ApplySearch(const wxString& criteria, const wxArrayString& results)
+void P_ViewDiary::ApplySearch(const wxString& criteria, const RecordLines& results)
 {
     criteria_ = criteria;
     searchResults_ = results;

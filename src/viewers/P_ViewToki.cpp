@@ -118,7 +118,7 @@ void P_ViewToki::BindCommands()
     SearchList()->Bind(wxEVT_LISTBOX, &P_ViewToki::OnSavedSearch, this);
 }
 
-const wxArrayString& P_ViewToki::Active() const
+const RecordLines& P_ViewToki::Active() const
 {
     return criteria_.empty() ? read_.records : searchResults_;
 }
@@ -159,14 +159,13 @@ void P_ViewToki::LoadDiary()
 wxString P_ViewToki::RenderPage(long start, wxArrayString& lines)
 {
     const TokiPages::Range range = pages_.PageAt(start);
-    const wxArrayString& active = Active();
-    lines = wxArrayString(active.begin() + range.first, active.begin() + range.first + range.count);
+    lines = Active().Slice(range.first, range.count);
     return index_.RenderTokiPage(lines, read_.viewSettings);
 }
 
 wxString P_ViewToki::RenderWholeList()
 {
-    return index_.RenderTokiPage(Active(), read_.viewSettings);
+    return index_.RenderTokiPage(Active().ToArray(), read_.viewSettings);
 }
 
 void P_ViewToki::ShowScreens()

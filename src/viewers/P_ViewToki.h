@@ -49,8 +49,8 @@ private:
     void BuildTools();
     void BindCommands();
 
-    const wxArrayString& Active() const;
-    void ApplySearch(const wxString& criteria, const wxArrayString& results, bool latest);
+    const RecordLines& Active() const;
+    void ApplySearch(const wxString& criteria, const RecordLines& results, bool latest);
     void ShowDateTable();
     void ShowStep();
     // Fills both screens from the present starts.

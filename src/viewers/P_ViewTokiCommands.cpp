@@ -29,7 +29,7 @@ void P_ViewToki::OnReload(wxCommandEvent& event)
 
 // With results the view shows the first of them (`latest`: the latest page
 // of them); without, the not-found page, and the rest stays.
-void P_ViewToki::ApplySearch(const wxString& criteria, const wxArrayString& results, bool latest)
+void P_ViewToki::ApplySearch(const wxString& criteria, const RecordLines& results, bool latest)
 {
     criteria_ = criteria;
     searchResults_ = results;

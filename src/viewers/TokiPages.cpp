@@ -88,7 +88,7 @@ void TokiPages::SubtractOne()
     s2_ = s1_ + step_;
 }
 
-void TokiPages::BuildDateTable(const wxArrayString& list)
+void TokiPages::BuildDateTable(const RecordLines& list)
 {
     if (list.empty())
         return;
@@ -99,7 +99,7 @@ void TokiPages::BuildDateTable(const wxArrayString& list)
     for (size_t k = 0; k < dated.size(); ++k) {
         if (!DiaryDays::StartsRun(dated, k))
             continue;
-        dates_.push_back(wxString(dated[k].date.data(), dated[k].date.size()));
+        dates_.push_back(DiaryDays::DateText(dated[k]));
         const long year = dated[k].number / 10000;
         if (year >= FirstTableYear && year <= LastTableYear)
             table_[dated[k].number] = static_cast<int>(dated[k].index);

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_VIEWERS_TOKIPAGES_H
 #define QUENVAR_VIEWERS_TOKIPAGES_H
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -45,7 +47,7 @@ public:
     // Rebuilds the distinct dates and the date table from `list`; nothing
     // changes when it is empty. A record whose time is no date is left out;
     // a date outside 1900 to 2099 is listed but has no place in the table.
-    void BuildDateTable(const wxArrayString& list);
+    void BuildDateTable(const RecordLines& list);
     const wxArrayString& Dates() const { return dates_; }
     wxArrayString NewestFirst() const;
     // The position of the date's first entry, or -1.

@@ -166,7 +166,7 @@ bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
     return true;
 }
 
-void ViewerFrame::ExportEntries(const wxArrayString& all)
+void ViewerFrame::ExportEntries(const RecordLines& all)
 {
     VelmoraExport dialog(criteria_.empty() ? all : searchResults_, this);
     dialog.ShowModal();

@@ -64,7 +64,7 @@ protected:
 
     // The export dialog over the search's results while a search is
     // active (also when it matched nothing), else over `all`.
-    void ExportEntries(const wxArrayString& all);
+    void ExportEntries(const RecordLines& all);
 
     // Runs the view's settings dialog on the settings file and the present
     // size; on OK stores its lines. Whether it was confirmed.
@@ -80,7 +80,7 @@ protected:
     Index index_;
     wxString diaryFolder_;
     wxString criteria_;
-    wxArrayString searchResults_;
+    RecordLines searchResults_;
     bool twoScreens_ = false;
 
 private:

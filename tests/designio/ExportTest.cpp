@@ -307,7 +307,7 @@ TEST_F(ExportFileTest, DateRangeIsInclusiveAndIgnoresIncompleteBounds)
         {"2010/02/30", "", 1, 31},
     };
     for (const auto& c : cases) {
-        const wxArrayString kept = ExportSelection::InDateRange(index, lines, c.start, c.end);
+        const RecordLines kept = ExportSelection::InDateRange(index, lines, c.start, c.end);
         ASSERT_EQ(kept.size(), c.count) << c.start << " - " << c.end;
         EXPECT_EQ(kept[0], lines[c.first - 1]) << c.start << " - " << c.end;
     }

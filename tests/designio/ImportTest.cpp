@@ -92,7 +92,7 @@ protected:
     wxArrayString Stored() const
     {
         Index index;
-        return index.ReadAllRecordLines(index.ListDataFiles(index.ReadSettingLines()));
+        return index.ReadAllRecordLines(index.ListDataFiles(index.ReadSettingLines())).ToArray();
     }
 
     ImportPass::Result Save(const wxArrayString& lines, ImportOptions options) const

@@ -7,6 +7,7 @@
 #include "grids/ListGridCursor.h"
 #include "grids/YearGridLayout.h"
 #include "model/Config.h"
+#include "model/TextCodec.h"
 #include "services/Index.h"
 
 #include "windows/SearchTestData.h"
@@ -50,7 +51,7 @@ TEST_F(GridLayoutTest, YearGridFullAndCompressedLayouts)
 {
     const wxArrayString records = List({On("2010/01/01"), On("2012/01/01")});
     YearGridLayout layout;
-    layout.Build(model, records, true);
+    layout.Build(records, true);
     EXPECT_EQ(Columns(layout), U8("2010年,2011年,2012年").utf8_string());
     ASSERT_EQ(layout.RowCount(), 366);
     EXPECT_EQ(layout.RowLabel(0), "1/1");
@@ -60,7 +61,7 @@ TEST_F(GridLayoutTest, YearGridFullAndCompressedLayouts)
     EXPECT_TRUE(layout.Entries(0, 1).empty());
     EXPECT_EQ(layout.Entries(0, 2), std::vector<int>{1});
 
-    layout.Build(model, records, false);
+    layout.Build(records, false);
     EXPECT_EQ(Columns(layout), U8("2010年,2012年").utf8_string());
     ASSERT_EQ(layout.RowCount(), 1);
     EXPECT_EQ(layout.RowLabel(0), "1/1");
@@ -74,17 +75,17 @@ TEST_F(GridLayoutTest, YearGridTablesAreSizedFromTheData)
     const wxArrayString records = List({On("1900/03/01"), On("2099/12/31"), On("2023/02/29"), On("garbage"),
                                         On("2024/13/01"), On("1600/01/01")});
     YearGridLayout layout;
-    layout.Build(model, records, false);
+    layout.Build(records, false);
     EXPECT_EQ(Columns(layout), U8("1600年,1900年,2099年").utf8_string());
     EXPECT_EQ(layout.RowCount(), 3);
-    layout.Build(model, records, true);
+    layout.Build(records, true);
     EXPECT_EQ(layout.ColumnCount(), 2099 - 1600 + 1);
     EXPECT_EQ(layout.Entries(59, 2023 - 1600), std::vector<int>{}) << "2023 has no 29 February";
 
-    layout.Build(model, wxArrayString(), true);
+    layout.Build(wxArrayString(), true);
     EXPECT_EQ(layout.ColumnCount(), 0) << "an empty diary has no year column";
     EXPECT_EQ(layout.RowCount(), 366);
-    layout.Build(model, wxArrayString(), false);
+    layout.Build(wxArrayString(), false);
     EXPECT_EQ(layout.ColumnCount(), 0);
     EXPECT_EQ(layout.RowCount(), 0);
 }
@@ -95,7 +96,7 @@ TEST_F(GridLayoutTest, YearGridCellTextTakesTheLineCountOfItsDayOverAllYears)
         List({On("2010/05/01", "Walk"), On("2012/05/01", "", "Rain" + std::string("\x08") + "Cold"),
               On("2012/05/01", "", ""), On("2012/06/01", "", ""), On("2012/07/01", "ABCDEFGHIJ")});
     YearGridLayout layout;
-    layout.Build(model, records, false);
+    layout.Build(records, false);
     YearGridLayout::TextSize size;
     size.characters = 4;
     size.lines[0] = 3;
@@ -113,7 +114,7 @@ TEST_F(GridLayoutTest, YearGridCellTextTakesTheLineCountOfItsDayOverAllYears)
 TEST_F(GridLayoutTest, YearGridDateOfACellIsARealDay)
 {
     YearGridLayout layout;
-    layout.Build(model, List({On("2023/01/01"), On("2024/01/01")}), true);
+    layout.Build(List({On("2023/01/01"), On("2024/01/01")}), true);
     EXPECT_EQ(layout.DateOf(59, 1).Format("%Y/%m/%d %H:%M:%S"), "2024/02/29 00:00:00");
     EXPECT_EQ(layout.DateOf(59, 0).Format("%Y/%m/%d"), "2023/02/28") << "29 February of 2023 is its last day";
     EXPECT_EQ(layout.DateOf(365, 0).Format("%Y/%m/%d"), "2023/12/31");
@@ -138,7 +139,7 @@ TEST_F(GridLayoutTest, FilerCellShowsTheDateAndTheContentsCutIntoLines)
 {
     const wxArrayString records = List({On("2019/09/05", "Walk", "Rain." + std::string("\x08") + "Cold.")});
     FilerGridLayout layout;
-    layout.Build(model, records);
+    layout.Build(records);
     EXPECT_EQ(layout.CellText(model, records, 0, 0, "Thema&Diary", 17, 4), "9/5 WalkRain.Cold\n.\n\n\n");
     EXPECT_EQ(layout.CellText(model, records, 0, 0, "Thema", 17, 1), "9/5 Walk\n");
     EXPECT_EQ(layout.CellText(model, records, 0, 0, "Keyword", 17, 1), "9/5 Rain.Cold.\n");
@@ -155,7 +156,7 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
                                On("2019/03/01")}),
                          0)}) {
         FilerGridLayout layout;
-        layout.Build(model, records);
+        layout.Build(records);
         ASSERT_EQ(layout.ColumnCount(), 2);
         EXPECT_EQ(layout.ColumnLabel(1), U8("2020年"));
         EXPECT_EQ(layout.RowCount(), 3);
@@ -165,7 +166,7 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
                   "2019/03/01");
     }
     FilerGridLayout empty;
-    empty.Build(model, wxArrayString());
+    empty.Build(wxArrayString());
     EXPECT_EQ(empty.ColumnCount(), 0);
     EXPECT_EQ(empty.RowCount(), 0);
 }
@@ -180,7 +181,7 @@ TEST_F(GridLayoutTest, RecordDatesAreReadAsTheModelReadsThem)
         long number = 0;
         const bool real = model.ParseDateNumber(model.GetRecordField(record, "time"), number);
         int year = 0, month = 0, day = 0;
-        EXPECT_EQ(GridRecordText::ReadDate(model, record, year, month, day), real) << time;
+        EXPECT_EQ(GridRecordText::ReadDate(TextCodec::ToUtf8(record), year, month, day), real) << time;
         if (real) {
             EXPECT_EQ(year * 10000L + month * 100 + day, number) << time;
         }

@@ -6,9 +6,10 @@ namespace {
 
 const Function f;
 
-std::wstring_view ViewOf(const wxString& text)
+// A time as the record lines hold it, in its UTF-8 bytes.
+std::string ViewOf(const wxString& text)
 {
-    return std::wstring_view(text.wc_str(), text.length());
+    return text.utf8_string();
 }
 
 TEST(FieldSplitting, CountsAndPicksFieldsLikeTheRecordParser)

@@ -46,8 +46,7 @@ TEST_F(IndexTest, AnEntryTravelsThroughTheFacade)
     const wxString path = index.PrepareMonthFile(time);
     ASSERT_TRUE(index.AppendTextFile(path, index.BuildRecordLine(fields)));
 
-    wxArrayString lines;
-    lines.Add("stale");
+    RecordLines lines(wxArrayString(1, "stale"));
     index.LoadRecordLines(index.ListDataFiles(index.ReadSettingLines()), lines);
     ASSERT_EQ(lines.size(), 1u);
 

@@ -154,16 +154,14 @@ TEST_F(MonthFilesTest, LoadsTheRecordLinesOfEveryRegisteredMonthFileInOrder)
     const Start start;
     const wxArrayString monthFiles = start.ListDataFiles(start.ReadSettingLines());
     EXPECT_EQ(Joined(monthFiles), "201812.txt|201909.txt|202001.txt");
-    wxArrayString records = Lines({"stale"});
+    RecordLines records(Lines({"stale"}));
     start.LoadRecordLines(monthFiles, records);
     ASSERT_EQ(records.size(), 4u);
     for (size_t i = 0; i < records.size(); ++i)
         EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
 
-    // A reload writes over what the list holds, longer and more lines too.
-    for (wxString& record : records)
-        record = wxString('x', 200);
-    records.Add(wxString('y', 50));
+    // A reload replaces what the list holds, longer and more lines too.
+    records = RecordLines(wxArrayString(5, wxString('x', 200)));
     start.LoadRecordLines(monthFiles, records);
     ASSERT_EQ(records.size(), 4u);
     for (size_t i = 0; i < records.size(); ++i)

@@ -29,7 +29,7 @@ wxString Record(const char* id, const char* time, const char* weather = "", cons
 }
 
 // The ids of the lines, joined by ",".
-std::string Ids(const wxArrayString& lines)
+std::string Ids(const RecordLines& lines)
 {
     std::string ids;
     for (const wxString& line : lines)

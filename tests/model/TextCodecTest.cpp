@@ -2,6 +2,8 @@
 // reads it, whichever path it takes.
 #include "model/TextCodec.h"
 
+#include "model/RecordLines.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/strconv.h>
@@ -70,6 +72,15 @@ TEST(TextCodecTest, EachLineDecodesAsTheGeneralDecoderReadsIt)
         EXPECT_EQ(TextCodec::AppendNonEmptyLines("\n" + c.bytes + "\n\n", TextCodec::Encoding::Utf8, kept), c.clean);
         ASSERT_EQ(kept.size(), 2u);
         EXPECT_EQ(kept[1], c.text);
+
+        // Held as record lines, in UTF-8, the line turns into the same text.
+        RecordLines held;
+        EXPECT_EQ(TextCodec::ForEachNonEmptyUtf8Line("\n" + c.bytes + "\n\n",
+                                                     [&](std::string_view line) { held.AddBytes(line); }),
+                  c.clean);
+        ASSERT_EQ(held.size(), 1u);
+        EXPECT_EQ(held[0], c.text);
+        EXPECT_EQ(RecordLines(kept).Slice(1, 1), held.ToArray());
     }
 }
 
@@ -79,6 +90,9 @@ TEST(TextCodecTest, EmptyLinesAreLeftOutAndCountedLinesAreEnough)
     wxArrayString lines;
     EXPECT_TRUE(TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, lines));
     EXPECT_EQ(wxJoin(lines, '|'), "a|b|c");
+    RecordLines held;
+    TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view line) { held.AddBytes(line); });
+    EXPECT_EQ(held.ToArray(), lines);
     EXPECT_GE(TextCodec::CountLines(bytes), TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines.size());
 }
 

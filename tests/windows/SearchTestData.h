@@ -3,6 +3,8 @@
 
 #include "WindowDiaryFixture.h"
 
+#include "model/RecordLines.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -35,7 +37,7 @@ inline wxString Record(const std::string& id, const std::string& time, const std
 }
 
 // The ids of the lines, joined by ",".
-inline std::string Ids(const wxArrayString& lines)
+inline std::string Ids(const RecordLines& lines)
 {
     std::string ids;
     for (const wxString& line : lines)
