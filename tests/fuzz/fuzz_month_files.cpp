@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     wxArrayString names = start.ListDataFiles(start.ReadSettingLines());
     if (names.size() > MaxNames)
         names.resize(MaxNames);
-    wxArrayString records;
+    RecordLines records;
     start.LoadRecordLines(names, records);
 
     for (const wxString& name : names) {

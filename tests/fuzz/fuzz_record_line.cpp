@@ -5,6 +5,7 @@
 #include "FuzzDiary.h"
 
 #include "model/FieldMarks.h"
+#include "model/TextCodec.h"
 #include "services/Memo.h"
 #include "services/View.h"
 
@@ -60,15 +61,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const Memo memo;
     const wxArrayString settings = memo.ReadSettingLines();
-    wxArrayString records = memo.ReadAllRecordLines(memo.ListDataFiles(settings));
-    if (records.size() > MaxLines)
-        records.resize(MaxLines);
+    const RecordLines held = memo.ReadAllRecordLines(memo.ListDataFiles(settings));
+    const wxArrayString records = held.Slice(0, MaxLines);
 
     wxArrayString rebuilt;
     const wxString fieldEnd(FieldMarks::FieldEnd);
-    for (const wxString& record : records) {
+    for (size_t i = 0; i < records.size(); ++i) {
+        const wxString& record = records[i];
         for (const char* name : FieldNames) {
-            memo.GetRecordField(record, name);
+            // Searches and date lists read the fields in the line's bytes:
+            // each must be the field that the text holds.
+            std::string computed;
+            FUZZ_CHECK(TextCodec::DecodeUtf8(Config::ViewRecordField(held.Bytes(i), name, computed)) ==
+                       memo.GetRecordField(record, name));
             memo.GetRecordFieldText(record, name);
         }
         // The editor shows the diary with real line breaks and stores what

@@ -15,11 +15,11 @@ const char* const MonthFile = "201909.txt";
 const size_t MaxLines = 24;
 
 // What a filter gives back is some of the lines it was given, in their order.
-bool IsOrderedSubset(const wxArrayString& result, const wxArrayString& lines)
+bool IsOrderedSubset(const RecordLines& result, const RecordLines& lines)
 {
     size_t at = 0;
-    for (const wxString& line : result) {
-        while (at < lines.size() && lines[at] != line)
+    for (size_t i = 0; i < result.size(); ++i) {
+        while (at < lines.size() && lines.Bytes(at) != result.Bytes(i))
             ++at;
         if (at == lines.size())
             return false;
@@ -29,7 +29,7 @@ bool IsOrderedSubset(const wxArrayString& result, const wxArrayString& lines)
 }
 
 void RunCriteria(const Search& search, const wxString& criteria, const wxArrayString& keywords,
-                 const wxArrayString& records)
+                 const RecordLines& records)
 {
     FUZZ_CHECK(IsOrderedSubset(search.ApplySearchCriteria(wxString(), criteria, records), records));
     // A dialog loads the criteria into its controls and stores them again:
@@ -58,9 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FuzzDiary::WriteDiaryFile("keyword_list.cfg", parts[3]);
 
     const Search search;
-    wxArrayString records = search.ReadRecordLines(MonthFile);
-    if (records.size() > MaxLines)
-        records.resize(MaxLines);
+    wxArrayString lines = search.ReadRecordLines(MonthFile);
+    if (lines.size() > MaxLines)
+        lines.resize(MaxLines);
+    const RecordLines records(lines);
     const wxArrayString keywords = search.ReadKeywordList(wxString());
 
     RunCriteria(search, FuzzDiary::TextOf(parts[0]), keywords, records);
