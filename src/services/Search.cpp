@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -73,11 +78,42 @@ std::vector<std::string> Utf8Words(const wxArrayString& words)
     return bytes;
 }
 
+// Whether the text holds the word. Candidates are the places where both the
+// word's first and last bytes stand, sixteen places at a time: a Japanese
+// text shares the first byte of a Japanese word at most of its characters,
+// so looking for the first byte alone would stop nearly everywhere.
+bool Holds(std::string_view text, std::string_view word)
+{
+    const size_t n = word.size();
+    if (n < 2 || text.size() < n)
+        return text.find(word) != std::string_view::npos;
+    const char* const at = text.data();
+    const size_t places = text.size() - n + 1;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(word.front());
+    const __m128i last = _mm_set1_epi8(word.back());
+    for (; i + 16 <= places; i += 16) {
+        const __m128i starts = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i));
+        const __m128i ends = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + i + n - 1));
+        unsigned both = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(starts, first), _mm_cmpeq_epi8(ends, last))));
+        for (; both != 0; both &= both - 1)
+            if (std::memcmp(at + i + __builtin_ctz(both) + 1, word.data() + 1, n - 2) == 0)
+                return true;
+    }
+#endif
+    for (; i < places; ++i)
+        if (at[i] == word.front() && std::memcmp(at + i, word.data(), n) == 0)
+            return true;
+    return false;
+}
+
 // Whether the text holds one of the words as written (case counts).
 bool HoldsAnyWord(std::string_view text, const std::vector<std::string>& words)
 {
     for (const std::string& word : words)
-        if (text.find(word) != std::string_view::npos)
+        if (Holds(text, word))
             return true;
     return false;
 }
@@ -111,7 +147,9 @@ void KeepDates(Narrowing& lines, long from, long to)
 {
     const wxString time(TimeField);
     std::string computed;
-    lines.Keep([&](std::string_view line) { return DateWithin(Config::ViewRecordField(line, time, computed), from, to); });
+    lines.Keep([&](std::string_view line) {
+        return DateWithin(Config::ViewRecordField(line, time, computed), from, to);
+    });
 }
 
 // A date part applies only when it has three "/"-separated fields and is a

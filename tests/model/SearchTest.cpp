@@ -188,6 +188,33 @@ TEST_F(SearchTest, WordsAreSoughtInTheDiaryTextOnly)
     EXPECT_EQ(Ids(Search().FilterNoWordInDiary(wxArrayString(), lines)), "a,b,c");
 }
 
+TEST_F(SearchTest, AWordIsFoundWhereverItStandsInTheText)
+{
+    // Texts of every length up to past two blocks of sixteen bytes, with the
+    // word at every place, and near misses: the word's first and last bytes
+    // with other bytes between.
+    const wxString words[] = {U8("\xE7\x81\xAF\xE5\x8F\xB0"), "ab", "x"};  // 灯台
+    const wxString fillers[] = {"-", U8("\xE3\x81\xAE")};                    // の
+    for (const wxString& word : words) {
+        wxArrayString lines;
+        for (const wxString& filler : fillers)
+            for (size_t length = 0; length <= 36; ++length)
+                for (size_t place = 0; place <= length; ++place) {
+                    wxString text;
+                    for (size_t i = 0; i < length; ++i)
+                        text += filler;
+                    const wxString nearMiss = word.length() > 1 ? word.Left(1) + filler + word.Right(1) : filler;
+                    const auto placed = [&](const wxString& what) { return text.Left(place) + what + text.Mid(place); };
+                    lines.Add(Record("in", "2019/09/01 (Sun) 10:00:00", "", placed(word).utf8_str()));
+                    lines.Add(Record("out", "2019/09/01 (Sun) 10:00:00", "", placed(nearMiss).utf8_str()));
+                }
+        const RecordLines found = Search().FilterAnyWordInDiary(wxArrayString(1, word), lines);
+        EXPECT_EQ(found.size(), lines.size() / 2) << word;
+        for (const wxString& line : found)
+            EXPECT_EQ(line.AfterFirst(0x07).BeforeFirst(0x07), "in") << word;
+    }
+}
+
 // A small diary of awkward entries: odd and impossible dates and times,
 // far years, older layouts, words next to field ends, Japanese and emoji.
 wxArrayString AwkwardDiary()
