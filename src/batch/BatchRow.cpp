@@ -1,24 +1,16 @@
 #include "batch/BatchRow.h"
 
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "services/View.h"
 
 namespace {
 
-const char* const RecordNames[BatchRow::ColumnCount] = {
-    "id", "time", "weather", "theme", "diary", "key", "hyperlink", "position", "image", "imageorg",
-};
-
-// The EntryFieldLines keys, in the order the lines are built.
-const struct {
-    BatchRow::Column column;
-    const char* key;
-} EntryKeys[BatchRow::ColumnCount] = {
-    {BatchRow::Id, "Quenvar_Id="},           {BatchRow::Time, "Quenvar_Time="},
-    {BatchRow::Weather, "Quenvar_Weather="}, {BatchRow::Theme, "Quenvar_Theme="},
-    {BatchRow::Diary, "Quenvar_Diary="},     {BatchRow::Keyword, "Quenvar_Keyword="},
-    {BatchRow::Position, "Quenvar_Position="}, {BatchRow::Image, "Quenvar_Imagelin="},
-    {BatchRow::ImageOrg, "Quenvar_Imageorg="}, {BatchRow::Hyperlink, "Quenvar_Hyperlink="},
+// The entry field each column holds.
+const EntryFieldKeys::Field FieldOfColumn[BatchRow::ColumnCount] = {
+    EntryFieldKeys::Id,      EntryFieldKeys::Time,      EntryFieldKeys::Weather,  EntryFieldKeys::Theme,
+    EntryFieldKeys::Diary,   EntryFieldKeys::Keyword,   EntryFieldKeys::Hyperlink, EntryFieldKeys::Position,
+    EntryFieldKeys::Image,   EntryFieldKeys::ImageOrg,
 };
 
 const wxString KeywordSeparator = ",";
@@ -27,7 +19,7 @@ const wxString KeywordSeparator = ",";
 
 wxString BatchRow::RecordName(Column column)
 {
-    return RecordNames[column];
+    return EntryFieldKeys::RecordName(FieldOfColumn[column]);
 }
 
 wxString BatchRow::CellText(const View& model, Column column, const wxString& field)
@@ -69,7 +61,7 @@ BatchRow BatchRow::FromRecord(const View& model, const wxString& recordLine, con
         row.original_.RemoveLast();
     row.monthFile_ = monthFile;
     for (int column = 0; column < ColumnCount; ++column)
-        row.loaded_[column] = CellText(model, Column(column), model.GetRecordField(row.original_, RecordNames[column]));
+        row.loaded_[column] = CellText(model, Column(column), model.GetRecordField(row.original_, RecordName(Column(column))));
     row.cells_ = row.loaded_;
     return row;
 }
@@ -83,7 +75,7 @@ wxString BatchRow::FieldOf(const View& model, Column column) const
 {
     if (rebuildAll_ || original_.empty() || cells_[column] != loaded_[column])
         return FieldText(model, column, cells_[column]);
-    wxString stored = model.GetRecordField(original_, RecordNames[column]);
+    wxString stored = model.GetRecordField(original_, RecordName(column));
     if (column == Id)
         stored = CellText(model, Id, stored);
     return stored;
@@ -91,10 +83,11 @@ wxString BatchRow::FieldOf(const View& model, Column column) const
 
 wxArrayString BatchRow::EntryFieldLines(const View& model) const
 {
-    wxArrayString lines;
-    for (const auto& entry : EntryKeys)
-        lines.Add(entry.key + FieldOf(model, entry.column));
-    return lines;
+    // The lines go in the record's order, which is not the columns' order.
+    wxString lines[EntryFieldKeys::FieldCount];
+    for (int column = 0; column < ColumnCount; ++column)
+        lines[FieldOfColumn[column]] = EntryFieldKeys::Line(FieldOfColumn[column], FieldOf(model, Column(column)));
+    return wxArrayString(EntryFieldKeys::FieldCount, lines);
 }
 
 wxString BatchRow::RecordLine(const View& model) const

@@ -5,6 +5,7 @@
 #include "common/Pictures.h"
 #include "editor/MemoDnDFile.h"
 #include "editor/MemoPictureRules.h"
+#include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "viewers/P_MultiViewer.h"
 
@@ -233,17 +234,18 @@ void P_EditPhoto::OnDelete()
 
 wxArrayString P_EditPhoto::EntryLines(const wxString& image, const wxString& imageOrg) const
 {
+    using namespace EntryFieldKeys;
     wxArrayString lines;
-    lines.Add("Quenvar_Id=" + id_);
-    lines.Add("Quenvar_Time=" + time_);
-    lines.Add("Quenvar_Weather=" + weather_);
-    lines.Add("Quenvar_Theme=" + theme_);
-    lines.Add("Quenvar_Diary=" + diary_);
-    lines.Add("Quenvar_Keyword=" + keywords_);
-    lines.Add("Quenvar_Position=" + Position());
-    lines.Add("Quenvar_Imagelin=" + image);
-    lines.Add("Quenvar_Imageorg=" + imageOrg);
-    lines.Add("Quenvar_Hyperlink=" + hyperlink_);
+    lines.Add(Line(Id, id_));
+    lines.Add(Line(Time, time_));
+    lines.Add(Line(Weather, weather_));
+    lines.Add(Line(Theme, theme_));
+    lines.Add(Line(Diary, diary_));
+    lines.Add(Line(Keyword, keywords_));
+    lines.Add(Line(EntryFieldKeys::Position, Position()));
+    lines.Add(Line(Image, image));
+    lines.Add(Line(ImageOrg, imageOrg));
+    lines.Add(Line(Hyperlink, hyperlink_));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "designio/ExportFormat.h"
 #include "designio/ExportXml.h"
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
@@ -81,18 +82,11 @@ wxString ExportText::XmlEntry(const wxString& recordLine) const
 
 wxString ExportText::RecordEntry(const wxString& recordLine) const
 {
-    static const struct {
-        const wchar_t* key;
-        const wchar_t* field;
-    } Fields[] = {
-        {L"Quenvar_Id=", L"id"},          {L"Quenvar_Time=", L"time"},         {L"Quenvar_Weather=", L"weather"},
-        {L"Quenvar_Theme=", L"theme"},    {L"Quenvar_Diary=", L"diary"},       {L"Quenvar_Keyword=", L"key"},
-        {L"Quenvar_Position=", L"position"}, {L"Quenvar_Imagelin=", L"image"}, {L"Quenvar_Imageorg=", L"imageorg"},
-        {L"Quenvar_Hyperlink=", L"hyperlink"},
-    };
     wxArrayString entryFieldLines;
-    for (const auto& field : Fields)
-        entryFieldLines.Add(field.key + Field(recordLine, field.field));
+    for (int k = 0; k < EntryFieldKeys::FieldCount; ++k) {
+        const auto field = EntryFieldKeys::Field(k);
+        entryFieldLines.Add(EntryFieldKeys::Line(field, Field(recordLine, EntryFieldKeys::RecordName(field))));
+    }
     return model_.BuildRecordLine(entryFieldLines);
 }
 

@@ -5,6 +5,7 @@
 #include "designio/ImportReader.h"
 #include "designio/ImportTime.h"
 #include "editor/MemoPictureRules.h"
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
@@ -194,12 +195,13 @@ EntryDraft ImportPass::DraftOf(const Entry& entry) const
     if (options_.images && options_.changeImageSetting)
         position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                        options_.position);
-    draft.fieldLines.Add(L"Quenvar_Weather=" + entry.weather);
-    draft.fieldLines.Add(L"Quenvar_Theme=" + entry.theme);
-    draft.fieldLines.Add(L"Quenvar_Diary=" + entry.diary);
-    draft.fieldLines.Add(L"Quenvar_Keyword=" + entry.keywords);
-    draft.fieldLines.Add(L"Quenvar_Position=" + position);
-    draft.fieldLines.Add(L"Quenvar_Hyperlink=" + entry.hyperlink);
+    using namespace EntryFieldKeys;
+    draft.fieldLines.Add(Line(Weather, entry.weather));
+    draft.fieldLines.Add(Line(Theme, entry.theme));
+    draft.fieldLines.Add(Line(Diary, entry.diary));
+    draft.fieldLines.Add(Line(Keyword, entry.keywords));
+    draft.fieldLines.Add(Line(Position, position));
+    draft.fieldLines.Add(Line(Hyperlink, entry.hyperlink));
     auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
     if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {

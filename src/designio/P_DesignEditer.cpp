@@ -3,6 +3,7 @@
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "common/TextListGrid.h"
+#include "model/EntryFieldKeys.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -325,9 +326,9 @@ void P_DesignEditer::RefreshPreview()
     ShowKinds();
 
     wxArrayString sample;
-    sample.Add("Quenvar_Time=" + index_.FormatRecordTime(wxDateTime::Now()));
-    sample.Add("Quenvar_Weather=Sun");
-    sample.Add("Quenvar_Position=C");
+    sample.Add(EntryFieldKeys::Line(EntryFieldKeys::Time, index_.FormatRecordTime(wxDateTime::Now())));
+    sample.Add(EntryFieldKeys::Line(EntryFieldKeys::Weather, "Sun"));
+    sample.Add(EntryFieldKeys::Line(EntryFieldKeys::Position, "C"));
     wxArrayString entries;
     entries.Add(index_.BuildRecordLine(sample));
     previewPage_ = index_.RenderTokiPage(entries, DesignRows::PreviewSettings(current_));

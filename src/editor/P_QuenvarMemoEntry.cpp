@@ -8,6 +8,7 @@
 #include "editor/MemoFields.h"
 #include "editor/MemoPictureRules.h"
 #include "editor/MemoWeather.h"
+#include "model/EntryFieldKeys.h"
 #include "model/FieldText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
@@ -99,13 +100,14 @@ void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
 
 wxArrayString P_QuenvarMemo::ContentFieldLines() const
 {
+    using namespace EntryFieldKeys;
     wxArrayString lines;
-    lines.Add("Quenvar_Weather=" + weatherCode_);
-    lines.Add("Quenvar_Theme=" + FieldText::CleanOneLine(themeField_->GetValue()));
-    lines.Add("Quenvar_Diary=" + FieldText::EncodeLineBreaks(diaryField_->GetValue()));
-    lines.Add("Quenvar_Keyword=" + KeywordField::Join(SelectedKeywords()));
-    lines.Add("Quenvar_Position=" + PositionOfRadios());
-    lines.Add("Quenvar_Hyperlink=" + HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue()));
+    lines.Add(Line(Weather, weatherCode_));
+    lines.Add(Line(Theme, FieldText::CleanOneLine(themeField_->GetValue())));
+    lines.Add(Line(Diary, FieldText::EncodeLineBreaks(diaryField_->GetValue())));
+    lines.Add(Line(Keyword, KeywordField::Join(SelectedKeywords())));
+    lines.Add(Line(Position, PositionOfRadios()));
+    lines.Add(Line(Hyperlink, HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue())));
     return lines;
 }
 
@@ -113,10 +115,11 @@ wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, co
                                     const wxString& imageOrgName)
 {
     wxArrayString lines = ContentFieldLines();
-    lines.Add("Quenvar_Id=" + id);
-    lines.Add("Quenvar_Time=" + time);
-    lines.Add("Quenvar_Imagelin=" + imageName);
-    lines.Add("Quenvar_Imageorg=" + imageOrgName);
+    using namespace EntryFieldKeys;
+    lines.Add(Line(Id, id));
+    lines.Add(Line(Time, time));
+    lines.Add(Line(Image, imageName));
+    lines.Add(Line(ImageOrg, imageOrgName));
     return index_.BuildRecordLine(lines);
 }
 

@@ -2,39 +2,28 @@
 // reading its fields by name in the current layout and the four older ones.
 #include "model/Config.h"
 
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
-#include <iterator>
 
 namespace {
 
+using EntryFieldKeys::FieldCount;
+using EntryFieldKeys::Keys;
 using FieldMarks::FieldEnd;
 using FieldMarks::KeywordEnd;
 using FieldMarks::LineBreak;
 
-// Names and keys are wide literals: a wxString compares with those as they
-// stand, but converts a narrow literal through the C library each time, and
+// Names are wide literals: a wxString compares with those as they stand,
+// but converts a narrow literal through the C library each time, and
 // fields are read by name for every entry of the diary.
-
-// The field lines' keys in the order of the record's fields 1 to 10.
-const wchar_t* const EntryKeys[] = {
-    L"Quenvar_Id=",      L"Quenvar_Time=",     L"Quenvar_Weather=",  L"Quenvar_Theme=",    L"Quenvar_Diary=",
-    L"Quenvar_Keyword=", L"Quenvar_Position=", L"Quenvar_Imagelin=", L"Quenvar_Imageorg=", L"Quenvar_Hyperlink=",
-};
-const size_t EntryFieldCount = std::size(EntryKeys);
-const size_t DiaryFieldSlot = 4;
 
 // Every layout, "5" and the older ones, keeps the time as this field.
 const int TimeField = 2;
-
-// Field names of layout "5", by index.
-const std::wstring_view CurrentFields[] = {
-    L"format", L"id", L"time", L"weather", L"theme", L"diary", L"key", L"position", L"image", L"imageorg", L"hyperlink",
-};
 
 // Where the older layouts keep each field; columns are layouts "4", "3",
 // "2" and "1". Negative entries are fixed answers.
@@ -83,14 +72,14 @@ wxString FieldValue(const wxString& value, bool multiLine)
 
 wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 {
-    wxString values[EntryFieldCount];
+    wxString values[FieldCount];
     // A key counts only at the start of its line, so a diary text that quotes
     // a key is stored as written.
     for (const wxString& line : entryFieldLines) {
-        for (size_t k = 0; k < EntryFieldCount; ++k) {
-            const wxString key(EntryKeys[k]);
+        for (int k = 0; k < FieldCount; ++k) {
+            const wxString key = EntryFieldKeys::Key(EntryFieldKeys::Field(k));
             if (line.StartsWith(key)) {
-                values[k] = FieldValue(line.substr(key.length()), k == DiaryFieldSlot);
+                values[k] = FieldValue(line.substr(key.length()), k == EntryFieldKeys::Diary);
                 break;
             }
         }
@@ -179,9 +168,14 @@ bool FindRecordField(std::basic_string_view<Char> line, std::wstring_view wanted
     start = line.npos;
     const std::basic_string_view<Char> format = line.substr(0, FieldLength(line, 0));
     if (IsOne(format, Char('5'))) {
-        for (size_t i = 0; i < std::size(CurrentFields); ++i) {
-            if (wanted == CurrentFields[i]) {
-                start = FieldStart(line, static_cast<int>(i));
+        if (wanted == L"format") {
+            start = 0;
+            return true;
+        }
+        // The entry's fields follow the layout in field 0.
+        for (int i = 0; i < FieldCount; ++i) {
+            if (wanted == Keys[i].recordName) {
+                start = FieldStart(line, i + 1);
                 return true;
             }
         }

@@ -1,6 +1,7 @@
 #include "services/EntryRoad.h"
 
 #include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
@@ -103,10 +104,10 @@ wxArrayString EntryRoad::FieldLinesOf(const EntryDraft& draft, const wxString& i
 {
     // The road's own lines come last, so they win over any the draft holds.
     wxArrayString lines = draft.fieldLines;
-    lines.Add("Quenvar_Id=" + id);
-    lines.Add("Quenvar_Time=" + time);
-    lines.Add("Quenvar_Imagelin=" + image);
-    lines.Add("Quenvar_Imageorg=" + imageOrg);
+    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Id, id));
+    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Time, time));
+    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Image, image));
+    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::ImageOrg, imageOrg));
     return lines;
 }
 
