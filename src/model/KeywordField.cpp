@@ -5,15 +5,16 @@
 
 namespace {
 
-// Calls `visit(start, length)` for each non-empty keyword of the field until
-// it answers true; true when it did.
-template <class Visit>
-bool AnyKeyword(const wxString& field, Visit visit)
+// Calls `visit(start, length)` for each non-empty keyword of the field (its
+// text, or its UTF-8 bytes: U+000B is one byte there, which no other
+// character holds) until it answers true; true when it did.
+template <class Text, class Visit>
+bool AnyKeyword(const Text& field, Visit visit)
 {
     size_t start = 0;
     while (start < field.length()) {
-        size_t end = field.find(FieldMarks::KeywordEnd, start);
-        if (end == wxString::npos)
+        size_t end = field.find(static_cast<typename Text::value_type>(FieldMarks::KeywordEnd), start);
+        if (end == Text::npos)
             end = field.length();
         if (end > start && visit(start, end - start))
             return true;
@@ -45,11 +46,9 @@ wxArrayString KeywordField::Split(const wxString& field)
     return keywords;
 }
 
-bool KeywordField::Holds(const wxString& field, const wxString& keyword)
+bool KeywordField::Holds(std::string_view field, std::string_view keyword)
 {
-    return AnyKeyword(field, [&](size_t start, size_t length) {
-        return length == keyword.length() && field.compare(start, length, keyword) == 0;
-    });
+    return AnyKeyword(field, [&](size_t start, size_t length) { return field.substr(start, length) == keyword; });
 }
 
 wxString KeywordField::ToCellText(const wxString& field)

@@ -4,6 +4,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string_view>
+
 // The keyword field of a record: each keyword followed by U+000B. Older
 // records may hold one keyword without the mark.
 namespace KeywordField {
@@ -14,9 +16,9 @@ wxString Join(const wxArrayString& keywords);
 // The keywords of a field in order, a last one without its mark included;
 // empty pieces are left out.
 wxArrayString Split(const wxString& field);
-// Whether the field holds the keyword whole ("sea" is not in "seaside").
-// Reads the field in place: searches call it for every entry.
-bool Holds(const wxString& field, const wxString& keyword);
+// Whether the field holds the keyword whole ("sea" is not in "seaside"),
+// both in their UTF-8 bytes: searches read every entry's field in place.
+bool Holds(std::string_view field, std::string_view keyword);
 
 // The field as a grid cell shows it: every U+000B as ",". A keyword can
 // therefore hold no ",".

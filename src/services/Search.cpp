@@ -199,36 +199,30 @@ void KeepMarksAndDates(Narrowing& lines, const SearchCriteria& criteria, long fr
     });
 }
 
-// The key field as text, for keywords are compared as KeywordField reads
-// them.
-wxString KeyFieldOf(std::string_view line, const wxString& key)
-{
-    std::string computed;
-    return TextCodec::DecodeUtf8(Config::ViewRecordField(line, key, computed));
-}
-
 void KeepKeywords(Narrowing& lines, const SearchCriteria& criteria)
 {
     const wxString key(KeyField);
-    if (!criteria.allKeywords.empty())
-        lines.Keep([&](std::string_view line) {
-            const wxString field = KeyFieldOf(line, key);
-            for (const wxString& keyword : criteria.allKeywords)
-                if (!KeywordField::Holds(field, keyword))
-                    return false;
-            return true;
-        });
-    const auto holdsOneOf = [&](std::string_view line, const wxArrayString& keywords) {
-        const wxString field = KeyFieldOf(line, key);
-        for (const wxString& keyword : keywords)
-            if (KeywordField::Holds(field, keyword))
-                return true;
-        return false;
+    std::string computed;
+    const auto holds = [&](std::string_view line, const std::vector<std::string>& keywords, bool all) {
+        const std::string_view field = Config::ViewRecordField(line, key, computed);
+        for (const std::string& keyword : keywords)
+            if (KeywordField::Holds(field, keyword) != all)
+                return !all;
+        return all;
     };
+    // Utf8Words leaves out a keyword that no UTF-8 can hold: it is in no
+    // entry, so all keywords with it keep nothing.
+    const std::vector<std::string> all = Utf8Words(criteria.allKeywords);
+    if (all.size() != criteria.allKeywords.size())
+        lines.Keep([](std::string_view) { return false; });
+    if (!all.empty())
+        lines.Keep([&](std::string_view line) { return holds(line, all, true); });
+    const std::vector<std::string> any = Utf8Words(criteria.anyKeywords);
     if (!criteria.anyKeywords.empty())
-        lines.Keep([&](std::string_view line) { return holdsOneOf(line, criteria.anyKeywords); });
-    if (!criteria.noKeywords.empty())
-        lines.Keep([&](std::string_view line) { return !holdsOneOf(line, criteria.noKeywords); });
+        lines.Keep([&](std::string_view line) { return holds(line, any, false); });
+    const std::vector<std::string> none = Utf8Words(criteria.noKeywords);
+    if (!none.empty())
+        lines.Keep([&](std::string_view line) { return !holds(line, none, false); });
 }
 
 }  // namespace

@@ -58,13 +58,16 @@ TEST(KeywordField, OlderAndDamagedFieldsAreRead)
 
 TEST(KeywordField, HoldsWholeKeywordsOnly)
 {
-    const std::string field = "sea" + VT + "seaside" + VT + "rain";
-    EXPECT_TRUE(KeywordField::Holds(W(field), "sea"));
-    EXPECT_TRUE(KeywordField::Holds(W(field), "seaside"));
-    EXPECT_TRUE(KeywordField::Holds(W(field), "rain"));
-    EXPECT_FALSE(KeywordField::Holds(W(field), "seas"));
-    EXPECT_FALSE(KeywordField::Holds(W(field), "ea"));
-    EXPECT_FALSE(KeywordField::Holds(W(field), ""));
+    // An older record's one keyword without its mark counts too.
+    const std::string field = "sea" + VT + "\xE6\xB5\xB7\xE8\xBE\xBA" + VT + "seaside" + VT + "rain";  // 海辺
+    EXPECT_TRUE(KeywordField::Holds(field, "sea"));
+    EXPECT_TRUE(KeywordField::Holds(field, "\xE6\xB5\xB7\xE8\xBE\xBA"));
+    EXPECT_TRUE(KeywordField::Holds(field, "seaside"));
+    EXPECT_TRUE(KeywordField::Holds(field, "rain"));
+    EXPECT_FALSE(KeywordField::Holds(field, "seas"));
+    EXPECT_FALSE(KeywordField::Holds(field, "ea"));
+    EXPECT_FALSE(KeywordField::Holds(field, "\xE6\xB5\xB7"));
+    EXPECT_FALSE(KeywordField::Holds(field, ""));
     EXPECT_FALSE(KeywordField::Holds("", "sea"));
 }
 
