@@ -1,6 +1,7 @@
 #include "model/TextCodec.h"
 
 #include "model/ByteLines.h"
+#include "model/Utf8Blocks.h"
 
 #include <wx/strconv.h>
 
@@ -368,10 +369,17 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
     return result;
 }
 
+bool IsPlain(std::string_view bytes)
+{
+    if (Utf8Blocks::Available())
+        return Utf8Blocks::IsPlain(bytes);
+    return IsPlainUtf8<false>(bytes.data(), bytes.size());
+}
+
 bool IsClean(const std::string& bytes, Encoding encoding)
 {
     // Line ends are plain bytes of their own, so plain bytes make plain lines.
-    if (encoding == Encoding::Utf8 && IsPlainUtf8<false>(bytes.data(), bytes.size()))
+    if (encoding == Encoding::Utf8 && IsPlain(bytes))
         return true;
     return DecodeLines(bytes, encoding).clean;
 }
@@ -397,11 +405,13 @@ bool ForEachNonEmptyUtf8Line(const std::string& bytes, const std::function<void(
     bool clean = true;
     wxString decoded;
     std::string encoded;
+    // Plain bytes are the UTF-8 of the text they read as; a plain file has
+    // only plain lines, and most files are checked so in one go.
+    const bool plainFile = IsPlain(bytes);
     SplitLines(bytes, Encoding::Utf8, [&](const char* data, size_t length, size_t) {
         if (length == 0)
             return;
-        // Plain bytes are the UTF-8 of the text they read as.
-        if (IsPlainUtf8<false>(data, length)) {
+        if (plainFile || IsPlainUtf8<false>(data, length)) {
             take(std::string_view(data, length));
             return;
         }

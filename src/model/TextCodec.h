@@ -42,6 +42,10 @@ struct DecodedLines {
 // empty input gives one empty line. A UTF-8 byte-order mark is skipped.
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding);
 
+// Whether the bytes are plain UTF-8: valid UTF-8 of Unicode scalar values
+// without NUL bytes, which every path decodes alike.
+bool IsPlain(std::string_view bytes);
+
 // Whether DecodeLines would find every line clean.
 bool IsClean(const std::string& bytes, Encoding encoding);
 

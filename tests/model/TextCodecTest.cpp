@@ -9,6 +9,7 @@
 #include <wx/strconv.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +82,78 @@ TEST(TextCodecTest, EachLineDecodesAsTheGeneralDecoderReadsIt)
         ASSERT_EQ(held.size(), 1u);
         EXPECT_EQ(held[0], c.text);
         EXPECT_EQ(RecordLines(kept).Slice(1, 1), held.ToArray());
+    }
+}
+
+// Plain UTF-8 the slow and obvious way: every character decoded and its
+// value checked.
+bool PlainByCharacters(const std::string& bytes)
+{
+    for (size_t i = 0; i < bytes.size();) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        const size_t width = c == 0 ? 0 : c < 0x80 ? 1 : c >= 0xC0 && c < 0xE0 ? 2 : c >= 0xE0 && c < 0xF0 ? 3
+                                                                 : c >= 0xF0 && c < 0xF8 ? 4 : 0;
+        if (width == 0 || i + width > bytes.size())
+            return false;
+        unsigned value = width == 1 ? c : c & (0xFF >> (width + 1));
+        for (size_t k = 1; k < width; ++k) {
+            const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            value = value << 6 | (next & 0x3F);
+        }
+        const unsigned least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (value < least[width] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        i += width;
+    }
+    return true;
+}
+
+TEST(TextCodecTest, PlainUtf8IsToldApartWhereverItStandsInTheBlocks)
+{
+    // Every sequence of one and two bytes, and of three and four bytes made
+    // of the bytes where the rules change, put before, across and after the
+    // edges of sixteen-byte blocks and at the very end.
+    const unsigned char edges[] = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1, 0xC2,
+                                   0xDF, 0xE0, 0xE1, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
+    std::vector<std::string> sequences;
+    for (int a = 0; a < 256; ++a) {
+        sequences.push_back(std::string(1, static_cast<char>(a)));
+        for (int b = 0; b < 256; ++b)
+            sequences.push_back({static_cast<char>(a), static_cast<char>(b)});
+    }
+    for (unsigned char a : edges)
+        for (unsigned char b : edges)
+            for (unsigned char c : edges) {
+                sequences.push_back({static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)});
+                for (unsigned char d : {0x41, 0x80, 0x8F, 0x90, 0xBF, 0xC2, 0xE0, 0xF0})
+                    sequences.push_back(
+                        {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c), static_cast<char>(d)});
+            }
+    size_t plain = 0;
+    for (const std::string& sequence : sequences)
+        for (const size_t before : {0, 13, 14, 15, 30})
+            for (const size_t after : {0, 1, 3}) {
+                const std::string bytes = std::string(before, 'a') + sequence + std::string(after, 'b');
+                const bool expected = PlainByCharacters(bytes);
+                ASSERT_EQ(TextCodec::IsPlain(bytes), expected) << testing::PrintToString(bytes);
+                plain += expected;
+            }
+    EXPECT_GT(plain, 0u);
+
+    // Runs of mixed characters, as a diary's text holds them.
+    const std::string pieces[] = {"a", " ", "\xE6\x97\xA5", "\xF0\x9F\x98\x80", "\xC3\xA9", "\x80", "\xE6\x97", "\xF0\x9F"};
+    unsigned seed = 7;
+    for (int run = 0; run < 20000; ++run) {
+        std::string bytes;
+        for (int n = static_cast<int>(seed % 40); n > 0; --n) {
+            seed = seed * 1103515245 + 12345;
+            const unsigned pick = (seed >> 16) % 64;
+            bytes += pieces[pick < 58 ? pick % 5 : 5 + pick % 3];
+        }
+        seed = seed * 1103515245 + 12345;
+        ASSERT_EQ(TextCodec::IsPlain(bytes), PlainByCharacters(bytes)) << testing::PrintToString(bytes);
     }
 }
 
