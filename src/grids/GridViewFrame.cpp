@@ -14,6 +14,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <utility>
+
 namespace {
 
 // The cells' colours come from the table and change as marks move and
@@ -27,9 +29,10 @@ public:
 }  // namespace
 
 GridViewFrame::GridViewFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& panelName,
-                             bool layoutTool)
+                             bool layoutTool, std::vector<const char*> settingKeys)
     : wxFrame(parent, id, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id"),
-      model_(std::make_unique<Config>())
+      model_(std::make_unique<Config>()),
+      settings_(std::move(settingKeys))
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     for (wxWindowID& commandId : commandIds_)
@@ -104,6 +107,19 @@ void GridViewFrame::Start(const wxString& windowName, const char* required)
     if (required && SettingValues(dialogSettings_).Get(required).empty())
         ApplySettingLines(index_.MakeDefaultSettingLines());
     LoadDiary();
+}
+
+void GridViewFrame::ApplySettingLines(const wxArrayString& lines)
+{
+    settings_.Apply(lines);
+    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
+    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
+    TakeSettings();
+}
+
+int GridViewFrame::ClickKind(bool left) const
+{
+    return GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
 }
 
 void GridViewFrame::LoadDiary()

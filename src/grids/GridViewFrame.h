@@ -3,6 +3,7 @@
 
 #include "grids/GridCellTable.h"
 #include "grids/GridOpeners.h"
+#include "grids/GridViewSettings.h"
 #include "services/Index.h"
 
 #include <wx/frame.h>
@@ -18,9 +19,10 @@ class wxGridEvent;
 // What the three grid views share: a grid over the diary's entries that
 // fills the frame, a toolbar of commands, a two-field status bar, the
 // loader that reads the whole diary, three searches whose results replace
-// what the grid shows, the settings dialog and the windows a left and a
-// right click on a cell open. A view fills its grid from the shown list:
-// the search results while searching, else all records.
+// what the grid shows, the settings with the dialog that changes them, and
+// the windows a left and a right click on a cell open. A view fills its
+// grid from the shown list: the search results while searching, else all
+// records.
 class GridViewFrame : public wxFrame, protected GridCellTable::Source {
 public:
     enum Command {
@@ -28,6 +30,10 @@ public:
         CmdFullYearCompression, CmdSetting, CommandCount
     };
     wxWindowID CommandId(Command command) const { return commandIds_[command]; }
+
+    // The settings keys every view has, first in its list of keys in this
+    // order; a view's own keys follow.
+    enum SharedSetting { FrameWidth, FrameHeight, CellColour, LeftClick, RightClick, SharedSettingCount };
 
     ~GridViewFrame() override;
 
@@ -40,15 +46,16 @@ public:
 
 protected:
     GridViewFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxString& panelName,
-                  bool layoutTool);
+                  bool layoutTool, std::vector<const char*> settingKeys);
 
     // Reads the settings and the diary; the last step of a view's
     // constructor. `required` is a key whose value must be set after the
     // settings are read, else the built-in defaults are applied.
     void Start(const wxString& windowName, const char* required);
 
-    // Takes the view's values from settings lines; nothing is redrawn.
-    virtual void ApplySettingLines(const wxArrayString& lines) = 0;
+    // Takes the view's own values from `settings_` once new lines are
+    // applied; nothing is redrawn.
+    virtual void TakeSettings() {}
     // Fills the grid from the shown list.
     virtual void Redraw() = 0;
     // The view's own settings dialog, for "Setting" to run.
@@ -58,6 +65,9 @@ protected:
     virtual void OnFullYearCompression(wxCommandEvent& event);
 
     void LoadDiary();
+    // What a click of the left or the right button opens, as the settings
+    // say (a GridOpeners kind).
+    int ClickKind(bool left) const;
     // Tells the grid the layout's new shape and sizes.
     void Reshape(int columnWidth, int rowHeight);
     // Draws the cells again with the colours the layout gives them now.
@@ -72,6 +82,7 @@ protected:
 
     Index index_;
     std::unique_ptr<Config> model_;
+    GridViewSettings settings_;
     wxString diaryFolder_;
     wxArrayString viewSettings_;
     RecordLines allRecords_;
@@ -83,6 +94,9 @@ protected:
 
 private:
     void BuildToolBar(bool layoutTool);
+    // Takes the settings from lines: the frame's size and the marked
+    // cells' colour, then the view's own values.
+    void ApplySettingLines(const wxArrayString& lines);
     // Shows search results, or says that nothing was found.
     void ShowResults(const RecordLines& results);
 

@@ -6,30 +6,30 @@
 
 namespace {
 
+// The grid's own keys, after those every view has.
 enum Key {
-    FrameWidth, FrameHeight, CellColour, CellWidth, CellHeight, WordSize, LinesOne, LinesTwo, LinesThree,
-    LinesFour, LeftClick, RightClick, LayoutChoice, KeyCount
+    CellWidth = P_ViewGridTextDiary::SharedSettingCount, CellHeight, WordSize, LinesOne, LinesTwo, LinesThree,
+    LinesFour, LayoutChoice
 };
 
 }  // namespace
 
 P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : GridViewFrame(parent, id, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true),
-      settings_({"GridTextDiary_FrameSizeWidth", "GridTextDiary_FrameSizeHeight",
-                 "GridTextDiary_CellBackgroundColour", "GridTextDiary_CellSizeWidth", "GridTextDiary_CellSizeHeight",
-                 "GridTextDiary_WordSize", "GridTextDiary_LineSizeOne", "GridTextDiary_LineSizeTwo",
-                 "GridTextDiary_LineSizeThree", "GridTextDiary_LineSizeFour", "GridTextDiary_MouseButtonLeftClick",
-                 "GridTextDiary_MouseButtonRightClick", "GridTextDiary_FullYearorCompression"})
+    : GridViewFrame(parent, id, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true,
+                    {"GridTextDiary_FrameSizeWidth", "GridTextDiary_FrameSizeHeight",
+                     "GridTextDiary_CellBackgroundColour", "GridTextDiary_MouseButtonLeftClick",
+                     "GridTextDiary_MouseButtonRightClick", "GridTextDiary_CellSizeWidth",
+                     "GridTextDiary_CellSizeHeight", "GridTextDiary_WordSize", "GridTextDiary_LineSizeOne",
+                     "GridTextDiary_LineSizeTwo", "GridTextDiary_LineSizeThree", "GridTextDiary_LineSizeFour",
+                     "GridTextDiary_FullYearorCompression"})
 {
     Start("Grid Text Diary", "GridTextDiary_CellSizeWidth");
 }
 
 P_ViewGridTextDiary::~P_ViewGridTextDiary() = default;
 
-void P_ViewGridTextDiary::ApplySettingLines(const wxArrayString& lines)
+void P_ViewGridTextDiary::TakeSettings()
 {
-    settings_.Apply(lines);
-    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
     fullYear_ = settings_.Text(LayoutChoice) == "Full";
     textSize_.characters = settings_.Characters(WordSize);
     for (int count = 0; count < 4; ++count)
@@ -39,7 +39,6 @@ void P_ViewGridTextDiary::ApplySettingLines(const wxArrayString& lines)
 void P_ViewGridTextDiary::Redraw()
 {
     layout_.Build(ShownList(), fullYear_);
-    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
     ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);
 }
@@ -57,7 +56,7 @@ std::unique_ptr<GridSettingDialog> P_ViewGridTextDiary::MakeSettingDialog()
 
 void P_ViewGridTextDiary::RunCellAction(int row, int column, bool left)
 {
-    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    const int kind = ClickKind(left);
     const std::vector<int>& entries = layout_.Entries(row, column);
     if (kind == GridOpeners::Editor) {
         const wxDateTime day = layout_.DateOf(row, column);

@@ -3,7 +3,6 @@
 
 #include "grids/EntryCycle.h"
 #include "grids/GridViewFrame.h"
-#include "grids/GridViewSettings.h"
 #include "grids/YearGridLayout.h"
 
 // The days-by-years grid: a row for each day of the year, a column for
@@ -19,7 +18,7 @@ public:
     const YearGridLayout& GridLayout() const { return layout_; }
 
 private:
-    void ApplySettingLines(const wxArrayString& lines) override;
+    void TakeSettings() override;
     void Redraw() override;
     std::unique_ptr<GridSettingDialog> MakeSettingDialog() override;
     void RunCellAction(int row, int column, bool left) override;
@@ -33,7 +32,6 @@ private:
     bool HoldsEntry(int row, int column) const override;
     bool Coloured(int row, int column) const override;
 
-    GridViewSettings settings_;
     bool fullYear_ = true;
     YearGridLayout::TextSize textSize_;
     YearGridLayout layout_;

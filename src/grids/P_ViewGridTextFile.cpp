@@ -4,29 +4,26 @@
 
 namespace {
 
-enum Key {
-    FrameWidth, FrameHeight, CellColour, CellWidth, CellHeight, WordSize, LineSize, LeftClick, RightClick,
-    Contents, KeyCount
-};
+// The grid's own keys, after those every view has.
+enum Key { CellWidth = P_ViewGridTextFile::SharedSettingCount, CellHeight, WordSize, LineSize, Contents };
 
 }  // namespace
 
 P_ViewGridTextFile::P_ViewGridTextFile(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : GridViewFrame(parent, id, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false),
-      settings_({"GridTextFiler_FrameSizeWidth", "GridTextFiler_FrameSizeHeight",
-                 "GridTextFiler_CellBackgroundColour", "GridTextFiler_CellSizeWidth", "GridTextFiler_CellSizeHeight",
-                 "GridTextFiler_WordSize", "GridTextFiler_LineSize", "GridTextFiler_MouseButtonLeftClick",
-                 "GridTextFiler_MouseButtonRightClick", "GridTextFiler_ContentsOftheCell"})
+    : GridViewFrame(parent, id, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false,
+                    {"GridTextFiler_FrameSizeWidth", "GridTextFiler_FrameSizeHeight",
+                     "GridTextFiler_CellBackgroundColour", "GridTextFiler_MouseButtonLeftClick",
+                     "GridTextFiler_MouseButtonRightClick", "GridTextFiler_CellSizeWidth",
+                     "GridTextFiler_CellSizeHeight", "GridTextFiler_WordSize", "GridTextFiler_LineSize",
+                     "GridTextFiler_ContentsOftheCell"})
 {
     Start("Grid Text File", "GridTextFiler_CellSizeWidth");
 }
 
 P_ViewGridTextFile::~P_ViewGridTextFile() = default;
 
-void P_ViewGridTextFile::ApplySettingLines(const wxArrayString& lines)
+void P_ViewGridTextFile::TakeSettings()
 {
-    settings_.Apply(lines);
-    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
     characters_ = settings_.Characters(WordSize);
     lines_ = settings_.Lines(LineSize);
 }
@@ -34,7 +31,6 @@ void P_ViewGridTextFile::ApplySettingLines(const wxArrayString& lines)
 void P_ViewGridTextFile::Redraw()
 {
     layout_.Build(ShownList());
-    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
 }
 
@@ -49,7 +45,7 @@ void P_ViewGridTextFile::RunCellAction(int row, int column, bool left)
     if (position < 0)
         return;
     const wxString& record = ShownList()[position];
-    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    const int kind = ClickKind(left);
     const wxString status = Openers(left).OpenEntry(kind, this, index_, record, RecordsAt({position}), viewSettings_);
     if (!status.empty())
         ShowStatus(status);

@@ -3,7 +3,6 @@
 
 #include "grids/FilerGridLayout.h"
 #include "grids/GridViewFrame.h"
-#include "grids/GridViewSettings.h"
 
 // The per-year grid: a column for each year with entries, and under it
 // that year's entries one a cell, each with its date and its theme, its
@@ -17,7 +16,7 @@ public:
     const FilerGridLayout& GridLayout() const { return layout_; }
 
 private:
-    void ApplySettingLines(const wxArrayString& lines) override;
+    void TakeSettings() override;
     void Redraw() override;
     std::unique_ptr<GridSettingDialog> MakeSettingDialog() override;
     void RunCellAction(int row, int column, bool left) override;
@@ -30,7 +29,6 @@ private:
     bool HoldsEntry(int row, int column) const override;
     bool Coloured(int row, int column) const override;
 
-    GridViewSettings settings_;
     int characters_ = 17;
     int lines_ = 4;
     FilerGridLayout layout_;

@@ -10,10 +10,8 @@
 
 namespace {
 
-enum Key {
-    FrameWidth, FrameHeight, CellColour, LeftClick, RightClick, Contents, Transfer, NumberWidth, DateWidth,
-    ContentsWidth, KeyCount
-};
+// The list's own keys, after those every view has.
+enum Key { Contents = P_ViewGridTextFileList::SharedSettingCount, Transfer, NumberWidth, DateWidth, ContentsWidth };
 
 const int RowHeight = 23;
 const int MaxTransfer = 1000;
@@ -21,12 +19,12 @@ const int MaxTransfer = 1000;
 }  // namespace
 
 P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : GridViewFrame(parent, id, _("Grid Text File List"), "ID_PANEL_VGT_FILELIST", false),
-      settings_({"GridTextFileList_FrameSizeWidth", "GridTextFileList_FrameSizeHeight",
-                 "GridTextFileList_CellBackgroundColour", "GridTextFileList_MouseButtonLeftClick",
-                 "GridTextFileList_MouseButtonRightClick", "GridTextFileList_ContentsOftheCell",
-                 "GridTextFileList_NumberToTransfer", "GridTextFileList_ColSize_Number",
-                 "GridTextFileList_ColSize_Date", "GridTextFileList_ColSize_Contents"})
+    : GridViewFrame(parent, id, _("Grid Text File List"), "ID_PANEL_VGT_FILELIST", false,
+                    {"GridTextFileList_FrameSizeWidth", "GridTextFileList_FrameSizeHeight",
+                     "GridTextFileList_CellBackgroundColour", "GridTextFileList_MouseButtonLeftClick",
+                     "GridTextFileList_MouseButtonRightClick", "GridTextFileList_ContentsOftheCell",
+                     "GridTextFileList_NumberToTransfer", "GridTextFileList_ColSize_Number",
+                     "GridTextFileList_ColSize_Date", "GridTextFileList_ColSize_Contents"})
 {
     Grid()->SetScrollLineY(RowHeight);
     Grid()->Bind(wxEVT_MOUSEWHEEL, &P_ViewGridTextFileList::OnMouseWheel, this);
@@ -36,16 +34,9 @@ P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, 
 
 P_ViewGridTextFileList::~P_ViewGridTextFileList() = default;
 
-void P_ViewGridTextFileList::ApplySettingLines(const wxArrayString& lines)
-{
-    settings_.Apply(lines);
-    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
-}
-
 void P_ViewGridTextFileList::Redraw()
 {
     cursor_.Reset(static_cast<int>(ShownList().size()));
-    table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     // The date column is never narrower than a stored time.
     const int timeWidth = Grid()->GetTextExtent("0000/00/00 (Wed) 00:00:00").x + Grid()->FromDIP(12);
     Reshape(std::max(settings_.CellSide(DateWidth), timeWidth), RowHeight);
@@ -80,7 +71,7 @@ void P_ViewGridTextFileList::RunCellAction(int row, int, bool left)
         return;
     RefreshCells();
     const wxString& record = ShownList()[cursor_.Row()];
-    const int kind = GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
+    const int kind = ClickKind(left);
     // One set of windows serves both buttons and the wheel.
     GridOpeners& openers = Openers(true);
     const wxString status = openers.OpenEntry(kind, this, index_, record, TransferredRecords(), viewSettings_);

@@ -2,7 +2,6 @@
 #define QUENVAR_GRIDS_P_VIEWGRIDTEXTFILELIST_H
 
 #include "grids/GridViewFrame.h"
-#include "grids/GridViewSettings.h"
 #include "grids/ListGridCursor.h"
 
 class wxMouseEvent;
@@ -21,7 +20,6 @@ public:
     const ListGridCursor& Cursor() const { return cursor_; }
 
 private:
-    void ApplySettingLines(const wxArrayString& lines) override;
     void Redraw() override;
     std::unique_ptr<GridSettingDialog> MakeSettingDialog() override;
     void RunCellAction(int row, int column, bool left) override;
@@ -43,7 +41,6 @@ private:
     bool HoldsEntry(int row, int column) const override;
     bool Coloured(int row, int column) const override;
 
-    GridViewSettings settings_;
     ListGridCursor cursor_;
 };
 
