@@ -128,6 +128,11 @@ void GridViewFrame::LoadDiary()
     const wxArrayString monthFiles = index_.ListDataFiles(settings);
     viewSettings_ = index_.ListViewSettingLines(settings);
     index_.LoadRecordLines(monthFiles, allRecords_);
+    ShowAllRecords();
+}
+
+void GridViewFrame::ShowAllRecords()
+{
     criteria_.clear();
     searching_ = false;
     ShowStatus(wxString(), 1);

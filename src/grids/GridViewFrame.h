@@ -13,6 +13,7 @@
 
 class Config;
 class GridSettingDialog;
+class SearchDialog;
 class wxGrid;
 class wxGridEvent;
 
@@ -99,6 +100,10 @@ private:
     void ApplySettingLines(const wxArrayString& lines);
     // Shows search results, or says that nothing was found.
     void ShowResults(const RecordLines& results);
+    // Ends a search: the grid shows all records again.
+    void ShowAllRecords();
+    // Runs a search dialog and shows what its search found.
+    void RunSearch(SearchDialog& dialog);
 
     void OnEnd(wxCommandEvent& event);
     void OnSimpleSearch(wxCommandEvent& event);

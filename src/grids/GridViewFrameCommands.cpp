@@ -27,9 +27,8 @@ void GridViewFrame::ShowResults(const RecordLines& results)
     ShowStatus(wxString::Format(_("Number of searches: %d"), static_cast<int>(results.size())));
 }
 
-void GridViewFrame::OnSimpleSearch(wxCommandEvent&)
+void GridViewFrame::RunSearch(SearchDialog& dialog)
 {
-    HtmlViewSimpleSearch dialog(criteria_, allRecords_, this);
     dialog.ShowModal();
     if (!dialog.resultFlag)
         return;
@@ -37,14 +36,16 @@ void GridViewFrame::OnSimpleSearch(wxCommandEvent&)
     ShowResults(dialog.results);
 }
 
+void GridViewFrame::OnSimpleSearch(wxCommandEvent&)
+{
+    HtmlViewSimpleSearch dialog(criteria_, allRecords_, this);
+    RunSearch(dialog);
+}
+
 void GridViewFrame::OnAdvancedSearch(wxCommandEvent&)
 {
     HtmlViewDetailedSearch dialog(criteria_, allRecords_, this);
-    dialog.ShowModal();
-    if (!dialog.resultFlag)
-        return;
-    criteria_ = dialog.criteria;
-    ShowResults(dialog.results);
+    RunSearch(dialog);
 }
 
 void GridViewFrame::OnOneClickSearch(wxCommandEvent&)
@@ -62,10 +63,7 @@ void GridViewFrame::OnOneClickSearch(wxCommandEvent&)
 
 void GridViewFrame::OnClearSearch(wxCommandEvent&)
 {
-    criteria_.clear();
-    searching_ = false;
-    ShowStatus(wxString(), 1);
-    Redraw();
+    ShowAllRecords();
     ShowStatus(_("Has been deleted the search criteria"));
 }
 
