@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <cwchar>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using EntryFieldKeys::FieldCount;
@@ -99,12 +103,24 @@ namespace {
 // Where the field that starts at `from` ends: at its U+0007, or at `end`.
 // The fields before the diary text are a few characters long, where a plain
 // loop costs less than a library call; a longer field goes to wmemchr (or
-// memchr, for a line still in its UTF-8 bytes).
+// memchr). A line still in its UTF-8 bytes is looked through sixteen bytes
+// at a time first: searches read the short fields of every entry.
 template <class Char>
 const Char* FieldEndFrom(const Char* from, const Char* end)
 {
     const Char fieldEnd = static_cast<Char>(FieldEnd);
     const Char* const near = from + std::min<std::ptrdiff_t>(end - from, 32);
+#if defined(__SSE2__)
+    if constexpr (sizeof(Char) == 1) {
+        const __m128i mark = _mm_set1_epi8(static_cast<char>(FieldEnd));
+        for (; near - from >= 16; from += 16) {
+            const unsigned hits = static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), mark)));
+            if (hits != 0)
+                return from + __builtin_ctz(hits);
+        }
+    }
+#endif
     for (; from != near; ++from)
         if (*from == fieldEnd)
             return from;

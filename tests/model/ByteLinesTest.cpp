@@ -7,6 +7,7 @@
 #include "support/TestWorkDir.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,33 @@ TEST_F(ByteLinesTest, ARecordTimeReadFromBytesIsTheTimeOfTheDecodedLine)
                   config.GetRecordField(wxString::FromUTF8(line.data(), line.size()), "time"))
             << line;
     }
+}
+
+TEST_F(ByteLinesTest, EveryFieldReadFromBytesIsTheFieldOfTheDecodedLine)
+{
+    // Fields of every length around the blocks of sixteen bytes in which a
+    // line's bytes are looked through, in every layout and none.
+    std::vector<std::string> lines;
+    for (const char* format : {"5", "4", "3", "1", "9"})
+        for (const std::string& filler : {std::string("a"), std::string("\xE3\x81\xAE")})  // の
+            for (size_t length = 0; length <= 40; ++length) {
+                std::string field;
+                for (size_t i = 0; i < length; ++i)
+                    field += filler;
+                lines.push_back(std::string(format) + "\a" + field + "\a2019/09/05 (Thu) 21:30:00\a" + field +
+                                "\atheme\a" + field + "\akey\v\a" + field);
+                lines.push_back(std::string(format) + "\aID:" + field + ":x\a" + field);
+            }
+    const char* const names[] = {"format", "id",    "time",     "weather",   "theme",     "diary",    "key",
+                                 "position", "image", "imageorg", "hyperlink", "linkphoto", "title"};
+    const Config config;
+    for (const std::string& line : lines)
+        for (const char* name : names) {
+            std::string computed;
+            EXPECT_EQ(TextCodec::DecodeUtf8(Config::ViewRecordField(line, name, computed)),
+                      config.GetRecordField(wxString::FromUTF8(line.data(), line.size()), name))
+                << line << " " << name;
+        }
 }
 
 }  // namespace
