@@ -277,7 +277,7 @@ int Run(const Options& options)
         const ExportFile file(wxString(work.c_str()) + "/export.txt", exportOptions);
         const std::string name = std::string("export the whole diary (") + format + ")";
         report.Line(name.c_str(), Median(options.runs, [&] {
-                        if (!file.Write(lines.ToArray(), false).ok)
+                        if (!file.Write(lines, false).ok)
                             std::fprintf(stderr, "an export failed\n");
                     }),
                     1.0);

@@ -63,7 +63,7 @@ ExportFile::Result ExportFile::Refusal(const wxString& message) const
     return result;
 }
 
-bool ExportFile::Encode(const ExportText& text, const wxArrayString& recordLines, std::string& bytes,
+bool ExportFile::Encode(const ExportText& text, const RecordLines& recordLines, std::string& bytes,
                         wxString& message) const
 {
     // Entry by entry, so a diary of decades never stands in memory twice
@@ -88,7 +88,7 @@ bool ExportFile::Encode(const ExportText& text, const wxArrayString& recordLines
     return true;
 }
 
-ExportFile::Result ExportFile::Write(const wxArrayString& recordLines, bool copyPictures) const
+ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPictures) const
 {
     const ExportText text(options_, path_);
     std::string bytes;
@@ -122,7 +122,7 @@ ExportFile::Result ExportFile::Write(const wxArrayString& recordLines, bool copy
     return done;
 }
 
-int ExportFile::CopyPictures(const wxArrayString& recordLines) const
+int ExportFile::CopyPictures(const RecordLines& recordLines) const
 {
     wxLogNull quiet;
     const wxString folder = PictureFolder();

@@ -2,6 +2,7 @@
 #define QUENVAR_DESIGNIO_EXPORTFILE_H
 
 #include "designio/ExportText.h"
+#include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -29,15 +30,15 @@ public:
     // character the encoding cannot hold (the entry is named), a
     // write-protected file. With `copyPictures` the picture folder is
     // emptied and filled after the text was written.
-    Result Write(const wxArrayString& recordLines, bool copyPictures) const;
+    Result Write(const RecordLines& recordLines, bool copyPictures) const;
 
 private:
     wxString StyleSheetPath() const;
     Result Refusal(const wxString& message) const;
-    bool Encode(const ExportText& text, const wxArrayString& recordLines, std::string& bytes,
+    bool Encode(const ExportText& text, const RecordLines& recordLines, std::string& bytes,
                 wxString& message) const;
     // The number of pictures that exist but could not be copied.
-    int CopyPictures(const wxArrayString& recordLines) const;
+    int CopyPictures(const RecordLines& recordLines) const;
 
     wxString path_;
     ExportOptions options_;

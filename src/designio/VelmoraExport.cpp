@@ -267,7 +267,7 @@ bool VelmoraExport::ExportTo(const wxString& path)
                                 "copied in. Do you want to go on?"),
                               file.PictureFolder())))
         return false;
-    const ExportFile::Result result = file.Write(lines.ToArray(), copyPictures);
+    const ExportFile::Result result = file.Write(lines, copyPictures);
     if (!result.ok) {
         Tell(result.message);
         return false;
