@@ -234,12 +234,7 @@ wxString Function::GetDatePart(const wxString& timeText) const
 
 long Function::ReadNumber(const wxString& text)
 {
-    return ReadNumber(ViewOf(text));
-}
-
-long Function::ReadNumber(std::wstring_view text)
-{
-    return ReadNumberOf(text);
+    return ReadNumberOf(ViewOf(text));
 }
 
 wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, long minute, long second)

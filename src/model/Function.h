@@ -45,7 +45,6 @@ public:
     // Numbers as atol reads them: blanks, a sign, digits up to the first
     // other character; no digits gives 0.
     static long ReadNumber(const wxString& text);
-    static long ReadNumber(std::wstring_view text);
     // Whether the parts name a real day between the years 1500 and 3000,
     // the days the diary's dates may name.
     static bool IsDiaryDay(long year, long month, long day);

@@ -37,7 +37,6 @@ public:
     wxString operator[](size_t i) const;
     // Line i as text, into a string whose room is used again.
     void Read(size_t i, wxString& line) const;
-    wxString Last() const { return (*this)[size() - 1]; }
 
     // Adds a line of plain UTF-8, as TextCodec::ForEachNonEmptyUtf8Line
     // hands lines out.
@@ -53,7 +52,6 @@ public:
     wxArrayString ToArray() const { return Slice(0, size()); }
 
     bool operator==(const RecordLines& other) const { return ends_ == other.ends_ && bytes_ == other.bytes_; }
-    bool operator!=(const RecordLines& other) const { return !(*this == other); }
 
     // Walks the lines as text: `for (const wxString& line : lines)`.
     class Iterator {

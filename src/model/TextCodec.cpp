@@ -257,8 +257,8 @@ bool DecodePlainUtf8(const char* data, size_t length, wxString& out)
     if (!ReadPlainUtf8<false, true>(data, length, to))
         return false;
     const size_t decodedLength = static_cast<size_t>(to - decoded.data());
-    // A reload decodes into the strings the list held: their room is used
-    // again unless it is far larger than the new line.
+    // A string decoded into line after line uses its room again, unless
+    // that room is far larger than the new line.
     if (out.capacity() > 2 * decodedLength + 16)
         wxString(decoded.data(), decodedLength).swap(out);
     else
