@@ -147,6 +147,10 @@ int Run(const Options& options)
         std::fprintf(stderr, "could not write the diary in %s\n", work.c_str());
         return 1;
     }
+    // The diary's files reach the disk before anything is timed: a user's
+    // diary is not being written out while a window opens, and the
+    // writing-out would slow the first opens below by several times.
+    sync();
     Index index;
     const wxArrayString settings = index.ReadSettingLines();
     const wxArrayString monthFiles = index.ListDataFiles(settings);
