@@ -6,7 +6,6 @@
 #include "batch/BatchLoad.h"
 #include "batch/BatchMonthLists.h"
 #include "batch/BatchSavePlan.h"
-#include "batch/BatchSaver.h"
 #include "services/Index.h"
 #include "services/View.h"
 
@@ -32,7 +31,7 @@ void Time(const Report& report, Index& index, int runs, int year)
     bool saved = true;
     report.Line("batch editor: save a year, every row rebuilt", Measure::Median(runs, [&] {
                     const BatchSavePlan plan(model, files, rows);
-                    saved = BatchSaver::Write(plan, index.diaryFolder, load.readLines).Saved() && saved;
+                    saved = index.SaveRecords(plan.ToSave(rows, load.readLines, index.diaryFolder)).Saved() && saved;
                 }),
                 0.5);
     std::printf("batch editor: %zu entries in %zu month files of %d%s\n", rows.size(), files.size(), year,

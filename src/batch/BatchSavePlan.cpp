@@ -3,7 +3,6 @@
 #include "model/MonthFileName.h"
 #include "services/View.h"
 
-#include <algorithm>
 
 wxString BatchSavePlan::HomeOf(const View& model, const BatchRow& row)
 {
@@ -43,8 +42,26 @@ BatchSavePlan::BatchSavePlan(const View& model, const wxArrayString& loadedFiles
         Target& target = TargetOf(home, loadedFiles.Index(home) != wxNOT_FOUND);
         target.lines.Add(row.RecordLine(model));
         target.rows.push_back(i);
-        if (home != row.MonthFile())
-            target.gainsRows = true;
     }
-    std::stable_partition(targets_.begin(), targets_.end(), [](const Target& target) { return target.gainsRows; });
+}
+
+RecordsSave BatchSavePlan::ToSave(const std::vector<BatchRow>& rows,
+                                  const std::map<wxString, wxArrayString>& readLines,
+                                  const wxString& diaryFolder) const
+{
+    RecordsSave save;
+    save.diaryFolder = diaryFolder;
+    for (const Target& target : targets_) {
+        MonthRecords month;
+        month.monthFile = target.monthFile;
+        month.loaded = target.loaded;
+        const auto read = readLines.find(target.monthFile);
+        if (read != readLines.end())
+            month.readLines = read->second;
+        month.lines = target.lines;
+        for (const size_t row : target.rows)
+            month.cameFrom.Add(rows[row].MonthFile());
+        save.months.push_back(month);
+    }
+    return save;
 }

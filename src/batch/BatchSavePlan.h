@@ -2,7 +2,9 @@
 #define QUENVAR_BATCH_BATCHSAVEPLAN_H
 
 #include "batch/BatchRow.h"
+#include "services/RecordsSave.h"
 
+#include <map>
 #include <vector>
 
 // Which month file gets which record lines when the batch editor saves.
@@ -19,9 +21,6 @@ public:
         // Rewritten whole with `lines` when loaded; otherwise `lines` are
         // added after what the file holds.
         bool loaded = false;
-        // Receives rows read from another file: written before the files
-        // that lose them, so a save cut short never loses an entry.
-        bool gainsRows = false;
         wxArrayString lines;
         // Grid rows whose lines these are, in the same order.
         std::vector<size_t> rows;
@@ -29,12 +28,17 @@ public:
 
     BatchSavePlan(const View& model, const wxArrayString& loadedFiles, const std::vector<BatchRow>& rows);
 
-    // Files that gain rows first, then the others; each group in the order
-    // the files were first met (loaded files first).
+    // In the order the files were first met (loaded files first).
     const std::vector<Target>& Targets() const { return targets_; }
     // Record rows that belong to no month: a time that names no month and
     // no file they came from. A plan with any of them is not written.
     const std::vector<size_t>& Unplaced() const { return unplaced_; }
+
+    // What the entry road writes for the plan: each target with the lines
+    // its loaded file held when read (`readLines`) and the month each row
+    // came from, so moved entries take their pictures along.
+    RecordsSave ToSave(const std::vector<BatchRow>& rows, const std::map<wxString, wxArrayString>& readLines,
+                       const wxString& diaryFolder) const;
 
     // The month file a row belongs in; empty when there is none.
     static wxString HomeOf(const View& model, const BatchRow& row);

@@ -2,7 +2,6 @@
 #define QUENVAR_BATCH_PX_EDIT_H
 
 #include "batch/BatchRow.h"
-#include "batch/BatchSaver.h"
 #include "services/Index.h"
 #include "services/View.h"
 
@@ -125,7 +124,9 @@ private:
     // true when the window may drop its rows: saved, or discarded.
     bool ConfirmUnsavedEdits(bool mayCancel);
     void ClearEdits();
-    wxString FailureText(const BatchSaver::Outcome& outcome) const;
+    // Why a save wrote nothing; None stands for a row whose date names no
+    // month.
+    wxString FailureText(EntrySaveFailure failure, const wxString& file) const;
     void OnSave(wxCommandEvent& event);
     void OnSaveAndClose(wxCommandEvent& event);
     void OnCloseButton(wxCommandEvent& event);

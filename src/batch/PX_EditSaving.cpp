@@ -12,86 +12,95 @@
 bool PX_Edit::SaveRecords()
 {
     CommitCellEdit();
-    // Entries moving to another month take copies of their pictures along;
-    // the old files go only once the move is written.
-    BatchPictureChanges& pictures = cellEditing_->Pictures();
-    const std::vector<BatchRow> rows = pictures.MoveWithEntries(index_, model_, table_->Rows());
+    const std::vector<BatchRow> rows = table_->Rows();
     const BatchSavePlan plan(model_, loadedFiles_, rows);
-    const BatchSaver::Outcome outcome = BatchSaver::Write(plan, diaryFolder_, readLines_);
-    if (!outcome.Saved()) {
-        pictures.SaveFailed();
+    RecordsSaveResult outcome;
+    if (plan.Unplaced().empty()) {
+        // Month files, new months, moved and removed pictures: one commit.
+        BatchPictureChanges& pictures = cellEditing_->Pictures();
+        RecordsSave save = plan.ToSave(rows, readLines_, diaryFolder_);
+        save.picturesToRemove = pictures.ToRemoveWhenSaved();
+        outcome = index_.SaveRecords(save);
+        if (outcome.Saved())
+            pictures.Saved();
+    }
+    if (!plan.Unplaced().empty() || !outcome.Saved()) {
         SetStatusMessage(_("Could not save."));
-        wxMessageBox(FailureText(outcome), _("Edit"), wxOK | wxICON_ERROR, this);
+        wxMessageBox(FailureText(plan.Unplaced().empty() ? outcome.failure : EntrySaveFailure::None, outcome.file),
+                     _("Edit"), wxOK | wxICON_ERROR, this);
         return false;
     }
 
     // The rows now stand as written. A file that held nothing before and
     // lies in the loaded year joins what is loaded; rows written to any
     // other file left the loaded months and leave the grid.
-    std::vector<BatchRow> kept;
-    for (const BatchSavePlan::Target& target : plan.Targets()) {
+    const std::vector<BatchSavePlan::Target>& targets = plan.Targets();
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const BatchSavePlan::Target& target = targets[t];
         const bool joins = !target.loaded && !singleFile_ && target.monthFile.StartsWith(loadKey_) &&
-                           index_.ReadRecordLines(target.monthFile) == target.lines;
+                           index_.ReadRecordLines(target.monthFile) == outcome.written[t];
         if (joins)
             loadedFiles_.Add(target.monthFile);
         if (target.loaded || joins)
-            readLines_[target.monthFile] = target.lines;
+            readLines_[target.monthFile] = outcome.written[t];
     }
     std::vector<bool> stays(rows.size(), true);
-    std::vector<wxString> homes(rows.size());
-    for (const BatchSavePlan::Target& target : plan.Targets()) {
+    std::vector<BatchRow> saved = rows;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const BatchSavePlan::Target& target = targets[t];
         for (size_t i = 0; i < target.rows.size(); ++i) {
-            homes[target.rows[i]] = target.monthFile;
-            stays[target.rows[i]] = loadedFiles_.Index(target.monthFile) != wxNOT_FOUND;
+            const size_t row = target.rows[i];
+            stays[row] = loadedFiles_.Index(target.monthFile) != wxNOT_FOUND;
+            // A moved entry's pictures may have taken new names.
+            const wxString& line = outcome.written[t][i];
+            if (line != target.lines[i])
+                saved[row] = BatchRow::FromRecord(model_, line, target.monthFile);
+            else
+                saved[row].MarkSaved(line, target.monthFile);
         }
     }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        if (!stays[i])
-            continue;
-        BatchRow row = rows[i];
-        if (row.IsRecord())
-            row.MarkSaved(row.RecordLine(model_), homes[i]);
-        kept.push_back(row);
-    }
+    std::vector<BatchRow> kept;
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (stays[i])
+            kept.push_back(saved[i]);
     if (kept.size() != rows.size())
         table_->ReplaceRows(std::move(kept));
     else
         for (size_t i = 0; i < kept.size(); ++i)
             table_->Row(i) = kept[i];
-    pictures.Saved();
     ClearEdits();
     SetStatusMessage(_("Save completed"));
     return true;
 }
 
-wxString PX_Edit::FailureText(const BatchSaver::Outcome& outcome) const
+wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) const
 {
     wxString reason;
-    switch (outcome.failure) {
-    case BatchSaver::Failure::OtherDiary:
+    switch (failure) {
+    case EntrySaveFailure::None:
+        reason = _("A date names no month, so its entry has no month file. Correct the date.");
+        break;
+    case EntrySaveFailure::OtherDiary:
         reason = _("Another diary has been opened since these entries were loaded, so they are not saved into it.\n"
                    "Close this window and open it again.");
         break;
-    case BatchSaver::Failure::Unplaced:
-        reason = _("A date names no month, so its entry has no month file. Correct the date.");
-        break;
-    case BatchSaver::Failure::ChangedElsewhere:
+    case EntrySaveFailure::ChangedElsewhere:
         reason = wxString::Format(_("%s was changed elsewhere after it was loaded, so it is not saved over.\n"
                                     "Close this window and open it again."),
-                                  outcome.file);
+                                  file);
         break;
-    case BatchSaver::Failure::CannotRewrite:
-        reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."),
-                                  outcome.file);
+    case EntrySaveFailure::DamagedFile:
+    case EntrySaveFailure::UnreadableFile:
+        reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."), file);
         break;
-    case BatchSaver::Failure::WriteProtected:
-        reason = wxString::Format(_("%s is write-protected."), outcome.file);
+    case EntrySaveFailure::WriteProtected:
+        reason = wxString::Format(_("%s is write-protected."), file);
         break;
-    case BatchSaver::Failure::DiskFull:
-        reason = wxString::Format(_("There is no room left on the disk for %s."), outcome.file);
+    case EntrySaveFailure::DiskFull:
+        reason = wxString::Format(_("There is no room left on the disk for %s."), file);
         break;
     default:
-        reason = wxString::Format(_("%s could not be written."), outcome.file);
+        reason = wxString::Format(_("%s could not be written."), file);
         break;
     }
     return _("Could not save.") + "\n" + reason;

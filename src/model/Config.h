@@ -71,6 +71,9 @@ public:
     // written, when current.cfg names no existing file, when the file
     // cannot be read or decoded, or when the write fails.
     bool WriteSettingLines(const wxArrayString& changes) const;
+    // The lines that rewrite would write, into `canonical`, and the file's
+    // path; false when there is no file or it cannot be read or decoded.
+    bool SettingLinesWith(const wxArrayString& changes, wxArrayString& canonical, wxString& path) const;
     wxString ReadLanguage() const;
     // "English" -> "en_US", any other text without "_" -> "ja_JP".
     bool WriteLanguage(const wxString& language) const;

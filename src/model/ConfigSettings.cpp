@@ -119,12 +119,10 @@ wxString Config::ReadSettingValue(const wxString& key) const
     return FindSettingValue(key, ReadSettingLines());
 }
 
-bool Config::WriteSettingLines(const wxArrayString& changes) const
+bool Config::SettingLinesWith(const wxArrayString& changes, wxArrayString& canonical, wxString& path) const
 {
-    wxString path;
     if (!ReadCurrentConfigPath(path))
         return false;
-    const DiaryLock lock(paths_.diaryFolder);
     // A file that exists but did not read cleanly still holds the user's
     // month files and diary identity: never replace it with defaults.
     wxArrayString fileLines;
@@ -134,7 +132,16 @@ bool Config::WriteSettingLines(const wxArrayString& changes) const
     SettingsMerge merge;
     merge.Overlay(fileLines, SettingsDefaults::DataFileKey);
     merge.Overlay(changes, kNewDataFileKey);
-    return WriteLines(path, merge.CanonicalLines());
+    canonical = merge.CanonicalLines();
+    return true;
+}
+
+bool Config::WriteSettingLines(const wxArrayString& changes) const
+{
+    const DiaryLock lock(paths_.diaryFolder);
+    wxArrayString canonical;
+    wxString path;
+    return SettingLinesWith(changes, canonical, path) && WriteLines(path, canonical);
 }
 
 wxString Config::ReadLanguage() const

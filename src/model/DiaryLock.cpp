@@ -1,5 +1,7 @@
 #include "model/DiaryLock.h"
 
+#include "model/DiaryCommit.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -72,6 +74,9 @@ DiaryLock::DiaryLock(const wxString& diaryFolder) : key_(KeyOf(diaryFolder))
         return;
     while (::flock(held.fd, LOCK_EX) != 0 && errno == EINTR) {
     }
+    // A save that a crash cut short is finished (or undone) before anyone
+    // reads the diary to change it.
+    DiaryCommit::Recover(diaryFolder);
 }
 
 DiaryLock::~DiaryLock()

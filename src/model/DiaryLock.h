@@ -10,7 +10,8 @@
 // one process never runs at the same time as one in another process, and
 // neither loses the other's write. Nested holds in one process share the
 // outer one; another thread waits. The system drops the lock when the
-// process dies. Where no lock file can be made or opened (a read-only
+// process dies. Taking the lock first finishes a multi-file save that a
+// crash left (DiaryCommit). Where no lock file can be made or opened (a read-only
 // diary folder), the hold goes ahead without it.
 class DiaryLock {
 public:

@@ -127,6 +127,11 @@ bool LoadSave::AppendTextFile(const wxString& path, const wxString& text) const
 
 bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) const
 {
+    return SafeFile::Replace(path, LinesBytes(lines));
+}
+
+std::string LoadSave::LinesBytes(const wxArrayString& lines)
+{
     size_t characters = 0;
     for (const wxString& line : lines)
         characters += line.length() + 1;
@@ -138,7 +143,7 @@ bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) cons
         if (lineEnd == wxString::npos || lineEnd == 0)
             bytes += '\n';
     }
-    return SafeFile::Replace(path, bytes);
+    return bytes;
 }
 
 bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path) const

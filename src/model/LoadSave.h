@@ -47,6 +47,8 @@ public:
     bool WriteTextFile(const wxString& path, const wxString& text) const;
     bool AppendTextFile(const wxString& path, const wxString& text) const;
     bool WriteLines(const wxString& path, const wxArrayString& lines) const;
+    // The UTF-8 bytes WriteLines writes: each line followed by "\n".
+    static std::string LinesBytes(const wxArrayString& lines);
 
     // Copies a picture into the diary, scaled down to a JPEG when its longer
     // side exceeds `maxSide` (1..520). `destination` is updated to the path

@@ -120,6 +120,11 @@ const Failure& LastFailure()
     return lastFailure;
 }
 
+void NoteFailure(const wxString& path, FailureReason reason)
+{
+    lastFailure = Failure{path, reason};
+}
+
 void ClearLastFailure()
 {
     lastFailure = Failure{};
@@ -142,19 +147,18 @@ void SyncFolderOf(const wxString& path)
 
 namespace {
 
-// The safe write path itself: `writeBytes` fills the temporary file, which
-// is then synced and renamed over the target.
+// Fills a new temporary file beside `target` ("." + its name + `mark`, the
+// X's made unique) through `writeBytes`, then flushes and syncs it. The
+// target is untouched. False, with the failure recorded and nothing left
+// behind, when it could not be written or the target is write-protected.
 template <class WriteBytes>
-bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderSync)
+bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes writeBytes, std::string& temporary)
 {
-    const std::string target = ResolveLink(NativePath(path));
     const size_t slash = target.rfind('/');
-    const std::string folder = FolderOf(target);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
-
-    std::string temporary = folder + "/." + name + TemporaryMark;
+    temporary = FolderOf(target) + "/." + name + mark;
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target);
@@ -162,19 +166,43 @@ bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderS
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
         ok = beforeRename(wxString(temporary.c_str(), wxConvFile));
-    if (ok)
-        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
     if (!ok) {
+        Fail(target);
+        ::unlink(temporary.c_str());
+    }
+    return ok;
+}
+
+// The safe write path itself: the temporary file, synced, renamed over the
+// target.
+template <class WriteBytes>
+bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderSync)
+{
+    const std::string target = ResolveLink(NativePath(path));
+    std::string temporary;
+    if (!WriteTemporaryWith(target, TemporaryMark, writeBytes, temporary))
+        return false;
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
         Fail(target);
         ::unlink(temporary.c_str());
         return false;
     }
     if (folderSync == FolderSync::Now)
-        SyncFolder(folder);
+        SyncFolder(FolderOf(target));
     return true;
 }
 
 }  // namespace
+
+bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath)
+{
+    std::string temporary;
+    if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
+                            temporary))
+        return false;
+    temporaryPath = wxString(temporary.c_str(), wxConvFile);
+    return true;
+}
 
 bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync)
 {

@@ -27,6 +27,14 @@ bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lin
                   FolderSync folderSync = FolderSync::Now);
 void SyncFolderOf(const wxString& path);
 
+// Writes the bytes to a new temporary file beside `path`, named "." + its
+// name + `mark` (which ends in six X's, made unique), flushed and synced,
+// and gives back its path; the file at `path` is untouched, so that several
+// files can be written first and put in place together (DiaryCommit).
+// False, with the failure recorded and nothing left behind, when it could
+// not be written or `path` is write-protected.
+bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath);
+
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A
 // write-protected file is left as it is.
@@ -45,6 +53,9 @@ struct Failure {
     FailureReason reason = FailureReason::None;
 };
 const Failure& LastFailure();
+// Records a failure found outside the write path (a source that could not
+// be read), for the caller's caller to report as any other.
+void NoteFailure(const wxString& path, FailureReason reason);
 // Forgets the last failure, so that a caller can tell whether the writes of
 // one step failed in the safe write path.
 void ClearLastFailure();

@@ -53,6 +53,8 @@ enum class EntrySaveFailure {
     DiskFull,        // no room left for the file
     WriteFailed,     // any other failed write
     AlreadyStored,   // its month file holds the same entry (batches only)
+    ChangedElsewhere,  // a file changed since it was read for the save
+    OtherDiary,        // another diary was opened since the entries were read
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the

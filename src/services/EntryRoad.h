@@ -3,11 +3,13 @@
 
 #include "services/EntryDraft.h"
 #include "services/Memo.h"
+#include "services/RecordsSave.h"
 
 #include <map>
 #include <set>
 #include <vector>
 
+class DiaryCommit;
 class PictureSnapshot;
 
 // The road of one entry into the diary: its identifier, its month file
@@ -37,6 +39,16 @@ public:
     // their first draft and the batch stops at the first month that fails,
     // which is left as it was with the pictures of its drafts removed.
     EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
+
+    // The records of many month files written back as one commit (the
+    // batch editor's save): every loaded file must still hold what was read
+    // from it and be readable and writable; months not listed yet are
+    // registered; a record that moves to another month takes its pictures
+    // along under the names of its new date (another free name when that
+    // one is taken); pictures no record names any more go. After a failure
+    // at any step, or a kill, the diary is as it was or as saved, never
+    // between.
+    RecordsSaveResult SaveRecords(const RecordsSave& save) const;
 
 private:
     // The diary that current.cfg names when the road is built: its month
@@ -79,6 +91,19 @@ private:
     bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                         EntryBatchResult& batch) const;
+
+    // Checks the months of a records save before anything is written.
+    bool CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const;
+    // Stages the new settings when months are new.
+    bool StageRegistration(const RecordsSave& save, DiaryCommit& commit, RecordsSaveResult& result) const;
+    // The record moved from `fromMonth`, its pictures staged under names of
+    // its new date and their old files for removal (added to `removing`);
+    // the line with the new names. False when a picture could not be
+    // copied.
+    bool MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
+                      std::set<wxString>& removing) const;
+    // The file fails `result` with the reason the safe write path recorded.
+    static RecordsSaveResult& Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file);
 
     static EntrySaveResult Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file);
     // A failed write: the reason and file the safe write path recorded

@@ -113,6 +113,7 @@ bool Index::DeleteEntry(wxString recordLine) { return Memo().DeleteEntry(recordL
 wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(time); }
 
 EntrySaveResult Index::SaveEntry(EntryDraft draft) { return EntryRoad().Save(draft); }
+RecordsSaveResult Index::SaveRecords(const RecordsSave& save) { return EntryRoad().SaveRecords(save); }
 EntryBatchResult Index::SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies)
 {
     return EntryRoad().SaveBatch(drafts, copies);

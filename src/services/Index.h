@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_INDEX_H
 
 #include "services/EntryDraft.h"
+#include "services/RecordsSave.h"
 
 #include "model/AlmanacFile.h"
 #include "model/RecordLines.h"
@@ -104,6 +105,9 @@ public:
     EntrySaveResult SaveEntry(EntryDraft draft);
     // Many new entries in one go, each at its time (EntryRoad::SaveBatch).
     EntryBatchResult SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies);
+    // The records of many month files written back as one commit
+    // (EntryRoad::SaveRecords).
+    RecordsSaveResult SaveRecords(const RecordsSave& save);
 
     // --- Entry images (Memo, Inport) ---
     bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,

@@ -13,12 +13,10 @@
 //   quenvar_crash_saver WORKING-FOLDER FIRST-ID SEED
 #include "services/Memo.h"
 
-#include <wx/init.h>
+#include "SaverProcess.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <random>
 #include <string>
 #include <unistd.h>
@@ -43,13 +41,6 @@ void Report(const wxString& line)
 {
     std::fprintf(stderr, "the store refused to %s entry %ld\n", step, id);
     std::exit(3);
-}
-
-void AbortOnAssert(const wxString& file, int line, const wxString&, const wxString& cond, const wxString& msg)
-{
-    std::fprintf(stderr, "wx assertion at %s:%d: %s %s\n", file.utf8_str().data(), line, cond.utf8_str().data(),
-                 msg.utf8_str().data());
-    std::abort();
 }
 
 wxArrayString FieldLines(const Entry& entry)
@@ -81,16 +72,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s WORKING-FOLDER FIRST-ID SEED\n", argv[0]);
         return 2;
     }
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    ::setenv("TZ", "Asia/Tokyo", 1);
-    ::tzset();
-    std::setlocale(LC_ALL, "");
-    if (::chdir(argv[1]) != 0)
+    const SaverProcess process(argv[1]);
+    if (!process.IsOk())
         return 2;
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 2;
-    wxSetAssertHandler(AbortOnAssert);
 
     long nextId = std::atol(argv[2]);
     std::mt19937 random(static_cast<unsigned>(std::atol(argv[3])));

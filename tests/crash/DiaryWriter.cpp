@@ -8,9 +8,8 @@
 // are the twelve months of ten years from FIRST-NEW-YEAR on.
 #include "services/Memo.h"
 
-#include <wx/init.h>
+#include "SaverProcess.h"
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -51,12 +50,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s WORKING-FOLDER FIRST-ID FIRST-NEW-YEAR\n", argv[0]);
         return 2;
     }
-    ::setenv("LC_ALL", "C.UTF-8", 1);
-    std::setlocale(LC_ALL, "");
-    if (::chdir(argv[1]) != 0)
-        return 2;
-    wxInitializer initializer;
-    if (!initializer.IsOk())
+    const SaverProcess process(argv[1]);
+    if (!process.IsOk())
         return 2;
 
     long id = std::atol(argv[2]);

@@ -8,16 +8,9 @@
 #include "model/SettingsDefaults.h"
 #include "model/Start.h"
 
+#include "KillRun.h"
 #include "support/TestWorkDir.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -26,8 +19,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -42,72 +33,6 @@ struct Expected {
     std::set<int> versions;  // more than one while a replace was under way
     bool mayBeGone = false;  // a delete was under way
 };
-
-// Runs the saving process until a random moment after it is ready, kills
-// it and returns everything it reported. False when it ended on its own.
-bool RunAndKill(const std::string& workFolder, long firstId, unsigned seed, int delayMs,
-                std::vector<std::string>& reports, std::string& problem)
-{
-    int out[2];
-    if (::pipe(out) != 0) {
-        problem = "no pipe";
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string first = std::to_string(firstId);
-    const std::string seedText = std::to_string(seed);
-    char* args[] = {const_cast<char*>(QUENVAR_CRASH_SAVER), const_cast<char*>(workFolder.c_str()),
-                    const_cast<char*>(first.c_str()), const_cast<char*>(seedText.c_str()), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, QUENVAR_CRASH_SAVER, &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (spawned != 0) {
-        ::close(out[0]);
-        problem = "the saving process did not start";
-        return false;
-    }
-
-    std::string received;
-    auto readSome = [&](int timeoutMs) {
-        pollfd p{out[0], POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0)
-            return false;
-        char buffer[4096];
-        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
-        if (n <= 0)
-            return false;
-        received.append(buffer, static_cast<size_t>(n));
-        return true;
-    };
-    const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (received.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < startBy)
-        if (!readSome(1000) && ::waitpid(child, nullptr, WNOHANG) != 0)
-            break;
-    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
-    while (std::chrono::steady_clock::now() < killAt) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
-        readSome(static_cast<int>(left.count()) + 1);
-    }
-    ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    while (readSome(1000)) {
-    }
-    ::close(out[0]);
-
-    std::istringstream lines(received);
-    for (std::string line; std::getline(lines, line);)
-        reports.push_back(line);
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        problem = "the saving process ended on its own, status " + std::to_string(status);
-        return false;
-    }
-    return true;
-}
 
 class SaveCrashTest : public WorkDirTest {
 protected:
@@ -244,7 +169,9 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
         const long firstId = 1000 + run * IdsPerRun;
         std::vector<std::string> reports;
         std::string problem;
-        const bool killed = RunAndKill(work.Root(), firstId, random(), static_cast<int>(random() % 40), reports, problem);
+        const bool killed =
+            RunAndKill(QUENVAR_CRASH_SAVER, {work.Root(), std::to_string(firstId), std::to_string(random())},
+                       static_cast<int>(random() % 40), reports, problem);
         for (const std::string& report : reports)
             Apply(report);
         reported += reports.size();

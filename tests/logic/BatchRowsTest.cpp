@@ -164,17 +164,25 @@ TEST_F(BatchRowsTest, ThePlanRewritesEveryLoadedFileAndMovesRowsToTheMonthOfThei
     const BatchSavePlan plan(model, ToArray({"202305.txt", "202304.txt"}), rows);
     ASSERT_TRUE(plan.Unplaced().empty());
     ASSERT_EQ(plan.Targets().size(), 3u);
-    // The file that gains a row comes first.
-    EXPECT_EQ(plan.Targets()[0].monthFile, "202306.txt");
-    EXPECT_FALSE(plan.Targets()[0].loaded);
-    EXPECT_EQ(plan.Targets()[0].rows, (std::vector<size_t>{1}));
-    EXPECT_EQ(plan.Targets()[1].monthFile, "202305.txt");
-    EXPECT_EQ(plan.Targets()[1].rows, (std::vector<size_t>{0, 3}));
-    EXPECT_EQ(plan.Targets()[1].lines[1], U(Record("4", "2022/12/24 (Sat) 10:00:00")));
+    // Loaded files first, then the files rows move to.
+    EXPECT_EQ(plan.Targets()[0].monthFile, "202305.txt");
+    EXPECT_EQ(plan.Targets()[0].rows, (std::vector<size_t>{0, 3}));
+    EXPECT_EQ(plan.Targets()[0].lines[1], U(Record("4", "2022/12/24 (Sat) 10:00:00")));
     // A loaded file whose rows are all gone is emptied.
-    EXPECT_EQ(plan.Targets()[2].monthFile, "202304.txt");
-    EXPECT_TRUE(plan.Targets()[2].loaded);
-    EXPECT_TRUE(plan.Targets()[2].lines.empty());
+    EXPECT_EQ(plan.Targets()[1].monthFile, "202304.txt");
+    EXPECT_TRUE(plan.Targets()[1].loaded);
+    EXPECT_TRUE(plan.Targets()[1].lines.empty());
+    EXPECT_EQ(plan.Targets()[2].monthFile, "202306.txt");
+    EXPECT_FALSE(plan.Targets()[2].loaded);
+    EXPECT_EQ(plan.Targets()[2].rows, (std::vector<size_t>{1}));
+
+    // The road learns where each line came from, so a moved entry's
+    // pictures go with it.
+    const RecordsSave save = plan.ToSave(rows, {{"202305.txt", ToArray({"read"})}}, "diary");
+    ASSERT_EQ(save.months.size(), 3u);
+    EXPECT_EQ(save.months[0].readLines, ToArray({"read"}));
+    EXPECT_EQ(save.months[2].cameFrom, ToArray({"202305.txt"}));
+    EXPECT_TRUE(save.months[2].readLines.empty());
 }
 
 TEST_F(BatchRowsTest, AChangedRowWhoseDateNamesNoMonthStaysInItsFile)

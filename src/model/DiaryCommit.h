@@ -1,0 +1,72 @@
+#ifndef QUENVAR_MODEL_DIARYCOMMIT_H
+#define QUENVAR_MODEL_DIARYCOMMIT_H
+
+#include <wx/string.h>
+
+#include <string>
+#include <vector>
+
+// One save that changes several files of a diary (month files, velmora.cfg,
+// entry pictures) as one step: after a kill, a power cut, a full disk or a
+// failed write at any point, the diary holds either all of the new files or
+// none of them.
+//
+// Each new file is first written as a synced temporary file beside its
+// target. Commit then writes one synced record in the diary folder that
+// names every rename and removal still to do, carries them out, and removes
+// the record. Whoever next takes the diary's lock (DiaryLock) finishes a
+// record that a crash left, or, when the crash came before the record was
+// complete, removes the temporary files. The caller holds the diary's lock
+// from the first Stage call until Commit returns.
+class DiaryCommit {
+public:
+    explicit DiaryCommit(const wxString& diaryFolder);
+    // A commit not carried out leaves the diary as it was.
+    ~DiaryCommit();
+    DiaryCommit(const DiaryCommit&) = delete;
+    DiaryCommit& operator=(const DiaryCommit&) = delete;
+
+    // The whole new content of the file at `path` (made when missing).
+    // False, with SafeFile::LastFailure() saying why, when it could not be
+    // written or the file is write-protected; the commit is then spoilt.
+    bool StageFile(const wxString& path, const std::string& bytes);
+    // A copy of the file at `source` that appears at `target`, a name no
+    // file of the diary holds yet.
+    bool StageCopy(const wxString& source, const wxString& target);
+    // A file that goes once the new files are in place.
+    void StageRemoval(const wxString& path);
+    // Whether `path` is a target of this commit.
+    bool IsStaged(const wxString& path) const;
+
+    // Puts everything staged in place. False, with the diary as it was,
+    // when a staging step failed or the record could not be written.
+    bool Commit();
+
+    // Finishes or discards what an interrupted commit left in the diary
+    // folder; DiaryLock calls it when it takes the lock. True when there
+    // was nothing to do or it was done.
+    static bool Recover(const wxString& diaryFolder);
+
+    // For the crash test's proof of its own power: when set, each staged
+    // file replaces its target at once and each removal is done at once,
+    // as a save of one file after the other would.
+    static void SetWithoutRecordForTesting(bool withoutRecord);
+
+private:
+    struct Rename {
+        std::string temporary;  // relative to the diary folder
+        std::string target;
+    };
+    bool Begin();
+    bool Relative(const wxString& path, std::string& relative) const;
+    void Abandon();
+
+    std::string folder_;
+    bool begun_ = false;
+    bool spoilt_ = false;
+    bool done_ = false;
+    std::vector<Rename> renames_;
+    std::vector<std::string> removals_;
+};
+
+#endif

@@ -1,0 +1,207 @@
+// The entry road for the records of many month files written back at once
+// (the batch editor's save): one commit over the month files, the settings
+// and the pictures.
+#include "services/EntryRoad.h"
+
+#include "model/DiaryCommit.h"
+#include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
+#include "model/PictureTypes.h"
+#include "model/SafeFile.h"
+
+namespace {
+
+// The record line with other picture names, every other field as stored.
+wxString WithPictures(const Memo& store, const wxString& line, const wxString& image, const wxString& imageOrg)
+{
+    using namespace EntryFieldKeys;
+    wxArrayString fields;
+    for (int field = 0; field < FieldCount; ++field) {
+        const Field f = static_cast<Field>(field);
+        const wxString value = f == Image      ? image
+                               : f == ImageOrg ? imageOrg
+                                               : store.GetRecordField(line, RecordName(f));
+        fields.Add(EntryFieldKeys::Line(f, value));
+    }
+    return store.BuildRecordLine(fields).BeforeLast('\n');
+}
+
+}  // namespace
+
+RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file)
+{
+    result.failure = failure;
+    result.file = file;
+    result.written.clear();
+    const SafeFile::Failure& write = SafeFile::LastFailure();
+    if (failure != EntrySaveFailure::WriteFailed || write.reason == SafeFile::FailureReason::None)
+        return result;
+    result.file = write.path.AfterLast('/');
+    result.failure = write.reason == SafeFile::FailureReason::WriteProtected ? EntrySaveFailure::WriteProtected
+                     : write.reason == SafeFile::FailureReason::DiskFull     ? EntrySaveFailure::DiskFull
+                                                                             : EntrySaveFailure::WriteFailed;
+    return result;
+}
+
+bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const
+{
+    for (const MonthRecords& month : save.months) {
+        const wxString path = store_.GetDataFilePath(month.monthFile);
+        if (path.empty()) {
+            Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
+            return false;
+        }
+        if (!store_.CanRewriteRecordFile(month.monthFile)) {
+            const EntrySaveFailure why = SafeFile::IsWriteProtected(path) ? EntrySaveFailure::WriteProtected
+                                         : store_.CheckUtf8File(path) == LoadSave::FileState::Damaged
+                                             ? EntrySaveFailure::DamagedFile
+                                             : EntrySaveFailure::UnreadableFile;
+            Fail(result, why, month.monthFile);
+            return false;
+        }
+        if (month.loaded && store_.ReadRecordLines(month.monthFile) != month.readLines) {
+            Fail(result, EntrySaveFailure::ChangedElsewhere, month.monthFile);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool EntryRoad::StageRegistration(const RecordsSave& save, DiaryCommit& commit, RecordsSaveResult& result) const
+{
+    const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
+    wxArrayString added;
+    for (const MonthRecords& month : save.months) {
+        const wxString year = store_.GetDataFileYear(month.monthFile);
+        if (!store_.MakeYearFolders(year)) {
+            Fail(result, EntrySaveFailure::WriteFailed, store_.GetYearFolderPath(year));
+            return false;
+        }
+        if (!month.lines.empty() && listed.Index(month.monthFile) == wxNOT_FOUND)
+            added.Add("NEW_GEN_DATA_FILE=" + month.monthFile);
+    }
+    if (added.empty())
+        return true;
+    wxArrayString canonical;
+    wxString path;
+    if (!store_.SettingLinesWith(added, canonical, path)) {
+        Fail(result, EntrySaveFailure::UnreadableFile, path.AfterLast('/'));
+        return false;
+    }
+    if (commit.StageFile(path, LoadSave::LinesBytes(canonical)))
+        return true;
+    Fail(result, EntrySaveFailure::WriteFailed, path.AfterLast('/'));
+    return false;
+}
+
+bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
+                             std::set<wxString>& removing) const
+{
+    const wxString oldFolder = store_.GetImageFolder(fromMonth);
+    const wxString id = store_.GetRecordField(line, "id");
+    const wxString time = store_.GetRecordField(line, "time");
+    wxString names[2] = {store_.GetRecordField(line, "image"), store_.GetRecordField(line, "imageorg")};
+    bool moving[2] = {false, false};
+    for (int i = 0; i < 2; ++i)
+        moving[i] = !oldFolder.empty() && PictureTypes::IsBareName(names[i]) && store_.FileExists(oldFolder + names[i]);
+    if (!moving[0] && !moving[1])
+        return true;
+
+    // The names of the new date, or the first free ones after them
+    // (<day>_<id>_1_lin.png, ...), so no other entry's picture is touched.
+    wxString targets[2];
+    for (int n = 0;; ++n) {
+        const wxString candidate = n == 0 ? id : wxString::Format("%s_%d", id, n);
+        bool taken = false;
+        for (int i = 0; i < 2; ++i) {
+            if (!moving[i])
+                continue;
+            wxString name = names[i];
+            targets[i] = i == 0 ? store_.BuildLinImagePath(candidate, time, name)
+                                : store_.BuildOrgImagePath(candidate, time, name);
+            if (targets[i].empty())
+                return true;  // a time that leads nowhere keeps its names
+            const bool unchanged = targets[i] == oldFolder + names[i];
+            taken = taken || (!unchanged && (store_.FileExists(targets[i]) || commit.IsStaged(targets[i]) ||
+                                             removing.count(targets[i]) > 0));
+        }
+        if (!taken)
+            break;
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!moving[i] || targets[i] == oldFolder + names[i])
+            continue;
+        if (!commit.StageCopy(oldFolder + names[i], targets[i]))
+            return false;
+        commit.StageRemoval(oldFolder + names[i]);
+        removing.insert(oldFolder + names[i]);
+        names[i] = targets[i].AfterLast(store_.pathSeparatorChar);
+    }
+    line = WithPictures(store_, line, names[0], names[1]);
+    return true;
+}
+
+RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
+{
+    RecordsSaveResult result;
+    const wxString diaryFolder = store_.Paths().diaryFolder;
+    if (diaryFolder != save.diaryFolder)
+        return Fail(result, EntrySaveFailure::OtherDiary, wxString());
+
+    const DiaryLock lock(diaryFolder);
+    SafeFile::ClearLastFailure();
+    store_.SetDataChangedFlag();
+    if (!CheckMonths(save, result))
+        return result;
+
+    DiaryCommit commit(diaryFolder);
+    if (!StageRegistration(save, commit, result))
+        return result;
+
+    std::set<wxString> removing;
+    result.written.reserve(save.months.size());
+    for (const MonthRecords& month : save.months) {
+        wxArrayString lines = month.lines;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const wxString from = i < month.cameFrom.size() ? month.cameFrom[i] : wxString();
+            if (!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, commit, removing))
+                return Fail(result, EntrySaveFailure::WriteFailed, from);
+        }
+        result.written.push_back(lines);
+    }
+
+    // Each month file whole: a loaded one as its lines, another with its
+    // lines after what it holds (its bytes kept as they are).
+    for (size_t m = 0; m < save.months.size(); ++m) {
+        const MonthRecords& month = save.months[m];
+        const wxString path = store_.GetDataFilePath(month.monthFile);
+        // A registered month that has no file and gets no rows stays so.
+        if (month.lines.empty() && !store_.FileExists(path))
+            continue;
+        std::string bytes;
+        if (!month.loaded && store_.FileExists(path) && !SafeFile::ReadAll(path, bytes))
+            return Fail(result, EntrySaveFailure::UnreadableFile, month.monthFile);
+        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+            bytes += '\n';
+        bytes += LoadSave::LinesBytes(result.written[m]);
+        if (!commit.StageFile(path, bytes))
+            return Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
+    }
+
+    // Pictures that go, unless a record of this save still names them.
+    std::set<wxString> named;
+    for (size_t m = 0; m < save.months.size(); ++m) {
+        for (const wxString& line : result.written[m]) {
+            const wxString folder = store_.GetImageFolder(store_.GetRecordField(line, "time"));
+            for (const char* field : {"image", "imageorg"})
+                named.insert(folder + store_.GetRecordField(line, field));
+        }
+    }
+    for (const wxString& path : save.picturesToRemove)
+        if (named.count(path) == 0 && removing.insert(path).second && store_.FileExists(path))
+            commit.StageRemoval(path);
+
+    if (!commit.Commit())
+        return Fail(result, EntrySaveFailure::WriteFailed, wxString());
+    return result;
+}

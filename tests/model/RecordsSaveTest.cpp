@@ -1,0 +1,232 @@
+// The records of several month files written back as one commit (the batch
+// editor's save): entries moving both ways between months and across
+// years with their pictures, a failure at every write in turn, the retry,
+// a taken picture name, and what a crash leaves for the next lock holder.
+#include "model/DiaryCommit.h"
+#include "model/DiaryLock.h"
+#include "model/SafeFile.h"
+#include "services/Index.h"
+
+#include "model/DiaryFixture.h"
+#include "support/LineLists.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The write hook fails the write numbered `failAt` (from 1) with a full
+// disk, and counts every write but that of the changed flag, which every
+// save writes first whatever follows.
+int writes = 0;
+int failAt = 0;
+
+bool FailNthWrite(const wxString& temporaryPath)
+{
+    if (temporaryPath.Contains("DataIsChanged") || ++writes != failAt)
+        return true;
+    errno = ENOSPC;
+    return false;
+}
+
+class RecordsSaveTest : public DiaryTest {
+protected:
+    void SetUp() override
+    {
+        DiaryTest::SetUp();
+        wxInitAllImageHandlers();
+        Index().WriteSettingLines(ToArray({"NEW_GEN_DATA_FILE=199703.txt", "NEW_GEN_DATA_FILE=199704.txt"}));
+        march = {Record("1850", "1997/03/10 (Mon) 10:00:00", "19970310_1850"),
+                 Record("1851", "1997/03/12 (Wed) 10:00:00", "19970312_1851"),
+                 Record("1700", "1997/03/05 (Wed) 09:00:00", "19970305_1700")};
+        april = {Record("1912", "1997/04/20 (Sun) 08:00:00", "19970420_1912")};
+        WriteMonth("1997/199703.txt", march);
+        WriteMonth("1997/199704.txt", april);
+        for (const char* stem : {"19970310_1850", "19970312_1851", "19970305_1700", "19970420_1912"}) {
+            work.Write(Img("1997", stem + std::string("_lin.png")), std::string("lin of ") + stem);
+            work.Write(Img("1997", stem + std::string("_org.png")), std::string("org of ") + stem);
+        }
+        // Not the moved entry's: a picture that already holds its new name.
+        work.Write(Img("1998", "19980201_1851_lin.png"), "someone else's picture");
+    }
+    void TearDown() override { SafeFile::SetBeforeRenameHook(nullptr); }
+
+    static std::string Img(const std::string& year, const std::string& name)
+    {
+        return "velmora/data/" + year + "/img/" + name;
+    }
+    std::string Record(const std::string& id, const std::string& time, const std::string& stem) const
+    {
+        return Index()
+            .BuildRecordLine(ToArray({"Quenvar_Id=" + id, "Quenvar_Time=" + time, "Quenvar_Theme=entry " + id,
+                                      "Quenvar_Imagelin=" + (stem.empty() ? "" : stem + "_lin.png"),
+                                      "Quenvar_Imageorg=" + (stem.empty() ? "" : stem + "_org.png")}))
+            .BeforeLast('\n')
+            .utf8_string();
+    }
+    void WriteMonth(const std::string& path, const Lines& lines) const
+    {
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += line + "\n";
+        work.Write("velmora/data/" + path, bytes);
+    }
+
+    // Every file of the diary but the changed flag (written before every
+    // save) and the lock files, byte for byte.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora"))) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != "DataIsChanged.flg" && name.rfind(".quenvar-", 0) != 0)
+                files[fs::relative(entry.path(), work.Path("velmora")).string()] = work.Read(
+                    fs::relative(entry.path(), work.Root()).string());
+        }
+        return files;
+    }
+
+    // A loaded month that held `read` and gets `lines`, all from `from`.
+    static MonthRecords Month(const std::string& file, const Lines& read, const Lines& lines, const std::string& from)
+    {
+        MonthRecords month;
+        month.monthFile = wxString::FromUTF8(file);
+        month.loaded = true;
+        month.readLines = ToArray(read);
+        month.lines = ToArray(lines);
+        month.cameFrom = ToArray(Lines(lines.size(), from));
+        return month;
+    }
+
+    // The batch editor's save of March and April, both loaded: entry 1850
+    // moves to April, 1912 to March, 1851 to February of 1998 (neither
+    // loaded nor registered), and 1700 was removed with its pictures.
+    RecordsSave Swap() const
+    {
+        RecordsSave save;
+        save.diaryFolder = Index().diaryFolder;
+        const MonthRecords m3 = Month("199703.txt", march, {Record("1912", "1997/03/20 (Thu) 08:00:00", "19970420_1912")},
+                                      "199704.txt");
+        const MonthRecords m4 = Month("199704.txt", april, {Record("1850", "1997/04/11 (Fri) 10:00:00", "19970310_1850")},
+                                      "199703.txt");
+        MonthRecords m98 = Month("199802.txt", {}, {Record("1851", "1998/02/01 (Sun) 10:00:00", "19970312_1851")},
+                                 "199703.txt");
+        m98.loaded = false;
+        save.months = {m3, m4, m98};
+        save.picturesToRemove = ToArray({work.Path(Img("1997", "19970305_1700_lin.png")),
+                                         work.Path(Img("1997", "19970305_1700_org.png"))});
+        return save;
+    }
+
+    Lines march;
+    Lines april;
+};
+
+TEST_F(RecordsSaveTest, AFailureAtEachWriteLeavesTheDiaryAsItWasAndTheRetryStoresEachEntryOnce)
+{
+    const std::map<std::string, std::string> before = Files();
+    SafeFile::SetBeforeRenameHook(FailNthWrite);
+    // Each save below fails at one write, in turn, until one goes through.
+    int attempts = 0;
+    RecordsSaveResult result;
+    for (failAt = 1;; ++failAt) {
+        writes = 0;
+        result = Index().SaveRecords(Swap());
+        if (result.Saved())
+            break;
+        ++attempts;
+        EXPECT_EQ(result.failure, EntrySaveFailure::DiskFull) << "write " << failAt;
+        ASSERT_EQ(Files(), before) << "the diary changed after a failure at write " << failAt;
+        ASSERT_LT(failAt, 50);
+    }
+    // The staging mark, velmora.cfg, four pictures, three month files and
+    // the commit record.
+    EXPECT_GE(attempts, 9);
+
+    Index index;
+    auto Ids = [&](const char* month) {
+        Lines ids;
+        for (const wxString& line : index.ReadRecordLines(month))
+            ids.push_back((index.GetRecordField(line, "id") + " " + index.GetRecordField(line, "image") + " " +
+                           index.GetRecordField(line, "imageorg"))
+                              .utf8_string());
+        return ids;
+    };
+    EXPECT_EQ(Ids("199703.txt"), Lines({"1912 19970320_1912_lin.png 19970320_1912_org.png"}));
+    EXPECT_EQ(Ids("199704.txt"), Lines({"1850 19970411_1850_lin.png 19970411_1850_org.png"}));
+    // The new name was taken: the next free one, and the other file kept.
+    EXPECT_EQ(Ids("199802.txt"), Lines({"1851 19980201_1851_1_lin.png 19980201_1851_1_org.png"}));
+    EXPECT_EQ(work.Read(Img("1998", "19980201_1851_lin.png")), "someone else's picture");
+    EXPECT_EQ(work.Read(Img("1998", "19980201_1851_1_org.png")), "org of 19970312_1851");
+    EXPECT_EQ(work.Read(Img("1997", "19970411_1850_lin.png")), "lin of 19970310_1850");
+    EXPECT_EQ(work.Read(Img("1997", "19970320_1912_org.png")), "org of 19970420_1912");
+    EXPECT_TRUE(index.ListDataFiles(index.ReadSettingLines()).Index("199802.txt") != wxNOT_FOUND);
+    for (const char* gone : {"19970310_1850_lin.png", "19970420_1912_org.png", "19970312_1851_lin.png",
+                             "19970305_1700_lin.png", "19970305_1700_org.png"})
+        EXPECT_FALSE(work.Exists(Img("1997", gone))) << gone;
+    // The written lines hand the new names back to the grid.
+    ASSERT_EQ(result.written.size(), 3u);
+    EXPECT_TRUE(result.written[2][0].Contains("19980201_1851_1_lin.png"));
+
+    // Nothing hidden is left behind.
+    for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))
+        EXPECT_EQ(entry.path().filename().string().find(".commit"), std::string::npos) << entry.path();
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+}
+
+TEST_F(RecordsSaveTest, ALoadedMonthChangedElsewhereOrWriteProtectedStopsTheSaveBeforeAnyWrite)
+{
+    const std::map<std::string, std::string> before = Files();
+    RecordsSave changed = Swap();
+    changed.months[1].readLines.Add("a line nobody read");
+    RecordsSaveResult result = Index().SaveRecords(changed);
+    EXPECT_EQ(result.failure, EntrySaveFailure::ChangedElsewhere);
+    EXPECT_EQ(result.file, "199704.txt");
+    EXPECT_EQ(Files(), before);
+
+    ASSERT_EQ(::chmod(work.Path("velmora/data/1997/199703.txt").c_str(), 0444), 0);
+    result = Index().SaveRecords(Swap());
+    EXPECT_EQ(result.failure, EntrySaveFailure::WriteProtected);
+    EXPECT_EQ(result.file, "199703.txt");
+    EXPECT_EQ(Files(), before);
+}
+
+TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOneItDoesNot)
+{
+    const std::string month = "velmora/data/1997/199703.txt";
+    const std::string temporary = "velmora/data/1997/.199703.txt.commitAbCdEf";
+    const std::string picture = Img("1997", "19970305_1700_lin.png");
+    const std::string old = work.Read(month);
+
+    // A crash while the new files were still being written.
+    work.Write(temporary, "half of a new month\n");
+    work.Write("velmora/.quenvar-commit", "quenvar commit record 1\nstaging\n");
+    { const DiaryLock lock(Index().diaryFolder); }
+    EXPECT_EQ(work.Read(month), old);
+    EXPECT_FALSE(work.Exists(temporary));
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+
+    // A crash after the record was complete, one rename already done.
+    work.Write(temporary, "the new month\n");
+    work.Write("velmora/.quenvar-commit",
+               "quenvar commit record 1\ncommit\n"
+               "rename\tdata/1998/.199801.txt.commitXyZxYz\tdata/1998/199801.txt\n"
+               "rename\tdata/1997/.199703.txt.commitAbCdEf\tdata/1997/199703.txt\n"
+               "remove\tdata/1997/img/19970305_1700_lin.png\n");
+    work.Write("velmora/data/1998/199801.txt", "renamed before the crash\n");
+    { const DiaryLock lock(Index().diaryFolder); }
+    EXPECT_EQ(work.Read(month), "the new month\n");
+    EXPECT_EQ(work.Read("velmora/data/1998/199801.txt"), "renamed before the crash\n");
+    EXPECT_FALSE(work.Exists(picture));
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+
+    // A record that is not ours is left alone, and so is the diary.
+    work.Write("velmora/.quenvar-commit", "something else\n");
+    EXPECT_FALSE(DiaryCommit::Recover(Index().diaryFolder));
+    EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
+}
+
+}  // namespace
