@@ -74,16 +74,16 @@ struct EntrySaveResult {
 // identifier and picture names (a file imported a second time).
 enum class StoredCopies { Store, Skip };
 
-// What became of a batch of new entries (Index::SaveEntries). Month files
-// are written one after the other, each whole or not at all.
+// What became of a batch of new entries (Index::SaveEntries). The batch
+// goes in whole or not at all.
 struct EntryBatchResult {
     // One per draft, in the drafts' order: `stored`, or why not.
     std::vector<EntrySaveResult> entries;
     size_t stored = 0;
     size_t skipped = 0;  // drafts whose month file held them already
-    // When a step failed: its reason and file, and the first draft that it
-    // kept out of the diary; every draft before that one was stored or
-    // skipped. `failure` is None when the whole batch went in.
+    // When a step failed: its reason and file, and the first draft of the
+    // month where it failed; no draft was stored. `failure` is None when
+    // the whole batch went in.
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
     size_t stoppedAt = 0;

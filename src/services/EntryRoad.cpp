@@ -1,10 +1,12 @@
 #include "services/EntryRoad.h"
 
+#include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
+#include "model/TextCodec.h"
 #include "services/EntryIds.h"
 #include "services/PictureSnapshot.h"
 
@@ -43,24 +45,29 @@ bool EntryRoad::Locate(const wxString& time, Place& place) const
     return !place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid();
 }
 
-bool EntryRoad::RegisterMonths(const wxArrayString& months, EntrySaveResult& result) const
+bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCommit& commit, wxString& failed) const
 {
     const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
-    wxArrayString added;
+    wxArrayString changes;
     for (const wxString& month : months) {
         const wxString year = store_.GetDataFileYear(month);
         if (!store_.MakeYearFolders(year)) {
-            result = WriteRefused(result, store_.GetYearFolderPath(year));
+            failed = store_.GetYearFolderPath(year);
             return false;
         }
         if (listed.Index(month) == wxNOT_FOUND)
-            added.Add("NEW_GEN_DATA_FILE=" + month);
+            changes.Add("NEW_GEN_DATA_FILE=" + month);
     }
-    if (added.empty() || store_.WriteSettingLines(added))
+    if (lastId > 0)
+        changes.Add(wxString::Format("GEN_DATA_LAST_ID=%ld", lastId));
+    if (changes.empty())
         return true;
-    wxString settings;
-    store_.ReadCurrentConfigPath(settings);
-    result = WriteRefused(result, settings);
+    wxArrayString canonical;
+    if (store_.SettingLinesWith(changes, canonical, failed) &&
+        commit.StageFile(failed, LoadSave::LinesBytes(canonical)))
+        return true;
+    if (failed.empty())
+        store_.ReadCurrentConfigPath(failed);
     return false;
 }
 
@@ -151,8 +158,6 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         const bool firstOfYear =
             draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
         result.id = NextId(lines, result.time, firstOfYear);
-        if (!RegisterMonths(wxArrayString(1, place.month), result))
-            return result;
     } else {
         result.id = draft.id;
         wxArrayString probe = lines;
@@ -160,6 +165,12 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         if (!store_.ReplaceEntryLines(probe, probeRecord, false))
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
+
+    // The month file, its registration and the counter: one commit.
+    DiaryCommit commit(store_.Paths().diaryFolder);
+    wxString failed;
+    if (isNew && !StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id), commit, failed))
+        return WriteRefused(result, failed);
 
     const PictureSnapshot pictures(place.pictureFolder, DayStamp(result.time) + "_" + result.id + "_");
     wxString image;
@@ -171,25 +182,29 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     }
 
     const wxString record = store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, image, imageOrg));
-    bool written;
+    std::string bytes;
     if (draft.kind == Kind::NewAtNow) {
-        written = store_.AppendTextFile(place.path, record);
+        // Appended: the month's bytes stay as they are, even those that
+        // are not UTF-8.
+        if (store_.FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes))
+            return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
+        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+            bytes += '\n';
+        bytes += TextCodec::ToUtf8(record);
     } else {
         if (isNew)
             lines.Add(record.BeforeLast('\n'));
         else
             store_.ReplaceEntryLines(lines, record, true);
         store_.SortByTime(lines);
-        written = store_.WriteRecordLines(place.month, lines);
+        bytes = LoadSave::LinesBytes(lines);
     }
-    if (!written) {
+    if (!commit.StageFile(place.path, bytes) || !commit.Commit()) {
         const EntrySaveResult refused = WriteRefused(result, place.path);
         pictures.Restore();
         return refused;
     }
 
-    if (isNew)
-        store_.WriteDataLastId(Function::ReadNumber(result.id));
     result.stored = true;
     result.failure = EntrySaveFailure::None;
     result.file.clear();

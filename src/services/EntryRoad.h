@@ -35,9 +35,9 @@ public:
     // month (the counter written back once), and each month file read once
     // and rewritten once with its new records appended in the drafts' order
     // (not re-sorted; its old bytes kept as they are). Pictures are written
-    // before the records that name them. The months go in the order of
-    // their first draft and the batch stops at the first month that fails,
-    // which is left as it was with the pictures of its drafts removed.
+    // before the records that name them. Every month file, the settings
+    // and the counter go in as one commit: when any step fails, nothing of
+    // the batch is stored and the pictures it wrote are removed.
     EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
 
     // The records of many month files written back as one commit (the
@@ -63,10 +63,11 @@ private:
     // The month file and picture folder of a record time; false when the
     // time is no date or leads out of the diary.
     bool Locate(const wxString& time, Place& place) const;
-    // Makes the year folders of each month and registers those the
-    // settings do not list yet, in one rewrite; false, with `result`
-    // naming what could not be written, on failure.
-    bool RegisterMonths(const wxArrayString& months, EntrySaveResult& result) const;
+    // Makes the year folders of each month and stages the settings that
+    // register those not listed yet and, when `lastId` is above 0, move
+    // the counter GEN_DATA_LAST_ID there; false, with `failed` naming what
+    // could not be made, read or written.
+    bool StageSettings(const wxArrayString& months, long lastId, DiaryCommit& commit, wxString& failed) const;
     wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const;
     // 20240305 of a record time: the day stamp of the entry's picture names.
     wxString DayStamp(const wxString& time) const;
@@ -88,14 +89,14 @@ private:
         Place place;
         std::vector<size_t> drafts;
     };
+    // Stages the month's new records; false, with `batch` stopped, on
+    // failure. The snapshots of the pictures written join `pictures`.
     bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
-                        EntryBatchResult& batch) const;
+                        DiaryCommit& commit, std::vector<PictureSnapshot>& pictures, EntryBatchResult& batch) const;
 
     // Checks the months of a records save before anything is written.
     bool CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const;
-    // Stages the new settings when months are new.
-    bool StageRegistration(const RecordsSave& save, DiaryCommit& commit, RecordsSaveResult& result) const;
     // The record moved from `fromMonth`, its pictures staged under names of
     // its new date and their old files for removal (added to `removing`);
     // the line with the new names. False when a picture could not be

@@ -3,6 +3,7 @@
 // the new months and one for the counter.
 #include "services/EntryRoad.h"
 
+#include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
@@ -51,42 +52,52 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
-    // Every month is listed before any record is written into it, so no
-    // record lands in a file that the viewers would never read.
-    wxArrayString names;
-    for (const BatchMonth& month : months)
-        names.Add(month.place.month);
-    EntrySaveResult registered = batch.entries.front();
-    if (!RegisterMonths(names, registered))
-        return Stop(batch, 0, registered);
+    for (const BatchMonth& month : months) {
+        const wxString year = store_.GetDataFileYear(month.place.month);
+        if (!store_.MakeYearFolders(year))
+            return Stop(batch, month.drafts.front(),
+                        Refused(batch.entries[month.drafts.front()], EntrySaveFailure::WriteFailed,
+                                store_.GetYearFolderPath(year)));
+    }
 
+    // Every month file, the new months' registration and the counter: one
+    // commit, so the batch goes in whole or not at all.
+    DiaryCommit commit(store_.Paths().diaryFolder);
     long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
-    std::map<wxString, wxString> written;  // by year, one of its month files written
+    std::vector<PictureSnapshot> pictures;
+    wxArrayString names;
     for (const BatchMonth& month : months) {
-        const size_t storedBefore = batch.stored;
-        const bool saved = SaveBatchMonth(drafts, month, copies, pictureIds, lastId, batch);
-        if (batch.stored > storedBefore)
-            written.emplace(store_.GetDataFileYear(month.place.month), month.place.path);
-        if (!saved)
+        names.Add(month.place.month);
+        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, commit, pictures, batch))
             break;
     }
-    // Each year's folder is synced once, after its last month file.
-    for (const auto& year : written)
-        SafeFile::SyncFolderOf(year.second);
-
-    // The counter moves past every identifier stored.
-    long highest = 0;
-    for (const EntrySaveResult& entry : batch.entries)
-        if (entry.stored)
-            highest = std::max(highest, Function::ReadNumber(entry.id));
-    if (highest > 0)
-        store_.WriteDataLastId(highest);
+    wxString failed;
+    if (batch.failure == EntrySaveFailure::None && !StageSettings(names, lastId, commit, failed))
+        Stop(batch, 0, WriteRefused(batch.entries.front(), failed));
+    if (batch.failure == EntrySaveFailure::None && !commit.Commit())
+        Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
+    if (batch.failure != EntrySaveFailure::None) {
+        for (const PictureSnapshot& before : pictures)
+            before.Restore();
+        for (EntrySaveResult& entry : batch.entries)
+            entry.recordLine.clear();
+        batch.stored = 0;
+        return batch;
+    }
+    for (EntrySaveResult& entry : batch.entries) {
+        if (entry.recordLine.empty())
+            continue;
+        entry.stored = true;
+        entry.failure = EntrySaveFailure::None;
+        ++batch.stored;
+    }
     return batch;
 }
 
 bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
+                               DiaryCommit& commit, std::vector<PictureSnapshot>& pictures,
                                EntryBatchResult& batch) const
 {
     const Place& place = month.place;
@@ -116,17 +127,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         folderIds = pictureIds.emplace(place.pictureFolder, EntryIds::PictureIdsByDay(place.pictureFolder)).first;
     std::set<wxString> daysCounted;
 
-    std::vector<size_t> storing;
-    std::vector<PictureSnapshot> pictures;
     wxString records;
-    auto fail = [&](size_t draft, const EntrySaveResult& why) {
-        for (const PictureSnapshot& before : pictures)
-            before.Restore();
-        for (const size_t kept : storing)
-            batch.entries[kept].recordLine.clear();
-        Stop(batch, storing.empty() ? draft : storing.front(), why);
-        return false;
-    };
     for (const size_t i : month.drafts) {
         const EntryDraft& draft = drafts[i];
         EntrySaveResult& entry = batch.entries[i];
@@ -153,25 +154,22 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             pictures.emplace_back(place.pictureFolder, day + "_" + entry.id + "_");
             wxString image;
             wxString imageOrg;
-            if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg))
-                return fail(i, WriteRefused(entry, place.pictureFolder));
+            if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg)) {
+                Stop(batch, i, WriteRefused(entry, place.pictureFolder));
+                return false;
+            }
             entry.recordLine = store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
         }
         records += entry.recordLine;
-        storing.push_back(i);
     }
-    if (storing.empty())
+    if (records.empty())
         return true;
 
     if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
         bytes += '\n';
     bytes += TextCodec::ToUtf8(records);
-    if (!SafeFile::Replace(place.path, bytes, SafeFile::FolderSync::Later))
-        return fail(storing.front(), WriteRefused(batch.entries[storing.front()], place.path));
-    for (const size_t i : storing) {
-        batch.entries[i].stored = true;
-        batch.entries[i].failure = EntrySaveFailure::None;
-    }
-    batch.stored += storing.size();
-    return true;
+    if (commit.StageFile(place.path, bytes))
+        return true;
+    Stop(batch, month.drafts.front(), WriteRefused(batch.entries[month.drafts.front()], place.path));
+    return false;
 }

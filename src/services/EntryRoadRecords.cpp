@@ -67,33 +67,6 @@ bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) 
     return true;
 }
 
-bool EntryRoad::StageRegistration(const RecordsSave& save, DiaryCommit& commit, RecordsSaveResult& result) const
-{
-    const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
-    wxArrayString added;
-    for (const MonthRecords& month : save.months) {
-        const wxString year = store_.GetDataFileYear(month.monthFile);
-        if (!store_.MakeYearFolders(year)) {
-            Fail(result, EntrySaveFailure::WriteFailed, store_.GetYearFolderPath(year));
-            return false;
-        }
-        if (!month.lines.empty() && listed.Index(month.monthFile) == wxNOT_FOUND)
-            added.Add("NEW_GEN_DATA_FILE=" + month.monthFile);
-    }
-    if (added.empty())
-        return true;
-    wxArrayString canonical;
-    wxString path;
-    if (!store_.SettingLinesWith(added, canonical, path)) {
-        Fail(result, EntrySaveFailure::UnreadableFile, path.AfterLast('/'));
-        return false;
-    }
-    if (commit.StageFile(path, LoadSave::LinesBytes(canonical)))
-        return true;
-    Fail(result, EntrySaveFailure::WriteFailed, path.AfterLast('/'));
-    return false;
-}
-
 bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
                              std::set<wxString>& removing) const
 {
@@ -155,8 +128,13 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         return result;
 
     DiaryCommit commit(diaryFolder);
-    if (!StageRegistration(save, commit, result))
-        return result;
+    wxArrayString months;
+    for (const MonthRecords& month : save.months)
+        if (!month.lines.empty())
+            months.Add(month.monthFile);
+    wxString failed;
+    if (!StageSettings(months, 0, commit, failed))
+        return Fail(result, EntrySaveFailure::WriteFailed, failed.AfterLast('/'));
 
     std::set<wxString> removing;
     result.written.reserve(save.months.size());

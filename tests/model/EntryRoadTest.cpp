@@ -147,19 +147,18 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
     const struct {
         const char* step;
         EntryDraft draft;
-        bool failAppend;
         wxString path;
         int error;
         EntrySaveFailure failure;
         std::string month;
     } cases[] = {
-        {"picture", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), false, "/img/", EIO,
+        {"picture", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), "/img/", EIO,
          EntrySaveFailure::WriteFailed, "202403.txt"},
-        {"append", WithPicture(Draft(EntryDraft::Kind::NewAtNow, "", "New")), true, ".txt", ENOSPC,
+        {"append", WithPicture(Draft(EntryDraft::Kind::NewAtNow, "", "New")), ".txt", ENOSPC,
          EntrySaveFailure::DiskFull, nowMonth},
-        {"sort", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), false, "202403.txt", ENOSPC,
+        {"sort", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), "202403.txt", ENOSPC,
          EntrySaveFailure::DiskFull, "202403.txt"},
-        {"replace", WithPicture(Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")), false, "202403.txt",
+        {"replace", WithPicture(Draft(EntryDraft::Kind::StoredEntry, March10, "New", "1001")), "202403.txt",
          EROFS, EntrySaveFailure::WriteProtected, "202403.txt"},
     };
     for (const auto& c : cases) {
@@ -171,10 +170,7 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
         const Lines picturesBefore = Pictures(year);
         failingPath = c.path;
         failingError = c.error;
-        if (c.failAppend)
-            SafeFile::SetBeforeAppendHook(FailMatchingWrite);
-        else
-            SafeFile::SetBeforeRenameHook(FailMatchingWrite);
+        SafeFile::SetBeforeRenameHook(FailMatchingWrite);
 
         for (int attempt = 0; attempt < 2; ++attempt) {
             const EntrySaveResult failed = Index().SaveEntry(c.draft);
@@ -187,7 +183,6 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
         EXPECT_EQ(Pictures(year), picturesBefore);
 
         SafeFile::SetBeforeRenameHook(nullptr);
-        SafeFile::SetBeforeAppendHook(nullptr);
         const EntrySaveResult saved = Index().SaveEntry(c.draft);
         ASSERT_TRUE(saved.stored);
         const Lines after = Entries(wxString::FromUTF8(c.month));
@@ -289,12 +284,13 @@ TEST_F(EntryRoadTest, ABatchRewritesEachMonthOnceUnderTheLockWithFreshIdentifier
     EXPECT_EQ(Entries("202405.txt"), Lines({"1009:B"}));
     EXPECT_NE(Index().ListDataFiles(Index().ReadSettingLines()).Index("202405.txt"), wxNOT_FOUND);
     EXPECT_EQ(LastId(), "1009");
-    // One rewrite per month file; the settings twice: the new month, then the counter.
-    EXPECT_EQ(rewrites, (std::map<std::string, int>{{"velmora.cfg", 2}, {"202403.txt", 1}, {"202405.txt", 1}}));
+    // One rewrite per month file; the settings once, the new month and the
+    // counter together.
+    EXPECT_EQ(rewrites, (std::map<std::string, int>{{"velmora.cfg", 1}, {"202403.txt", 1}, {"202405.txt", 1}}));
     EXPECT_TRUE(lockedThroughout);
 }
 
-TEST_F(EntryRoadTest, AFailedMonthStopsTheBatchThereAndEveryMonthFileIsOldOrNew)
+TEST_F(EntryRoadTest, AFailedMonthKeepsTheWholeBatchOutAndEveryFileAsItWas)
 {
     MakePicture("pictures/p.png", 60, 30);
     EntryDraft withPicture = New(March5, "B");
@@ -314,15 +310,15 @@ TEST_F(EntryRoadTest, AFailedMonthStopsTheBatchThereAndEveryMonthFileIsOldOrNew)
     EXPECT_EQ(batch.failure, EntrySaveFailure::DiskFull);
     EXPECT_TRUE(batch.file.Contains("202403.txt")) << batch.file;
     EXPECT_EQ(batch.stoppedAt, 1u);
-    EXPECT_EQ(batch.stored, 2u);
-    const bool stored[] = {true, false, true, false};
+    EXPECT_EQ(batch.stored, 0u);
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(batch.entries[i].stored, stored[i]) << i;
-    EXPECT_EQ(Entries("202401.txt"), Lines({"1006:A", "1007:C"}));
+        EXPECT_FALSE(batch.entries[i].stored) << i;
+    EXPECT_FALSE(work.Exists("velmora/data/2024/202401.txt"));
     EXPECT_EQ(work.Read(march), marchBefore);
     EXPECT_FALSE(work.Exists("velmora/data/2024/202404.txt"));
     EXPECT_EQ(Pictures("2024"), picturesBefore);
-    EXPECT_EQ(LastId(), "1007");
+    EXPECT_EQ(LastId(), "1005");
+    EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()).Index("202401.txt"), wxNOT_FOUND);
 }
 
 TEST_F(EntryRoadTest, ABatchSkipsRecordsTheMonthHoldsWhenAsked)
