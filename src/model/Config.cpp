@@ -1,5 +1,6 @@
 #include "model/Config.h"
 
+#include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 
 #include <wx/dir.h>
@@ -115,6 +116,9 @@ wxString Config::GetYearImageFolderPath(const wxString& year) const
 
 int Config::RemoveStaleTemporaries() const
 {
+    // Taking the diary's lock first finishes (or undoes) a save of several
+    // files that a crash cut short, so the program starts on a whole diary.
+    const DiaryLock lock(paths_.diaryFolder);
     // Older than any write could take, so a write of another process that
     // shares the working folder is never disturbed.
     const long minimumAge = 600;

@@ -48,9 +48,11 @@ public:
     // folder exists afterwards.
     bool MakeFolder(const wxString& path) const;
 
-    // Clears what interrupted writes left behind: stale temporary files in
-    // the working folder, the design folder and every folder of the diary
-    // that holds files the program rewrites. Returns how many were removed.
+    // Clears what interrupted writes left behind: a save of several files
+    // is finished or undone (DiaryCommit), and stale temporary files go
+    // from the working folder, the design folder and every folder of the
+    // diary that holds files the program rewrites. Returns how many
+    // temporary files were removed.
     int RemoveStaleTemporaries() const;
 
     // --- Settings file (the one current.cfg names, velmora.cfg) ---

@@ -204,7 +204,7 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
     // A crash while the new files were still being written.
     work.Write(temporary, "half of a new month\n");
     work.Write("velmora/.quenvar-commit", "quenvar commit record 1\nstaging\n");
-    { const DiaryLock lock(Index().diaryFolder); }
+    Index().RemoveStaleTemporaries();  // as the program does at start
     EXPECT_EQ(work.Read(month), old);
     EXPECT_FALSE(work.Exists(temporary));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
