@@ -51,6 +51,8 @@ bool PX_Edit::SaveRecords()
         BatchRow row = rows[i];
         if (row.IsRecord())
             row.MarkSaved(row.RecordLine(model_), homes[i]);
+        else
+            row.MarkSaved(wxString(), wxString());  // its entry is dropped: stored nowhere now
         kept.push_back(row);
     }
     if (kept.size() != rows.size())
