@@ -48,8 +48,9 @@ wxString BatchCellEditing::PictureFolder(int row)
 // so closing without saving keeps both.
 void BatchCellEditing::RemoveEntry(int row)
 {
-    wxMessageDialog ask(&editor_, editor_.Row(row).Cell(BatchRow::Id) + _("Remove it. Are you ready?"),
-                        _("Remove:Edit"), wxOK | wxCANCEL);
+    // TRANSLATORS: %s is the entry's ID, put right before the question.
+    const wxString question = wxString::Format(_("%sRemove it. Are you ready?"), editor_.Row(row).Cell(BatchRow::Id));
+    wxMessageDialog ask(&editor_, question, _("Remove:Edit"), wxOK | wxCANCEL);
     if (ask.ShowModal() != wxID_OK)
         return;
     const wxString folder = PictureFolder(row);

@@ -30,6 +30,18 @@ void BatchGridTable::ReplaceRows(std::vector<BatchRow> rows)
         GetView()->ForceRefresh();
 }
 
+void BatchGridTable::ClearMarks()
+{
+    if (!GetAttrProvider())
+        return;
+    SetAttrProvider(new wxGridCellAttrProvider);
+    // The grid keeps the attributes of the cell it looked at last.
+    if (wxGrid* grid = GetView())
+        for (int row = 0; row < GetNumberRows(); ++row)
+            for (int col = 0; col < BatchRow::ColumnCount; ++col)
+                grid->RefreshAttr(row, col);
+}
+
 void BatchGridTable::RemoveRow(size_t row)
 {
     if (row >= rows_.size())

@@ -16,7 +16,10 @@ public:
 
     const std::vector<BatchRow>& Rows() const { return rows_; }
     BatchRow& Row(size_t row) { return rows_[row]; }
+    // New rows; cell marks stay where they are.
     void ReplaceRows(std::vector<BatchRow> rows);
+    // Takes every cell's mark (its background colour) away.
+    void ClearMarks();
     void RemoveRow(size_t row);
 
     int GetNumberRows() override;

@@ -274,7 +274,7 @@ void PX_Edit::MarkDataEdited(bool showMarker)
 {
     dataEdited_ = true;
     if (showMarker)
-        SetStatusText(_("Edit"), EditedField);
+        SetStatusText(wxGETTEXT_IN_CONTEXT("unsaved edits", "Edit"), EditedField);
 }
 
 bool PX_Edit::HasUnsavedEdits()

@@ -46,12 +46,25 @@ bool PX_Edit::ChooseLoad(bool yearMode, const wxString& key)
     return true;
 }
 
+namespace {
+
+// GTK's combo box keeps showing the old entry's text after its selection
+// is cleared, so the text goes too.
+void ShowSelection(wxComboBox* list, int position)
+{
+    list->SetSelection(position);
+    if (position == wxNOT_FOUND)
+        list->ChangeValue(wxString());
+}
+
+}  // namespace
+
 void PX_Edit::ShowLoadInLists()
 {
     const int month = singleFile_ ? lists_->MonthFiles().Index(loadKey_) : wxNOT_FOUND;
     const int year = !singleFile_ && !loadKey_.empty() ? lists_->Years().Index(loadKey_) : wxNOT_FOUND;
-    monthList_->SetSelection(month);
-    yearList_->SetSelection(year);
+    ShowSelection(monthList_, month);
+    ShowSelection(yearList_, year);
 }
 
 void PX_Edit::LoadRecords(const wxString& key)
@@ -63,6 +76,8 @@ void PX_Edit::LoadRecords(const wxString& key)
     BatchLoad load = BatchLoad::Read(model_, loadedFiles_);
     readLines_ = std::move(load.readLines);
     loadedRowCount_ = static_cast<int>(load.rows.size());
+    // Search and replace marks belong to the rows they were made on.
+    table_->ClearMarks();
     table_->ReplaceRows(std::move(load.rows));
 }
 

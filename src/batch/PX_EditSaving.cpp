@@ -60,9 +60,13 @@ bool PX_Edit::SaveRecords()
         }
     }
     std::vector<BatchRow> kept;
-    for (size_t i = 0; i < saved.size(); ++i)
-        if (stays[i])
-            kept.push_back(saved[i]);
+    for (size_t i = 0; i < saved.size(); ++i) {
+        if (!stays[i])
+            continue;
+        if (!saved[i].IsRecord())
+            saved[i].MarkSaved(wxString(), wxString());  // its entry is dropped: stored nowhere now
+        kept.push_back(saved[i]);
+    }
     if (kept.size() != rows.size())
         table_->ReplaceRows(std::move(kept));
     else

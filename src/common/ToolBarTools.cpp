@@ -5,7 +5,8 @@
 #include <wx/intl.h>
 #include <wx/toolbar.h>
 
-void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools)
+void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools,
+                     ToolTips tips)
 {
     for (const ToolBarTool& tool : tools) {
         if (!tool.label) {
@@ -13,7 +14,8 @@ void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const st
             continue;
         }
         const wxString label = wxGetTranslation(tool.label);
-        toolBar->AddTool(tool.id, label, Pictures::LoadIcon(pictureFolder + tool.picture, 22), label);
+        toolBar->AddTool(tool.id, label, Pictures::LoadIcon(pictureFolder + tool.picture, 22),
+                         tips == ToolTips::Shown ? label : wxString());
     }
     toolBar->Realize();
 }

@@ -17,9 +17,13 @@ struct ToolBarTool {
     const char* picture;
 };
 
-// Adds the tools with their translated labels as text and tooltip, each
+// Whether the tools show their labels as tooltips.
+enum class ToolTips { Shown, None };
+
+// Adds the tools with their translated labels as text (and tooltip), each
 // picture loaded from `pictureFolder` (which ends in a path separator) at
 // 22 pixels or a placeholder, and realises the toolbar.
-void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools);
+void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools,
+                     ToolTips tips = ToolTips::Shown);
 
 #endif

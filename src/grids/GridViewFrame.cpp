@@ -149,6 +149,14 @@ void GridViewFrame::Reshape(int columnWidth, int rowHeight)
     RefreshCells();
 }
 
+int GridViewFrame::LinesHeight(int lines) const
+{
+    // Japanese text falls back to a taller font than the grid's own.
+    int lineHeight = 0;
+    grid_->GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &lineHeight);
+    return lines * lineHeight + grid_->FromDIP(6);
+}
+
 void GridViewFrame::RefreshCells()
 {
     static_cast<ViewGrid*>(grid_)->ForgetAttrs();

@@ -71,6 +71,8 @@ protected:
     int ClickKind(bool left) const;
     // Tells the grid the layout's new shape and sizes.
     void Reshape(int columnWidth, int rowHeight);
+    // The height of a cell that shows `lines` lines of text whole.
+    int LinesHeight(int lines) const;
     // Draws the cells again with the colours the layout gives them now.
     void RefreshCells();
     GridOpeners& Openers(bool left) { return left ? leftOpeners_ : rightOpeners_; }

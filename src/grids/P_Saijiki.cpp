@@ -5,12 +5,15 @@
 #include "common/ToolBarTools.h"
 #include "model/EraYear.h"
 
+#include <wx/display.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,6 +59,7 @@ P_Saijiki::P_Saijiki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     BuildMonthRows();
     fileReadable_ = index_.ReadAlmanac(fileLines_);
     ShowYears(ThisYear());
+    ShowAllMonths();
     if (!fileReadable_)
         SetStatusText(_("saijiki.dat could not be read whole, so it will not be saved over."), 0);
     SetName("Saijiki");
@@ -159,6 +163,22 @@ void P_Saijiki::Rebuild()
         grid_->DeleteRows(0, grid_->GetNumberRows());
     BuildMonthRows();
     ShowYears(ThisYear());
+    ShowAllMonths();
+}
+
+void P_Saijiki::ShowAllMonths()
+{
+    int rows = grid_->GetColLabelSize();
+    for (int row = 0; row < grid_->GetNumberRows(); ++row)
+        rows += grid_->GetRowSize(row);
+    // The frame's height with a grid that tall, from the sizers.
+    grid_->SetMinSize(wxSize(-1, rows + FromDIP(4)));
+    const int needed = GetSizer()->ComputeFittingWindowSize(this).y;
+    grid_->SetMinSize(wxDefaultSize);
+    // Never taller than the display, unless the settings made it so.
+    const int most = wxDisplay(this).GetClientArea().height;
+    if (GetSize().y < needed)
+        SetSize(GetSize().x, std::min(needed, std::max(most, GetSize().y)));
 }
 
 std::vector<AlmanacFile::YearColumn> P_Saijiki::ShownColumns() const

@@ -50,6 +50,9 @@ private:
     void BuildMonthRows();
     void ShowYears(int firstYear);
     void Rebuild();
+    // The settings' frame height is the least: the frame grows until every
+    // month row shows, as far as its display allows.
+    void ShowAllMonths();
     std::vector<AlmanacFile::YearColumn> ShownColumns() const;
     void CommitEdit();
     // Writes the shown years into the file; false, with the user told, when

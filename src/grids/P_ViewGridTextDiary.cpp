@@ -3,6 +3,9 @@
 #include "grids/A_ViewGridTextDiarySetting.h"
 
 #include <wx/grid.h>
+#include <wx/statusbr.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +27,12 @@ P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const 
                      "GridTextDiary_FullYearorCompression"})
 {
     Start("Grid Text Diary", "GridTextDiary_CellSizeWidth");
+    // The layout's name shows whole in every language, beside the size grip.
+    int widest = 0;
+    for (const wxString& name : {wxString(_("Full year")), wxString(_("Compression"))})
+        widest = std::max(widest, GetStatusBar()->GetTextExtent(name).x);
+    const int widths[] = {-1, widest + GetStatusBar()->GetSize().y + FromDIP(16)};
+    GetStatusBar()->SetStatusWidths(2, widths);
 }
 
 P_ViewGridTextDiary::~P_ViewGridTextDiary() = default;
@@ -39,8 +48,17 @@ void P_ViewGridTextDiary::TakeSettings()
 void P_ViewGridTextDiary::Redraw()
 {
     layout_.Build(ShownList(), fullYear_);
-    Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
+    // The setting is the least height: the lines of a day's entries show whole.
+    Reshape(settings_.CellSide(CellWidth), std::max(settings_.CellSide(CellHeight), LinesHeight(MostLines())));
     ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);
+}
+
+int P_ViewGridTextDiary::MostLines() const
+{
+    int lines = 0;
+    for (int count = 1; count <= 4; ++count)
+        lines = std::max(lines, count * textSize_.lines[count - 1]);
+    return lines;
 }
 
 void P_ViewGridTextDiary::OnFullYearCompression(wxCommandEvent&)

@@ -31,6 +31,8 @@ private:
     wxString ColumnLabel(int column) const override;
     bool HoldsEntry(int row, int column) const override;
     bool Coloured(int row, int column) const override;
+    // The lines that up to four entries of one day take in a cell.
+    int MostLines() const;
 
     bool fullYear_ = true;
     YearGridLayout::TextSize textSize_;

@@ -2,6 +2,8 @@
 
 #include "grids/A_ViewGridTextFilerSetting.h"
 
+#include <algorithm>
+
 namespace {
 
 // The grid's own keys, after those every view has.
@@ -31,7 +33,8 @@ void P_ViewGridTextFile::TakeSettings()
 void P_ViewGridTextFile::Redraw()
 {
     layout_.Build(ShownList());
-    Reshape(settings_.CellSide(CellWidth), settings_.CellSide(CellHeight));
+    // The setting is the least height: an entry's lines show whole.
+    Reshape(settings_.CellSide(CellWidth), std::max(settings_.CellSide(CellHeight), LinesHeight(lines_)));
 }
 
 std::unique_ptr<GridSettingDialog> P_ViewGridTextFile::MakeSettingDialog()

@@ -27,6 +27,8 @@ P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, 
                      "GridTextFileList_ColSize_Date", "GridTextFileList_ColSize_Contents"})
 {
     Grid()->SetScrollLineY(RowHeight);
+    // A text longer than its column ends in an ellipsis, so it is seen to go on.
+    Grid()->SetDefaultCellFitMode(wxGridFitMode::Ellipsize());
     Grid()->Bind(wxEVT_MOUSEWHEEL, &P_ViewGridTextFileList::OnMouseWheel, this);
     Grid()->Bind(wxEVT_SIZE, &P_ViewGridTextFileList::OnGridSize, this);
     Start("Grid Text Lister", nullptr);

@@ -23,7 +23,7 @@ P_MultiViewer::P_MultiViewer(wxWindow* parent, wxWindowID, const wxPoint&, const
                     {CommandId(CmdChangeTitle), wxTRANSLATE("ChangeTitle"), "change_Title.png"},
                     {CommandId(CmdSetting), wxTRANSLATE("Setting"), "preferences-system.png"},
                 },
-                "ID_STATUSBAR_P_MULTIVIEW", "Multi Viewer");
+                ToolTips::None, "ID_STATUSBAR_P_MULTIVIEW", "Multi Viewer");
 
     const std::pair<Command, void (P_MultiViewer::*)()> handlers[] = {
         {CmdPreviousPage, &P_MultiViewer::OnPreviousPage}, {CmdNextPage, &P_MultiViewer::OnNextPage},

@@ -11,7 +11,7 @@ P_TextViewer::P_TextViewer(wxWindow* parent, wxWindowID id, const wxPoint&, cons
     textField_ = new wxTextCtrl(Panel(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                 wxTE_MULTILINE | wxTE_RICH2 | wxTE_PROCESS_TAB, wxDefaultValidator, "ID_TEXTCTRL1");
     FinishFrame(textField_, "ID_TOOLBAR", {{settingId_, wxTRANSLATE("Setting"), "preferences-system.png"}},
-                "ID_STATUSBAR", "Text Viewer");
+                ToolTips::Shown, "ID_STATUSBAR", "Text Viewer");
     Bind(wxEVT_TOOL, [this](wxCommandEvent&) { OnSetting(); }, settingId_);
 
     settingLines_ = index_.ReadSettingLines();

@@ -138,7 +138,7 @@ void P_ViewDiary::LoadDiary()
 
 void P_ViewDiary::ApplyFrameSize(const wxArrayString& settings)
 {
-    SetSize(ViewerSettings::FrameSize(settings, "ViewDiary_FrameSizeWidth", "ViewDiary_FrameSizeHeight"));
+    SetConfiguredSize(ViewerSettings::FrameSize(settings, "ViewDiary_FrameSizeWidth", "ViewDiary_FrameSizeHeight"));
 }
 
 void P_ViewDiary::FillDateList()

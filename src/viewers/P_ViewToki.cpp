@@ -141,7 +141,7 @@ void P_ViewToki::ShowStep()
 void P_ViewToki::LoadDiary()
 {
     const bool found = read_.Load(index_);
-    SetSize(ViewerSettings::FrameSize(read_.settings, "ViewToki_FrameSizeWidth", "ViewToki_FrameSizeHeight"));
+    SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, "ViewToki_FrameSizeWidth", "ViewToki_FrameSizeHeight"));
     pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, "VIEW_STEP")));
     if (!found)
         return;

@@ -7,6 +7,7 @@
 #include "viewers/HtmlWindow.h"
 #include "viewers/P_SettingViewToki.h"
 
+#include <wx/datectrl.h>
 #include <wx/html/htmprint.h>
 #include <wx/msgdlg.h>
 
@@ -40,6 +41,10 @@ void P_ViewToki::ApplySearch(const wxString& criteria, const RecordLines& result
         pages_.BuildDateTable(results);
         ShowDateTable();
         if (latest) {
+            // The date picker goes to the last date found.
+            wxDateTime last;
+            if (!pages_.Dates().empty() && index_.TryParseDateTime(pages_.Dates().Last(), last))
+                DatePicker()->SetValue(last);
             pages_.LatestPage(read_.records.size());
             if (TwoScreens())
                 pages_.SetStarts(std::max(0L, pages_.Start1() - pages_.Step()),

@@ -27,7 +27,7 @@ PageViewerFrame::PageViewerFrame(wxWindow* parent, wxWindowID id, const wxString
 PageViewerFrame::~PageViewerFrame() = default;
 
 void PageViewerFrame::FinishFrame(wxWindow* content, const char* toolBarName, const std::vector<ToolBarTool>& tools,
-                                  const char* statusBarName, const wxString& windowName)
+                                  ToolTips tips, const char* statusBarName, const wxString& windowName)
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(content, wxSizerFlags(1).Expand().Border(wxALL, 3));
@@ -39,7 +39,7 @@ void PageViewerFrame::FinishFrame(wxWindow* content, const char* toolBarName, co
 
     SetMenuBar(new wxMenuBar);
     AddToolBarTools(CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER, wxID_ANY, toolBarName),
-                    index_.resourceFolder + index_.separatorText, tools);
+                    index_.resourceFolder + index_.separatorText, tools, tips);
     CreateStatusBar(1, wxSTB_SHOW_TIPS | wxSTB_ELLIPSIZE_END | wxFULL_REPAINT_ON_RESIZE, wxID_ANY, statusBarName);
     StatusBarHeight::FitText(GetStatusBar());
     Fit();

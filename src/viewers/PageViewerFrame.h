@@ -35,7 +35,7 @@ protected:
     // fits the frame and names it `windowName` (untranslated: other windows
     // find an open viewer by it).
     void FinishFrame(wxWindow* content, const char* toolBarName, const std::vector<ToolBarTool>& tools,
-                     const char* statusBarName, const wxString& windowName);
+                     ToolTips tips, const char* statusBarName, const wxString& windowName);
 
     // Runs the settings dialog on `lines` and the present size; on OK
     // stores its lines and resizes the frame. The lines handed back, or

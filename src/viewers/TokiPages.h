@@ -6,6 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 
@@ -22,8 +23,9 @@ public:
 
     // Makes the active list `length` entries long; positions stay.
     void SetLength(size_t length) { length_ = static_cast<long>(length); }
-    // Entries per page; anything below 1 counts as 5.
-    void SetStep(long step) { step_ = step < 1 ? DefaultStep : step; }
+    // Entries per page; anything below 1 counts as 5, anything above
+    // MaxStep as MaxStep.
+    void SetStep(long step) { step_ = step < 1 ? DefaultStep : std::min(step, MaxStep); }
     long Step() const { return step_; }
     long Start1() const { return s1_; }
     long Start2() const { return s2_; }
@@ -54,6 +56,8 @@ public:
     int FindDate(long year, long month, long day) const;
 
     static const long DefaultStep = 5;
+    // More entries than any diary holds; keeps the page arithmetic in range.
+    static constexpr long MaxStep = 1000000;
 
 private:
     void AdvanceScreen1(long by);

@@ -187,17 +187,30 @@ bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)
     return true;
 }
 
+int ViewerFrame::RoomToWiden(int width) const
+{
+    const int room = wxDisplay(this).GetClientArea().GetRight() - GetPosition().x + 1;
+    return std::max(0, room - width);
+}
+
 void ViewerFrame::ToggleTwoScreens()
 {
     twoScreens_ = !twoScreens_;
     const wxSize size = GetSize();
     if (twoScreens_) {
-        const int room = wxDisplay(this).GetClientArea().GetRight() - GetPosition().x + 1;
-        widenedBy_ = std::max(0, std::min(screen1_->GetSize().x, room - size.x));
+        const int page = screen1_->GetSize().x;
+        besidePage_ = size.x - page;
+        widenedBy_ = std::min(page, RoomToWiden(size.x));
     }
     screen2_->Show(twoScreens_);
     SetSize(size.x + (twoScreens_ ? widenedBy_ : -widenedBy_), size.y);
     if (!twoScreens_)
         widenedBy_ = 0;
     screen1_->GetParent()->Layout();
+}
+
+void ViewerFrame::SetConfiguredSize(const wxSize& configured)
+{
+    widenedBy_ = twoScreens_ ? std::max(0, std::min(configured.x - besidePage_, RoomToWiden(configured.x))) : 0;
+    SetSize(configured.x + widenedBy_, configured.y);
 }

@@ -74,6 +74,10 @@ protected:
     // the width screen 1 had alone, as far as the display allows (framed
     // designs are wider than half a one-screen frame), and narrows back.
     void ToggleTwoScreens();
+    // Sizes the frame to the settings' size, widened by one page while two
+    // screens are shown, so a load never squeezes two pages into one
+    // page's room nor leaves a widening for one screen to take back.
+    void SetConfiguredSize(const wxSize& configured);
 
     void ShowStatus(const wxString& text, int field = 0);
 
@@ -84,10 +88,16 @@ protected:
     bool twoScreens_ = false;
 
 private:
+    // How far a frame `width` wide can grow to the right on its display.
+    int RoomToWiden(int width) const;
+
     std::unique_ptr<wxHtmlEasyPrinting> printer_;
     wxArrayString savedSearchCriteria_;
     FrameSlot editorSlot_;
     int widenedBy_ = 0;
+    // The frame's width beside screen 1 when two screens were turned on:
+    // the left column, the borders and the frame's own edges.
+    int besidePage_ = 0;
 
     wxDatePickerCtrl* datePicker_ = nullptr;
     wxListBox* searchList_ = nullptr;

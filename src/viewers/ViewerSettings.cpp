@@ -3,6 +3,7 @@
 #include "common/SettingValues.h"
 #include "model/SettingsDefaults.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -54,7 +55,9 @@ const struct {
     {"VIEW_COLOR_BACK", IsColour},
     {"VIEW_COLOR_FONT", IsColour},
     {"VIEW_COLOR_DECO_BACK", IsColour},
-    {"VIEW_STEP", [](const wxString& v) { return IsWholeNumber(v, 1, 20); }},
+    // The settings dialog offers up to 20; a larger step typed into the
+    // file is kept (the chronological view caps it at TokiPages::MaxStep).
+    {"VIEW_STEP", [](const wxString& v) { return IsWholeNumber(v, 1, LONG_MAX); }},
 };
 
 }  // namespace

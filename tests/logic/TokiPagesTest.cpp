@@ -82,6 +82,10 @@ TEST(TokiPagesTest, ThePageCountStaysFromOneToTenAndAStepBelowOneIsFive)
         pages.SetStep(unusable);
         EXPECT_EQ(pages.Step(), 5);
     }
+    pages.SetStep(25);
+    EXPECT_EQ(pages.Step(), 25);
+    pages.SetStep(99999999999L);
+    EXPECT_EQ(pages.Step(), TokiPages::MaxStep);
 }
 
 class TokiDateTableTest : public WorkDirTest {

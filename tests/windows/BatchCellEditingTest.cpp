@@ -1,5 +1,6 @@
 // The batch editor's search and replace, its right-click cell editing and
 // the picture files those edits change, on a temporary diary.
+#include "app/CatalogLoader.h"
 #include "batch/BatchCellEditing.h"
 #include "batch/BatchSearchCommands.h"
 #include "batch/EditKeyword.h"
@@ -21,7 +22,10 @@
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 #include <wx/weakref.h>
+
+#include <functional>
 
 namespace {
 
@@ -126,6 +130,34 @@ TEST_F(BatchCellEditingTest, SearchMarksTheDiaryCellsThatHoldTheText)
     EXPECT_FALSE(editor->HasUnsavedEdits());
 }
 
+TEST_F(BatchCellEditingTest, MarksGoWhenAnotherMonthOrYearIsLoaded)
+{
+    // As many rows as May's: the grid keeps its size.
+    std::vector<Entry> april = {{"8", "rain in april"}, {"9", "dry"}};
+    for (Entry& entry : april)
+        entry.day = "2023/04/01 (Sat) 10:00:00";
+    Month("202304", april);
+    Month("202305", {{"1", "rain"}, {"2", "sun"}});
+    Open();
+    Search("rain", false);
+    Replace("sun", "snow", false);
+    ASSERT_EQ(Colour(0, BatchRow::Diary), wxColour(BatchSearchCommands::FoundColour));
+    ASSERT_EQ(Colour(1, BatchRow::Diary), wxColour(BatchSearchCommands::ReplacedColour));
+    const wxColour unmarked = editor->Grid()->GetDefaultCellBackgroundColour();
+    const struct {
+        const char* load;
+        std::function<bool()> choose;
+    } loads[] = {{"another month", [this] { return editor->ChooseMonth(0); }},
+                 {"a year", [this] { return editor->ChooseYear(0); }}};
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.load);
+        Search("rain", false);
+        wxTEST_DIALOG(EXPECT_TRUE(load.choose()), wxExpectModal<wxMessageDialog>(wxID_NO).Optional());
+        for (int column : {BatchRow::Diary, BatchRow::Keyword})
+            EXPECT_EQ(Colour(0, column), unmarked);
+    }
+}
+
 TEST_F(BatchCellEditingTest, KeywordSearchFindsKeywordsThatEndWithTheText)
 {
     const std::string VT = "\x0B";
@@ -166,6 +198,42 @@ TEST_F(BatchCellEditingTest, ReplaceChangesTheGridOnlyAndMarksTheChangedCells)
     ASSERT_TRUE(editor->SaveRecords());
     EXPECT_NE(work.Read(MonthPath("202305")).find(F + "bbnbnb" + F + "job" + VT + "home" + VT + F),
               std::string::npos);
+}
+
+// The marker of unsaved edits has its own catalog entry, apart from the
+// window's title, and the removal question keeps the id apart from its text.
+TEST_F(BatchCellEditingTest, CatalogsNameTheEditedMarkerAndTheEntryToRemove)
+{
+    Month("202305", {{"1023"}});
+    const struct {
+        const char* folder;
+        const char* code;
+        const char* title;
+        const char* marker;
+        const char* question;
+    } languages[] = {
+        {"en", "en_GB", "Batch editor", "Edited", "Delete entry 1023?"},
+        {"ja", "ja_JP", "一括編集", "編集あり", "日記 1023 を削除します。よろしいですか？"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.folder);
+        ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + language.folder,
+                                    language.code),
+                  0);
+        Open();
+        EXPECT_EQ(editor->GetTitle(), wxString::FromUTF8(language.title));
+        editor->MarkDataEdited(true);
+        EXPECT_EQ(editor->GetStatusBar()->GetStatusText(PX_Edit::EditedField), wxString::FromUTF8(language.marker));
+        const wxString question = wxString::FromUTF8(language.question);
+        wxTEST_DIALOG(editor->CellEditing().EditCell(0, BatchRow::Id),
+                      DialogAnswer<wxMessageDialog>([&question](wxMessageDialog& ask) {
+                          EXPECT_EQ(ask.GetMessage(), question);
+                          return wxID_CANCEL;
+                      }));
+        editor->Destroy();
+        wxTheApp->Yield();
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(BatchCellEditingTest, ARemovedEntrysPicturesGoOnlyWhenTheRowsAreSaved)

@@ -117,6 +117,12 @@ TEST_F(BatchEditorTest, ListsShowEachMonthAndYearAndItOpensOnTheLastMonth)
     EXPECT_EQ(Status(PX_Edit::ModeField), "Year");
     EXPECT_EQ(editor->MonthList()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(editor->YearList()->GetSelection(), 1);
+    // What the user sees: the chosen list shows its choice, the other none.
+    EXPECT_EQ(editor->YearList()->GetValue(), "  2023  (4) ");
+    EXPECT_EQ(editor->MonthList()->GetValue(), "");
+    ASSERT_TRUE(editor->ChooseMonth(0));
+    EXPECT_EQ(editor->MonthList()->GetValue(), "  2022/11  (2) ");
+    EXPECT_EQ(editor->YearList()->GetValue(), "");
 }
 
 TEST_F(BatchEditorTest, JapaneseEntriesAndYearsWithoutFiles)
@@ -252,6 +258,22 @@ TEST_F(BatchEditorTest, ClosingAsksAboutUnsavedEditsAndTypedCellsCount)
     wxTEST_DIALOG(editor->Close(), AnswerMessage("Data have been edited.", wxID_YES));
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(editor));
     EXPECT_EQ(File("202305.txt"), Record("1", Day(1), "Sun", "typed") + "\n");
+}
+
+TEST_F(BatchEditorTest, ARowWhoseIdWasClearedIsNoEditOnceSaved)
+{
+    Month("202305.txt", {Record("1", Day(1)), Record("2", Day(2))});
+    Open();
+    editor->SetCell(0, BatchRow::Id, "");
+    EXPECT_TRUE(editor->HasUnsavedEdits()) << "a save drops its entry";
+    ASSERT_TRUE(editor->SaveRecords());
+    EXPECT_EQ(File("202305.txt"), Record("2", Day(2)) + "\n");
+    EXPECT_FALSE(editor->HasUnsavedEdits());
+    editor->SetCell(0, BatchRow::Id, "1");
+    EXPECT_TRUE(editor->HasUnsavedEdits()) << "a save would store it again";
+    editor->SetCell(0, BatchRow::Id, "");
+    editor->Close();
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(editor)) << "closed without a question";
 }
 
 TEST_F(BatchEditorTest, ARowLabelDoubleClickOpensTheEntryInTheEditorThatCannotSave)

@@ -9,6 +9,7 @@
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
 #include "viewers/P_SettingViewDiary.h"
+#include "viewers/P_ViewToki.h"
 
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
@@ -78,6 +79,45 @@ TEST_F(DayViewTest, PagesMoveThroughTheListedDatesAndWrapRound)
     Run(P::CmdTwoScreens);
     EXPECT_FALSE(view->Screen2()->IsShown());
     EXPECT_EQ(view->GetSize().x, oneScreenWidth);
+}
+
+// Two screens widen the frame by one page however often it is reloaded,
+// and one screen gives back the configured width.
+template <typename View>
+void ExpectTwoScreensWidenByOnePageAcrossReloads()
+{
+    auto* view = new View(nullptr);
+    view->Show();
+    wxTheApp->Yield();
+    const auto run = [view](typename View::Command command) {
+        wxCommandEvent event(wxEVT_MENU, view->CommandId(command));
+        event.SetEventObject(view);
+        view->ProcessWindowEvent(event);
+    };
+    const int configured = view->GetSize().x;
+    run(View::CmdTwoScreens);
+    const int widened = view->GetSize().x;
+    ASSERT_GT(widened, configured);
+    for (int reload = 0; reload < 2; ++reload) {
+        run(View::CmdReload);
+        EXPECT_EQ(view->GetSize().x, widened) << "each screen keeps its page width";
+    }
+    run(View::CmdTwoScreens);
+    EXPECT_EQ(view->GetSize().x, configured);
+    run(View::CmdReload);
+    EXPECT_EQ(view->GetSize().x, configured);
+    view->Destroy();
+}
+
+TEST_F(DayViewTest, TwoScreensWidenTheConfiguredWidthByOnePageAcrossReloads)
+{
+    Write(ThreeDates);
+    {
+        SCOPED_TRACE("day view");
+        ExpectTwoScreensWidenByOnePageAcrossReloads<P_ViewDiary>();
+    }
+    SCOPED_TRACE("chronological view");
+    ExpectTwoScreensWidenByOnePageAcrossReloads<P_ViewToki>();
 }
 
 TEST_F(DayViewTest, CalendarStepsKeepTheDayWithinTheTargetMonth)

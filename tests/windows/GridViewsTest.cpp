@@ -117,6 +117,15 @@ TEST_F(GridViewsTest, YearGridShowsEveryYearInTheFullLayoutAndOnlyYearsWithEntri
     ASSERT_EQ(grid->GetNumberRows(), 1);
     EXPECT_EQ(grid->GetRowLabelValue(0), "1/1");
     EXPECT_EQ(view->GetStatusBar()->GetStatusText(1), "Compression");
+    // The layout's name and four one-line entries of a day show whole.
+    wxRect field;
+    ASSERT_TRUE(view->GetStatusBar()->GetFieldRect(1, field));
+    // The last field also holds the size grip, about as wide as the bar is high.
+    const wxStatusBar* bar = view->GetStatusBar();
+    EXPECT_GT(field.width, bar->GetTextExtent("Compression").x + bar->GetSize().y);
+    int lineHeight = 0;
+    grid->GetTextExtent(U8("日記Ag"), nullptr, &lineHeight);
+    EXPECT_GE(grid->GetRowSize(0), 4 * lineHeight);
 
     Run(view, GridViewFrame::CmdUpdateDiary);
     EXPECT_EQ(grid->GetNumberRows(), 1) << "a reload keeps the toggled layout";
@@ -252,6 +261,7 @@ TEST_F(GridViewsTest, ListContentsColumnFillsTheWindowWidth)
             EXPECT_GT(grid->GetColSize(1), 600);
         }
     }
+    EXPECT_EQ(grid->GetCellFitMode(0, 1).GetEllipsizeMode(), wxELLIPSIZE_END) << "a longer text is seen to go on";
 }
 
 TEST_F(GridViewsTest, OneClickSearchShowsTheMatchesOfThePickedSavedSearch)

@@ -15,6 +15,7 @@
 #include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 
 namespace {
 
@@ -48,8 +49,12 @@ TEST_F(MultiViewerTest, ANewViewerIsEmptyAndItsCommandsDoNothing)
 {
     EXPECT_EQ(viewer->GetName(), "Multi Viewer");
     for (auto command : {P_MultiViewer::CmdPreviousPage, P_MultiViewer::CmdNextPage, P_MultiViewer::CmdChangeStyle,
-                         P_MultiViewer::CmdChangeTitle})
-        Run(command);
+                         P_MultiViewer::CmdChangeTitle, P_MultiViewer::CmdSetting}) {
+        EXPECT_EQ(viewer->GetToolBar()->GetToolShortHelp(viewer->CommandId(command)), "") << "no tooltip";
+        EXPECT_EQ(viewer->GetToolBar()->GetToolLongHelp(viewer->CommandId(command)), "");
+        if (command != P_MultiViewer::CmdSetting)
+            Run(command);
+    }
     EXPECT_EQ(viewer->ShownPage(), "");
     EXPECT_EQ(Status(), "");
     EXPECT_TRUE(viewer->IsTokiStyle());

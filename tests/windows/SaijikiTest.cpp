@@ -94,7 +94,10 @@ TEST_F(SaijikiTest, TheGridShowsTwelveMonthsOfSevenYearsFromThisYear)
     EXPECT_EQ(grid->GetCellValue(2, 0), "plum\nrain, warm");
     EXPECT_EQ(grid->GetCellValue(11, 6), "last");
     EXPECT_EQ(frame->GetName(), "Saijiki");
-    EXPECT_EQ(frame->GetSize(), wxSize(910, 605));
+    EXPECT_EQ(frame->GetSize().x, 910);
+    EXPECT_GE(frame->GetSize().y, 605) << "the settings' height is the least";
+    wxTheApp->Yield();
+    EXPECT_TRUE(grid->IsVisible(11, 0)) << "December shows whole at the default size";
 }
 
 TEST_F(SaijikiTest, SaveMergesTheShownYearsIntoTheFileAndSaysSo)

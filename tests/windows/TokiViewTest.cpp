@@ -102,6 +102,11 @@ TEST_F(TokiViewTest, ThePageCountChangesUntilTheNextLoad)
     ASSERT_TRUE(Index().WriteSettingLines(wxSplit("VIEW_STEP=none", ',')));
     Do(T::CmdReload);
     EXPECT_EQ(toki->Pages().Step(), 5) << "a step that is no number takes the default";
+
+    ASSERT_TRUE(Index().WriteSettingLines(wxSplit("VIEW_STEP=25", ',')));
+    Do(T::CmdReload);
+    EXPECT_EQ(toki->Pages().Step(), 25) << "a step above the settings dialog's 20 is kept";
+    EXPECT_EQ(Status(1), "Display: 25");
 }
 
 TEST_F(TokiViewTest, APickedDateShowsTheStreamFromItsFirstEntry)
@@ -139,6 +144,21 @@ TEST_F(TokiViewTest, SearchesShowTheirResultsUntilCleared)
     EXPECT_EQ(Status(0), "Has been deleted the search criteria");
     EXPECT_EQ(Ids1(), "1001,1003,1010,1011") << "the page stays until the next move";
     EXPECT_EQ(toki->DateList()->GetCount(), 12u);
+}
+
+TEST_F(TokiViewTest, AOneClickSearchMovesTheDatePickerToTheLastFoundDate)
+{
+    WriteDays(12);
+    work.Write("velmora/search_list.cfg", "one\a" + std::string(6, '\b') + "1\b\b\b\a\n");
+    OpenToki();
+    ASSERT_EQ(toki->SearchList()->GetCount(), 1u);
+    toki->DatePicker()->SetValue(wxDateTime(1, wxDateTime::Jan, 2000));
+    wxCommandEvent click(wxEVT_LISTBOX, toki->SearchList()->GetId());
+    click.SetEventObject(toki->SearchList());
+    click.SetInt(0);
+    toki->SearchList()->ProcessWindowEvent(click);
+    EXPECT_EQ(Status(0), "Number of searches: 3");
+    EXPECT_EQ(toki->DatePicker()->GetValue().Format("%Y/%m/%d"), "2012/03/12") << "entry 1011's day";
 }
 
 TEST_F(TokiViewTest, AConfirmedSettingIsStoredAndReadAgain)
