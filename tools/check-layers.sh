@@ -14,37 +14,39 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 src="${1:-$here/src}"
 status=0
 
-layer_of() {
-  case "$1" in
-    model) echo 0 ;;
-    services) echo 1 ;;
-    common) echo 2 ;;
-    editor|viewers|grids|batch|designio) echo 3 ;;
-    app) echo 4 ;;
-    *) echo -1 ;;
-  esac
-}
-
 fail() {
   echo "layer check: $1"
   status=1
 }
 
+# Every include of a project header in one pass; awk compares the layers.
+folders=()
 for folder in model services common editor viewers grids batch designio app; do
-  [ -d "$src/$folder" ] || continue
-  own=$(layer_of "$folder")
-  while IFS= read -r hit; do
-    file=${hit%%:*}
-    rest=${hit#*:}
-    line=${rest%%:*}
-    target=$(sed -E 's/.*#include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$rest")
-    theirs=$(layer_of "$target")
-    [ "$theirs" -ge 0 ] || continue
-    if [ "$theirs" -gt "$own" ]; then
-      fail "${file#$src/}:$line includes $target/, a higher layer than $folder/"
-    fi
-  done < <(grep -rnE '^[[:space:]]*#include[[:space:]]*"[^/"]+/' "$src/$folder" --include='*.h' --include='*.cpp' | sed -E 's/^([^:]+):([0-9]+):/\1:\2:/')
+  [ -d "$src/$folder" ] && folders+=("$src/$folder")
 done
+if [ ${#folders[@]} -gt 0 ]; then
+  upward=$(grep -rnE '^[[:space:]]*#include[[:space:]]*"[^/"]+/' "${folders[@]}" --include='*.h' --include='*.cpp' |
+    awk -v src="$src/" '
+      BEGIN {
+        split("model services common editor viewers grids batch designio app", names, " ")
+        split("0 1 2 3 3 3 3 3 4", levels, " ")
+        for (i in names) layer[names[i]] = levels[i]
+      }
+      {
+        path = substr($0, length(src) + 1)
+        split(path, parts, ":")
+        folder = substr(parts[1], 1, index(parts[1], "/") - 1)
+        match($0, /#include[[:space:]]*"[^\/"]+\//)
+        target = substr($0, RSTART, RLENGTH)
+        sub(/.*"/, "", target)
+        sub(/\/$/, "", target)
+        if ((target in layer) && layer[target] > layer[folder])
+          printf "%s:%s includes %s/, a higher layer than %s/\n", parts[1], parts[2], target, folder
+      }')
+  while IFS= read -r hit; do
+    [ -n "$hit" ] && fail "$hit"
+  done <<<"$upward"
+fi
 
 # Window headers in the model and services: wx's window classes, dialogs,
 # frames, controls, HTML windows, grids, printing.
