@@ -134,7 +134,9 @@ protected:
     }
 
     // Kills the saver `kills` times; the first fault found, or empty.
-    std::string KillAndCheck(int kills, bool withoutCommit, int& killed, size_t& saves)
+    // `midCommit` counts the kills that left a commit for the next process
+    // to finish or undo.
+    std::string KillAndCheck(int kills, bool withoutCommit, int& killed, size_t& saves, int& midCommit)
     {
         std::mt19937 random(20261212);
         for (killed = 0; killed < kills;) {
@@ -150,6 +152,7 @@ protected:
             ++killed;
             for (const std::string& report : reports)
                 saves += report == "saved";
+            midCommit += work.Exists("velmora/.quenvar-commit");
             const std::string fault = Fault();
             if (!fault.empty())
                 return fault;
@@ -162,11 +165,12 @@ TEST_F(BatchSaveCrashTest, KilledWhileSavingYearsWithMovesEveryEntryIsThereOnceW
 {
     int killed = 0;
     size_t saves = 0;
-    const std::string fault = KillAndCheck(Kills, false, killed, saves);
+    int midCommit = 0;
+    const std::string fault = KillAndCheck(Kills, false, killed, saves, midCommit);
     EXPECT_EQ(fault, "") << "after kill " << killed;
     std::cout << "killed the batch editor's saving process " << killed << " times during " << saves
-              << " whole-year saves" << std::endl;
-    EXPECT_EQ(killed, Kills);
+              << " whole-year saves; " << midCommit << " kills left a commit to finish or undo" << std::endl;
+    EXPECT_GT(midCommit, 0) << "no kill came inside a commit";
     EXPECT_GT(saves, 10u) << "the process was killed before it saved much";
 }
 
@@ -174,7 +178,8 @@ TEST_F(BatchSaveCrashTest, WithoutTheCommitTheSameKillsBreakTheDiary)
 {
     int killed = 0;
     size_t saves = 0;
-    const std::string fault = KillAndCheck(Kills, true, killed, saves);
+    int midCommit = 0;
+    const std::string fault = KillAndCheck(Kills, true, killed, saves, midCommit);
     std::cout << "without the commit: " << (fault.empty() ? "no fault" : fault) << " after kill " << killed
               << std::endl;
     EXPECT_NE(fault, "") << "the kills found no fault in saves without the commit";

@@ -164,6 +164,7 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
     diaryId = Start().ReadDiaryId();
     std::mt19937 random(20191205);
     int kills = 0;
+    int midStep = 0;  // kills that came between a step's start and its end
     size_t reported = 0;
     for (int run = 0; run < Kills; ++run) {
         const long firstId = 1000 + run * IdsPerRun;
@@ -175,6 +176,8 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
         for (const std::string& report : reports)
             Apply(report);
         reported += reports.size();
+        if (!reports.empty() && (reports.back().rfind("replacing", 0) == 0 || reports.back().rfind("deleting", 0) == 0))
+            ++midStep;
         ASSERT_TRUE(killed) << "run " << run << ": " << problem;
         ++kills;
         CheckDiary(firstId);
@@ -184,11 +187,12 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
         }
     }
     const size_t temporaries = LeftTemporaryFiles(work.Path("velmora"));
-    std::cout << "killed the saving process " << kills << " times; " << reported << " steps reported, "
+    std::cout << "killed the saving process " << kills << " times (" << midStep << " inside a replace or delete); "
+              << reported << " steps reported, "
               << expected.size() << " entries stored, " << deleted.size() << " deleted, " << temporaries
               << " temporary files left behind (hidden, never read)" << std::endl;
     RecordProperty("kills", kills);
-    EXPECT_GE(kills, 200);
+    EXPECT_GT(midStep, 0) << "no kill came inside a replace or a delete";
     EXPECT_GT(expected.size() + deleted.size(), 20u) << "the process was killed before it saved much";
 }
 
