@@ -22,6 +22,17 @@ const long SameTimeStepSeconds = 10;
 
 }  // namespace
 
+wxString ImportPass::Result::Summary() const
+{
+    wxString text = wxString::Format(wxPLURAL("%d entry stored.", "%d entries stored.", entries), entries);
+    if (skipped > 0)
+        text << " "
+             << wxString::Format(wxPLURAL("%d entry skipped, as the diary holds it already.",
+                                          "%d entries skipped, as the diary holds them already.", skipped),
+                                 skipped);
+    return text;
+}
+
 ImportPass::ImportPass(const wxArrayString& lines, const ImportOptions& options) : lines_(lines), options_(options)
 {
 }
@@ -50,15 +61,20 @@ wxArrayString ImportPass::MergeKeywords(const wxArrayString& first, const wxStri
     for (const wxString& keyword : first)
         add(keyword);
     add(then);
-    wxArrayString merged;
-    for (size_t i = 0; i < all.size(); ++i) {
+    return LastOfEach(all);
+}
+
+wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
+{
+    wxArrayString kept;
+    for (size_t i = 0; i < keywords.size(); ++i) {
         bool again = false;
-        for (size_t j = i + 1; j < all.size() && !again; ++j)
-            again = all[j] == all[i];
+        for (size_t j = i + 1; j < keywords.size() && !again; ++j)
+            again = keywords[j] == keywords[i];
         if (!again)
-            merged.Add(all[i]);
+            kept.Add(keywords[i]);
     }
-    return merged;
+    return kept;
 }
 
 ImportPass::Result ImportPass::Run(bool save)
@@ -117,10 +133,8 @@ ImportPass::Result ImportPass::Run(bool save)
 bool ImportPass::StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry,
                              wxString& problem) const
 {
-    // A record file imported twice adds nothing the second time.
-    const StoredCopies copies =
-        options_.format == ExportFormat::RecordFormat ? StoredCopies::Skip : StoredCopies::Store;
-    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), copies);
+    // A file imported again, as after an interruption, adds nothing twice.
+    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), StoredCopies::Skip);
     result.entries = static_cast<int>(batch.stored);
     result.skipped = static_cast<int>(batch.skipped);
     if (batch.failure == EntrySaveFailure::None)
@@ -144,18 +158,23 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
         entry.image = model_.GetRecordField(raw.recordLine, L"image");
         entry.imageorg = model_.GetRecordField(raw.recordLine, L"imageorg");
         entry.hyperlink = model_.GetRecordField(raw.recordLine, L"hyperlink");
+        // A record's keywords are whole, spaces and all: only those the
+        // user adds are put before them.
+        if (options_.addKeywords) {
+            wxArrayString all = options_.selectedKeywords;
+            WX_APPEND_ARRAY(all, KeywordField::Split(entry.keywords));
+            entry.keywords = KeywordField::Join(LastOfEach(all));
+        }
     } else {
         entry.weather = model_.GetWeatherCode(raw.weather);
         entry.diary = FieldText::EncodeLineBreaks(raw.diary);
         if (options_.returnAsText && !options_.returnText.empty())
             entry.diary.Replace(options_.returnText, wxString(FieldMarks::LineBreak));
-        entry.keywords = raw.keywords;
+        entry.keywords = KeywordField::Join(
+            MergeKeywords(options_.addKeywords ? options_.selectedKeywords : wxArrayString(), raw.keywords));
         entry.position = options_.position;
         entry.imageorg = raw.imageorg;
     }
-    entry.keywords =
-        KeywordField::Join(MergeKeywords(options_.addKeywords ? options_.selectedKeywords : wxArrayString(),
-                                         entry.keywords));
 
     wxDateTime moment;
     if (!ImportTime::Parse(date, options_.hour, moment)) {

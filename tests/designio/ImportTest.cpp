@@ -11,6 +11,7 @@
 #include "support/TestWorkDir.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include <string>
@@ -108,7 +109,21 @@ protected:
     }
 
     wxString Field(const wxString& line, const char* name) const { return Index().GetRecordField(line, name); }
+
+    // The diary made anew, without entries.
+    void FreshDiary() const
+    {
+        ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(work.Path("velmora")), wxPATH_RMDIR_RECURSIVE));
+        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
 };
+
+wxArrayString One(const EntryRecord& entry)
+{
+    wxArrayString lines;
+    lines.Add(entry.Line());
+    return lines;
+}
 
 TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
 {
@@ -137,6 +152,7 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
         const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(exported), '\n', 0);
         ImportOptions in = Format(format);
         in.returnAsText = true;
+        FreshDiary();
         const wxArrayString before = Stored();
         const ImportPass::Result checked = ImportPass(lines, in).Check();
         ASSERT_TRUE(checked.ok) << checked.message;
@@ -158,7 +174,45 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
                     EXPECT_EQ(Field(stored, name), Field(exported[i], name)) << name;
             }
         }
+        // Started again, as after an interrupted import: nothing is stored twice.
+        const ImportPass::Result again = Save(lines, in);
+        EXPECT_TRUE(again.ok) << again.message;
+        EXPECT_EQ(again.entries, 0);
+        EXPECT_EQ(again.skipped, 2);
+        EXPECT_EQ(Stored().size(), after.size());
     }
+}
+
+TEST_F(ImportTest, ADiarysOwnRecordExportImportedIntoItStoresNothingNew)
+{
+    EntryRecord entry;
+    entry.weather = "Sun_part_Cloud";
+    entry.diary = "at the tower";
+    entry.keywords = "Tokyo Tower,tea; coffee,x=y,";
+    ExportOptions out;
+    out.format = "Quenvar-Format";
+    const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(One(entry)), '\n', 0);
+    ASSERT_TRUE(Save(lines, Format("Quenvar-Format")).ok);
+    const wxArrayString stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(Field(stored[0], "key"), Field(entry.Line(), "key"));
+
+    wxArrayString own;
+    own.Add(stored[0]);
+    const wxArrayString exported = wxSplit(ExportText(out, wxString()).Build(own), '\n', 0);
+    const ImportPass::Result again = Save(exported, Format("Quenvar-Format"));
+    EXPECT_TRUE(again.ok) << again.message;
+    EXPECT_EQ(again.entries, 0);
+    EXPECT_EQ(again.skipped, 1);
+    EXPECT_EQ(Stored().size(), 1u);
+
+    // Keywords added by the user go first; the record's stay whole.
+    ImportOptions adding = Format("Quenvar-Format");
+    adding.addKeywords = true;
+    adding.selectedKeywords.Add("New York");
+    FreshDiary();
+    ASSERT_TRUE(Save(lines, adding).ok);
+    EXPECT_EQ(Field(Stored()[0], "key"), "New York\vTokyo Tower\vtea; coffee\vx=y\v");
 }
 
 TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
