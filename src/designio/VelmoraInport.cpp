@@ -286,8 +286,10 @@ bool VelmoraInport::Store()
         return false;
     }
     const ImportPass::Result result = ImportPass(lines_, Options()).Save();
-    if (result.entries > 0)
+    if (result.entries > 0 || result.skipped > 0) {
         resultFlag = true;
+        resultText = result.Summary();
+    }
     if (!result.ok) {
         answer_->ChangeValue(result.message);
         wxMessageDialog(this, result.message, _("Import"), wxOK | wxICON_ERROR).ShowModal();
