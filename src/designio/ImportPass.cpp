@@ -50,17 +50,9 @@ ImportPass::Result ImportPass::Save()
 wxArrayString ImportPass::MergeKeywords(const wxArrayString& first, const wxString& then)
 {
     wxArrayString all;
-    auto add = [&all](const wxString& text) {
-        wxString words = text;
-        for (const wxChar mark : {wxChar(FieldMarks::KeywordEnd), wxChar(','), wxChar(';'), wxChar('\n')})
-            words.Replace(wxString(mark), " ");
-        for (const wxString& word : wxSplit(words, ' ', 0))
-            if (!word.empty())
-                all.Add(word);
-    };
-    for (const wxString& keyword : first)
-        add(keyword);
-    add(then);
+    for (const wxString& text : first)
+        WX_APPEND_ARRAY(all, ExportFormat::KeywordsOfText(text));
+    WX_APPEND_ARRAY(all, ExportFormat::KeywordsOfText(then));
     return LastOfEach(all);
 }
 
@@ -166,7 +158,7 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
             entry.keywords = KeywordField::Join(LastOfEach(all));
         }
     } else {
-        entry.weather = model_.GetWeatherCode(raw.weather);
+        entry.weather = raw.weather;
         entry.diary = FieldText::EncodeLineBreaks(raw.diary);
         if (options_.returnAsText && !options_.returnText.empty())
             entry.diary.Replace(options_.returnText, wxString(FieldMarks::LineBreak));

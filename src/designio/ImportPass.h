@@ -51,7 +51,8 @@ public:
     Result Save();
 
     // Keywords in the order given, each once: of equal ones the last stays.
-    // Words are separated by " ", "," and ";"; U+000B ends each keyword.
+    // The texts are read as the export writes "$key"
+    // (ExportFormat::KeywordsOfText).
     static wxArrayString MergeKeywords(const wxArrayString& first, const wxString& then);
     // The keywords in their order, of equal ones the last.
     static wxArrayString LastOfEach(const wxArrayString& keywords);
