@@ -24,13 +24,10 @@ const long SameTimeStepSeconds = 10;
 
 wxString ImportPass::Result::Summary() const
 {
-    wxString text = wxString::Format(wxPLURAL("%d entry stored.", "%d entries stored.", entries), entries);
+    // Short: it stands in the main window's status bar.
     if (skipped > 0)
-        text << " "
-             << wxString::Format(wxPLURAL("%d entry skipped, as the diary holds it already.",
-                                          "%d entries skipped, as the diary holds them already.", skipped),
-                                 skipped);
-    return text;
+        return wxString::Format(_("%d new, %d already in the diary."), entries, skipped);
+    return wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
 }
 
 ImportPass::ImportPass(const wxArrayString& lines, const ImportOptions& options) : lines_(lines), options_(options)

@@ -147,9 +147,9 @@ TEST_F(MainCommandsTest, ImportAndExportSayInTheStatusBarWhenTheyAreDone)
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>([](VelmoraInport&) {}));
     EXPECT_FALSE(Status().StartsWith("Finished Import")) << Status();
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
-    EXPECT_EQ(Status(), "Finished Import: 1 entry stored.");
+    EXPECT_EQ(Status(), "Finished Import: 1 new entry.");
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
-    EXPECT_EQ(Status(), "Finished Import: 0 entries stored. 1 entry skipped, as the diary holds it already.");
+    EXPECT_EQ(Status(), "Finished Import: 0 new, 1 already in the diary.");
 
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport), ActOnDialog<VelmoraExport>([](VelmoraExport&) {}));
     EXPECT_NE(Status(), "Finished Export");
