@@ -72,6 +72,15 @@ wxArrayString ImportReader::Formats()
     return formats;
 }
 
+wxString ImportReader::TemplateOf(const wxString& format)
+{
+    wxString layout = ExportFormat::TemplateOf(format);
+    if (format != ExportFormat::RecordFormat)
+        layout.Replace(ExportFormat::PlaceholderText(ExportFormat::OrgImage),
+                       ExportFormat::PlaceholderText(ExportFormat::Image));
+    return layout;
+}
+
 bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,
                             wxString& message)
 {

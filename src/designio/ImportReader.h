@@ -30,6 +30,9 @@ public:
 
     // The export formats that read back: all but HTML and XML.
     static wxArrayString Formats();
+    // The layout of a format as the import shows it: the export's, with the
+    // picture named "$image".
+    static wxString TemplateOf(const wxString& format);
 
     // The lines of an import file in the encoding ("UTF8" or "CP932"). False,
     // with `message` saying why (which line did not decode), when the file

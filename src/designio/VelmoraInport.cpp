@@ -41,8 +41,11 @@ VelmoraInport::VelmoraInport(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
     BuildControls();
     UpdateImageControls();
+    // Disabled until pictures are imported, but checked: the text formats
+    // always take the dialog's picture settings.
+    changeImage_->SetValue(true);
     UpdateKeywordControls();
-    template_->ChangeValue(ExportFormat::TemplateOf(ExportFormat::Simple1));
+    template_->ChangeValue(ImportReader::TemplateOf(ExportFormat::Simple1));
 }
 
 VelmoraInport::~VelmoraInport() = default;
@@ -312,6 +315,9 @@ bool VelmoraInport::Force()
 
 void VelmoraInport::StepPhotoSize(int step)
 {
+    long typed = 0;
+    if (size_->GetValue().ToLong(&typed))
+        photoSize_ = static_cast<int>(std::min<long>(LargestSize, std::max<long>(SmallestSize, typed)));
     photoSize_ = std::min(LargestSize, std::max(SmallestSize, photoSize_ + step));
     size_->ChangeValue(wxString::Format("%d", photoSize_));
     UpdatePositionBySize();
@@ -363,13 +369,14 @@ void VelmoraInport::UpdateKeywordControls()
 void VelmoraInport::OnFormat(wxCommandEvent&)
 {
     const wxString format = format_->GetValue();
-    template_->ChangeValue(ExportFormat::TemplateOf(format));
+    template_->ChangeValue(ImportReader::TemplateOf(format));
     UpdateImageControls();
     const bool record = format == ExportFormat::RecordFormat;
     if (record)
         returnBox_->SetValue(false);
+    // As the export's break text: ready to be typed before the box is ticked.
     returnBox_->Enable(!record);
-    returnText_->Enable(!record && returnBox_->IsChecked());
+    returnText_->Enable(!record);
     answer_->Clear();
     analysis_->Clear();
 }

@@ -60,6 +60,7 @@ public:
     wxListBox* KeywordList() const { return keywords_; }
     wxCheckBox* ReturnBox() const { return returnBox_; }
     wxTextCtrl* ReturnText() const { return returnText_; }
+    wxTextCtrl* TemplateBox() const { return template_; }
     wxTextCtrl* AnswerText() const { return answer_; }
     wxTextCtrl* AnalysisText() const { return analysis_; }
     wxTextCtrl* InputText() const { return input_; }

@@ -51,9 +51,34 @@ TEST_F(ImportDialogTest, StartsWithTheFirstFormatAndEverythingOptionalOff)
     EXPECT_FALSE(dialog->KeywordList()->IsEnabled());
     EXPECT_FALSE(dialog->ReturnText()->IsEnabled());
     EXPECT_EQ(dialog->ReturnText()->GetValue(), "<return>");
+    EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
+    EXPECT_FALSE(dialog->ChangeImageBox()->IsEnabled());
     EXPECT_FALSE(dialog->Analyse());
     EXPECT_FALSE(dialog->Force());
     EXPECT_FALSE(dialog->resultFlag);
+}
+
+TEST_F(ImportDialogTest, FormatShowsItsTemplateAndDecidesTheReturnText)
+{
+    const struct {
+        const char* format;
+        const char* shown;
+        bool returnText;
+    } cases[] = {
+        {"List-comma", "$date,$weather,$image,$key,$diary,\n", true},
+        {"Simple-4", "$date $weather\n$diary\n$image\n\n", true},
+        {"Quenvar-Format", "4\a$id\a$date\a$weather\a$diary\a$posi\a$image\a$style\a$key\a$hyperlink\a$linkphoto\a$orgimage\a\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        dialog->FormatList()->SetValue(c.format);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, dialog->FormatList()->GetId());
+        dialog->FormatList()->ProcessWindowEvent(chosen);
+        EXPECT_EQ(dialog->TemplateBox()->GetValue(), c.shown);
+        EXPECT_EQ(dialog->ReturnBox()->IsEnabled(), c.returnText);
+        EXPECT_EQ(dialog->ReturnText()->IsEnabled(), c.returnText);
+    }
 }
 
 TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
@@ -89,6 +114,10 @@ TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "40");
+    // A typed size is where the arrows go on from.
+    dialog->SizeText()->ChangeValue("300");
+    dialog->StepPhotoSize(40);
+    EXPECT_EQ(dialog->SizeText()->GetValue(), "340");
 }
 
 TEST_F(ImportDialogTest, ImportChecksFirstAndForceStoresWhatItCan)
