@@ -9,6 +9,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace {
 
 // The part of a template line that names what the file holds there.
@@ -79,6 +81,20 @@ wxString ImportReader::TemplateOf(const wxString& format)
         layout.Replace(ExportFormat::PlaceholderText(ExportFormat::OrgImage),
                        ExportFormat::PlaceholderText(ExportFormat::Image));
     return layout;
+}
+
+wxString ImportReader::Preview(const wxArrayString& lines, size_t characters)
+{
+    wxString shown;
+    for (const wxString& line : lines) {
+        if (shown.length() + line.length() > characters) {
+            shown << line.Left(characters - std::min(characters, shown.length())) << "\n\n"
+                  << _("(Only the beginning of the file is shown here; all of it is read.)");
+            return shown;
+        }
+        shown << line << "\n";
+    }
+    return shown;
 }
 
 bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,

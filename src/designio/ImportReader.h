@@ -39,6 +39,11 @@ public:
     // cannot be read whole: nothing of it is then imported.
     static bool ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines, wxString& message);
 
+    // The beginning of the lines for the dialog to show, at most about
+    // `characters` long, with a note when the rest is left out: a text
+    // control holding a whole large file takes minutes and gigabytes.
+    static wxString Preview(const wxArrayString& lines, size_t characters);
+
     bool IsKnownFormat() const { return kind_ != Kind::Unknown; }
     // The next entry; false at the end of the file or at a line that
     // cannot begin an entry (`failedLine` then names it, counted from 1).

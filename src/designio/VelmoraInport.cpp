@@ -33,6 +33,7 @@ const int SmallestSize = 40;
 const int LargestSize = 520;
 // The arrows stay mid-range: GTK sends nothing at either end of it.
 const int ArrowsMiddle = 50;
+const size_t PreviewCharacters = 100000;
 
 }  // namespace
 
@@ -258,7 +259,7 @@ bool VelmoraInport::OpenFile(const wxString& path)
     }
     lines_ = lines;
     path_->ChangeValue(path);
-    input_->ChangeValue(wxJoin(lines_, '\n', 0));
+    input_->ChangeValue(ImportReader::Preview(lines_, PreviewCharacters));
     const wxFileName file(path);
     folder_->ChangeValue(wxFileName(file.GetPath(), ExportFormat::ImageFolderName(path)).GetFullPath());
     return true;

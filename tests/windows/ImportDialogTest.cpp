@@ -88,6 +88,20 @@ TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
     EXPECT_EQ(dialog->FolderText()->GetValue(), Abs("notes/diary_txt_file"));
     EXPECT_TRUE(dialog->InputText()->GetValue().StartsWith("2010/01/01 (Fri) 12:30:00\n"));
 
+    // A large file is shown by its beginning only; all of it is imported.
+    std::string large;
+    for (int day = 1; day <= 28; ++day)
+        large += "2010/02/" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 12:00:00;;;;" +
+                 std::string(20000, 'x') + ";\n";
+    work.Write("large.txt", large);
+    dialog->FormatList()->SetValue("List-semicolon");
+    ASSERT_TRUE(dialog->OpenFile(Abs("large.txt")));
+    const wxString shown = dialog->InputText()->GetValue();
+    EXPECT_LT(shown.length(), large.size() / 2);
+    EXPECT_TRUE(shown.StartsWith("2010/02/01 12:00:00;;;;xxx"));
+    EXPECT_TRUE(dialog->Analyse());
+    EXPECT_EQ(dialog->AnalysisText()->GetValue().Freq('$') / 3, 28);
+
     work.Write("bad.txt", "2010/01/01;;;;\xff;\n");
     EXPECT_FALSE(dialog->OpenFile(Abs("bad.txt")));
     EXPECT_NE(dialog->AnswerText()->GetValue().Find("Line 1"), wxNOT_FOUND);
