@@ -189,8 +189,9 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
             FreshDiary();
             const ImportPass::Result checked = ImportPass(lines, in).Check();
             ASSERT_TRUE(checked.ok) << checked.message;
-            if (name == "Simple-3" || name == "Simple-4" || name == "Simple-5" || name.StartsWith("List"))
+            if (name == "Simple-3" || name == "Simple-4" || name == "Simple-5" || name.StartsWith("List")) {
                 EXPECT_NE(checked.analysis.Find("$image=20100101_1000_org.jpg\n"), wxNOT_FOUND) << checked.analysis;
+            }
             const ImportPass::Result result = Save(lines, in);
             ASSERT_TRUE(result.ok) << result.message;
             ASSERT_EQ(result.entries, 2);
@@ -199,11 +200,13 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
             for (size_t i = 0; i < 2; ++i) {
                 for (const char* field : {"time", "weather", "diary"})
                     EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
-                if (name == "Simple-5" || name.StartsWith("List") || name == "Quenvar-Format")
+                if (name == "Simple-5" || name.StartsWith("List") || name == "Quenvar-Format") {
                     EXPECT_EQ(Field(stored[i], "key"), Field(exported[i], "key"));
-                if (name == "Quenvar-Format")
+                }
+                if (name == "Quenvar-Format") {
                     for (const char* field : {"theme", "hyperlink", "position"})
                         EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
+                }
             }
             // Started again, as after an interrupted import: nothing is stored twice.
             const ImportPass::Result again = Save(lines, in);
