@@ -419,12 +419,17 @@ void PA_QuenvarMain::OnExport(wxCommandEvent&)
     ReloadSettings();
     VelmoraExport exporter(index_.ReadAllRecordLines(monthFiles_), this);
     exporter.ShowModal();
+    if (exporter.resultFlag)
+        ShowStatus(_("Finished Export"));
 }
 
 void PA_QuenvarMain::OnImport(wxCommandEvent&)
 {
     VelmoraInport importer(this);
     importer.ShowModal();
+    if (!importer.resultFlag)
+        return;
+    ShowStatus(_("Finished Import") + ": " + importer.resultText);
     // Imported entries may have registered new month files.
     ReloadSettings();
 }

@@ -5,6 +5,7 @@
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
+#include "services/ExportPlaces.h"
 #include "services/Index.h"
 
 #include <wx/dir.h>
@@ -29,7 +30,7 @@ bool IsWriteProtected(const wxString& path)
 bool CopyInto(const wxString& source, const wxString& target)
 {
     std::string bytes;
-    return SafeFile::ReadAll(source, bytes) && SafeFile::Replace(target, bytes);
+    return !ExportPlaces::IsLink(target) && SafeFile::ReadAll(source, bytes) && SafeFile::Replace(target, bytes);
 }
 
 }  // namespace
@@ -38,7 +39,18 @@ ExportFile::ExportFile(const wxString& path, const ExportOptions& options) : pat
 
 wxString ExportFile::PictureFolder() const
 {
-    return wxFileName(wxFileName(path_).GetPath(), ExportFormat::ImageFolderName(path_)).GetFullPath();
+    return ExportPlaces::RealPath(
+        wxFileName(wxFileName(path_).GetPath(), ExportFormat::ImageFolderName(path_)).GetFullPath());
+}
+
+wxString ExportFile::PlaceRefusal(bool copyPictures) const
+{
+    for (const wxString& file : {path_, options_.format == ExportFormat::Xml ? StyleSheetPath() : wxString()}) {
+        const wxString refusal = file.empty() ? wxString() : ExportPlaces::FileRefusal(file);
+        if (!refusal.empty())
+            return refusal;
+    }
+    return copyPictures ? ExportPlaces::FolderRefusal(PictureFolder()) : wxString();
 }
 
 bool ExportFile::PictureFolderHoldsFiles() const
@@ -99,6 +111,9 @@ ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPi
         return Refusal(message);
     if (bytes.find_first_not_of("\r\n") == std::string::npos)
         return Refusal(_("There is no entry to export."));
+    const wxString refusal = PlaceRefusal(copyPictures);
+    if (!refusal.empty())
+        return Refusal(refusal);
     const bool xml = options_.format == ExportFormat::Xml;
     for (const wxString& target : {path_, xml ? StyleSheetPath() : wxString()})
         if (!target.empty() && IsWriteProtected(target))
@@ -109,33 +124,35 @@ ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPi
         return Refusal(wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()));
     if (!SafeFile::Replace(path_, bytes))
         return Refusal(wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_));
-    if (copyPictures) {
-        const int failed = CopyPictures(recordLines);
-        if (failed > 0)
-            return Refusal(wxString::Format(
-                wxPLURAL("The export was written, but %d picture could not be copied into %s.",
-                         "The export was written, but %d pictures could not be copied into %s.", failed),
-                failed, PictureFolder()));
-    }
     Result done;
+    done.written = true;
+    if (copyPictures) {
+        const wxString failure = CopyPictures(recordLines);
+        if (!failure.empty()) {
+            done.message = wxString::Format(_("The export %s was written, but not all its pictures:\n%s"), path_,
+                                            failure);
+            return done;
+        }
+    }
     done.ok = true;
     return done;
 }
 
-int ExportFile::CopyPictures(const RecordLines& recordLines) const
+wxString ExportFile::CopyPictures(const RecordLines& recordLines) const
 {
     wxLogNull quiet;
     const wxString folder = PictureFolder();
-    int failed = 0;
     if (wxDirExists(folder)) {
         wxArrayString old;
         wxDir::GetAllFiles(folder, &old, "*.*", wxDIR_FILES);
         for (const wxString& file : old)
             if (!wxRemoveFile(file))
-                ++failed;
+                return wxString::Format(_("%s could not be deleted, so no picture was copied into %s."), file,
+                                        folder);
     } else if (!wxMkdir(folder, 0777)) {
-        return static_cast<int>(recordLines.size());
+        return wxString::Format(_("The folder %s could not be made, so no picture was copied."), folder);
     }
+    int failed = 0;
     Index index;
     for (const wxString& line : recordLines) {
         const wxString id = index.GetRecordField(line, "id");
@@ -154,5 +171,9 @@ int ExportFile::CopyPictures(const RecordLines& recordLines) const
                 !CopyInto(sources[i], wxFileName(folder, names[i]).GetFullPath()))
                 ++failed;
     }
-    return failed;
+    if (failed == 0)
+        return wxString();
+    return wxString::Format(wxPLURAL("%d picture could not be copied into %s.",
+                                     "%d pictures could not be copied into %s.", failed),
+                            failed, folder);
 }

@@ -132,6 +132,83 @@ wxString Fill(const wxString& templateText, const Values& values)
     return result;
 }
 
+namespace {
+
+bool EndsKeyword(wxUniChar c)
+{
+    return c == ' ' || c == ',' || c == ';' || c == '\n' || c == FieldMarks::KeywordEnd;
+}
+
+}  // namespace
+
+wxString KeywordText(const wxArrayString& keywords)
+{
+    wxString text;
+    for (const wxString& keyword : keywords) {
+        bool quoted = keyword.Contains("\"");
+        for (const wxUniChar c : keyword)
+            quoted = quoted || EndsKeyword(c);
+        if (quoted) {
+            wxString inner = keyword;
+            inner.Replace("\"", "\"\"");
+            text << "\"" << inner << "\" ";
+        } else {
+            text << keyword << " ";
+        }
+    }
+    return text;
+}
+
+wxArrayString KeywordsOfText(const wxString& text)
+{
+    wxArrayString keywords;
+    const size_t length = text.length();
+    size_t i = 0;
+    while (i < length) {
+        if (EndsKeyword(text[i])) {
+            ++i;
+            continue;
+        }
+        wxString keyword;
+        if (text[i] == '"') {
+            size_t j = i + 1;
+            bool closed = false;
+            while (j < length && !closed) {
+                if (text[j] != '"')
+                    keyword += text[j++];
+                else if (j + 1 < length && text[j + 1] == '"')
+                    keyword += '"', j += 2;
+                else
+                    closed = true, ++j;
+            }
+            if (closed) {
+                if (!keyword.empty())
+                    keywords.Add(keyword);
+                i = j;
+                continue;
+            }
+            // An unclosed quote is a character of a plain keyword.
+            keyword.clear();
+        }
+        while (i < length && !EndsKeyword(text[i]))
+            keyword += text[i++];
+        keywords.Add(keyword);
+    }
+    return keywords;
+}
+
+size_t KeywordFieldEnd(const wxString& line, size_t start, const wxString& separator)
+{
+    bool quoted = false;
+    for (size_t i = start; i < line.length(); ++i) {
+        if (line[i] == '"')
+            quoted = !quoted;
+        else if (!quoted && line.compare(i, separator.length(), separator) == 0)
+            return i;
+    }
+    return line.find(separator, start);
+}
+
 wxString ImageFolderName(const wxString& exportPath)
 {
     wxString name = wxFileName(exportPath).GetFullName();

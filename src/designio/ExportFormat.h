@@ -46,6 +46,18 @@ wxString TemplateOf(const wxString& format);
 // stays as it is.
 wxString Fill(const wxString& templateText, const Values& values);
 
+// The keywords as "$key" writes them, each followed by " ". One that holds
+// " ", ",", ";" or '"' stands in double quotes with its '"' doubled, so the
+// import reads it back whole in every format.
+wxString KeywordText(const wxArrayString& keywords);
+// The keywords of such a text: quoted ones whole, the rest split at " ",
+// ",", ";", U+000B and line ends (files written by hand or by older
+// versions). Empty ones are left out.
+wxArrayString KeywordsOfText(const wxString& text);
+// Where the keyword field that begins at `start` of a list line ends: at the
+// first `separator` outside double quotes, or else at the first one.
+size_t KeywordFieldEnd(const wxString& line, size_t start, const wxString& separator);
+
 // The picture folder beside an export file: the file's name with every "."
 // made "_", then "_file" (out.htm -> out_htm_file).
 wxString ImageFolderName(const wxString& exportPath);

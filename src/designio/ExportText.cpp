@@ -98,8 +98,7 @@ wxString ExportText::TemplateEntry(const wxString& recordLine) const
     Values values;
     values[Date] = Field(recordLine, L"time");
     values[Weather] = model_.GetWeatherName(Field(recordLine, L"weather"));
-    for (const wxString& keyword : KeywordField::Split(Field(recordLine, L"key")))
-        values[Key] << keyword << " ";
+    values[Key] = KeywordText(KeywordField::Split(Field(recordLine, L"key")));
     values[Diary] = DiaryWithBreaks(Field(recordLine, L"diary"));
     if (options_.wrap && IsSimple(options_.format))
         values[Diary] = model_.WrapText(options_.wrapWidth, values[Diary]);

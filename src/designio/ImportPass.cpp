@@ -22,6 +22,14 @@ const long SameTimeStepSeconds = 10;
 
 }  // namespace
 
+wxString ImportPass::Result::Summary() const
+{
+    // Short: it stands in the main window's status bar.
+    if (skipped > 0)
+        return wxString::Format(_("%d new, %d already in the diary."), entries, skipped);
+    return wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
+}
+
 ImportPass::ImportPass(const wxArrayString& lines, const ImportOptions& options) : lines_(lines), options_(options)
 {
 }
@@ -39,26 +47,23 @@ ImportPass::Result ImportPass::Save()
 wxArrayString ImportPass::MergeKeywords(const wxArrayString& first, const wxString& then)
 {
     wxArrayString all;
-    auto add = [&all](const wxString& text) {
-        wxString words = text;
-        for (const wxChar mark : {wxChar(FieldMarks::KeywordEnd), wxChar(','), wxChar(';'), wxChar('\n')})
-            words.Replace(wxString(mark), " ");
-        for (const wxString& word : wxSplit(words, ' ', 0))
-            if (!word.empty())
-                all.Add(word);
-    };
-    for (const wxString& keyword : first)
-        add(keyword);
-    add(then);
-    wxArrayString merged;
-    for (size_t i = 0; i < all.size(); ++i) {
+    for (const wxString& text : first)
+        WX_APPEND_ARRAY(all, ExportFormat::KeywordsOfText(text));
+    WX_APPEND_ARRAY(all, ExportFormat::KeywordsOfText(then));
+    return LastOfEach(all);
+}
+
+wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
+{
+    wxArrayString kept;
+    for (size_t i = 0; i < keywords.size(); ++i) {
         bool again = false;
-        for (size_t j = i + 1; j < all.size() && !again; ++j)
-            again = all[j] == all[i];
+        for (size_t j = i + 1; j < keywords.size() && !again; ++j)
+            again = keywords[j] == keywords[i];
         if (!again)
-            merged.Add(all[i]);
+            kept.Add(keywords[i]);
     }
-    return merged;
+    return kept;
 }
 
 ImportPass::Result ImportPass::Run(bool save)
@@ -117,10 +122,8 @@ ImportPass::Result ImportPass::Run(bool save)
 bool ImportPass::StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry,
                              wxString& problem) const
 {
-    // A record file imported twice adds nothing the second time.
-    const StoredCopies copies =
-        options_.format == ExportFormat::RecordFormat ? StoredCopies::Skip : StoredCopies::Store;
-    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), copies);
+    // A file imported again, as after an interruption, adds nothing twice.
+    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), StoredCopies::Skip);
     result.entries = static_cast<int>(batch.stored);
     result.skipped = static_cast<int>(batch.skipped);
     if (batch.failure == EntrySaveFailure::None)
@@ -144,18 +147,23 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
         entry.image = model_.GetRecordField(raw.recordLine, L"image");
         entry.imageorg = model_.GetRecordField(raw.recordLine, L"imageorg");
         entry.hyperlink = model_.GetRecordField(raw.recordLine, L"hyperlink");
+        // A record's keywords are whole, spaces and all: only those the
+        // user adds are put before them.
+        if (options_.addKeywords) {
+            wxArrayString all = options_.selectedKeywords;
+            WX_APPEND_ARRAY(all, KeywordField::Split(entry.keywords));
+            entry.keywords = KeywordField::Join(LastOfEach(all));
+        }
     } else {
-        entry.weather = model_.GetWeatherCode(raw.weather);
+        entry.weather = raw.weather;
         entry.diary = FieldText::EncodeLineBreaks(raw.diary);
         if (options_.returnAsText && !options_.returnText.empty())
             entry.diary.Replace(options_.returnText, wxString(FieldMarks::LineBreak));
-        entry.keywords = raw.keywords;
+        entry.keywords = KeywordField::Join(
+            MergeKeywords(options_.addKeywords ? options_.selectedKeywords : wxArrayString(), raw.keywords));
         entry.position = options_.position;
         entry.imageorg = raw.imageorg;
     }
-    entry.keywords =
-        KeywordField::Join(MergeKeywords(options_.addKeywords ? options_.selectedKeywords : wxArrayString(),
-                                         entry.keywords));
 
     wxDateTime moment;
     if (!ImportTime::Parse(date, options_.hour, moment)) {

@@ -32,9 +32,12 @@ public:
     struct Result {
         bool ok = false;
         int entries = 0;    // entries read (the check) or stored (the save)
-        int skipped = 0;    // record lines the diary holds already
+        int skipped = 0;    // entries the diary holds already
         wxString message;   // where and why it stopped; empty when ok
         wxString analysis;  // the check's description of each entry
+
+        // How many entries were stored and skipped, for the user.
+        wxString Summary() const;
     };
 
     ImportPass(const wxArrayString& lines, const ImportOptions& options);
@@ -42,13 +45,17 @@ public:
     // Reads every entry without storing anything.
     Result Check();
     // Stores every entry as a new one, numbered on from the diary's last
-    // identifier. Stops at the first entry that cannot be read or stored;
-    // those stored before stay, and the message says how many.
+    // identifier; an entry the diary holds already is skipped. Stops at
+    // the first entry that cannot be read or stored; those stored before
+    // stay, and the message says how many.
     Result Save();
 
     // Keywords in the order given, each once: of equal ones the last stays.
-    // Words are separated by " ", "," and ";"; U+000B ends each keyword.
+    // The texts are read as the export writes "$key"
+    // (ExportFormat::KeywordsOfText).
     static wxArrayString MergeKeywords(const wxArrayString& first, const wxString& then);
+    // The keywords in their order, of equal ones the last.
+    static wxArrayString LastOfEach(const wxArrayString& keywords);
 
 private:
     struct Entry {

@@ -4,9 +4,12 @@
 #include "designio/ImportTime.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
+#include "services/Index.h"
 #include "services/WeatherTable.h"
 
 #include <wx/intl.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -20,8 +23,12 @@ bool Holds(const wxString& templatePart, ExportFormat::Placeholder placeholder)
 
 ImportReader::ImportReader(const wxArrayString& lines, const wxString& format) : lines_(lines)
 {
-    for (int i = 0; i < WeatherTable::Count; ++i)
-        weatherNames_.Add(WeatherTable::TranslatedNameAt(i));
+    // Files of either language read back: the weather names are a closed
+    // set, which is how a list line finds a name that holds its separator.
+    const Index index;
+    weathers_ = WeatherTable::NamesOfBothLanguages(index.localeFolder + index.separatorText + "en");
+    for (const WeatherTable::Name& name : weathers_)
+        weatherNames_.Add(name.text);
     if (format == ExportFormat::RecordFormat) {
         kind_ = Kind::Record;
         return;
@@ -65,6 +72,29 @@ wxArrayString ImportReader::Formats()
     formats.Remove(ExportFormat::Html);
     formats.Remove(ExportFormat::Xml);
     return formats;
+}
+
+wxString ImportReader::TemplateOf(const wxString& format)
+{
+    wxString layout = ExportFormat::TemplateOf(format);
+    if (format != ExportFormat::RecordFormat)
+        layout.Replace(ExportFormat::PlaceholderText(ExportFormat::OrgImage),
+                       ExportFormat::PlaceholderText(ExportFormat::Image));
+    return layout;
+}
+
+wxString ImportReader::Preview(const wxArrayString& lines, size_t characters)
+{
+    wxString shown;
+    for (const wxString& line : lines) {
+        if (shown.length() + line.length() > characters) {
+            shown << line.Left(characters - std::min(characters, shown.length())) << "\n\n"
+                  << _("(Only the beginning of the file is shown here; all of it is read.)");
+            return shown;
+        }
+        shown << line << "\n";
+    }
+    return shown;
 }
 
 bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,
@@ -131,9 +161,10 @@ void ImportReader::Assign(Role role, const wxString& value, ImportedEntry& entry
         break;
     case DateWeather:
         ImportTime::SplitDateWeather(value, weatherNames_, entry.date, entry.weather);
+        entry.weather = WeatherCode(entry.weather);
         break;
     case Weather:
-        entry.weather = value;
+        entry.weather = WeatherCode(value);
         break;
     case Diary:
         entry.diary = value;
@@ -169,7 +200,9 @@ bool ImportReader::ReadList(ImportedEntry& entry)
     // whole; only the closing separator is dropped.
     size_t start = 0;
     for (size_t i = 0; i + 1 < roles_.size(); ++i) {
-        const size_t end = line.find(separator_, start);
+        const size_t end = roles_[i] == Weather    ? WeatherFieldEnd(line, start)
+                           : roles_[i] == Keywords ? ExportFormat::KeywordFieldEnd(line, start, separator_)
+                                                   : line.find(separator_, start);
         if (end == wxString::npos)
             return false;
         Assign(roles_[i], line.substr(start, end - start), entry);
@@ -180,6 +213,28 @@ bool ImportReader::ReadList(ImportedEntry& entry)
         last.RemoveLast(separator_.length());
     Assign(roles_.back(), last, entry);
     return true;
+}
+
+wxString ImportReader::WeatherCode(const wxString& name) const
+{
+    for (const WeatherTable::Name& weather : weathers_)
+        if (weather.text == name)
+            return WeatherTable::CodeAt(weather.index);
+    return wxString();
+}
+
+size_t ImportReader::WeatherFieldEnd(const wxString& line, size_t start) const
+{
+    // The longest name followed by the separator; "Sunny, sometimes
+    // cloudy" holds the separator of "List-comma".
+    size_t end = wxString::npos;
+    for (const wxString& name : weatherNames_) {
+        const size_t after = start + name.length();
+        if ((end == wxString::npos || after > end) && line.compare(start, name.length(), name) == 0 &&
+            line.compare(after, separator_.length(), separator_) == 0)
+            end = after;
+    }
+    return end != wxString::npos ? end : line.find(separator_, start);
 }
 
 bool ImportReader::ReadKeyed(ImportedEntry& entry)

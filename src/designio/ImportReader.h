@@ -1,6 +1,8 @@
 #ifndef QUENVAR_DESIGNIO_IMPORTREADER_H
 #define QUENVAR_DESIGNIO_IMPORTREADER_H
 
+#include "services/WeatherTable.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -10,7 +12,7 @@
 struct ImportedEntry {
     size_t firstLine = 0;  // counted from 1, for messages
     wxString date;         // "2010/01/01 (Fri) 12:30:00" or any part of it
-    wxString weather;      // the weather's name; the record format: its code
+    wxString weather;      // the weather's code (a name of neither language: none)
     wxString diary;
     wxString image;
     wxString imageorg;
@@ -28,11 +30,19 @@ public:
 
     // The export formats that read back: all but HTML and XML.
     static wxArrayString Formats();
+    // The layout of a format as the import shows it: the export's, with the
+    // picture named "$image".
+    static wxString TemplateOf(const wxString& format);
 
     // The lines of an import file in the encoding ("UTF8" or "CP932"). False,
     // with `message` saying why (which line did not decode), when the file
     // cannot be read whole: nothing of it is then imported.
     static bool ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines, wxString& message);
+
+    // The beginning of the lines for the dialog to show, at most about
+    // `characters` long, with a note when the rest is left out: a text
+    // control holding a whole large file takes minutes and gigabytes.
+    static wxString Preview(const wxArrayString& lines, size_t characters);
 
     bool IsKnownFormat() const { return kind_ != Kind::Unknown; }
     // The next entry; false at the end of the file or at a line that
@@ -49,6 +59,10 @@ private:
     bool ReadList(ImportedEntry& entry);
     bool ReadKeyed(ImportedEntry& entry);
     void Assign(Role role, const wxString& value, ImportedEntry& entry) const;
+    // The code of a weather name of either language; empty for any other text.
+    wxString WeatherCode(const wxString& name) const;
+    // Where the weather field that begins at `start` of a list line ends.
+    size_t WeatherFieldEnd(const wxString& line, size_t start) const;
     wxString Line(size_t index) const { return index < lines_.size() ? lines_[index] : wxString(); }
 
     wxArrayString lines_;
@@ -56,7 +70,8 @@ private:
     std::vector<Role> roles_;       // per line of a plain entry, or per list field
     wxArrayString keys_;            // "date=" and so on, for the keyed list
     wxString separator_;
-    wxArrayString weatherNames_;
+    std::vector<WeatherTable::Name> weathers_;
+    wxArrayString weatherNames_;  // their texts
     size_t next_ = 0;
     size_t failedLine_ = 0;
 };

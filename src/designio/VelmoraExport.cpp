@@ -257,25 +257,31 @@ bool VelmoraExport::ExportTo(const wxString& path)
         Tell(_("There is no entry to export."));
         return false;
     }
+    const ExportFile file(path, Options());
+    const bool copyPictures = pictures_->IsChecked();
+    const wxString refusal = file.PlaceRefusal(copyPictures);
+    if (!refusal.empty()) {
+        Tell(refusal);
+        return false;
+    }
     if (wxFileName::Exists(path) &&
         !Ask(wxString::Format(_("%s already exists.\nDo you want to replace it?"), path)))
         return false;
-    const ExportFile file(path, Options());
-    const bool copyPictures = pictures_->IsChecked();
     if (copyPictures && file.PictureFolderHoldsFiles() &&
         !Ask(wxString::Format(_("The folder %s already holds files.\nThey are deleted before the pictures are "
                                 "copied in. Do you want to go on?"),
                               file.PictureFolder())))
         return false;
     const ExportFile::Result result = file.Write(lines, copyPictures);
-    if (!result.ok) {
+    if (!result.message.empty())
         Tell(result.message);
+    if (!result.written)
         return false;
-    }
+    // The file is there even when a picture failed: the caller may say so.
     resultFlag = true;
     if (IsModal())
         EndModal(wxID_OK);
-    return true;
+    return result.ok;
 }
 
 void VelmoraExport::OnFormat(wxCommandEvent&)

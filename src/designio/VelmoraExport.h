@@ -28,9 +28,11 @@ public:
 
     bool resultFlag = false;
 
-    // The export to a chosen file, as the save dialog hands it over: asks
-    // before replacing a file and before emptying its picture folder, says
-    // what failed, and on success sets `resultFlag` and ends the dialog.
+    // The export to a chosen file, as the save dialog hands it over:
+    // refuses a place an export must not write (ExportPlaces), asks before
+    // replacing a file and before emptying its picture folder, says what
+    // failed, and once the file is written sets `resultFlag` and ends the
+    // dialog. True when everything asked for was done.
     bool ExportTo(const wxString& path);
 
     // The options as the controls stand.

@@ -33,6 +33,7 @@ const int SmallestSize = 40;
 const int LargestSize = 520;
 // The arrows stay mid-range: GTK sends nothing at either end of it.
 const int ArrowsMiddle = 50;
+const size_t PreviewCharacters = 100000;
 
 }  // namespace
 
@@ -41,8 +42,11 @@ VelmoraInport::VelmoraInport(wxWindow* parent, wxWindowID id, const wxPoint& pos
 {
     BuildControls();
     UpdateImageControls();
+    // Disabled until pictures are imported, but checked: the text formats
+    // always take the dialog's picture settings.
+    changeImage_->SetValue(true);
     UpdateKeywordControls();
-    template_->ChangeValue(ExportFormat::TemplateOf(ExportFormat::Simple1));
+    template_->ChangeValue(ImportReader::TemplateOf(ExportFormat::Simple1));
 }
 
 VelmoraInport::~VelmoraInport() = default;
@@ -255,7 +259,7 @@ bool VelmoraInport::OpenFile(const wxString& path)
     }
     lines_ = lines;
     path_->ChangeValue(path);
-    input_->ChangeValue(wxJoin(lines_, '\n', 0));
+    input_->ChangeValue(ImportReader::Preview(lines_, PreviewCharacters));
     const wxFileName file(path);
     folder_->ChangeValue(wxFileName(file.GetPath(), ExportFormat::ImageFolderName(path)).GetFullPath());
     return true;
@@ -286,8 +290,10 @@ bool VelmoraInport::Store()
         return false;
     }
     const ImportPass::Result result = ImportPass(lines_, Options()).Save();
-    if (result.entries > 0)
+    if (result.entries > 0 || result.skipped > 0) {
         resultFlag = true;
+        resultText = result.Summary();
+    }
     if (!result.ok) {
         answer_->ChangeValue(result.message);
         wxMessageDialog(this, result.message, _("Import"), wxOK | wxICON_ERROR).ShowModal();
@@ -310,6 +316,9 @@ bool VelmoraInport::Force()
 
 void VelmoraInport::StepPhotoSize(int step)
 {
+    long typed = 0;
+    if (size_->GetValue().ToLong(&typed))
+        photoSize_ = static_cast<int>(std::min<long>(LargestSize, std::max<long>(SmallestSize, typed)));
     photoSize_ = std::min(LargestSize, std::max(SmallestSize, photoSize_ + step));
     size_->ChangeValue(wxString::Format("%d", photoSize_));
     UpdatePositionBySize();
@@ -361,13 +370,14 @@ void VelmoraInport::UpdateKeywordControls()
 void VelmoraInport::OnFormat(wxCommandEvent&)
 {
     const wxString format = format_->GetValue();
-    template_->ChangeValue(ExportFormat::TemplateOf(format));
+    template_->ChangeValue(ImportReader::TemplateOf(format));
     UpdateImageControls();
     const bool record = format == ExportFormat::RecordFormat;
     if (record)
         returnBox_->SetValue(false);
+    // As the export's break text: ready to be typed before the box is ticked.
     returnBox_->Enable(!record);
-    returnText_->Enable(!record && returnBox_->IsChecked());
+    returnText_->Enable(!record);
     answer_->Clear();
     analysis_->Clear();
 }

@@ -22,8 +22,8 @@ class wxTextCtrl;
 // export's text formats and stored as new entries, optionally with their
 // pictures, a fixed hour, added keywords and a text that stands for line
 // breaks. "Analysis" checks the file, "Import" checks and then stores,
-// "Force" stores without the check. `resultFlag` is set once entries were
-// stored.
+// "Force" stores without the check. `resultFlag` is set once a storing pass
+// stored or skipped entries, and `resultText` then says how many.
 class VelmoraInport : public wxDialog {
 public:
     VelmoraInport(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
@@ -31,6 +31,7 @@ public:
     ~VelmoraInport() override;
 
     bool resultFlag = false;
+    wxString resultText;
 
     // The file as the file chooser hands it over: its lines are read in the
     // chosen encoding and the picture folder beside it is proposed. False,
@@ -59,6 +60,7 @@ public:
     wxListBox* KeywordList() const { return keywords_; }
     wxCheckBox* ReturnBox() const { return returnBox_; }
     wxTextCtrl* ReturnText() const { return returnText_; }
+    wxTextCtrl* TemplateBox() const { return template_; }
     wxTextCtrl* AnswerText() const { return answer_; }
     wxTextCtrl* AnalysisText() const { return analysis_; }
     wxTextCtrl* InputText() const { return input_; }

@@ -1,6 +1,11 @@
 #include "services/WeatherTable.h"
 
+#include "services/FolderCatalogs.h"
+
+#include <wx/log.h>
 #include <wx/translation.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -63,4 +68,24 @@ wxString WeatherTable::TranslatedNameAt(int index)
         return wxString();
     // Catalog keys are the UTF-8 texts; never a narrow conversion through the C locale.
     return wxGetTranslation(wxString::FromUTF8(Table[index].name));
+}
+
+std::vector<WeatherTable::Name> WeatherTable::NamesOfBothLanguages(const wxString& englishCatalogFolder)
+{
+    // A catalog set of its own, so the running language stays as it is.
+    wxTranslations english;
+    {
+        wxLogNull quiet;
+        FolderCatalogs::LoadInto(english, englishCatalogFolder, "en");
+    }
+    std::vector<Name> names;
+    for (int i = 0; i < Count; ++i) {
+        const wxString japanese = wxString::FromUTF8(Table[i].name);
+        const wxString* inEnglish = english.GetTranslatedString(japanese);
+        for (const wxString& text : {japanese, TranslatedNameAt(i), inEnglish ? *inEnglish : wxString()})
+            if (!text.empty() &&
+                std::none_of(names.begin(), names.end(), [&](const Name& n) { return n.text == text; }))
+                names.push_back(Name{text, i});
+    }
+    return names;
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -288,6 +289,86 @@ TEST_F(ExportFileTest, PictureFolderIsEmptiedOfPicturesAndFilled)
     EXPECT_EQ(work.Read("notes_txt_file/README"), "mine");
     EXPECT_EQ(work.Read("notes_txt_file/20100101_1000_org.jpg"), "org");
     EXPECT_EQ(work.Read("notes_txt_file/20100101_1000_lin.jpg"), "lin");
+}
+
+TEST_F(ExportFileTest, PictureFolderReachedThroughALinkIsNeitherEmptiedNorFilled)
+{
+    Index index;
+    EntryRecord entry;
+    entry.picture = "20100101_1000_org.jpg";
+    const wxString stored = index.BuildOrgImagePath("1000", wxString::FromUTF8(entry.time), "20100101_1000_org.jpg");
+    const std::string storedPicture = stored.utf8_string().substr(work.Root().size() + 1);
+    work.Write(storedPicture, "org");
+    work.Write("home/notes.txt", "mine");
+    work.Write("home/photo.jpg", "mine");
+    const std::string diaryPictures = storedPicture.substr(0, storedPicture.rfind('/'));
+    for (const std::string& target : {work.Path("home"), work.Path(diaryPictures)}) {
+        SCOPED_TRACE(target);
+        ASSERT_EQ(symlink(target.c_str(), work.Path("out_txt_file").c_str()), 0);
+        const ExportFile::Result result = Export("out.txt", Format("Simple-3"), One(entry), true);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.message.Find("link"), wxNOT_FOUND) << result.message;
+        EXPECT_NE(result.message.Find(Abs("out_txt_file")), wxNOT_FOUND) << result.message;
+        EXPECT_FALSE(work.Exists("out.txt"));
+        EXPECT_EQ(work.Read(storedPicture), "org");
+        EXPECT_EQ(work.Read("home/notes.txt"), "mine");
+        EXPECT_EQ(work.Read("home/photo.jpg"), "mine");
+        ASSERT_EQ(unlink(work.Path("out_txt_file").c_str()), 0);
+    }
+}
+
+TEST_F(ExportFileTest, TargetsInsideTheDiaryOrTheResourceTreeAreRefused)
+{
+    work.Write("velmora/data/2010/201001.txt", "month");
+    work.Write("share/quenvar/design/design.cfg", "designs");
+    ASSERT_EQ(symlink(work.Path("velmora").c_str(), work.Path("shortcut").c_str()), 0);
+    ASSERT_EQ(symlink(work.Path("velmora/velmora.cfg").c_str(), work.Path("style.xsl").c_str()), 0);
+    const std::string settings = work.Read("velmora/velmora.cfg");
+    const std::string current = work.Read("current.cfg");
+    const struct {
+        const char* target;
+        const char* format;
+        const char* why;
+    } cases[] = {
+        {"velmora/velmora.cfg", "Simple-1", "diary"},
+        {"velmora/data/2010/201001.txt", "Simple-1", "diary"},
+        {"velmora/new.txt", "Simple-1", "diary"},
+        {"shortcut/velmora.cfg", "Simple-1", "diary"},
+        {"current.cfg", "Simple-1", "current"},
+        {"share/quenvar/design/design.cfg", "Simple-1", "resource"},
+        {"journal.xml", "XML", "link"},
+    };
+    EntryRecord entry;
+    entry.diary = "text";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ExportFile::Result result = Export(c.target, Format(c.format), One(entry), true);
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(result.message.Find(c.why), wxNOT_FOUND) << result.message;
+    }
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
+    EXPECT_EQ(work.Read("velmora/data/2010/201001.txt"), "month");
+    EXPECT_FALSE(work.Exists("velmora/new.txt"));
+    EXPECT_FALSE(work.Exists("velmora/new_txt_file"));
+    EXPECT_EQ(work.Read("current.cfg"), current);
+    EXPECT_EQ(work.Read("share/quenvar/design/design.cfg"), "designs");
+    EXPECT_FALSE(work.Exists("journal.xml"));
+}
+
+TEST_F(ExportFileTest, PicturesThatCannotBeCopiedAreReportedBesideTheWrittenFile)
+{
+    EntryRecord entry;
+    entry.picture = "20100101_1000_org.jpg";
+    const wxString stored =
+        Index().BuildOrgImagePath("1000", wxString::FromUTF8(entry.time), "20100101_1000_org.jpg");
+    work.Write(stored.utf8_string().substr(work.Root().size() + 1), "org");
+    work.Write("out_txt_file", "a file where the folder should be");
+    const ExportFile::Result result = Export("out.txt", Format("Simple-3"), One(entry), true);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.written);
+    EXPECT_TRUE(work.Exists("out.txt"));
+    EXPECT_NE(result.message.Find(Abs("out.txt")), wxNOT_FOUND) << result.message;
+    EXPECT_NE(result.message.Find(Abs("out_txt_file")), wxNOT_FOUND) << result.message;
 }
 
 TEST_F(ExportFileTest, DateRangeIsInclusiveAndIgnoresIncompleteBounds)

@@ -1,6 +1,8 @@
 #include "EntryRecords.h"
 
+#include "app/CatalogLoader.h"
 #include "designio/ExportFile.h"
+#include "designio/ExportFormat.h"
 #include "designio/ExportText.h"
 #include "designio/ImportPass.h"
 #include "designio/ImportReader.h"
@@ -11,7 +13,9 @@
 #include "support/TestWorkDir.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/translation.h>
 
 #include <string>
 
@@ -84,6 +88,18 @@ TEST(ImportKeywords, LaterDuplicatesWinAndChosenOnesComeFirst)
     EXPECT_EQ(wxJoin(ImportPass::MergeKeywords(chosen, "c;a,b"), ','), "x,c,a,b");
 }
 
+TEST(ImportKeywords, KeywordsHoldingSeparatorsAreQuotedAndReadBackWhole)
+{
+    wxArrayString keywords;
+    for (const char* keyword : {"Tokyo Tower", "a", "tea, coffee", "say \"hi\"", "x=y"})
+        keywords.Add(keyword);
+    const wxString text = ExportFormat::KeywordText(keywords);
+    EXPECT_EQ(text, "\"Tokyo Tower\" a \"tea, coffee\" \"say \"\"hi\"\"\" x=y ");
+    EXPECT_EQ(ExportFormat::KeywordsOfText(text), keywords);
+    // An unclosed quote is read as a plain character.
+    EXPECT_EQ(wxJoin(ExportFormat::KeywordsOfText("5\" \"open end"), '|'), "5\"|\"open|end");
+}
+
 class ImportTest : public WorkDirTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root()))); }
@@ -108,14 +124,37 @@ protected:
     }
 
     wxString Field(const wxString& line, const char* name) const { return Index().GetRecordField(line, name); }
+
+    // The diary made anew, without entries.
+    void FreshDiary() const
+    {
+        ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(work.Path("velmora")), wxPATH_RMDIR_RECURSIVE));
+        ASSERT_TRUE(Config().CreateDiary(wxString::FromUTF8(work.Root())));
+    }
 };
 
-TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
+wxArrayString One(const EntryRecord& entry)
 {
+    wxArrayString lines;
+    lines.Add(entry.Line());
+    return lines;
+}
+
+TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
+{
+    work.InstallResources();
+    const wxString english = wxString::FromUTF8(work.Path("share/quenvar/locale/en"));
+    auto speak = [&](const char* language) {
+        if (wxString(language) == "en")
+            ASSERT_GT(LoadCatalogFolder(english, "en"), 0);
+        else
+            wxTranslations::Set(nullptr);  // the names as written, in Japanese
+    };
     EntryRecord first;
-    first.weather = "Sun";
+    first.weather = "Sun_part_Cloud";  // "Sunny, sometimes cloudy"
     first.diary = "line one|line; two, with = signs";
-    first.keywords = "sea,sky,";
+    first.keywords = "K,";
+    first.picture = "20100101_1000_org.jpg";
     first.linkName = "site";
     first.linkTarget = "http://example.org/";
     EntryRecord second;
@@ -126,39 +165,88 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormat)
     wxArrayString exported;
     exported.Add(first.Line());
     exported.Add(second.Line());
+    // Keywords that hold the separators of every format.
+    exported[0].Replace("K\v", wxString::FromUTF8("Tokyo Tower\vtea, coffee\va;b\vx=y\v\"q\" mark\v"));
 
     const char* formats[] = {"Simple-1",       "Simple-2",   "Simple-3",   "Simple-4",      "Simple-5",
                              "List-semicolon", "List-comma", "List-equal", "Quenvar-Format"};
-    for (const char* format : formats) {
-        SCOPED_TRACE(format);
-        ExportOptions out;
-        out.format = format;
-        out.breakAsText = true;
-        const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(exported), '\n', 0);
-        ImportOptions in = Format(format);
-        in.returnAsText = true;
-        const wxArrayString before = Stored();
-        const ImportPass::Result checked = ImportPass(lines, in).Check();
-        ASSERT_TRUE(checked.ok) << checked.message;
-        const ImportPass::Result result = Save(lines, in);
-        ASSERT_TRUE(result.ok) << result.message;
-        ASSERT_EQ(result.entries, 2);
-        const wxArrayString after = Stored();
-        ASSERT_EQ(after.size(), before.size() + 2);
-        for (size_t i = 0; i < 2; ++i) {
-            const wxString& stored = after[before.size() + i];
-            for (const char* name : {"time", "weather", "diary"})
-                EXPECT_EQ(Field(stored, name), Field(exported[i], name)) << name;
-            if (wxString(format) == "Simple-5" || wxString(format).StartsWith("List") ||
-                wxString(format) == "Quenvar-Format") {
-                EXPECT_EQ(Field(stored, "key"), Field(exported[i], "key"));
+    const struct {
+        const char* exportIn;
+        const char* importIn;
+    } languages[] = {{"ja", "ja"}, {"en", "en"}, {"en", "ja"}};
+    for (const auto& language : languages)
+        for (const char* format : formats) {
+            SCOPED_TRACE(std::string(format) + " " + language.exportIn + " to " + language.importIn);
+            const wxString name = format;
+            ExportOptions out;
+            out.format = format;
+            out.breakAsText = true;
+            speak(language.exportIn);
+            const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(exported), '\n', 0);
+            speak(language.importIn);
+            ImportOptions in = Format(format);
+            in.returnAsText = true;
+            FreshDiary();
+            const ImportPass::Result checked = ImportPass(lines, in).Check();
+            ASSERT_TRUE(checked.ok) << checked.message;
+            if (name == "Simple-3" || name == "Simple-4" || name == "Simple-5" || name.StartsWith("List")) {
+                EXPECT_NE(checked.analysis.Find("$image=20100101_1000_org.jpg\n"), wxNOT_FOUND) << checked.analysis;
             }
-            if (wxString(format) == "Quenvar-Format") {
-                for (const char* name : {"theme", "hyperlink", "position"})
-                    EXPECT_EQ(Field(stored, name), Field(exported[i], name)) << name;
+            const ImportPass::Result result = Save(lines, in);
+            ASSERT_TRUE(result.ok) << result.message;
+            ASSERT_EQ(result.entries, 2);
+            const wxArrayString stored = Stored();
+            ASSERT_EQ(stored.size(), 2u);
+            for (size_t i = 0; i < 2; ++i) {
+                for (const char* field : {"time", "weather", "diary"})
+                    EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
+                if (name == "Simple-5" || name.StartsWith("List") || name == "Quenvar-Format") {
+                    EXPECT_EQ(Field(stored[i], "key"), Field(exported[i], "key"));
+                }
+                if (name == "Quenvar-Format") {
+                    for (const char* field : {"theme", "hyperlink", "position"})
+                        EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
+                }
             }
+            // Started again, as after an interrupted import: nothing is stored twice.
+            const ImportPass::Result again = Save(lines, in);
+            EXPECT_TRUE(again.ok) << again.message;
+            EXPECT_EQ(again.entries, 0);
+            EXPECT_EQ(again.skipped, 2);
+            EXPECT_EQ(Stored().size(), 2u);
         }
-    }
+}
+
+TEST_F(ImportTest, ADiarysOwnRecordExportImportedIntoItStoresNothingNew)
+{
+    EntryRecord entry;
+    entry.weather = "Sun_part_Cloud";
+    entry.diary = "at the tower";
+    entry.keywords = "Tokyo Tower,tea; coffee,x=y,";
+    ExportOptions out;
+    out.format = "Quenvar-Format";
+    const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(One(entry)), '\n', 0);
+    ASSERT_TRUE(Save(lines, Format("Quenvar-Format")).ok);
+    const wxArrayString stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(Field(stored[0], "key"), Field(entry.Line(), "key"));
+
+    wxArrayString own;
+    own.Add(stored[0]);
+    const wxArrayString exported = wxSplit(ExportText(out, wxString()).Build(own), '\n', 0);
+    const ImportPass::Result again = Save(exported, Format("Quenvar-Format"));
+    EXPECT_TRUE(again.ok) << again.message;
+    EXPECT_EQ(again.entries, 0);
+    EXPECT_EQ(again.skipped, 1);
+    EXPECT_EQ(Stored().size(), 1u);
+
+    // Keywords added by the user go first; the record's stay whole.
+    ImportOptions adding = Format("Quenvar-Format");
+    adding.addKeywords = true;
+    adding.selectedKeywords.Add("New York");
+    FreshDiary();
+    ASSERT_TRUE(Save(lines, adding).ok);
+    EXPECT_EQ(Field(Stored()[0], "key"), "New York\vTokyo Tower\vtea; coffee\vx=y\v");
 }
 
 TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)

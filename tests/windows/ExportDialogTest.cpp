@@ -15,6 +15,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 void Choose(wxComboBox* list, const wxString& item)
@@ -138,6 +140,46 @@ TEST_F(ExportDialogTest, PictureFolderWithFilesIsEmptiedOnlyAfterTheUserAgrees)
     wxTEST_DIALOG(EXPECT_TRUE(dialog->ExportTo(Abs("notes.txt"))), wxExpectModal<wxMessageDialog>(wxID_YES));
     EXPECT_FALSE(work.Exists("notes_txt_file/old.jpg"));
     EXPECT_TRUE(work.Exists("notes.txt"));
+}
+
+TEST_F(ExportDialogTest, PictureFolderThatIsALinkIsRefusedWithoutAQuestion)
+{
+    Open(DailyEntries(1));
+    Tick(dialog->PictureBox(), true);
+    work.Write("pictures/photo.jpg", "mine");
+    ASSERT_EQ(symlink(work.Path("pictures").c_str(), work.Path("notes_txt_file").c_str()), 0);
+    wxString told;
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("notes.txt"))),
+                  DialogAnswer<wxMessageDialog>([&](wxMessageDialog& box) {
+                      told = box.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_NE(told.Find("symbolic link"), wxNOT_FOUND) << told;
+    EXPECT_EQ(work.Read("pictures/photo.jpg"), "mine");
+    EXPECT_FALSE(work.Exists("notes.txt"));
+    EXPECT_FALSE(dialog->resultFlag);
+}
+
+TEST_F(ExportDialogTest, AFileWrittenWithPicturesMissingIsDoneAndSaysWhatFailed)
+{
+    EntryRecord entry;
+    entry.picture = "20100101_1000_org.jpg";
+    wxArrayString lines;
+    lines.Add(entry.Line());
+    Open(lines);
+    Tick(dialog->PictureBox(), true);
+    const wxString picture = Index().BuildOrgImagePath("1000", "2010/01/01 (Fri) 12:30:00", "20100101_1000_org.jpg");
+    work.Write(picture.utf8_string().substr(work.Root().size() + 1), "org");
+    work.Write("notes_txt_file", "a file where the folder should be");
+    wxString told;
+    wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("notes.txt"))),
+                  DialogAnswer<wxMessageDialog>([&](wxMessageDialog& box) {
+                      told = box.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_TRUE(work.Exists("notes.txt"));
+    EXPECT_TRUE(dialog->resultFlag);
+    EXPECT_NE(told.Find("notes_txt_file"), wxNOT_FOUND) << told;
 }
 
 TEST_F(ExportDialogTest, SuccessfulExportEndsTheModalRun)

@@ -51,9 +51,34 @@ TEST_F(ImportDialogTest, StartsWithTheFirstFormatAndEverythingOptionalOff)
     EXPECT_FALSE(dialog->KeywordList()->IsEnabled());
     EXPECT_FALSE(dialog->ReturnText()->IsEnabled());
     EXPECT_EQ(dialog->ReturnText()->GetValue(), "<return>");
+    EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
+    EXPECT_FALSE(dialog->ChangeImageBox()->IsEnabled());
     EXPECT_FALSE(dialog->Analyse());
     EXPECT_FALSE(dialog->Force());
     EXPECT_FALSE(dialog->resultFlag);
+}
+
+TEST_F(ImportDialogTest, FormatShowsItsTemplateAndDecidesTheReturnText)
+{
+    const struct {
+        const char* format;
+        const char* shown;
+        bool returnText;
+    } cases[] = {
+        {"List-comma", "$date,$weather,$image,$key,$diary,\n", true},
+        {"Simple-4", "$date $weather\n$diary\n$image\n\n", true},
+        {"Quenvar-Format", "4\a$id\a$date\a$weather\a$diary\a$posi\a$image\a$style\a$key\a$hyperlink\a$linkphoto\a$orgimage\a\n",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        dialog->FormatList()->SetValue(c.format);
+        wxCommandEvent chosen(wxEVT_COMBOBOX, dialog->FormatList()->GetId());
+        dialog->FormatList()->ProcessWindowEvent(chosen);
+        EXPECT_EQ(dialog->TemplateBox()->GetValue(), c.shown);
+        EXPECT_EQ(dialog->ReturnBox()->IsEnabled(), c.returnText);
+        EXPECT_EQ(dialog->ReturnText()->IsEnabled(), c.returnText);
+    }
 }
 
 TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
@@ -62,6 +87,20 @@ TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
     ASSERT_TRUE(dialog->OpenFile(Abs("notes/diary.txt")));
     EXPECT_EQ(dialog->FolderText()->GetValue(), Abs("notes/diary_txt_file"));
     EXPECT_TRUE(dialog->InputText()->GetValue().StartsWith("2010/01/01 (Fri) 12:30:00\n"));
+
+    // A large file is shown by its beginning only; all of it is imported.
+    std::string large;
+    for (int day = 1; day <= 28; ++day)
+        large += "2010/02/" + std::string(day < 10 ? "0" : "") + std::to_string(day) + " 12:00:00;;;;" +
+                 std::string(20000, 'x') + ";\n";
+    work.Write("large.txt", large);
+    dialog->FormatList()->SetValue("List-semicolon");
+    ASSERT_TRUE(dialog->OpenFile(Abs("large.txt")));
+    const wxString shown = dialog->InputText()->GetValue();
+    EXPECT_LT(shown.length(), large.size() / 2);
+    EXPECT_TRUE(shown.StartsWith("2010/02/01 12:00:00;;;;xxx"));
+    EXPECT_TRUE(dialog->Analyse());
+    EXPECT_EQ(dialog->AnalysisText()->GetValue().Freq('$') / 3, 28);
 
     work.Write("bad.txt", "2010/01/01;;;;\xff;\n");
     EXPECT_FALSE(dialog->OpenFile(Abs("bad.txt")));
@@ -89,6 +128,10 @@ TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "40");
+    // A typed size is where the arrows go on from.
+    dialog->SizeText()->ChangeValue("300");
+    dialog->StepPhotoSize(40);
+    EXPECT_EQ(dialog->SizeText()->GetValue(), "340");
 }
 
 TEST_F(ImportDialogTest, ImportChecksFirstAndForceStoresWhatItCan)

@@ -14,11 +14,13 @@
 #include "batch/PX_Edit.h"
 #include "designio/EntryRecords.h"
 #include "designio/VelmoraExport.h"
+#include "designio/VelmoraInport.h"
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"
 #include "WindowDiaryFixture.h"
 
+#include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -131,6 +133,30 @@ TEST_F(MainCommandsTest, ExportOffersEveryEntryOfTheDiary)
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport),
                   ActOnDialog<VelmoraExport>([&](VelmoraExport& d) { offered = d.ExportLines().size(); }));
     EXPECT_EQ(offered, 1u);
+}
+
+TEST_F(MainCommandsTest, ImportAndExportSayInTheStatusBarWhenTheyAreDone)
+{
+    work.Write("list.txt", "2010/01/01 12:30:00;;;;a;\n");
+    const wxString list = wxString::FromUTF8(work.Path("list.txt"));
+    auto importList = [&](VelmoraInport& d) {
+        d.FormatList()->SetValue("List-semicolon");
+        ASSERT_TRUE(d.OpenFile(list));
+        d.Import();
+    };
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>([](VelmoraInport&) {}));
+    EXPECT_FALSE(Status().StartsWith("Finished Import")) << Status();
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
+    EXPECT_EQ(Status(), "Finished Import: 1 new entry.");
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
+    EXPECT_EQ(Status(), "Finished Import: 0 new, 1 already in the diary.");
+
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport), ActOnDialog<VelmoraExport>([](VelmoraExport&) {}));
+    EXPECT_NE(Status(), "Finished Export");
+    const wxString out = wxString::FromUTF8(work.Path("out.txt"));
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport),
+                  ActOnDialog<VelmoraExport>([&](VelmoraExport& d) { EXPECT_TRUE(d.ExportTo(out)); }));
+    EXPECT_EQ(Status(), "Finished Export");
 }
 
 TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
