@@ -120,8 +120,12 @@ wxArrayString EntryRoad::FieldLinesOf(const EntryDraft& draft, const wxString& i
 
 wxString EntryRoad::SamenessKey(const wxString& recordLine) const
 {
-    wxString key;
-    for (const char* field : {"time", "weather", "theme", "diary", "key", "hyperlink"})
+    // The time without its weekday, which is spelt in the language of the
+    // day it was stored ("(Fri)", "(金)").
+    const wxString time = store_.GetRecordField(recordLine, "time");
+    wxString key = time.BeforeFirst(' ') + " " + time.AfterLast(' ');
+    key << FieldMarks::FieldEnd;
+    for (const char* field : {"weather", "theme", "diary", "key", "hyperlink"})
         key << store_.GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
     return key;
 }

@@ -80,8 +80,8 @@ private:
                        const PictureSnapshot& before, wxString& image, wxString& imageOrg) const;
     wxArrayString FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
                                const wxString& image, const wxString& imageOrg) const;
-    // What makes two records the same entry apart from identifier and
-    // pictures.
+    // What makes two records the same entry apart from identifier,
+    // pictures and the spelling of the weekday.
     wxString SamenessKey(const wxString& recordLine) const;
 
     // One month file of a batch and the drafts it takes.

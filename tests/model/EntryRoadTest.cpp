@@ -328,11 +328,15 @@ TEST_F(EntryRoadTest, ABatchSkipsRecordsTheMonthHoldsWhenAsked)
     stored.time = March10;
     stored.fieldLines = ToArray({"Quenvar_Theme=Stored"});
 
-    const EntryBatchResult skipping =
-        Index().SaveEntries({stored, New(March5, "Fresh"), New(March5, "Fresh")}, StoredCopies::Skip);
+    // The same entry read from a file written in the other language: its
+    // weekday is spelt otherwise, its time is the same.
+    EntryDraft storedInJapanese = stored;
+    storedInJapanese.time = wxString::FromUTF8("2024/03/10 (日) 09:00:00");
+    const EntryBatchResult skipping = Index().SaveEntries(
+        {stored, New(March5, "Fresh"), New(March5, "Fresh"), storedInJapanese}, StoredCopies::Skip);
     EXPECT_EQ(skipping.failure, EntrySaveFailure::None);
     EXPECT_EQ(skipping.stored, 1u);
-    EXPECT_EQ(skipping.skipped, 2u);
+    EXPECT_EQ(skipping.skipped, 3u);
     EXPECT_EQ(skipping.entries[0].failure, EntrySaveFailure::AlreadyStored);
     EXPECT_EQ(skipping.entries[2].failure, EntrySaveFailure::AlreadyStored);
     EXPECT_EQ(Entries(), Lines({"1001:Stored", "1006:Fresh"}));
