@@ -17,6 +17,7 @@
 
 #include <ftw.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -85,6 +86,16 @@ DiaryArchiver::Outcome Failure(const wxString& message, const wxString& archiveP
     return outcome;
 }
 
+// Whether the file system of `folder` is full, or as good as full: the
+// archiver that failed there filled it with the part of the copy it wrote.
+bool NoRoomLeft(const wxString& folder)
+{
+    const unsigned long long AlmostNothing = 1024 * 1024;
+    struct statvfs room;
+    return ::statvfs(FileSystemPath(folder).c_str(), &room) == 0 &&
+           static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < AlmostNothing;
+}
+
 // The files a restore takes away even where the archive has none: the
 // registered month files and every picture of their years (names with a
 // dot, not hidden), relative to the diary folder.
@@ -119,6 +130,8 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
         RemoveTree(workFolder);
         return Failure(why + "\n" + unchanged, archivePath);
     };
+    if (status != 0 && NoRoomLeft(workFolder))
+        return refuse(_("There is no room left on the disk for the restored diary."));
     if (status != 0)
         return refuse(
             wxString::Format(_("The archive could not be read (the archiver 7z ended with status %d)."), status));

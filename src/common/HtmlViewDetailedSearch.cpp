@@ -227,7 +227,8 @@ bool HtmlViewDetailedSearch::OnSaveFile()
     // as after a click into another cell.
     if (!index_.WriteSearchList(diaryFolder_, TwoColumnList::Compose(grid_->Rows()))) {
         status_->SetLabel(wxString());
-        prompts_->ShowMessage(_("Can not save!"), _("Advanced Search"));
+        prompts_->ShowMessage(_("Can not save!\nsearch_list.cfg could not be read or written, so it stays as it was."),
+                              _("Advanced Search"));
         return false;
     }
     status_->SetLabel(_("Save completed"));

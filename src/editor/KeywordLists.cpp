@@ -22,7 +22,10 @@ wxArrayString KeywordLists::LinesOf(const wxString& text)
 {
     wxArrayString lines;
     wxStringTokenizer pieces(text, "\r\n", wxTOKEN_STRTOK);
-    while (pieces.HasMoreTokens())
-        lines.Add(pieces.GetNextToken());
+    while (pieces.HasMoreTokens()) {
+        const wxString line = pieces.GetNextToken();
+        if (!KeywordField::IsBlank(line))
+            lines.Add(line);
+    }
     return lines;
 }

@@ -12,7 +12,7 @@ namespace KeywordLists {
 // U+000B; an old field without one is one keyword), in entry order and
 // then field order, each text once (case counts, no trimming).
 wxArrayString Harvest(const wxArrayString& keywordFields);
-// The non-empty lines of the text, in order, otherwise as typed.
+// The lines of the text that are not blank, in order, otherwise as typed.
 wxArrayString LinesOf(const wxString& text);
 
 }  // namespace KeywordLists

@@ -44,6 +44,11 @@ public:
     // True when the window holds changes of the entry that are not stored:
     // typed text, weather, keywords, picture, size, position, link or time.
     bool HasUnsavedChanges() const;
+    // The guard of every opener that would put another entry into an open
+    // editor (`open`, null when none is open): one that holds unsaved
+    // changes is raised and keeps them, and the text for the opener's status
+    // bar comes back; empty when the editor may take another entry.
+    static wxString RefuseOtherEntry(P_QuenvarMemo* open);
 
     enum Command {
         CmdNew, CmdSave, CmdTrash, CmdPreview, CmdWeather, CmdFixedPhrase, CmdEmoji, CmdKeywordClear,

@@ -154,6 +154,14 @@ bool P_QuenvarMemo::HasUnsavedChanges() const
     return EntryFingerprint() != savedFingerprint_;
 }
 
+wxString P_QuenvarMemo::RefuseOtherEntry(P_QuenvarMemo* open)
+{
+    if (!open || !open->HasUnsavedChanges())
+        return wxString();
+    open->Raise();
+    return _("The editor holds changes that are not saved.");
+}
+
 bool P_QuenvarMemo::RefusedByBatchEditor()
 {
     if (!EditModeGuard::IsBatchEditorOpen())

@@ -25,10 +25,8 @@ wxString GridOpeners::EditEntry(wxWindow* parent, Index& index, bool isNew, cons
     auto* open = dynamic_cast<P_QuenvarMemo*>(slots_[Editor].Get());
     if (!open && !mayCreate)
         return wxString();
-    if (open && open->HasUnsavedChanges()) {
-        open->Raise();
-        return _("The editor holds changes that are not saved.");
-    }
+    if (const wxString refused = P_QuenvarMemo::RefuseOtherEntry(open); !refused.empty())
+        return refused;
     // The entry as stored now: the grid may show what was read before a
     // later change.
     wxString stored;

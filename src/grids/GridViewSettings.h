@@ -22,7 +22,9 @@ public:
     int Number(int key, int low, int high) const;
     // A cell side or column width in pixels: 20 to 2000, so a cell can be
     // seen and clicked.
-    int CellSide(int key) const { return Number(key, 20, 2000); }
+    static constexpr int MinCellSide = 20;
+    static constexpr int MaxCellSide = 2000;
+    int CellSide(int key) const { return Number(key, MinCellSide, MaxCellSide); }
     // Characters a line of cell text: 0 to 1000.
     int Characters(int key) const { return Number(key, 0, 1000); }
     // Lines of cell text: 0 to 100.

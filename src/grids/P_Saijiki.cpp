@@ -123,12 +123,12 @@ void P_Saijiki::BuildMonthRows()
 {
     grid_->AppendRows(AlmanacFile::MonthCount);
     for (int row = 0; row < AlmanacFile::MonthCount; ++row) {
-        grid_->SetRowSize(row, settings_.Number(SaijikiSettings::CellHeight));
+        grid_->SetRowSize(row, settings_.Side(SaijikiSettings::CellHeight));
         grid_->SetRowLabelValue(row, wxGetTranslation(MonthLabels[row]));
     }
     // The label sizes are crossed in the settings: the "width" is the
     // height of the year labels, the "height" the width of the month labels.
-    grid_->SetRowLabelSize(settings_.Number(SaijikiSettings::LabelHeight));
+    grid_->SetRowLabelSize(settings_.Side(SaijikiSettings::LabelHeight));
     grid_->EnableEditing(true);
 }
 
@@ -141,7 +141,7 @@ void P_Saijiki::ShowYears(int firstYear)
     grid_->AppendCols(years);
     const std::vector<AlmanacFile::YearColumn> cells = AlmanacFile::Cells(fileLines_, firstYear_, years);
     for (int column = 0; column < years; ++column) {
-        grid_->SetColSize(column, settings_.Number(SaijikiSettings::CellWidth));
+        grid_->SetColSize(column, settings_.Side(SaijikiSettings::CellWidth));
         grid_->SetColLabelValue(column,
                                 ColumnLabel(firstYear_ + column, language_, settings_.texts[SaijikiSettings::Eras]));
         auto* wrapping = new wxGridCellAttr;
@@ -151,7 +151,7 @@ void P_Saijiki::ShowYears(int firstYear)
         for (int row = 0; row < AlmanacFile::MonthCount; ++row)
             grid_->SetCellValue(row, column, cells[column][row]);
     }
-    grid_->SetColLabelSize(settings_.Number(SaijikiSettings::LabelWidth));
+    grid_->SetColLabelSize(settings_.Side(SaijikiSettings::LabelWidth));
     grid_->ForceRefresh();
 }
 

@@ -85,6 +85,8 @@ void P_ViewGridTextDiary::RunCellAction(int row, int column, bool left)
                                               : Openers(left).EditEntry(this, index_, false, day, ShownList()[position]);
         if (!status.empty())
             ShowStatus(status);
+        else if (position >= 0)
+            cycle_.Opened(entries);
     } else if (kind == GridOpeners::MultiViewer && !entries.empty()) {
         Openers(left).ShowPage(this, RecordsAt(entries), viewSettings_, true);
     } else if (kind == GridOpeners::TextViewer && !entries.empty()) {

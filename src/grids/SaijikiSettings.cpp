@@ -1,6 +1,7 @@
 #include "grids/SaijikiSettings.h"
 
 #include "common/SettingValues.h"
+#include "grids/GridViewSettings.h"
 #include "model/Function.h"
 
 #include <algorithm>
@@ -37,6 +38,11 @@ wxSize SaijikiSettings::FrameSize() const
     const int height = Number(FrameHeight);
     return wxSize(width >= MinFrameSide ? width : DefaultFrameSize.x,
                   height >= MinFrameSide ? height : DefaultFrameSize.y);
+}
+
+int SaijikiSettings::Side(Text text) const
+{
+    return std::clamp(Number(text), GridViewSettings::MinCellSide, GridViewSettings::MaxCellSide);
 }
 
 int SaijikiSettings::Years() const

@@ -20,6 +20,9 @@ struct SaijikiSettings {
     wxSize FrameSize() const;
     // The number a text starts with (after blanks); 0 when there is none.
     int Number(Text text) const;
+    // A cell or label size in pixels, kept within what the grid views allow
+    // so that every cell and label can be seen.
+    int Side(Text text) const;
     // How many years are shown: 0 to 1000.
     int Years() const;
     // The texts that shape the grid's rows and columns; the grid is built

@@ -1,6 +1,7 @@
 #include "model/Keyword.h"
 
 #include "model/DiaryLock.h"
+#include "model/KeywordField.h"
 
 #include <wx/tokenzr.h>
 
@@ -9,7 +10,11 @@ Keyword::~Keyword() = default;
 
 wxArrayString Keyword::ReadKeywordList(const wxString&) const
 {
-    return ReadOrCreateLines(paths_.keywordFile);
+    wxArrayString keywords;
+    for (const wxString& line : ReadOrCreateLines(paths_.keywordFile))
+        if (!KeywordField::IsBlank(line))
+            keywords.Add(line);
+    return keywords;
 }
 
 bool Keyword::WriteKeywordList(const wxString&, const wxArrayString& keywords) const
@@ -18,8 +23,11 @@ bool Keyword::WriteKeywordList(const wxString&, const wxArrayString& keywords) c
     wxArrayString lines;
     for (const wxString& keyword : keywords) {
         wxStringTokenizer parts(keyword, "\r\n", wxTOKEN_STRTOK);
-        while (parts.HasMoreTokens())
-            lines.Add(parts.GetNextToken());
+        while (parts.HasMoreTokens()) {
+            const wxString line = parts.GetNextToken();
+            if (!KeywordField::IsBlank(line))
+                lines.Add(line);
+        }
     }
     const DiaryLock lock(paths_.diaryFolder);
     return CanRewrite(paths_.keywordFile) && WriteLines(paths_.keywordFile, lines);

@@ -3,6 +3,8 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calls `visit(start, length)` for each non-empty keyword of the field (its
@@ -24,6 +26,12 @@ bool AnyKeyword(const Text& field, Visit visit)
 }
 
 }  // namespace
+
+bool KeywordField::IsBlank(const wxString& keyword)
+{
+    return std::all_of(keyword.begin(), keyword.end(),
+                       [](wxUniChar c) { return c == ' ' || c == '\t' || c == 0x3000; });
+}
 
 wxString KeywordField::Join(const wxArrayString& keywords)
 {

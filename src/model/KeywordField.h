@@ -10,6 +10,10 @@
 // records may hold one keyword without the mark.
 namespace KeywordField {
 
+// Whether a keyword is made of blanks only (spaces, tabs, ideographic
+// spaces) or empty: it names nothing, so lists leave it out and searches
+// ignore it.
+bool IsBlank(const wxString& keyword);
 // Each keyword cleaned to one line and followed by U+000B, in the given
 // order; keywords that clean to nothing are left out.
 wxString Join(const wxArrayString& keywords);

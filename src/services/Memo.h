@@ -120,7 +120,7 @@ public:
     // Asks our server's weather search about the place in GEN_PREFECTURAL;
     // true when the page came, otherwise false with `message` set.
     bool FetchWeatherPage(const wxArrayString& settingLines, wxString& message) const;
-    // How long the fetches wait on each step of the exchange.
+    // How long each fetch may take in all.
     void SetNetworkWait(std::chrono::milliseconds wait) { networkWait_ = wait; }
 
 protected:

@@ -238,7 +238,7 @@ wxArrayString Search::ReadSearchList(const wxString&) const
 bool Search::WriteSearchList(const wxString&, const wxString& text) const
 {
     const DiaryLock lock(paths_.diaryFolder);
-    return WriteTextFile(paths_.searchListFile, text);
+    return CanRewrite(paths_.searchListFile) && WriteTextFile(paths_.searchListFile, text);
 }
 
 RecordLines Search::FilterByDate(long dateNumber, const wxString& direction, const RecordLines& lines) const

@@ -17,7 +17,9 @@ public:
 
     // The non-empty lines; a missing file is created empty.
     wxArrayString ReadSearchList(const wxString& unusedFolder) const;
-    // Replaces the whole file with `text`; false when nothing was written.
+    // Replaces the whole file with `text`; false when nothing was written,
+    // also when the file exists but cannot be read as UTF-8, so that bytes
+    // the list could not show are never lost.
     bool WriteSearchList(const wxString& unusedFolder, const wxString& text) const;
 
     // Lines whose date (YYYYMMDD) is on or after `dateNumber` for the

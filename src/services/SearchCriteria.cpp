@@ -1,6 +1,7 @@
 #include "services/SearchCriteria.h"
 
 #include "model/FieldMarks.h"
+#include "model/KeywordField.h"
 
 #include <algorithm>
 #include <numeric>
@@ -33,7 +34,8 @@ size_t FindItem(const wxString& part, const wxString& item)
 
 // A keyword may hold a space ("Tokyo Tower"), so the part is read with the
 // longest keywords first, each match blanking its text: "Tokyo Tower "
-// chooses "Tokyo Tower" alone, not "Tokyo" and "Tower" too. The result
+// chooses "Tokyo Tower" alone, not "Tokyo" and "Tower" too. A blank keyword
+// is skipped: it would match the blanks a match left, for ever. The result
 // keeps the order of the list.
 wxArrayString ChosenKeywords(const wxString& part, const wxArrayString& keywordList)
 {
@@ -45,6 +47,8 @@ wxArrayString ChosenKeywords(const wxString& part, const wxArrayString& keywordL
     std::vector<bool> chosen(keywordList.size(), false);
     for (const size_t index : longestFirst) {
         const wxString& keyword = keywordList[index];
+        if (KeywordField::IsBlank(keyword))
+            continue;
         for (size_t at = FindItem(rest, keyword); at != wxString::npos; at = FindItem(rest, keyword)) {
             chosen[index] = true;
             rest.replace(at, keyword.length(), wxString(' ', keyword.length()));

@@ -22,23 +22,30 @@ const std::size_t MaxHeadBytes = 64 * 1024;
 // spins forever when a server closes the connection in the middle of a
 // header line.
 
-bool WaitFor(int fd, short events, std::chrono::milliseconds wait)
+using Clock = std::chrono::steady_clock;
+
+// False when the deadline passed first.
+bool WaitFor(int fd, short events, Clock::time_point deadline)
 {
     pollfd p{fd, events, 0};
     for (;;) {
-        const int n = ::poll(&p, 1, static_cast<int>(wait.count()));
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0)
+            return false;
+        const int n = ::poll(&p, 1, static_cast<int>(left.count()));
         if (n >= 0 || errno != EINTR)
             return n > 0;
     }
 }
 
-// One non-blocking TCP connection: every wait is a poll that gives up after
-// the wait.
+// One non-blocking TCP connection: every wait is a poll that gives up at
+// the one deadline of the whole exchange, so a server that sends a byte now
+// and then cannot stretch it.
 class Connection {
 public:
     enum class Read { Data, Closed, Failed };
 
-    explicit Connection(std::chrono::milliseconds wait) : wait_(wait) {}
+    explicit Connection(Clock::time_point deadline) : deadline_(deadline) {}
 
     ~Connection()
     {
@@ -59,7 +66,7 @@ public:
             if (fd < 0)
                 continue;
             bool connected = ::connect(fd, a->ai_addr, a->ai_addrlen) == 0;
-            if (!connected && errno == EINPROGRESS && WaitFor(fd, POLLOUT, wait_)) {
+            if (!connected && errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline_)) {
                 int error = 0;
                 socklen_t length = sizeof error;
                 connected = ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
@@ -80,13 +87,13 @@ public:
             const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
             if (n > 0)
                 sent += static_cast<std::size_t>(n);
-            else if (n < 0 && errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd_, POLLOUT, wait_)))
+            else if (n < 0 && errno != EINTR && !((errno == EAGAIN || errno == EWOULDBLOCK) && WaitFor(fd_, POLLOUT, deadline_)))
                 return false;
         }
         return true;
     }
 
-    // Appends what arrives next; Failed also when a wait timed out.
+    // Appends what arrives next; Failed also when the deadline passed.
     Read ReadSome(std::string& into) const
     {
         char buffer[16384];
@@ -100,13 +107,13 @@ public:
                 return Read::Closed;
             if (errno == EINTR)
                 continue;
-            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(fd_, POLLIN, wait_))
+            if ((errno != EAGAIN && errno != EWOULDBLOCK) || !WaitFor(fd_, POLLIN, deadline_))
                 return Read::Failed;
         }
     }
 
 private:
-    std::chrono::milliseconds wait_;
+    Clock::time_point deadline_;
     int fd_ = -1;
 };
 
@@ -174,7 +181,7 @@ WebPage::Outcome WebPage::Get(const wxString& address, std::size_t maxBytes, std
         path += "?" + uri.GetQuery();
 
     const std::string host = uri.GetServer().utf8_string();
-    Connection connection(wait_);
+    Connection connection(Clock::now() + wait_);
     if (!connection.Open(host, static_cast<unsigned short>(port)))
         return Outcome::NotOpened;
     const std::string hostHeader = port == 80 ? host : host + ":" + std::to_string(port);

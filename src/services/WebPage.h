@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <string>
 
-// One blocking HTTP GET of a whole page. Runs on the caller's thread; each
-// wait on the connection gives up after `wait` (ten seconds in the program).
+// One blocking HTTP GET of a whole page. Runs on the caller's thread; the
+// whole exchange (connecting, the head, the body) gives up after `wait`
+// (ten seconds in the program). Looking up the server's name is not bounded.
 class WebPage {
 public:
     static constexpr std::chrono::milliseconds ProgramWait{10 * 1000};
@@ -16,7 +17,7 @@ public:
     enum class Outcome {
         Fetched,     // the whole page is in `body`
         NotOpened,   // bad address, no connection, or a status other than 200
-        Incomplete   // the page broke off, a wait timed out, or it exceeded the cap
+        Incomplete   // the page broke off, the time ran out, or it exceeded the cap
     };
 
     explicit WebPage(std::chrono::milliseconds wait = ProgramWait) : wait_(wait) {}

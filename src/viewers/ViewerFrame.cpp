@@ -143,6 +143,11 @@ bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
     ShowStatus(wxString());
     if (choices.empty())
         return false;
+    if (const wxString refused = P_QuenvarMemo::RefuseOtherEntry(dynamic_cast<P_QuenvarMemo*>(editorSlot_.Get()));
+        !refused.empty()) {
+        ShowStatus(refused);
+        return true;
+    }
     wxString chosen = choices[0];
     if (choices.size() > 1) {
         MemoSingleSelect chooser(choices, this);
@@ -156,13 +161,8 @@ bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
     wxString stored;
     if (!index_.FindStoredEntry(chosen, stored))
         return true;
-    if (auto* open = dynamic_cast<P_QuenvarMemo*>(editorSlot_.Get()))
-        open->EditRecord(stored);
-    editorSlot_.ShowOrCreate([this, &stored] {
-        auto* editor = new P_QuenvarMemo(this);
-        editor->EditRecord(stored);
-        return editor;
-    });
+    dynamic_cast<P_QuenvarMemo*>(editorSlot_.ShowOrCreate([this] { return new P_QuenvarMemo(this); }))
+        ->EditRecord(stored);
     return true;
 }
 

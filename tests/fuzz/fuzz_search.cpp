@@ -65,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxArrayString keywords = search.ReadKeywordList(wxString());
 
     RunCriteria(search, FuzzDiary::TextOf(parts[0]), keywords, records);
+    // The keyword lines as the file holds them, blank ones included, as a
+    // caller that reads them another way might pass them.
+    SearchCriteria::Parse(FuzzDiary::TextOf(parts[0]), FuzzDiary::LinesOf(parts[3]));
     const wxString fieldEnd(FieldMarks::FieldEnd);
     const wxArrayString saved = search.ReadSearchList(wxString());
     for (size_t i = 0; i < saved.size() && i < MaxLines; ++i) {

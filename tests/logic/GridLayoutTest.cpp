@@ -125,14 +125,23 @@ TEST_F(GridLayoutTest, YearGridDateOfACellIsARealDay)
 TEST(EntryCycleTest, RepeatedClicksOpenACellsEntriesInTurn)
 {
     EntryCycle cycle;
+    // Each click opens what Next names.
+    const auto click = [&cycle](const std::vector<int>& cell) {
+        const int position = cycle.Next(cell);
+        if (position >= 0)
+            cycle.Opened(cell);
+        return position;
+    };
     const std::vector<int> two = {4, 7};
-    EXPECT_EQ(cycle.Next(two), 4);
+    EXPECT_EQ(click(two), 4);
+    EXPECT_EQ(click(two), 7);
+    EXPECT_EQ(click(two), 4);
+    EXPECT_EQ(click({}), -1);
+    EXPECT_EQ(click(two), 7) << "a cell without entries leaves the turn as it was";
+    EXPECT_EQ(click({9}), 9);
+    EXPECT_EQ(click(two), 4);
     EXPECT_EQ(cycle.Next(two), 7);
-    EXPECT_EQ(cycle.Next(two), 4);
-    EXPECT_EQ(cycle.Next({}), -1);
-    EXPECT_EQ(cycle.Next(two), 7) << "a cell without entries leaves the turn as it was";
-    EXPECT_EQ(cycle.Next({9}), 9);
-    EXPECT_EQ(cycle.Next(two), 4);
+    EXPECT_EQ(cycle.Next(two), 7) << "a click that opened nothing leaves the turn as it was";
 }
 
 TEST_F(GridLayoutTest, FilerCellShowsTheDateAndTheContentsCutIntoLines)

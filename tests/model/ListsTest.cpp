@@ -55,11 +55,11 @@ TEST_F(ListsTest, FixedPhrasesInTheOlderOneColumnForm)
 TEST_F(ListsTest, KeywordsAreOneALine)
 {
     wxArrayString keywords;
-    for (const char* k : {"a", "", "b", "two\nlines", "crlf\r\n"})
+    for (const char* k : {"a", "", "b", "two\nlines", "crlf\r\n", "  ", " \n\t", " c "})
         keywords.Add(k);
     EXPECT_TRUE(Keyword().WriteKeywordList("ignored", keywords));
-    EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "a\nb\ntwo\nlines\ncrlf\n");
-    EXPECT_EQ(Joined(Keyword().ReadKeywordList("ignored")), "a|b|two|lines|crlf");
+    EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "a\nb\ntwo\nlines\ncrlf\n c \n");
+    EXPECT_EQ(Joined(Keyword().ReadKeywordList("ignored")), "a|b|two|lines|crlf| c ");
 }
 
 // A list that exists but does not decode would come back short or empty;

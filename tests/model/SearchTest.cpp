@@ -163,6 +163,28 @@ TEST_F(SearchTest, KeywordsAreComparedWhole)
         EXPECT_EQ(Run(Criteria(c.parts), lines), c.ids) << c.parts;
 }
 
+// A keyword of blanks matched the blank that an earlier match left and
+// the reading never ended; such keywords name nothing and are ignored.
+TEST_F(SearchTest, BlankKeywordsAreIgnoredAndEverySearchEnds)
+{
+    SetKeywords(" \nwork\n\t \n\xE3\x80\x80\nTokyo Tower\n");
+    EXPECT_EQ(wxJoin(Search().ReadKeywordList("ignored"), '|', 0), "work|Tokyo Tower");
+    wxArrayString lines;
+    lines.Add(Record("work", "2019/09/01 (Sun) 10:00:00", "", "", "work"));
+    lines.Add(Record("tower", "2019/09/01 (Sun) 11:00:00", "", "", "Tokyo Tower"));
+    EXPECT_EQ(Run(Criteria("|||work  "), lines), "work");
+    EXPECT_EQ(Run(Criteria("||||  Tokyo Tower   work  "), lines), "work,tower");
+
+    // Criteria read with a list that still holds blanks, as another caller may pass.
+    wxArrayString keywords;
+    for (const char* k : {" ", "work", "   ", "Tokyo Tower"})
+        keywords.Add(k);
+    const SearchCriteria read = SearchCriteria::Parse(Criteria("|||work    |  Tokyo Tower  ||   "), keywords);
+    EXPECT_EQ(wxJoin(read.allKeywords, '|', 0), "work");
+    EXPECT_EQ(wxJoin(read.anyKeywords, '|', 0), "Tokyo Tower");
+    EXPECT_TRUE(read.noKeywords.empty());
+}
+
 TEST_F(SearchTest, WordsAreSoughtInTheDiaryTextOnly)
 {
     wxArrayString lines;
@@ -393,6 +415,18 @@ TEST_F(SearchTest, SavedSearchesAreOneALine)
     ASSERT_EQ(saved.size(), 3u);
     EXPECT_EQ(saved[0], U8("Rainy days\x07Rain \x08\x08\x08\x08\x08\x08\x08\x08\x08\x07"));
     EXPECT_EQ(saved[2], U8("\xE6\x97\x85\x07\x08\x08\x08\x08\x08\x08\x08\x08\x08\x07"));
+}
+
+// A list that does not decode was written back with each bad byte turned
+// into another character, and the old bytes were lost.
+TEST_F(SearchTest, ASavedSearchListThatCannotBeReadIsNotReplaced)
+{
+    for (const std::string bytes : {std::string("\x89\xAB\x82\xCC\x93\xFA\x07Rain \x08\x07\n"),  // Shift-JIS
+                                    std::string("ok\x07\x08\x07\nbad\xFF\xFE\x07\x08\x07\n")}) {
+        work.Write("velmora/search_list.cfg", bytes);
+        EXPECT_FALSE(Search().WriteSearchList("ignored", U8("new\x07\x08\x07\n")));
+        EXPECT_EQ(work.Read("velmora/search_list.cfg"), bytes);
+    }
 }
 
 }  // namespace

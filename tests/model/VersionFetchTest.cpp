@@ -162,6 +162,23 @@ TEST_F(VersionFetchTest, AServerThatStallsIsGivenUpAfterTheNetworkWait)
     EXPECT_LT(waited, std::chrono::seconds(3));
 }
 
+// Each byte came well within the wait, so a server that dripped its answer
+// held the caller for as long as it liked.
+TEST_F(VersionFetchTest, TheWholeExchangeEndsWithinTheNetworkWait)
+{
+    const std::string page = "Velmora2Version=9\n" + std::string(200, ' ');
+    for (const std::string& response : {PageServer::Ok(page), "HTTP/1.0 200 OK\r\nX-Padding: " + page}) {
+        server.Drip("/info/version_ja.htm", response, std::chrono::milliseconds(50));
+        const auto wait = std::chrono::milliseconds(500);
+        const auto start = std::chrono::steady_clock::now();
+        const Result r = Fetch(wait);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.version, -1);
+        EXPECT_LT(waited, wait + std::chrono::milliseconds(300));
+    }
+}
+
 TEST_F(VersionFetchTest, NoServerOrNoPageGivesFalseAndTheMessage)
 {
     work.Write("info.htm", "old page");

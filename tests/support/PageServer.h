@@ -54,6 +54,15 @@ public:
             stalled_.insert(path);
     }
 
+    // The response of `path` is sent one byte every `interval`, for as long
+    // as the client takes it.
+    void Drip(const std::string& path, const std::string& response, std::chrono::milliseconds interval)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        responses_[path] = response;
+        dripped_[path] = interval;
+    }
+
     std::vector<std::string> Requested()
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -90,27 +99,35 @@ private:
             const std::string path = request.substr(start, request.find(' ', start) - start);
             std::string response = "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
             bool stall = false;
+            std::chrono::milliseconds drip{0};
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 requested_.push_back(path);
                 if (responses_.count(path))
                     response = responses_[path];
                 stall = stalled_.count(path) > 0;
+                if (dripped_.count(path))
+                    drip = dripped_[path];
             }
-            for (size_t sent = 0; sent < response.size();) {
-                const ssize_t n = ::send(connection, response.data() + sent, response.size() - sent, MSG_NOSIGNAL);
+            for (size_t sent = 0; sent < response.size() && !stop_;) {
+                const size_t chunk = drip.count() > 0 ? 1 : response.size() - sent;
+                const ssize_t n = ::send(connection, response.data() + sent, chunk, MSG_NOSIGNAL);
                 if (n <= 0)
                     break;
                 sent += static_cast<size_t>(n);
+                for (auto waited = std::chrono::milliseconds(0); waited < drip && !stop_; waited += Tick)
+                    std::this_thread::sleep_for(Tick);
             }
             // Held for twenty seconds at most, so a client that never gives
             // up fails its test instead of hanging it.
             const auto holdEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (stall && !stop_ && std::chrono::steady_clock::now() < holdEnd)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                std::this_thread::sleep_for(Tick);
             ::close(connection);
         }
     }
+
+    static constexpr std::chrono::milliseconds Tick{50};
 
     int listener_ = -1;
     int port_ = 0;
@@ -119,6 +136,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, std::string> responses_;
     std::set<std::string> stalled_;
+    std::map<std::string, std::chrono::milliseconds> dripped_;
     std::vector<std::string> requested_;
 };
 

@@ -282,6 +282,28 @@ TEST_F(DayViewTest, RecordingFixesOpensTheEntryAndReloadShowsTheSave)
     EXPECT_EQ(Status(), "There is no data.");
 }
 
+// The open editor took the next entry and dropped what was typed in it.
+TEST_F(DayViewTest, RecordingFixesKeepsWhatTheEditorHoldsUnsaved)
+{
+    Write(ThreeDates);
+    Open();
+    Run(P::CmdRecordingFixes);
+    auto* editor = dynamic_cast<P_QuenvarMemo*>(view->Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "tea again");
+    editor->DiaryField()->SetValue("typed, not saved");
+
+    Pick(2020, 1, 9);
+    Run(P::CmdRecordingFixes);
+    EXPECT_EQ(view->Editor(), editor);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "typed, not saved");
+    EXPECT_EQ(Status(), "The editor holds changes that are not saved.");
+
+    editor->DiaryField()->SetValue("tea again");
+    Run(P::CmdRecordingFixes);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "a walk") << "with nothing unsaved the editor takes the entry";
+}
+
 TEST_F(DayViewTest, RecordingFixesIsRefusedWhileTheBatchEditorIsOpen)
 {
     Write(ThreeDates);

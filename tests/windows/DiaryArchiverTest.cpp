@@ -106,7 +106,32 @@ protected:
         EXPECT_TRUE(BaseFolderIsClean());
     }
 
+    // Moves the diary folder onto a tmpfs of its own (standing for a USB
+    // stick or a synced folder) and leaves a link in its place; false where
+    // this process may not mount one. Unmounted when the test ends.
+    bool MoveDiaryOntoTmpfs(const char* options)
+    {
+        const std::string stick = work.Path("stick");
+        if (::mkdir(stick.c_str(), 0777) != 0 || ::mount("quenvar-test", stick.c_str(), "tmpfs", 0, options) != 0)
+            return false;
+        mounted_.path = stick;
+        fs::copy(work.Path("my diary/velmora"), stick + "/velmora", fs::copy_options::recursive);
+        fs::remove_all(work.Path("my diary/velmora"));
+        fs::create_directory_symlink(stick + "/velmora", work.Path("my diary/velmora"));
+        return true;
+    }
+
     DiaryArchiver archiver;
+
+private:
+    struct Unmount {
+        std::string path;
+        ~Unmount()
+        {
+            if (!path.empty())
+                ::umount2(path.c_str(), MNT_DETACH);
+        }
+    } mounted_;
 };
 
 TEST(DiaryArchiverCommands, KeepPathsWithBlanksAsOneArgument)
@@ -283,26 +308,36 @@ TEST_F(DiaryArchiverTest, AnArchiveWithALinkIsRefused)
 // folder): a small tmpfs stands for it where this process may mount one.
 TEST_F(DiaryArchiverTest, RestoreIntoADiaryOnAnotherFileSystem)
 {
-    const std::string stick = work.Path("stick");
-    ASSERT_EQ(::mkdir(stick.c_str(), 0777), 0);
-    if (::mount("quenvar-test", stick.c_str(), "tmpfs", 0, "size=8m") != 0)
-        GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
-    struct Unmount {
-        std::string path;
-        ~Unmount() { ::umount2(path.c_str(), MNT_DETACH); }
-    } unmount{stick};
-
     // Backed up before the diary moved there.
     const DiaryArchiver::Outcome backup = Backup("zip");
     ASSERT_TRUE(backup.ok) << backup.message;
-    fs::copy(work.Path("my diary/velmora"), stick + "/velmora", fs::copy_options::recursive);
-    fs::remove_all(work.Path("my diary/velmora"));
-    fs::create_directory_symlink(stick + "/velmora", work.Path("my diary/velmora"));
+    if (!MoveDiaryOntoTmpfs("size=8m"))
+        GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
     ChangeAfterBackup();
 
     const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
     ASSERT_TRUE(restore.ok) << restore.message;
     ExpectAsBackedUp();
+}
+
+// The archive is good but the diary's disk has no room for it: the message
+// blamed the archive.
+TEST_F(DiaryArchiverTest, ARestoreOnAFullDiskSaysTheDiskIsFull)
+{
+    work.Write("my diary/velmora/data/2024/img/20240102_1000_org.jpg", std::string(3 * 1024 * 1024, 'x'));
+    const DiaryArchiver::Outcome backup = Backup("zip");
+    ASSERT_TRUE(backup.ok) << backup.message;
+    std::remove(work.Path("my diary/velmora/data/2024/img/20240102_1000_org.jpg").c_str());
+
+    if (!MoveDiaryOntoTmpfs("size=1m"))
+        GTEST_SKIP() << "no tmpfs can be mounted here (not root)";
+    const auto before = Snapshot();
+
+    const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
+    EXPECT_FALSE(restore.ok);
+    EXPECT_EQ(restore.message, "There is no room left on the disk for the restored diary.\nThe diary was not changed.");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_TRUE(BaseFolderIsClean());
 }
 
 }  // namespace

@@ -150,6 +150,26 @@ TEST_F(GridViewsTest, YearGridMemoClicksOpenACellsEntriesInTurnAndANewEntryOnAnE
     EXPECT_EQ(EditorEntry(view), "new 2024/02/29 (Thu) 00:00:00");
 }
 
+// A click that the editor's unsaved changes refused still moved the cell
+// on to its next entry.
+TEST_F(GridViewsTest, YearGridClickRefusedByUnsavedChangesKeepsTheCellsTurn)
+{
+    Write({{"11", "2023/03/01", "First", ""}, {"12", "2023/03/01", "Second", ""}});
+    Set("GridTextDiary_FullYearorCompression=Full");
+    auto* view = Open<P_ViewGridTextDiary>();
+    Click(view, 31 + 29, 0);
+    auto* editor = dynamic_cast<P_QuenvarMemo*>(view->Opened(true, GridOpeners::Editor));
+    ASSERT_NE(editor, nullptr);
+    editor->ThemeField()->SetValue("typed");
+    Click(view, 31 + 29, 0);
+    EXPECT_EQ(EditorEntry(view), "typed");
+    EXPECT_EQ(view->GetStatusBar()->GetStatusText(0), "The editor holds changes that are not saved.");
+
+    editor->ThemeField()->SetValue("First");
+    Click(view, 31 + 29, 0);
+    EXPECT_EQ(EditorEntry(view), "Second");
+}
+
 TEST_F(GridViewsTest, YearGridShowsACellsEntriesAsADayPageOrAsText)
 {
     Write({{"1", "2023/03/01", "First", ""}, {"2", "2023/03/01", "Second", "line\x08" "break"}});

@@ -69,11 +69,11 @@ TEST_F(KeywordEditorTest, OkWritesTheNonEmptyLinesAndHandsThemBack)
     editor.Text()->SetValue("walk\n\n  \nsea\nwalk\n");
     ClickOn(editor.OkButton());
     EXPECT_TRUE(editor.resultFlag);
-    EXPECT_EQ(ToLines(editor.keywordLines), Lines({"walk", "  ", "sea", "walk"}));
-    EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "walk\n  \nsea\nwalk\n");
+    EXPECT_EQ(ToLines(editor.keywordLines), Lines({"walk", "sea", "walk"}));
+    EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "walk\nsea\nwalk\n");
 
     A_KeywordEditor cleared(nullptr);
-    EXPECT_EQ(Text(cleared), "walk\n  \nsea\nwalk\n");
+    EXPECT_EQ(Text(cleared), "walk\nsea\nwalk\n");
     ClickOn(cleared.ClearButton());
     ClickOn(cleared.OkButton());
     EXPECT_TRUE(cleared.keywordLines.empty());
@@ -102,11 +102,11 @@ TEST_F(KeywordEditorTest, CancelAndAFailedWriteLeaveTheFileAndReport)
     EXPECT_EQ(Text(editor), "kept\n");
 }
 
-TEST(KeywordListsTest, HarvestKeepsCaseAndLinesKeepBlanks)
+TEST(KeywordListsTest, HarvestKeepsCaseAndLinesDropOnlyBlankOnes)
 {
     EXPECT_EQ(ToLines(KeywordLists::Harvest(ToArray({"Tea" + VT + "tea" + VT + "Tea" + VT, VT + VT}))),
               Lines({"Tea", "tea"}));
-    EXPECT_EQ(ToLines(KeywordLists::LinesOf(wxString::FromUTF8("a\r\n\n b \nc"))), Lines({"a", " b ", "c"}));
+    EXPECT_EQ(ToLines(KeywordLists::LinesOf(wxString::FromUTF8("a\r\n\n b \n \t\nc"))), Lines({"a", " b ", "c"}));
 }
 
 }  // namespace

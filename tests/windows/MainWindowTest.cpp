@@ -11,6 +11,8 @@
 #include <wx/statusbr.h>
 #include <wx/translation.h>
 
+#include <chrono>
+
 
 namespace {
 
@@ -106,6 +108,28 @@ TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
         EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
     });
     EXPECT_EQ(server.Requested().size(), 1u);
+}
+
+// A server that sends a byte now and then kept the main window from
+// showing for as long as it went on.
+TEST_F(MainWindowTest, ADrippingServerHoldsTheStartForTenSecondsAtMost)
+{
+    PageServer server;
+    ASSERT_NE(server.Port(), 0);
+    server.Drip("/info/version_ja.htm", "HTTP/1.0 200 OK\r\nX-Padding: " + std::string(100, 'x'),
+                std::chrono::seconds(1));
+    const ScopedEnvironment infoUrl("QUENVAR_INFO_URL", "http://127.0.0.1:" + std::to_string(server.Port()) + "/info/");
+    wxArrayString due;
+    due.Add("GEN_RUN_COUNT=10");
+    due.Add("GEN_RESET_COUNT=10");
+    ASSERT_TRUE(Index().WriteSettingLines(due));
+
+    const auto start = std::chrono::steady_clock::now();
+    WithMainWindow([&](PA_QuenvarMain& frame) {
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(11));
+        EXPECT_TRUE(frame.IsShown());
+        EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
+    });
 }
 
 }  // namespace

@@ -100,6 +100,22 @@ TEST_F(SaijikiTest, TheGridShowsTwelveMonthsOfSevenYearsFromThisYear)
     EXPECT_TRUE(grid->IsVisible(11, 0)) << "December shows whole at the default size";
 }
 
+// Negative sizes hid the labels, cut the first column and made GTK print
+// critical warnings.
+TEST_F(SaijikiTest, SizesFromTheSettingsAreKeptWithinWhatCanBeSeen)
+{
+    ASSERT_TRUE(Index().WriteSettingLines(
+        wxSplit("Saijiki_CellSizeWidth=-120,Saijiki_CellSizeHeight=-5,Saijiki_LabelSizeWidth=-50,"
+                "Saijiki_LabelSizeHeight=99999",
+                ',')));
+    Open();
+    wxGrid* grid = frame->Grid();
+    EXPECT_EQ(grid->GetColSize(0), 20);
+    EXPECT_EQ(grid->GetRowSize(0), 20);
+    EXPECT_EQ(grid->GetColLabelSize(), 20);
+    EXPECT_EQ(grid->GetRowLabelSize(), 2000);
+}
+
 TEST_F(SaijikiTest, SaveMergesTheShownYearsIntoTheFileAndSaysSo)
 {
     const std::string older = "2,1999/01,old year,\n";

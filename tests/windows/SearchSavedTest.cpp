@@ -177,20 +177,32 @@ TEST_F(SavedSearchTest, ClosingWhileACellIsEditedLeavesNoEditorBehind)
     EXPECT_EQ(work.Read("velmora/search_list.cfg"), "one" + B + "a" + B + "\n");
 }
 
-TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRows)
+// A list that does not decode is never written over: its bytes would be
+// lost.
+TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRowsAndTheFile)
 {
-    work.Write("velmora/search_list.cfg", "one" + B + "a" + B + "\n");
-    auto dialog = Open();
-    // A folder where the file should be cannot be replaced by a file.
-    ASSERT_EQ(::remove(work.Path("velmora/search_list.cfg").c_str()), 0);
-    ASSERT_EQ(::mkdir(work.Path("velmora/search_list.cfg").c_str(), 0777), 0);
-    ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
-    EXPECT_FALSE(dialog->OnSaveFile());
-    ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_EQ(prompts.messages[0], "Can not save!");
-    EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
-    EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 2);
-    EXPECT_FALSE(dialog->resultFlag);
+    const std::string shiftJis = "\x89\xAB\x82\xCC\x93\xFA" + B + Rainy + B + "\n";
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace);
+        prompts.messages.clear();
+        work.Write("velmora/search_list.cfg", folderInItsPlace ? "one" + B + "a" + B + "\n" : shiftJis);
+        auto dialog = Open();
+        if (folderInItsPlace) {
+            // A folder where the file should be cannot be replaced by a file.
+            ASSERT_EQ(::remove(work.Path("velmora/search_list.cfg").c_str()), 0);
+            ASSERT_EQ(::mkdir(work.Path("velmora/search_list.cfg").c_str(), 0777), 0);
+        }
+        ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
+        EXPECT_FALSE(dialog->OnSaveFile());
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0],
+                  "Can not save!\nsearch_list.cfg could not be read or written, so it stays as it was.");
+        EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
+        EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 2);
+        EXPECT_FALSE(dialog->resultFlag);
+        if (!folderInItsPlace)
+            EXPECT_EQ(work.Read("velmora/search_list.cfg"), shiftJis);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "DialogScript.h"
 
 #include "common/HtmlViewSimpleSearch.h"
+#include "editor/P_QuenvarMemo.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/P_SettingViewToki.h"
 #include "viewers/P_ViewToki.h"
@@ -191,6 +192,22 @@ TEST_F(TokiViewTest, PrintPreviewsRenderAndNothingIsPrintedWithoutEntries)
     wxTheApp->Yield();
     EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 2);
     ClosePrintPreviews();
+}
+
+TEST_F(TokiViewTest, RecordingFixesKeepsWhatTheEditorHoldsUnsaved)
+{
+    WriteDays(1);
+    OpenToki();
+    Do(T::CmdRecordingFixes);
+    auto* editor = dynamic_cast<P_QuenvarMemo*>(toki->Editor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "entry 0");
+    editor->DiaryField()->SetValue("typed, not saved");
+
+    Do(T::CmdRecordingFixes);
+    EXPECT_EQ(toki->Editor(), editor);
+    EXPECT_EQ(editor->DiaryField()->GetValue(), "typed, not saved");
+    EXPECT_EQ(Status(0), "The editor holds changes that are not saved.");
 }
 
 }  // namespace
