@@ -421,7 +421,7 @@ TEST_F(SearchTest, SavedSearchesAreOneALine)
 // into another character, and the old bytes were lost.
 TEST_F(SearchTest, ASavedSearchListThatCannotBeReadIsNotReplaced)
 {
-    for (const std::string bytes : {std::string("\x89\xAB\x82\xCC\x93\xFA\x07Rain \x08\x07\n"),  // Shift-JIS
+    for (const std::string& bytes : {std::string("\x89\xAB\x82\xCC\x93\xFA\x07Rain \x08\x07\n"),  // Shift-JIS
                                     std::string("ok\x07\x08\x07\nbad\xFF\xFE\x07\x08\x07\n")}) {
         work.Write("velmora/search_list.cfg", bytes);
         EXPECT_FALSE(Search().WriteSearchList("ignored", U8("new\x07\x08\x07\n")));

@@ -200,8 +200,9 @@ TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRowsAndTheFile)
         EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
         EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 2);
         EXPECT_FALSE(dialog->resultFlag);
-        if (!folderInItsPlace)
+        if (!folderInItsPlace) {
             EXPECT_EQ(work.Read("velmora/search_list.cfg"), shiftJis);
+        }
     }
 }
 
