@@ -19,6 +19,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -194,6 +196,16 @@ bool TimeAll(const std::string& folder, int runs, int years)
         std::puts("windows: no virtual X server (Xvfb) could be started; the window lines are left out");
         return false;
     }
+    // A blinking text cursor never lets the queue fall idle, and GTK's
+    // fading of the scroll bars draws a frame every 16 ms for a quarter of
+    // a second after any window with a scrolled area appears (about 100 ms
+    // of CPU here): the children's GTK does neither, so the lines time the
+    // program's own work.
+    const std::string config = folder + "/gtk-config";
+    std::filesystem::create_directories(config + "/gtk-3.0");
+    std::ofstream(config + "/gtk-3.0/settings.ini")
+        << "[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     // The first window of a new diary also waits for its files to come
     // into the cache: an untimed one first.
     Figures warmUp;
