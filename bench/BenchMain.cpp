@@ -5,6 +5,7 @@
 #include "DiaryOpens.h"
 #include "Measure.h"
 #include "SyntheticDiary.h"
+#include "WindowOpens.h"
 
 #include "designio/ExportFile.h"
 #include "designio/ImportPass.h"
@@ -47,18 +48,19 @@ struct Options {
     std::string share = QUENVAR_SOURCE_SHARE;
     bool keep = false;
     bool bigMonth = false;
+    bool windowsOnly = false;
 };
 
 void PrintUsage()
 {
     std::puts(
         "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
-        "                     [--folder DIR] [--keep] [--share DIR] [--big-month]\n"
+        "                     [--folder DIR] [--keep] [--share DIR] [--big-month] [--windows-only]\n"
         "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
         "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
         "the main operations, each over N runs (default 7), and prints the medians;\n"
         "the first opens run in fresh processes. --big-month also times a month file\n"
-        "of 1,000,000 lines.");
+        "of 1,000,000 lines. --windows-only times the windows alone.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -80,6 +82,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             : arg == "--share" ? !(hasValue && !(options.share = argv[++i]).empty())
             : arg == "--keep" ? !(options.keep = true)
             : arg == "--big-month" ? !(options.bigMonth = true)
+            : arg == "--windows-only" ? !(options.windowsOnly = true)
             : true)
             return false;
     }
@@ -157,6 +160,11 @@ int Run(const Options& options)
     const long long diaryBytes = FolderBytes(work / "velmora");
     std::printf("diary: %ld entries in %zu month files, %.1f MB on disk, made in %.1f s in %s\n",
                 diary.EntryCount(), monthFiles.size(), Megabytes(diaryBytes), making, work.c_str());
+    // The windows first, while this process holds nothing that would crowd
+    // the children.
+    WindowOpens::TimeAll(work.string(), options.runs, options.size.years);
+    if (options.windowsOnly)
+        return 0;
     const bool peakReset = Measure::ResetPeakMemory();
 
     // Baseline: the month files' bytes, read and nothing more.
@@ -321,6 +329,9 @@ int Run(const Options& options)
 int main(int argc, char** argv)
 {
     // The bench runs itself again for what must start in a fresh process.
+    // A window's process starts wx with its windows itself.
+    if (argc == 4 && std::strcmp(argv[1], "--window") == 0)
+        return WindowOpens::Run(argv[2], argv[3]);
     const bool child = argc == 4 && (std::strcmp(argv[1], "--first-open") == 0 ||
                                      std::strcmp(argv[1], "--big-month-run") == 0);
     Options options;

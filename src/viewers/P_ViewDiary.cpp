@@ -1,5 +1,6 @@
 #include "viewers/P_ViewDiary.h"
 
+#include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
 

@@ -1,6 +1,7 @@
 #include "viewers/P_ViewToki.h"
 
 #include "model/Function.h"
+#include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
 

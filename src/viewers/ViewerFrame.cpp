@@ -5,6 +5,7 @@
 #include "common/SavedSearches.h"
 #include "designio/VelmoraExport.h"
 #include "editor/P_QuenvarMemo.h"
+#include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
 #include "viewers/ViewSettingDialog.h"
@@ -52,8 +53,7 @@ void ViewerFrame::BuildPanel(const wxString& pickerName)
     searchList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
                                 wxDefaultValidator, "ID_LISTBOX_KEYWORD");
     searchList_->SetToolTip(_("One-click search"));
-    dateList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
-                              wxDefaultValidator, "ID_LISTBOX1");
+    dateList_ = new DateListBox(panel, "ID_LISTBOX1");
     dateList_->SetToolTip(_("List of dates"));
     screen1_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW1");
     screen2_ = new HtmlWindow(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHW_SCROLLBAR_AUTO, "ID_HTMLWINDOW2");

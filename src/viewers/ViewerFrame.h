@@ -11,6 +11,7 @@
 #include <vector>
 
 class HtmlWindow;
+class DateListBox;
 class ViewSettingDialog;
 class wxDatePickerCtrl;
 class wxHtmlEasyPrinting;
@@ -28,7 +29,7 @@ public:
     bool TwoScreens() const { return twoScreens_; }
     const wxString& Criteria() const { return criteria_; }
     wxDatePickerCtrl* DatePicker() const { return datePicker_; }
-    wxListBox* DateList() const { return dateList_; }
+    DateListBox* DateList() const { return dateList_; }
     wxListBox* SearchList() const { return searchList_; }
     HtmlWindow* Screen1() const { return screen1_; }
     HtmlWindow* Screen2() const { return screen2_; }
@@ -101,7 +102,7 @@ private:
 
     wxDatePickerCtrl* datePicker_ = nullptr;
     wxListBox* searchList_ = nullptr;
-    wxListBox* dateList_ = nullptr;
+    DateListBox* dateList_ = nullptr;
     HtmlWindow* screen1_ = nullptr;
     HtmlWindow* screen2_ = nullptr;
 };

@@ -2,6 +2,7 @@
 #define QUENVAR_TESTS_DAYVIEWFIXTURE_H
 
 #include "services/Index.h"
+#include "viewers/DateListBox.h"
 #include "viewers/P_ViewDiary.h"
 
 #include "SearchTestData.h"
@@ -55,6 +56,22 @@ protected:
             return Index().GetDatePart(Index().GetRecordField(records[0], "time")).utf8_string();
         };
         return date(view->Screen1Records(), view->Page1()) + " " + date(view->Screen2Records(), view->Page2());
+    }
+
+    // A key pressed and a row clicked in a list, as the list receives them.
+    static void PressKey(wxWindow* list, int key)
+    {
+        wxKeyEvent press(wxEVT_KEY_DOWN);
+        press.m_keyCode = key;
+        press.SetEventObject(list);
+        list->ProcessWindowEvent(press);
+    }
+    static void ClickRow(DateListBox* list, int row)
+    {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(list->GetItemRect(row).GetPosition() + wxPoint(4, 4));
+        click.SetEventObject(list);
+        list->ProcessWindowEvent(click);
     }
 
     // Closes the print previews as a user closes them, which also ends

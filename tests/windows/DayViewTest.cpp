@@ -157,6 +157,24 @@ TEST_F(DayViewTest, ChoosingInTheListOfDatesPairsWithTheNextListedDate)
     EXPECT_EQ(Shown(), "2020/01/09 2020/02/01");
 }
 
+TEST_F(DayViewTest, TheKeysMoveThroughTheListOfDates)
+{
+    Write(ThreeDates);
+    Open();
+    const std::vector<std::pair<int, std::string>> steps = {
+        {WXK_HOME, "2020/02/01 none"}, {WXK_DOWN, "2020/01/09 2020/02/01"}, {WXK_END, "2020/01/05 2020/01/09"},
+        {WXK_UP, "2020/01/09 2020/02/01"}, {WXK_PAGEUP, "2020/02/01 none"}};
+    for (const auto& [key, shown] : steps) {
+        PressKey(view->DateList(), key);
+        EXPECT_EQ(Shown(), shown) << key;
+    }
+    EXPECT_EQ(view->DateList()->GetSelection(), 0) << "the selection stays";
+    Run(P::CmdNextPage);
+    EXPECT_EQ(view->DateList()->GetSelection(), 0) << "until the list is filled again";
+    Run(P::CmdReload);
+    EXPECT_EQ(view->DateList()->GetSelection(), wxNOT_FOUND);
+}
+
 TEST_F(DayViewTest, ASearchListsTheMatchingDatesUntilItIsCleared)
 {
     Write({{"1001", "2019/05/01 (Wed) 08:00:00", "coffee"},

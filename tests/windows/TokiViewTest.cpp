@@ -124,6 +124,11 @@ TEST_F(TokiViewTest, APickedDateShowsTheStreamFromItsFirstEntry)
     EXPECT_EQ(Starts(), "1,6") << "the month files stand in order: 1850's first";
     EXPECT_EQ(Ids1(), "1,2,3,5");
 
+    Do(T::CmdLatestPage);
+    ClickRow(toki->DateList(), 2);
+    EXPECT_EQ(Starts(), "1,6") << "a click on the row of 2012/03/04";
+    EXPECT_EQ(toki->DateList()->GetSelection(), 2);
+
     toki->DatePicker()->SetValue(wxDateTime(1, wxDateTime::Jan, 1850));
     toki->ShowPickedDate();
     EXPECT_TRUE(toki->Screen1()->ToText().Contains("The target was not found."));

@@ -1,0 +1,331 @@
+#include "WindowOpens.h"
+
+#include "Measure.h"
+
+#include "app/PA_QuenvarMain.h"
+#include "batch/PX_Edit.h"
+#include "services/Index.h"
+
+#include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The start windows (the main window's GEN_START_ keys) each line opens;
+// the batch editor is opened on the middle year after the main window.
+struct Kind {
+    const char* name;
+    const char* line;
+    std::vector<const char*> startKeys;
+    bool batch;
+};
+const Kind Kinds[] = {
+    {"main", "main window alone", {}, false},
+    {"day", "day view", {"GEN_START_DIARY"}, false},
+    {"toki", "chronological view", {"GEN_START_TOKI"}, false},
+    {"grid-days", "days-by-years grid", {"GEN_START_VGT_DIARY"}, false},
+    {"grid-year", "per-year grid", {"GEN_START_VGT_FILE"}, false},
+    {"almanac", "almanac", {"GEN_START_SAIJIKI"}, false},
+    {"all", "all five start windows",
+     {"GEN_START_DIARY", "GEN_START_TOKI", "GEN_START_VGT_DIARY", "GEN_START_VGT_FILE", "GEN_START_SAIJIKI"},
+     false},
+    {"batch", "batch editor on a year", {}, true},
+};
+const char* const AllStartKeys[] = {"GEN_START_MEMO",     "GEN_START_TOKI",      "GEN_START_DIARY",
+                                    "GEN_START_VGT_FILE", "GEN_START_VGT_DIARY", "GEN_START_SAIJIKI"};
+
+// The queue counts as idle after this long without an event.
+const auto Quiet = std::chrono::milliseconds(250);
+// A window that never settles (a blinking cursor) is cut off here.
+const auto Longest = std::chrono::seconds(20);
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Notes which top-level windows have drawn something, and the moment the
+// last of them first did: the content is then on the screen.
+class BenchApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT && !contentShown) {
+            if (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()))
+                painted.insert(wxGetTopLevelParent(window));
+            bool all = true;
+            for (wxWindow* top : wxTopLevelWindows)
+                if (top->IsShown() && !painted.count(top))
+                    all = false;
+            if (all) {
+                contentShown = true;
+                contentAt = Clock::now();
+                contentCpu = CpuSeconds();
+            }
+        }
+        return Event_Skip;
+    }
+
+    std::set<wxWindow*> painted;
+    bool contentShown = false;
+    Clock::time_point contentAt;
+    double contentCpu = 0;
+};
+
+struct Figures {
+    double idle = 0;
+    double content = 0;
+    double cpuAfter = 0;
+    long long peak = 0;
+};
+
+bool TimeKind(const Kind& kind, const std::string& folder, Figures& figures)
+{
+    std::istringstream output(Measure::RunChild({"--window", kind.name, folder}));
+    return static_cast<bool>(output >> figures.idle >> figures.content >> figures.cpuAfter >> figures.peak);
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+pid_t StartQuietly(const char* program, const std::vector<std::string>& arguments)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        freopen("/dev/null", "w", stderr);
+        freopen("/dev/null", "w", stdout);
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& argument : arguments)
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        argv.push_back(nullptr);
+        execvp(program, argv.data());
+        _exit(127);
+    }
+    return child;
+}
+
+void Stop(pid_t child)
+{
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+}
+
+// A virtual X server of its own for the children, with a window manager
+// where one is installed (openbox): without one, GTK neither waits for the
+// frames' decorations nor lays out and draws the windows as a user sees
+// them. Both are stopped at the end.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return;
+        server_ = StartQuietly("Xvfb", {"-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24",
+                                        "-nolisten", "tcp"});
+        close(ends[1]);
+        char number[32] = "";
+        ssize_t got = server_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
+        close(ends[0]);
+        if (got > 0 && number[0] >= '0' && number[0] <= '9') {
+            number[got] = '\0';
+            display_ = ":" + std::to_string(std::atoi(number));
+            setenv("DISPLAY", display_.c_str(), 1);
+            manager_ = StartQuietly("openbox", {});
+            // Time for it to take the screen over; one that is missing has
+            // ended by then.
+            usleep(500000);
+            if (manager_ > 0 && waitpid(manager_, nullptr, WNOHANG) != 0)
+                manager_ = -1;
+        }
+    }
+    ~VirtualDisplay()
+    {
+        Stop(manager_);
+        Stop(server_);
+    }
+    bool IsOk() const { return !display_.empty(); }
+    bool HasWindowManager() const { return manager_ > 0; }
+
+private:
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    std::string display_;
+};
+
+}  // namespace
+
+namespace WindowOpens {
+
+bool TimeAll(const std::string& folder, int runs, int years)
+{
+    const VirtualDisplay display;
+    if (!display.IsOk()) {
+        std::puts("windows: no virtual X server (Xvfb) could be started; the window lines are left out");
+        return false;
+    }
+    // A blinking text cursor never lets the queue fall idle, and GTK's
+    // fading of the scroll bars draws a frame every 16 ms for a quarter of
+    // a second after any window with a scrolled area appears (about 100 ms
+    // of CPU here): the children's GTK does neither, so the lines time the
+    // program's own work.
+    const std::string config = folder + "/gtk-config";
+    std::filesystem::create_directories(config + "/gtk-3.0");
+    std::ofstream(config + "/gtk-3.0/settings.ini")
+        << "[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    // The first window of a new diary also waits for its files to come
+    // into the cache: an untimed one first.
+    Figures warmUp;
+    TimeKind(Kinds[0], folder, warmUp);
+    const size_t count = std::size(Kinds);
+    std::vector<std::vector<Figures>> rounds(count);
+    // The windows in turn, round after round, so that a slow moment of the
+    // machine spreads over all of them.
+    for (int round = 0; round < runs; ++round)
+        for (size_t k = 0; k < count; ++k) {
+            Figures figures;
+            if (TimeKind(Kinds[k], folder, figures))
+                rounds[k].push_back(figures);
+            else
+                std::fprintf(stderr, "the window \"%s\" failed in its own process\n", Kinds[k].line);
+        }
+    const auto median = [&](size_t k, double Figures::*field) {
+        std::vector<double> values;
+        for (const Figures& figures : rounds[k])
+            values.push_back(figures.*field);
+        return MedianOf(values);
+    };
+    const double mainAlone = median(0, &Figures::idle);
+    std::printf("windows (a fresh process each, %d rounds, medians; time from creation to content drawn and the "
+                "queue idle; %s):\n",
+                runs, display.HasWindowManager() ? "with openbox" : "no window manager found");
+    for (size_t k = 0; k < count; ++k) {
+        if (rounds[k].empty())
+            continue;
+        const Kind& kind = Kinds[k];
+        const double idle = median(k, &Figures::idle);
+        const double ratio = mainAlone > 0 ? idle / mainAlone : 0;
+        const double cpuAfter = median(k, &Figures::cpuAfter);
+        std::vector<double> peaks;
+        for (const Figures& figures : rounds[k])
+            peaks.push_back(static_cast<double>(figures.peak));
+        const double peak = MedianOf(peaks);
+        const std::string name = kind.name;
+        const double goal = name == "day" ? (years >= 60 ? 2.5 : 2) : name == "toki" ? 2 : name == "all" ? 4 : 0;
+        char goals[160] = "";
+        if (goal > 0)
+            std::snprintf(goals, sizeof goals, "  target <= %g x: %s", goal, ratio <= goal ? "met" : "MISSED");
+        if (name == "day" || name == "toki")
+            std::snprintf(goals + std::strlen(goals), sizeof goals - std::strlen(goals), ", peak <= 60 MB: %s",
+                          peak <= 60e6 ? "met" : "MISSED");
+        std::printf("window: %-28s %8.1f ms = %5.2f x the main window (content drawn at %6.1f ms), "
+                    "CPU after it %5.1f ms (target < 50 ms: %s), peak %5.1f MB%s\n",
+                    kind.line, idle * 1000, ratio, median(k, &Figures::content) * 1000, cpuAfter * 1000,
+                    cpuAfter < 0.05 ? "met" : "MISSED", Measure::Megabytes(static_cast<long long>(peak)), goals);
+    }
+    return true;
+}
+
+int Run(const std::string& name, const std::string& folder)
+{
+    const Kind* kind = nullptr;
+    for (const Kind& k : Kinds)
+        if (name == k.name)
+            kind = &k;
+    if (!kind || chdir(folder.c_str()) != 0)
+        return 2;
+    auto* app = new BenchApp;
+    wxApp::SetInstance(app);
+    int argc = 1;
+    char self[] = "quenvar_bench";
+    char* argv[] = {self, nullptr};
+    if (!wxEntryStart(argc, argv) || !app->CallOnInit())
+        return 1;
+    // As the program starts: the toolbars' pictures are PNG files.
+    wxInitAllImageHandlers();
+    int status = 1;
+    {
+        wxLogNull quiet;
+        // The start windows of this line, and no look at the version page.
+        Index index;
+        wxArrayString settings;
+        settings.Add("GEN_GET_INFO=NO");
+        for (const char* key : AllStartKeys) {
+            const bool on = std::find_if(kind->startKeys.begin(), kind->startKeys.end(), [key](const char* k) {
+                                return std::string(k) == key;
+                            }) != kind->startKeys.end();
+            settings.Add(wxString(key) + (on ? "=ON" : "=OFF"));
+        }
+        if (index.WriteSettingLines(settings)) {
+            // The queue is run here, a step at a time, instead of by a main
+            // loop that would not say when it fell idle.
+            wxGUIEventLoop loop;
+            const wxEventLoopActivator activate(&loop);
+            Measure::ResetPeakMemory();
+            const Clock::time_point start = Clock::now();
+            auto* main = new PA_QuenvarMain(nullptr);
+            main->Show();
+            if (kind->batch) {
+                auto* batch = new PX_Edit(main);
+                batch->Show();
+                batch->ChooseYear(static_cast<int>(batch->YearList()->GetCount() / 2));
+            }
+            Clock::time_point last = Clock::now();
+            while (Clock::now() - last < Quiet && Clock::now() - start < Longest) {
+                bool busy = false;
+                while (app->Pending()) {
+                    app->Dispatch();
+                    busy = true;
+                }
+                if (busy)
+                    last = Clock::now();
+                else
+                    usleep(1000);
+            }
+            const double idle = std::chrono::duration<double>(last - start).count();
+            const double content =
+                app->contentShown ? std::chrono::duration<double>(app->contentAt - start).count() : idle;
+            const double cpuAfter = app->contentShown ? std::max(0.0, CpuSeconds() - app->contentCpu) : 0;
+            std::printf("%.6f %.6f %.6f %lld\n", idle, content, cpuAfter, Measure::PeakMemory());
+            std::fflush(stdout);
+            status = 0;
+        }
+    }
+    // The process ends here: the windows need no orderly close.
+    _exit(status);
+}
+
+}  // namespace WindowOpens

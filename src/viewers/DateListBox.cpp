@@ -1,0 +1,70 @@
+#include "viewers/DateListBox.h"
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+namespace {
+
+// Room around a row's text, as GTK gives a list's cells.
+const int Padding = 4;
+// Rows a list asks room for when nothing else does.
+const int ShownRows = 5;
+
+}  // namespace
+
+DateListBox::DateListBox(wxWindow* parent, const wxString& name) : attributes_(GetClassDefaultAttributes())
+{
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, name);
+    MeasureWidest();
+}
+
+void DateListBox::Set(const wxArrayString& texts)
+{
+    texts_ = texts;
+    SetSelection(wxNOT_FOUND);
+    const wxSize before = widest_;
+    MeasureWidest();
+    if (widest_.x > before.x)
+        InvalidateBestSize();
+    SetItemCount(texts_.size());
+    if (!texts_.empty())
+        ScrollToRow(0);
+    RefreshAll();
+}
+
+void DateListBox::MeasureWidest()
+{
+    // A date's digits are as wide as any digits, so the longest text is
+    // the widest; measuring one text costs the same for any number of rows.
+    wxString widest = "8888/88/88";
+    for (const wxString& text : texts_)
+        if (text.length() > widest.length())
+            widest = text;
+    widest_ = GetTextExtent(widest);
+}
+
+void DateListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
+{
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(IsSelected(row) ? wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT)
+                                         : GetForegroundColour());
+    dc.DrawText(texts_[row], rect.x + FromDIP(Padding), rect.y + (rect.height - widest_.y) / 2);
+}
+
+wxCoord DateListBox::OnMeasureItem(size_t) const
+{
+    return widest_.y + 2 * FromDIP(Padding);
+}
+
+void DateListBox::InitEvent(wxCommandEvent& event, int row)
+{
+    wxVListBox::InitEvent(event, row);
+    if (row >= 0 && row < static_cast<int>(texts_.size()))
+        event.SetString(texts_[row]);
+}
+
+wxSize DateListBox::DoGetBestClientSize() const
+{
+    return wxSize(widest_.x + 4 * FromDIP(Padding) + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                  ShownRows * OnMeasureItem(0));
+}
