@@ -174,7 +174,10 @@ void P_DesignEditer::OnCancel()
 
 void P_DesignEditer::OnCurrentSetting()
 {
-    if (!CheckStorable(current_))
+    // The settings keep no design name, so only the other values must fit.
+    DesignValues stored = current_;
+    stored[Column::Name].clear();
+    if (!CheckStorable(stored))
         return;
     if (!index_.WriteSettingLines(DesignRows::SettingLines(current_))) {
         wxMessageBox(_("The design could not be stored in the settings."), _("Design editor"), wxOK | wxICON_ERROR,

@@ -140,8 +140,9 @@ void VelmoraExport::BuildControls()
     left->Add(setting, expand);
     left->Add(previewButtons, wxSizerFlags().Expand());
 
-    // The template stands above the preview, as in the import dialog, so
-    // the left column stays short enough for a 768-pixel screen.
+    // The template stands above the preview, as in the import dialog: below
+    // the settings it makes the dialog some 800 to 850 pixels tall, more
+    // than a 1024 x 768 screen holds, and so would a preview 620 tall.
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
     template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 90),

@@ -340,6 +340,32 @@ TEST_F(ImportTest, ABadLineStopsTheImportAndSaysWhere)
     EXPECT_FALSE(ImportPass(Lines("2010/01/01\n\nx\n\n\n2010/01/02\n"), Format("Simple-1")).Check().ok);
 }
 
+// Whole entries are read as they are: how the file ends, a weather word in a
+// picture's name or a key quoted in a diary makes no entry ambiguous.
+TEST_F(ImportTest, CompleteEntriesPassTheCheck)
+{
+    const struct {
+        const char* format;
+        const char* text;
+        int entries;
+        const char* shown;  // part of the analysis
+    } cases[] = {
+        {"Simple-1", "2010/01/01 12:30:00\n晴れ\na\n\n2010/01/02 12:30:00\n晴れ\nb", 2, "$diary=b\n"},
+        {"Simple-1", "2010/01/01 12:30:00\n晴れ\na\n\n\n\n", 1, "$diary=a\n"},
+        {"Simple-2", "2010/01/01 (Fri) 12:30:00 Sunny, sometimes cloudy\na\n\n", 1, "$diary=a\n"},
+        {"Simple-3", "2010/01/01 12:30:00\n晴れ\na\n雨.jpg\n\n", 1, "$image=雨.jpg\n"},
+        {"List-equal", "date=2010/01/01 12:30:00\nweather=\nimage=\nkeyword=\ndiary=its date= and weather=\n", 1,
+         "$diary=its date= and weather=\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ImportPass::Result checked = ImportPass(Lines(c.text), Format(c.format)).Check();
+        EXPECT_TRUE(checked.ok) << checked.message;
+        EXPECT_EQ(checked.entries, c.entries);
+        EXPECT_NE(checked.analysis.Find(wxString::FromUTF8(c.shown)), wxNOT_FOUND) << checked.analysis;
+    }
+}
+
 TEST_F(ImportTest, ShiftJisFilesReadUnderCp932AndBadBytesAreReported)
 {
     work.Write("sjis.txt", "2010/01/01 12:30:00;\x90\xB0\x82\xEA;;;\x93\xFA\x8BL;");  // 晴れ, 日記

@@ -98,7 +98,8 @@ TEST_F(DesignEditorTest, AMissingFileGivesAnEmptyTableAndSavingCreatesItEmpty)
 TEST_F(DesignEditorTest, CurrentSettingStoresTheTenValuesOfThePreviewedDesign)
 {
     P_DesignEditer editor(nullptr);
-    editor.Field(Column::Name)->SetValue("Mine");
+    // The name is never stored here, so a "," in it is no reason to refuse.
+    editor.Field(Column::Name)->SetValue("Red, white");
     editor.Field(Column::BackColour)->SetValue("#102030");
     // Typed but not yet previewed: not part of the current design.
     ClickOn(editor.CurrentSettingButton());
