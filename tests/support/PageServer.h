@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -63,6 +64,15 @@ public:
         dripped_[path] = interval;
     }
 
+    // How long the client held the connection of `path` open before it
+    // closed it, while a dripped response was still being sent; zero when
+    // it never did.
+    std::chrono::milliseconds ClientGaveUpAfter(const std::string& path)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return gaveUp_.count(path) ? gaveUp_[path] : std::chrono::milliseconds(0);
+    }
+
     std::vector<std::string> Requested()
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -85,6 +95,7 @@ private:
             const int connection = ::accept(listener_, nullptr, nullptr);
             if (connection < 0)
                 continue;
+            const auto accepted = std::chrono::steady_clock::now();
             const timeval limit{5, 0};
             ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
             std::string request;
@@ -109,14 +120,26 @@ private:
                 if (dripped_.count(path))
                     drip = dripped_[path];
             }
-            for (size_t sent = 0; sent < response.size() && !stop_;) {
+            bool clientClosed = false;
+            for (size_t sent = 0; sent < response.size() && !stop_ && !clientClosed;) {
                 const size_t chunk = drip.count() > 0 ? 1 : response.size() - sent;
                 const ssize_t n = ::send(connection, response.data() + sent, chunk, MSG_NOSIGNAL);
                 if (n <= 0)
                     break;
                 sent += static_cast<size_t>(n);
-                for (auto waited = std::chrono::milliseconds(0); waited < drip && !stop_; waited += Tick)
+                for (auto waited = std::chrono::milliseconds(0); waited < drip && !stop_; waited += Tick) {
                     std::this_thread::sleep_for(Tick);
+                    char probe;
+                    const ssize_t peeked = ::recv(connection, &probe, 1, MSG_PEEK | MSG_DONTWAIT);
+                    // Closed with nothing left to read, or reset.
+                    if (peeked == 0 || (peeked < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+                        clientClosed = true;
+                        std::lock_guard<std::mutex> lock(mutex_);
+                        gaveUp_[path] = std::chrono::duration_cast<std::chrono::milliseconds>(
+                            std::chrono::steady_clock::now() - accepted);
+                        break;
+                    }
+                }
             }
             // Held for twenty seconds at most, so a client that never gives
             // up fails its test instead of hanging it.
@@ -137,6 +160,7 @@ private:
     std::map<std::string, std::string> responses_;
     std::set<std::string> stalled_;
     std::map<std::string, std::chrono::milliseconds> dripped_;
+    std::map<std::string, std::chrono::milliseconds> gaveUp_;
     std::vector<std::string> requested_;
 };
 

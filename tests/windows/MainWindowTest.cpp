@@ -111,7 +111,10 @@ TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
 }
 
 // A server that sends a byte now and then kept the main window from
-// showing for as long as it went on.
+// showing for as long as it went on. What the program spends beside the
+// fetch depends on the machine (a sanitizer build on a busy one takes
+// seconds to show a window), so the fetch's share is taken from the server:
+// the program gives up on it within the ten seconds of its wait.
 TEST_F(MainWindowTest, ADrippingServerHoldsTheStartForTenSecondsAtMost)
 {
     PageServer server;
@@ -124,12 +127,13 @@ TEST_F(MainWindowTest, ADrippingServerHoldsTheStartForTenSecondsAtMost)
     due.Add("GEN_RESET_COUNT=10");
     ASSERT_TRUE(Index().WriteSettingLines(due));
 
-    const auto start = std::chrono::steady_clock::now();
     WithMainWindow([&](PA_QuenvarMain& frame) {
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(11));
         EXPECT_TRUE(frame.IsShown());
         EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0), "Quenvar Ver. 4.1.0");
     });
+    const auto heldOpen = server.ClientGaveUpAfter("/info/version_ja.htm");
+    EXPECT_GT(heldOpen.count(), 0) << "the program never gave the server up";
+    EXPECT_LT(heldOpen, std::chrono::seconds(11));
 }
 
 }  // namespace
