@@ -12,7 +12,7 @@
 
 extern char** environ;
 
-// Runs a saving process until a random moment after it is ready, kills
+// Runs a saving process until a random moment after its first step, kills
 // it and returns everything it reported. False when it ended on its own.
 bool RunAndKill(const char* program, const std::vector<std::string>& arguments, int delayMs,
                 std::vector<std::string>& reports, std::string& problem)
@@ -53,7 +53,14 @@ bool RunAndKill(const char* program, const std::vector<std::string>& arguments, 
         return true;
     };
     const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (received.find("ready\n") == std::string::npos && std::chrono::steady_clock::now() < startBy)
+    // The kill comes at a random moment after the first step is done, so
+    // that on a slow machine (a sanitizer build, a busy one) it still lands
+    // among the steps rather than always before the first.
+    auto firstStepDone = [&] {
+        const size_t ready = received.find("ready\n");
+        return ready != std::string::npos && received.find('\n', ready + 6) != std::string::npos;
+    };
+    while (!firstStepDone() && std::chrono::steady_clock::now() < startBy)
         if (!readSome(1000) && ::waitpid(child, nullptr, WNOHANG) != 0)
             break;
     const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
