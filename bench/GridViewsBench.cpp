@@ -57,7 +57,7 @@ void Time(const Report& report, Index& index, int runs)
                          DiaryOpens::OpenRecords(index, lines);
                          for (int row = 0; row < std::min<int>(ScreenListRows, lines.size()); ++row) {
                              const wxString line = lines[row];
-                             characters += model.GetRecordField(line, "time").length() +
+                             characters += model.GetRecordField(line, EntryFieldKeys::Time).length() +
                                            GridRecordText::ListContents(model, line, "Thema&Diary").length();
                          }
                      }),

@@ -17,11 +17,6 @@ const wxString KeywordSeparator = ",";
 
 }  // namespace
 
-wxString BatchRow::RecordName(Column column)
-{
-    return EntryFieldKeys::RecordName(FieldOfColumn[column]);
-}
-
 wxString BatchRow::CellText(const View& model, Column column, const wxString& field)
 {
     wxString text = field;
@@ -61,7 +56,7 @@ BatchRow BatchRow::FromRecord(const View& model, const wxString& recordLine, con
         row.original_.RemoveLast();
     row.monthFile_ = monthFile;
     for (int column = 0; column < ColumnCount; ++column)
-        row.loaded_[column] = CellText(model, Column(column), model.GetRecordField(row.original_, RecordName(Column(column))));
+        row.loaded_[column] = CellText(model, Column(column), model.GetRecordField(row.original_, FieldOfColumn[column]));
     row.cells_ = row.loaded_;
     return row;
 }
@@ -75,7 +70,7 @@ wxString BatchRow::FieldOf(const View& model, Column column) const
 {
     if (rebuildAll_ || original_.empty() || cells_[column] != loaded_[column])
         return FieldText(model, column, cells_[column]);
-    wxString stored = model.GetRecordField(original_, RecordName(column));
+    wxString stored = model.GetRecordField(original_, FieldOfColumn[column]);
     if (column == Id)
         stored = CellText(model, Id, stored);
     return stored;

@@ -29,8 +29,6 @@ public:
     // the record stores it.
     static wxString CellText(const View& model, Column column, const wxString& field);
     static wxString FieldText(const View& model, Column column, const wxString& cell);
-    // The record-line field name of a column ("id", "time", "key", ...).
-    static wxString RecordName(Column column);
 
     const wxString& Cell(int column) const { return cells_[column]; }
     const Cells& AllCells() const { return cells_; }

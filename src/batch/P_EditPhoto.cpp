@@ -123,16 +123,16 @@ P_EditPhoto::~P_EditPhoto()
 
 void P_EditPhoto::LoadRecord(const wxString& recordLine)
 {
-    id_ = index_.GetRecordField(recordLine, "id");
-    time_ = index_.GetRecordField(recordLine, "time");
-    weather_ = index_.GetRecordField(recordLine, "weather");
-    theme_ = index_.GetRecordField(recordLine, "theme");
-    diary_ = index_.GetRecordField(recordLine, "diary");
-    keywords_ = index_.GetRecordField(recordLine, "key");
-    hyperlink_ = index_.GetRecordField(recordLine, "hyperlink");
-    chosenPosition_ = index_.GetRecordField(recordLine, "position");
-    loadedImage_ = index_.GetRecordField(recordLine, "image");
-    loadedImageOrg_ = index_.GetRecordField(recordLine, "imageorg");
+    id_ = index_.GetRecordField(recordLine, EntryFieldKeys::Id);
+    time_ = index_.GetRecordField(recordLine, EntryFieldKeys::Time);
+    weather_ = index_.GetRecordField(recordLine, EntryFieldKeys::Weather);
+    theme_ = index_.GetRecordField(recordLine, EntryFieldKeys::Theme);
+    diary_ = index_.GetRecordField(recordLine, EntryFieldKeys::Diary);
+    keywords_ = index_.GetRecordField(recordLine, EntryFieldKeys::Keyword);
+    hyperlink_ = index_.GetRecordField(recordLine, EntryFieldKeys::Hyperlink);
+    chosenPosition_ = index_.GetRecordField(recordLine, EntryFieldKeys::Position);
+    loadedImage_ = index_.GetRecordField(recordLine, EntryFieldKeys::Image);
+    loadedImageOrg_ = index_.GetRecordField(recordLine, EntryFieldKeys::ImageOrg);
     folder_ = index_.GetImageFolder(time_);
 
     if (!loadedImageOrg_.empty() && PictureTypes::IsBareName(loadedImageOrg_)) {

@@ -2,6 +2,7 @@
 
 #include "designio/ExportFormat.h"
 #include "designio/ExportXml.h"
+#include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
@@ -91,7 +92,7 @@ bool ExportFile::Encode(const ExportText& text, const RecordLines& recordLines, 
         if (!TextCodec::Encode(text.Entry(line), encoding, piece)) {
             message = wxString::Format(_("The entry of %s holds a character that the chosen encoding cannot "
                                          "hold.\nNothing was written."),
-                                       Index().GetRecordField(line, "time"));
+                                       Index().GetRecordField(line, EntryFieldKeys::Time));
             return false;
         }
         bytes += piece;
@@ -155,10 +156,10 @@ wxString ExportFile::CopyPictures(const RecordLines& recordLines) const
     int failed = 0;
     Index index;
     for (const wxString& line : recordLines) {
-        const wxString id = index.GetRecordField(line, "id");
-        const wxString time = index.GetRecordField(line, "time");
-        const wxString image = index.GetRecordField(line, "image");
-        const wxString original = index.GetRecordField(line, "imageorg");
+        const wxString id = index.GetRecordField(line, EntryFieldKeys::Id);
+        const wxString time = index.GetRecordField(line, EntryFieldKeys::Time);
+        const wxString image = index.GetRecordField(line, EntryFieldKeys::Image);
+        const wxString original = index.GetRecordField(line, EntryFieldKeys::ImageOrg);
         wxString sources[2];
         if (PictureTypes::IsBareName(image))
             sources[0] = image.find("_lin.", 1) != wxString::npos ? index.BuildLinImagePath(id, time, image)

@@ -52,9 +52,9 @@ wxString ExportText::Entry(const wxString& recordLine) const
     return TemplateEntry(recordLine);
 }
 
-wxString ExportText::Field(const wxString& recordLine, const wxString& name) const
+wxString ExportText::Field(const wxString& recordLine, EntryFieldKeys::Field field) const
 {
-    return model_.GetRecordField(recordLine, name);
+    return model_.GetRecordField(recordLine, field);
 }
 
 wxString ExportText::DiaryWithBreaks(const wxString& diary) const
@@ -67,14 +67,14 @@ wxString ExportText::DiaryWithBreaks(const wxString& diary) const
 wxString ExportText::XmlEntry(const wxString& recordLine) const
 {
     ExportXml::Topic topic;
-    topic.time = Field(recordLine, L"time");
-    topic.weatherName = model_.GetWeatherName(Field(recordLine, L"weather"));
-    topic.diary = Field(recordLine, L"diary");
-    const wxString picture = Field(recordLine, L"imageorg");
+    topic.time = Field(recordLine, EntryFieldKeys::Time);
+    topic.weatherName = model_.GetWeatherName(Field(recordLine, EntryFieldKeys::Weather));
+    topic.diary = Field(recordLine, EntryFieldKeys::Diary);
+    const wxString picture = Field(recordLine, EntryFieldKeys::ImageOrg);
     if (!picture.empty())
         topic.image = imageReference_ + picture;
-    topic.keywords = wxJoin(KeywordField::Split(Field(recordLine, L"key")), ',', 0);
-    const HyperlinkField link = HyperlinkField::Parse(Field(recordLine, L"hyperlink"));
+    topic.keywords = wxJoin(KeywordField::Split(Field(recordLine, EntryFieldKeys::Keyword)), ',', 0);
+    const HyperlinkField link = HyperlinkField::Parse(Field(recordLine, EntryFieldKeys::Hyperlink));
     topic.linkName = link.name;
     topic.linkTarget = link.target;
     return ExportXml::TopicText(topic, options_.breakAsText ? options_.breakText : wxString());
@@ -85,7 +85,7 @@ wxString ExportText::RecordEntry(const wxString& recordLine) const
     wxArrayString entryFieldLines;
     for (int k = 0; k < EntryFieldKeys::FieldCount; ++k) {
         const auto field = EntryFieldKeys::Field(k);
-        entryFieldLines.Add(EntryFieldKeys::Line(field, Field(recordLine, EntryFieldKeys::RecordName(field))));
+        entryFieldLines.Add(EntryFieldKeys::Line(field, Field(recordLine, field)));
     }
     return model_.BuildRecordLine(entryFieldLines);
 }
@@ -96,13 +96,13 @@ wxString ExportText::TemplateEntry(const wxString& recordLine) const
     if (entryTemplate_.empty())
         return wxString();
     Values values;
-    values[Date] = Field(recordLine, L"time");
-    values[Weather] = model_.GetWeatherName(Field(recordLine, L"weather"));
-    values[Key] = KeywordText(KeywordField::Split(Field(recordLine, L"key")));
-    values[Diary] = DiaryWithBreaks(Field(recordLine, L"diary"));
+    values[Date] = Field(recordLine, EntryFieldKeys::Time);
+    values[Weather] = model_.GetWeatherName(Field(recordLine, EntryFieldKeys::Weather));
+    values[Key] = KeywordText(KeywordField::Split(Field(recordLine, EntryFieldKeys::Keyword)));
+    values[Diary] = DiaryWithBreaks(Field(recordLine, EntryFieldKeys::Diary));
     if (options_.wrap && IsSimple(options_.format))
         values[Diary] = model_.WrapText(options_.wrapWidth, values[Diary]);
-    values[OrgImage] = Field(recordLine, L"imageorg");
+    values[OrgImage] = Field(recordLine, EntryFieldKeys::ImageOrg);
     if (options_.format == Html) {
         if (values[OrgImage].empty())
             return Fill(nonImageTemplate_, values);

@@ -3,6 +3,8 @@
 
 #include "services/View.h"
 
+#include "model/EntryFieldKeys.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -38,7 +40,7 @@ public:
     wxString Footer() const;
 
 private:
-    wxString Field(const wxString& recordLine, const wxString& name) const;
+    wxString Field(const wxString& recordLine, EntryFieldKeys::Field field) const;
     wxString DiaryWithBreaks(const wxString& diary) const;
     wxString XmlEntry(const wxString& recordLine) const;
     wxString RecordEntry(const wxString& recordLine) const;

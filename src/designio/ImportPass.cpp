@@ -138,15 +138,15 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
 {
     wxString date = raw.date;
     if (!raw.recordLine.empty()) {
-        date = model_.GetRecordField(raw.recordLine, L"time");
-        entry.weather = model_.GetRecordField(raw.recordLine, L"weather");
-        entry.theme = model_.GetRecordField(raw.recordLine, L"theme");
-        entry.diary = model_.GetRecordField(raw.recordLine, L"diary");
-        entry.keywords = model_.GetRecordField(raw.recordLine, L"key");
-        entry.position = model_.GetRecordField(raw.recordLine, L"position");
-        entry.image = model_.GetRecordField(raw.recordLine, L"image");
-        entry.imageorg = model_.GetRecordField(raw.recordLine, L"imageorg");
-        entry.hyperlink = model_.GetRecordField(raw.recordLine, L"hyperlink");
+        date = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Time);
+        entry.weather = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Weather);
+        entry.theme = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Theme);
+        entry.diary = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Diary);
+        entry.keywords = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Keyword);
+        entry.position = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Position);
+        entry.image = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Image);
+        entry.imageorg = model_.GetRecordField(raw.recordLine, EntryFieldKeys::ImageOrg);
+        entry.hyperlink = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Hyperlink);
         // A record's keywords are whole, spaces and all: only those the
         // user adds are put before them.
         if (options_.addKeywords) {

@@ -3,6 +3,7 @@
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "editor/KeywordLists.h"
+#include "model/EntryFieldKeys.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -76,7 +77,7 @@ void A_KeywordEditor::OnAddPreviousKeywords()
 {
     wxArrayString fields;
     for (const wxString& record : index_.ReadAllRecordLines(index_.ListDataFiles(index_.ReadSettingLines()))) {
-        const wxString field = index_.GetRecordField(record, "key");
+        const wxString field = index_.GetRecordField(record, EntryFieldKeys::Keyword);
         if (!field.empty())
             fields.Add(field);
     }

@@ -69,33 +69,33 @@ void P_QuenvarMemo::SetEntry(bool isNew, const wxDateTime& when, const wxString&
 
 void P_QuenvarMemo::EditRecord(const wxString& recordLine)
 {
-    SetEntry(false, index_.ToDateTime(index_.GetRecordField(recordLine, "time")), recordLine);
+    SetEntry(false, index_.ToDateTime(index_.GetRecordField(recordLine, EntryFieldKeys::Time)), recordLine);
 }
 
 void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
 {
-    const wxString time = index_.GetRecordField(recordLine, "time");
-    entryId_ = index_.GetRecordField(recordLine, "id");
+    const wxString time = index_.GetRecordField(recordLine, EntryFieldKeys::Time);
+    entryId_ = index_.GetRecordField(recordLine, EntryFieldKeys::Id);
     isNewEntry_ = false;
     isAtNow_ = false;
     entryTimeText_ = time;
     entryTime_ = index_.ToDateTime(time);
-    weatherCode_ = index_.GetRecordField(recordLine, "weather");
+    weatherCode_ = index_.GetRecordField(recordLine, EntryFieldKeys::Weather);
     ShowDateLabel();
 
-    themeField_->SetValue(index_.GetRecordField(recordLine, "theme"));
-    diaryField_->SetValue(index_.GetRecordFieldText(recordLine, "diary"));
-    SelectKeywords(MemoFields::SelectKeywords(keywords_, index_.GetRecordField(recordLine, "key")));
+    themeField_->SetValue(index_.GetRecordField(recordLine, EntryFieldKeys::Theme));
+    diaryField_->SetValue(index_.GetRecordFieldText(recordLine, EntryFieldKeys::Diary));
+    SelectKeywords(MemoFields::SelectKeywords(keywords_, index_.GetRecordField(recordLine, EntryFieldKeys::Keyword)));
     linkNameField_->Clear();
     linkPointField_->Clear();
-    const wxString link = index_.GetRecordField(recordLine, "hyperlink");
+    const wxString link = index_.GetRecordField(recordLine, EntryFieldKeys::Hyperlink);
     if (!link.empty()) {
         const HyperlinkField parsed = HyperlinkField::Parse(link);
         linkNameField_->SetValue(parsed.name);
         linkPointField_->SetValue(parsed.target);
     }
-    LoadRecordPicture(time, index_.GetRecordField(recordLine, "position"), index_.GetRecordField(recordLine, "image"),
-                      index_.GetRecordField(recordLine, "imageorg"));
+    LoadRecordPicture(time, index_.GetRecordField(recordLine, EntryFieldKeys::Position), index_.GetRecordField(recordLine, EntryFieldKeys::Image),
+                      index_.GetRecordField(recordLine, EntryFieldKeys::ImageOrg));
 }
 
 wxArrayString P_QuenvarMemo::ContentFieldLines() const

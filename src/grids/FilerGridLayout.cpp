@@ -2,6 +2,7 @@
 
 #include "grids/GridRecordText.h"
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 #include "model/Grid.h"
 
 #include <algorithm>
@@ -44,6 +45,6 @@ wxString FilerGridLayout::CellText(const Config& model, const RecordLines& recor
     if (index < 0)
         return wxString();
     const wxString record = records[index];
-    return Grid().WrapDatedCellText(model.GetDatePart(model.GetRecordField(record, "time")),
+    return Grid().WrapDatedCellText(model.GetDatePart(model.GetRecordField(record, EntryFieldKeys::Time)),
                                     GridRecordText::FilerContents(model, record, contents), characters, lines, " ");
 }

@@ -1,6 +1,7 @@
 #include "grids/GridOpeners.h"
 
 #include "editor/P_QuenvarMemo.h"
+#include "model/EntryFieldKeys.h"
 #include "services/Index.h"
 #include "viewers/EntryText.h"
 #include "viewers/P_MultiViewer.h"
@@ -62,7 +63,7 @@ wxString GridOpeners::OpenEntry(int kind, wxWindow* parent, Index& index, const 
                                 const wxArrayString& pageRecords, const wxArrayString& viewSettings, bool mayCreate)
 {
     if (kind == Editor)
-        return EditEntry(parent, index, false, index.ToDateTime(index.GetRecordField(record, "time")), record,
+        return EditEntry(parent, index, false, index.ToDateTime(index.GetRecordField(record, EntryFieldKeys::Time)), record,
                          mayCreate);
     if (kind == MultiViewer)
         ShowPage(parent, pageRecords, viewSettings, false, mayCreate);

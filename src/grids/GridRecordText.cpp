@@ -1,14 +1,15 @@
 #include "grids/GridRecordText.h"
 
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/Function.h"
 
 namespace {
 
-const wxString Time("time");
-const wxString Theme("theme");
-const wxString Diary("diary");
+using EntryFieldKeys::Diary;
+using EntryFieldKeys::Theme;
+using EntryFieldKeys::Time;
 
 wxString WithoutLineMarks(wxString text)
 {

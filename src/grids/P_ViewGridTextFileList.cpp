@@ -3,6 +3,7 @@
 #include "grids/A_ViewGridTextListerSetting.h"
 #include "grids/GridRecordText.h"
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 
 #include <wx/grid.h>
 
@@ -114,7 +115,7 @@ wxString P_ViewGridTextFileList::CellValue(int row, int column) const
     if (row < 0 || static_cast<size_t>(row) >= ShownList().size())
         return wxString();
     const wxString& record = ShownList()[row];
-    return column == 0 ? model_->GetRecordField(record, "time")
+    return column == 0 ? model_->GetRecordField(record, EntryFieldKeys::Time)
                        : GridRecordText::ListContents(*model_, record, settings_.Text(Contents));
 }
 

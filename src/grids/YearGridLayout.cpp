@@ -2,6 +2,7 @@
 
 #include "grids/GridRecordText.h"
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 #include "model/Function.h"
 #include "model/Grid.h"
 
@@ -115,9 +116,9 @@ wxString YearGridLayout::CellText(const Config& model, const RecordLines& record
     wxString cell;
     for (const int position : entries) {
         const wxString record = records[position];
-        wxString text = model.GetRecordField(record, "theme");
+        wxString text = model.GetRecordField(record, EntryFieldKeys::Theme);
         if (text.empty())
-            text = model.GetRecordField(record, "diary");
+            text = model.GetRecordField(record, EntryFieldKeys::Diary);
         if (!text.empty())
             cell += wrap.WrapCellText(marker + text, size.characters, lines);
         else if (cell.empty())

@@ -2,6 +2,7 @@
 #define QUENVAR_MODEL_CONFIG_H
 
 #include "model/ConfigPaths.h"
+#include "model/EntryFieldKeys.h"
 #include "model/LoadSave.h"
 
 #include <functional>
@@ -102,20 +103,28 @@ public:
     // line breaks in the diary text become U+0008; U+0007, "\r" and "\n"
     // are dropped from the other fields.
     wxString BuildRecordLine(const wxArrayString& entryFieldLines) const;
-    // A field by name ("id", "time", "diary", ...) from a line of layout
-    // "1" to "5", raw (U+0008 and U+000B kept); empty when there is none.
+    // A field from a line of layout "1" to "5", raw (U+0008 and U+000B
+    // kept); empty when there is none. By the enum where the field is known
+    // in code; by name ("id", "time", "diary", ...) where the name comes
+    // from data.
+    wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field) const;
+    wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::LayoutField field) const;
     wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
     // The same field without a copy: a view into `recordLine` where the field
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.
+    std::wstring_view ViewRecordField(const wxString& recordLine, EntryFieldKeys::Field field, wxString& computed) const;
     std::wstring_view ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const;
     // The same on a record line still in its UTF-8 bytes.
+    static std::string_view ViewRecordField(std::string_view recordLine, EntryFieldKeys::Field field,
+                                            std::string& computed);
     static std::string_view ViewRecordField(std::string_view recordLine, const wxString& name, std::string& computed);
     // The time field of a record line still in its UTF-8 bytes, as a view
     // into them; empty for a line of no known layout.
     static std::string_view ViewRecordTime(std::string_view recordLine);
     // As GetRecordField, with the diary's U+0008 shown as "\n" and each
     // keyword's U+000B as ",".
+    wxString GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::Field field) const;
     wxString GetRecordFieldText(const wxString& recordLine, const wxString& name) const;
 
     // --- Month data files: data/<YYYY>/<YYYYMM>.txt, named by bare name ---

@@ -22,35 +22,50 @@ using FieldMarks::FieldEnd;
 using FieldMarks::KeywordEnd;
 using FieldMarks::LineBreak;
 
-// Names are wide literals: a wxString compares with those as they stand,
-// but converts a narrow literal through the C library each time, and
-// fields are read by name for every entry of the diary.
+using EntryFieldKeys::LayoutFieldEnd;
 
 // Every layout, "5" and the older ones, keeps the time as this field.
 const int TimeField = 2;
 
-// Where the older layouts keep each field; columns are layouts "4", "3",
-// "2" and "1". Negative entries are fixed answers.
+// Where the older layouts keep each field, in the order of the entry's
+// fields and then the layout's own (EntryFieldKeys::Field, LayoutField);
+// columns are layouts "4", "3", "2" and "1". Negative entries are fixed
+// answers.
 const int NoField = -1;     // answered with an empty text
 const int FalseField = -2;  // answered with "False"
-const struct {
-    std::wstring_view name;
-    int index[4];
-} OldFields[] = {
-    {L"format", {0, 0, 0, 0}},
-    {L"id", {1, 1, 1, 1}},
-    {L"time", {TimeField, TimeField, TimeField, TimeField}},
-    {L"weather", {3, 3, 3, 3}},
-    {L"diary", {4, 4, 4, 4}},
-    {L"position", {5, 5, 5, 5}},
-    {L"image", {6, 6, 6, 6}},
-    {L"title", {7, 7, 7, 7}},
-    {L"key", {8, 8, 8, NoField}},
-    {L"hyperlink", {9, 9, NoField, NoField}},
-    {L"linkphoto", {10, FalseField, FalseField, FalseField}},
-    {L"imageorg", {11, 6, 6, 6}},
-    {L"theme", {NoField, NoField, NoField, NoField}},
+const int OldFields[LayoutFieldEnd][4] = {
+    {1, 1, 1, 1},                                      // id
+    {TimeField, TimeField, TimeField, TimeField},      // time
+    {3, 3, 3, 3},                                      // weather
+    {NoField, NoField, NoField, NoField},              // theme
+    {4, 4, 4, 4},                                      // diary
+    {8, 8, 8, NoField},                                // key
+    {5, 5, 5, 5},                                      // position
+    {6, 6, 6, 6},                                      // image
+    {11, 6, 6, 6},                                     // imageorg
+    {9, 9, NoField, NoField},                          // hyperlink
+    {0, 0, 0, 0},                                      // format
+    {7, 7, 7, 7},                                      // title
+    {10, FalseField, FalseField, FalseField},          // linkphoto
 };
+
+// The names of the layout's own fields, as the record line's names of the
+// entry's fields stand in EntryFieldKeys::Keys. Wide literals: a wxString
+// compares with those as they stand, but converts a narrow literal through
+// the C library each time.
+const std::wstring_view LayoutNames[LayoutFieldEnd - FieldCount] = {L"format", L"title", L"linkphoto"};
+
+// The field read by `name`; LayoutFieldEnd for a name no layout has.
+int FieldByName(std::wstring_view name)
+{
+    for (int i = 0; i < FieldCount; ++i)
+        if (name == Keys[i].recordName)
+            return i;
+    for (int i = FieldCount; i < LayoutFieldEnd; ++i)
+        if (name == LayoutNames[i - FieldCount])
+            return i;
+    return LayoutFieldEnd;
+}
 
 // The diary keeps its line breaks as U+0008; every other field is one line.
 // U+0007 would end the field early, so no field may hold it.
@@ -174,51 +189,41 @@ bool IsOne(std::basic_string_view<Char> text, Char c)
     return text.size() == 1 && text[0] == c;
 }
 
-// True with where the field named `wanted` starts in the line (npos when
-// there is no such field); false with `computed` holding the answer when
-// the layout answers with a fixed or rewritten text. Names are compared as
-// views: this runs for every entry.
+// True with where field `wanted` (a Field or LayoutField; LayoutFieldEnd
+// for none) starts in the line (npos when there is no such field); false
+// with `computed` holding the answer when the layout answers with a fixed
+// or rewritten text. This runs for every entry: the current layout goes
+// straight to the field's place.
 template <class Char, class Text>
-bool FindRecordField(std::basic_string_view<Char> line, std::wstring_view wanted, size_t& start, Text& computed)
+bool FindRecordField(std::basic_string_view<Char> line, int wanted, size_t& start, Text& computed)
 {
     start = line.npos;
     const std::basic_string_view<Char> format = line.substr(0, FieldLength(line, 0));
     if (IsOne(format, Char('5'))) {
-        if (wanted == L"format") {
-            start = 0;
-            return true;
-        }
         // The entry's fields follow the layout in field 0.
-        for (int i = 0; i < FieldCount; ++i) {
-            if (wanted == Keys[i].recordName) {
-                start = FieldStart(line, i + 1);
-                return true;
-            }
-        }
-        if (wanted == L"title" || wanted == L"linkphoto") {
-            computed = wanted == L"title" ? "L" : "True";
+        if (wanted < FieldCount)
+            start = FieldStart(line, wanted + 1);
+        else if (wanted == EntryFieldKeys::Format)
+            start = 0;
+        else if (wanted != LayoutFieldEnd) {
+            computed = wanted == EntryFieldKeys::Title ? "L" : "True";
             return false;
         }
         return true;
     }
     const int column = OldColumn(format);
-    if (wanted == L"theme" || column < 0)
+    if (column < 0 || wanted == LayoutFieldEnd)
         return true;
-    for (const auto& field : OldFields) {
-        if (wanted != field.name)
-            continue;
-        const int index = field.index[column];
-        if (index == FalseField) {
-            computed = "False";
-            return false;
-        }
-        if (index != NoField)
-            start = FieldStart(line, index);
-        break;
+    const int index = OldFields[wanted][column];
+    if (index == FalseField) {
+        computed = "False";
+        return false;
     }
+    if (index != NoField)
+        start = FieldStart(line, index);
     // Older layouts may write the id as "ID:57": the id is what stands
     // between the first ":" and the next.
-    if (wanted == L"id" && start != line.npos) {
+    if (wanted == EntryFieldKeys::Id && start != line.npos) {
         const std::basic_string_view<Char> id = line.substr(start, FieldLength(line, start));
         const Char prefix[] = {'I', 'D', ':'};
         if (id.find(std::basic_string_view<Char>(prefix, 3)) != id.npos) {
@@ -243,10 +248,10 @@ std::string_view ViewOf(const std::string& text)
 
 // The field as a view into the line, or into `computed`.
 template <class Char, class Text>
-std::basic_string_view<Char> ViewField(std::basic_string_view<Char> line, const wxString& name, Text& computed)
+std::basic_string_view<Char> ViewField(std::basic_string_view<Char> line, int field, Text& computed)
 {
     size_t start = 0;
-    if (!FindRecordField(line, ViewOf(name), start, computed))
+    if (!FindRecordField(line, field, start, computed))
         return ViewOf(computed);
     if (start == line.npos)
         return line.substr(0, 0);
@@ -266,27 +271,69 @@ std::string_view Config::ViewRecordTime(std::string_view recordLine)
 
 std::wstring_view Config::ViewRecordField(const wxString& recordLine, const wxString& name, wxString& computed) const
 {
-    return ViewField(ViewOf(recordLine), name, computed);
+    return ViewField(ViewOf(recordLine), FieldByName(ViewOf(name)), computed);
 }
 
 std::string_view Config::ViewRecordField(std::string_view recordLine, const wxString& name, std::string& computed)
 {
-    return ViewField(recordLine, name, computed);
+    return ViewField(recordLine, FieldByName(ViewOf(name)), computed);
 }
+
+std::wstring_view Config::ViewRecordField(const wxString& recordLine, EntryFieldKeys::Field field,
+                                          wxString& computed) const
+{
+    return ViewField(ViewOf(recordLine), field, computed);
+}
+
+std::string_view Config::ViewRecordField(std::string_view recordLine, EntryFieldKeys::Field field,
+                                         std::string& computed)
+{
+    return ViewField(recordLine, field, computed);
+}
+
+namespace {
+
+wxString CopyOfField(const wxString& recordLine, int field)
+{
+    wxString computed;
+    const std::wstring_view value = ViewField(ViewOf(recordLine), field, computed);
+    return wxString(value.data(), value.size());
+}
+
+// The keywords' U+000B as ",", the diary's U+0008 as "\n".
+wxString ShownText(wxString value, int field)
+{
+    if (field == EntryFieldKeys::Diary)
+        return FieldText::DecodeLineBreaks(value);
+    if (field == EntryFieldKeys::Keyword)
+        value.Replace(wxString(KeywordEnd), ",");
+    return value;
+}
+
+}  // namespace
 
 wxString Config::GetRecordField(const wxString& recordLine, const wxString& name) const
 {
-    wxString computed;
-    const std::wstring_view field = ViewRecordField(recordLine, name, computed);
-    return wxString(field.data(), field.size());
+    return CopyOfField(recordLine, FieldByName(ViewOf(name)));
+}
+
+wxString Config::GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field) const
+{
+    return CopyOfField(recordLine, field);
+}
+
+wxString Config::GetRecordField(const wxString& recordLine, EntryFieldKeys::LayoutField field) const
+{
+    return CopyOfField(recordLine, field);
 }
 
 wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& name) const
 {
-    wxString value = GetRecordField(recordLine, name);
-    if (name == L"diary")
-        return FieldText::DecodeLineBreaks(value);
-    if (name == L"key")
-        value.Replace(wxString(KeywordEnd), ",");
-    return value;
+    const int field = FieldByName(ViewOf(name));
+    return ShownText(CopyOfField(recordLine, field), field);
+}
+
+wxString Config::GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::Field field) const
+{
+    return ShownText(CopyOfField(recordLine, field), field);
 }

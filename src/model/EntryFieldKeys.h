@@ -14,6 +14,11 @@ namespace EntryFieldKeys {
 // In the order of the record line's fields 1 to 10 (field 0 is its layout).
 enum Field { Id, Time, Weather, Theme, Diary, Keyword, Position, Image, ImageOrg, Hyperlink, FieldCount };
 
+// What a record line answers beside the entry's fields: its layout (field
+// 0), and two fields only the older layouts keep, which the current layout
+// answers with fixed texts (the title mode "L", the picture link "True").
+enum LayoutField { Format = FieldCount, Title, LinkPhoto, LayoutFieldEnd };
+
 struct FieldKey {
     std::wstring_view key;         // the field line's key
     std::wstring_view recordName;  // the record line's name of the field
@@ -37,11 +42,6 @@ inline constexpr FieldKey Keys[FieldCount] = {
 inline wxString Key(Field field)
 {
     return wxString(Keys[field].key.data(), Keys[field].key.size());
-}
-
-inline wxString RecordName(Field field)
-{
-    return wxString(Keys[field].recordName.data(), Keys[field].recordName.size());
 }
 
 // The field line that gives `field` the value.

@@ -82,7 +82,7 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
 {
     wxArrayString ids;
     for (const wxString& line : monthLines)
-        ids.Add(store_.GetRecordField(line, "id"));
+        ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
     const long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
     const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
     return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
@@ -122,10 +122,11 @@ wxString EntryRoad::SamenessKey(const wxString& recordLine) const
 {
     // The time without its weekday, which is spelt in the language of the
     // day it was stored ("(Fri)", "(金)").
-    const wxString time = store_.GetRecordField(recordLine, "time");
+    const wxString time = store_.GetRecordField(recordLine, EntryFieldKeys::Time);
     wxString key = time.BeforeFirst(' ') + " " + time.AfterLast(' ');
     key << FieldMarks::FieldEnd;
-    for (const char* field : {"weather", "theme", "diary", "key", "hyperlink"})
+    using namespace EntryFieldKeys;
+    for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink})
         key << store_.GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
     return key;
 }

@@ -5,6 +5,7 @@
 
 #include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
@@ -117,7 +118,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     wxArrayString ids;
     std::set<wxString> stored;
     for (const wxString& line : lines) {
-        ids.Add(store_.GetRecordField(line, "id"));
+        ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
         if (copies == StoredCopies::Skip)
             stored.insert(SamenessKey(line));
     }

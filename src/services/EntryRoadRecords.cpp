@@ -20,7 +20,7 @@ wxString WithPictures(const Memo& store, const wxString& line, const wxString& i
         const Field f = static_cast<Field>(field);
         const wxString value = f == Image      ? image
                                : f == ImageOrg ? imageOrg
-                                               : store.GetRecordField(line, RecordName(f));
+                                               : store.GetRecordField(line, f);
         fields.Add(EntryFieldKeys::Line(f, value));
     }
     return store.BuildRecordLine(fields).BeforeLast('\n');
@@ -71,9 +71,9 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCom
                              std::set<wxString>& removing) const
 {
     const wxString oldFolder = store_.GetImageFolder(fromMonth);
-    const wxString id = store_.GetRecordField(line, "id");
-    const wxString time = store_.GetRecordField(line, "time");
-    wxString names[2] = {store_.GetRecordField(line, "image"), store_.GetRecordField(line, "imageorg")};
+    const wxString id = store_.GetRecordField(line, EntryFieldKeys::Id);
+    const wxString time = store_.GetRecordField(line, EntryFieldKeys::Time);
+    wxString names[2] = {store_.GetRecordField(line, EntryFieldKeys::Image), store_.GetRecordField(line, EntryFieldKeys::ImageOrg)};
     bool moving[2] = {false, false};
     for (int i = 0; i < 2; ++i)
         moving[i] = !oldFolder.empty() && PictureTypes::IsBareName(names[i]) && store_.FileExists(oldFolder + names[i]);
@@ -170,8 +170,8 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
     std::set<wxString> named;
     for (size_t m = 0; m < save.months.size(); ++m) {
         for (const wxString& line : result.written[m]) {
-            const wxString folder = store_.GetImageFolder(store_.GetRecordField(line, "time"));
-            for (const char* field : {"image", "imageorg"})
+            const wxString folder = store_.GetImageFolder(store_.GetRecordField(line, EntryFieldKeys::Time));
+            for (const auto field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg})
                 named.insert(folder + store_.GetRecordField(line, field));
         }
     }

@@ -235,13 +235,13 @@ bool Index::SplitQueryWords(wxString query, wxArrayString& words) { return Searc
 // --- Record lines ---
 
 wxString Index::BuildRecordLine(wxArrayString entryFieldLines) { return Config().BuildRecordLine(entryFieldLines); }
-wxString Index::GetRecordField(wxString recordLine, wxString fieldName)
+wxString Index::GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field)
 {
-    return Config().GetRecordField(recordLine, fieldName);
+    return Config().GetRecordField(recordLine, field);
 }
-wxString Index::GetRecordFieldText(wxString recordLine, wxString fieldName)
+wxString Index::GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::Field field)
 {
-    return Config().GetRecordFieldText(recordLine, fieldName);
+    return Config().GetRecordFieldText(recordLine, field);
 }
 
 // --- Password ---

@@ -5,6 +5,7 @@
 #include "services/RecordsSave.h"
 
 #include "model/AlmanacFile.h"
+#include "model/EntryFieldKeys.h"
 #include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
@@ -159,8 +160,8 @@ public:
 
     // --- Record lines (Config) ---
     wxString BuildRecordLine(wxArrayString entryFieldLines);
-    wxString GetRecordField(wxString recordLine, wxString fieldName);
-    wxString GetRecordFieldText(wxString recordLine, wxString fieldName);
+    wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field);
+    wxString GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::Field field);
 
     // --- Password ---
     bool IsPasswordSet();

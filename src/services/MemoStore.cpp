@@ -3,6 +3,7 @@
 #include "services/Memo.h"
 
 #include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
 #include "model/MonthFileName.h"
 #include "model/TextCodec.h"
 
@@ -84,7 +85,7 @@ wxString Memo::AppendEntry(const wxArrayString& entryFieldLines) const
     // The month is that of the time the record holds, so the entry is
     // always found where its time says.
     const wxString record = BuildRecordLine(entryFieldLines);
-    const wxString time = GetRecordField(record, "time");
+    const wxString time = GetRecordField(record, EntryFieldKeys::Time);
     if (time.empty())
         return wxString();
     // Registration and append as one step, so a sort or a settings rewrite
@@ -98,18 +99,16 @@ wxString Memo::AppendEntry(const wxArrayString& entryFieldLines) const
 
 bool Memo::MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const
 {
-    static const wxString timeName(L"time");
-    static const wxString idName(L"id");
     wxString computed;
-    return ViewRecordField(storedLine, timeName, computed) == std::wstring_view(time.wc_str(), time.length()) &&
-           ViewRecordField(storedLine, idName, computed) == std::wstring_view(id.wc_str(), id.length());
+    return ViewRecordField(storedLine, EntryFieldKeys::Time, computed) == std::wstring_view(time.wc_str(), time.length()) &&
+           ViewRecordField(storedLine, EntryFieldKeys::Id, computed) == std::wstring_view(id.wc_str(), id.length());
 }
 
 bool Memo::FindStoredEntry(const wxString& recordLine, wxString& found) const
 {
     found.clear();
-    const wxString id = GetRecordField(recordLine, "id");
-    const wxString time = GetRecordField(recordLine, "time");
+    const wxString id = GetRecordField(recordLine, EntryFieldKeys::Id);
+    const wxString time = GetRecordField(recordLine, EntryFieldKeys::Time);
     bool any = false;
     for (const wxString& line : ReadRecordLines(MonthFileName::Of(time))) {
         if (MatchesEntry(line, id, time)) {
@@ -125,8 +124,8 @@ bool Memo::ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, b
     const wxString replacement = WithoutLineEnd(recordLine);
     if (keepReplacement && (replacement.Contains("\n") || replacement.Contains("\r")))
         return false;
-    const wxString id = GetRecordField(replacement, "id");
-    const wxString time = GetRecordField(replacement, "time");
+    const wxString id = GetRecordField(replacement, EntryFieldKeys::Id);
+    const wxString time = GetRecordField(replacement, EntryFieldKeys::Time);
     // The lines move into the new list (a swap), they are not copied.
     wxArrayString kept;
     kept.reserve(lines.size());
@@ -150,7 +149,7 @@ bool Memo::ReplaceEntryLines(wxArrayString& lines, const wxString& recordLine, b
 // rewritten.
 bool Memo::RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const
 {
-    const wxString name = MonthFileName::Of(GetRecordField(recordLine, "time"));
+    const wxString name = MonthFileName::Of(GetRecordField(recordLine, EntryFieldKeys::Time));
     const DiaryLock lock(paths_.diaryFolder);
     wxArrayString lines = ReadRecordLines(name);
     return ReplaceEntryLines(lines, recordLine, keepReplacement) && WriteRecordLines(name, lines);
@@ -168,8 +167,8 @@ bool Memo::DeleteEntry(const wxString& recordLine) const
         return false;
     // The pictures go only now that the line is gone; a name that is no
     // plain file name (from a damaged or foreign record) is left alone.
-    const wxString folder = GetImageFolder(GetRecordField(recordLine, "time"));
-    for (const char* field : {"image", "imageorg"}) {
+    const wxString folder = GetImageFolder(GetRecordField(recordLine, EntryFieldKeys::Time));
+    for (const auto field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
         const wxString name = GetRecordField(recordLine, field);
         if (folder.empty() || !IsPictureName(name) || !FileExists(folder + name))
             continue;
@@ -298,11 +297,10 @@ std::vector<TimeKey<Char>> KeysInTimeOrder(size_t count, TimeOf timeOf)
 
 void Memo::SortByTime(wxArrayString& lines) const
 {
-    static const wxString timeName(L"time");
     std::deque<wxString> computed;
     const auto keys = KeysInTimeOrder<wchar_t>(lines.size(), [&](size_t i) {
         computed.emplace_back();
-        const std::wstring_view time = ViewRecordField(lines[i], timeName, computed.back());
+        const std::wstring_view time = ViewRecordField(lines[i], EntryFieldKeys::Time, computed.back());
         if (computed.back().empty())
             computed.pop_back();
         return time;

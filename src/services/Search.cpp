@@ -3,6 +3,7 @@
 #include "services/SearchCriteria.h"
 
 #include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
 #include "model/KeywordField.h"
 #include "model/TextCodec.h"
 
@@ -21,12 +22,6 @@
 namespace {
 
 const wxUniChar IdeographicSpace(0x3000);
-
-// Field names, made into wxString once per filter, not once per line.
-const wchar_t* const TimeField = L"time";
-const wchar_t* const WeatherField = L"weather";
-const wchar_t* const DiaryField = L"diary";
-const wchar_t* const KeyField = L"key";
 
 // The lines that are still in, by position: each filter narrows the
 // positions, and the surviving lines are copied once at the end. Lines are
@@ -126,12 +121,11 @@ void KeepWords(Narrowing& lines, const wxArrayString& words, bool wanted)
     if (words.empty())
         return;
     const std::vector<std::string> bytes = Utf8Words(words);
-    const wxString diary(DiaryField);
     std::string computed;
     lines.Keep([&](std::string_view line) {
         if (!HoldsAnyWord(line, bytes))
             return !wanted;
-        return HoldsAnyWord(Config::ViewRecordField(line, diary, computed), bytes) == wanted;
+        return HoldsAnyWord(Config::ViewRecordField(line, EntryFieldKeys::Diary, computed), bytes) == wanted;
     });
 }
 
@@ -145,10 +139,9 @@ bool DateWithin(std::string_view time, long from, long to)
 
 void KeepDates(Narrowing& lines, long from, long to)
 {
-    const wxString time(TimeField);
     std::string computed;
     lines.Keep([&](std::string_view line) {
-        return DateWithin(Config::ViewRecordField(line, time, computed), from, to);
+        return DateWithin(Config::ViewRecordField(line, EntryFieldKeys::Time, computed), from, to);
     });
 }
 
@@ -179,13 +172,11 @@ void KeepMarksAndDates(Narrowing& lines, const SearchCriteria& criteria, long fr
     const bool byHour = std::any_of(blocks, blocks + SearchCriteria::HourBlockCount, on);
     if (weatherWords.empty() && !byDate && !byDay && !byHour)
         return;
-    const wxString weatherName(WeatherField);
-    const wxString timeName(TimeField);
     std::string computed;
     lines.Keep([&](std::string_view line) {
-        if (!weatherWords.empty() && !HoldsAnyWord(Config::ViewRecordField(line, weatherName, computed), weather))
+        if (!weatherWords.empty() && !HoldsAnyWord(Config::ViewRecordField(line, EntryFieldKeys::Weather, computed), weather))
             return false;
-        const std::string_view time = Config::ViewRecordField(line, timeName, computed);
+        const std::string_view time = Config::ViewRecordField(line, EntryFieldKeys::Time, computed);
         if (byDate && !DateWithin(time, from, to))
             return false;
         if (!byDay && !byHour)
@@ -201,10 +192,9 @@ void KeepMarksAndDates(Narrowing& lines, const SearchCriteria& criteria, long fr
 
 void KeepKeywords(Narrowing& lines, const SearchCriteria& criteria)
 {
-    const wxString key(KeyField);
     std::string computed;
     const auto holds = [&](std::string_view line, const std::vector<std::string>& keywords, bool all) {
-        const std::string_view field = Config::ViewRecordField(line, key, computed);
+        const std::string_view field = Config::ViewRecordField(line, EntryFieldKeys::Keyword, computed);
         for (const std::string& keyword : keywords)
             if (KeywordField::Holds(field, keyword) != all)
                 return !all;

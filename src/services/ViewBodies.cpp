@@ -1,5 +1,6 @@
 #include "services/View.h"
 
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/HyperlinkField.h"
 
@@ -98,10 +99,10 @@ View::BodyStyle View::BodyStyle::DiaryStyle()
 
 wxString View::BuildBody(const wxString& record, const BodyStyle& style, const PageSettings& settings) const
 {
-    const wxString image = GetRecordField(record, "image");
-    const wxString imageOrg = GetRecordField(record, "imageorg");
-    const wxString position = GetRecordField(record, "position");
-    const wxString time = GetRecordField(record, "time");
+    const wxString image = GetRecordField(record, EntryFieldKeys::Image);
+    const wxString imageOrg = GetRecordField(record, EntryFieldKeys::ImageOrg);
+    const wxString position = GetRecordField(record, EntryFieldKeys::Position);
+    const wxString time = GetRecordField(record, EntryFieldKeys::Time);
 
     wxString picturePath;
     wxString chosenPath;
@@ -118,30 +119,30 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const P
     if (shown) {
         const wxString img = "<img src=\"" + picturePath + "\">";
         picture = "<div align=\"center\">" +
-                  (GetRecordField(record, "linkphoto") == "True" ? "<a href=\"" + chosenPath + "\">" + img + "</a>" : img) +
+                  (GetRecordField(record, EntryFieldKeys::LinkPhoto) == "True" ? "<a href=\"" + chosenPath + "\">" + img + "</a>" : img) +
                   "</div>";
     }
 
     const bool beside = shown && position != "C";
     const size_t leadCount = beside ? LinesBesidePicture : LinesAbovePicture;
     const std::vector<wxString> cut =
-        CutLines(GetRecordField(record, "diary"), leadCount, beside ? NarrowWidth : FullWidth);
+        CutLines(GetRecordField(record, EntryFieldKeys::Diary), leadCount, beside ? NarrowWidth : FullWidth);
     wxString lead;
     wxString rest;
     for (size_t i = 0; i < cut.size(); ++i)
         (image.empty() || i < leadCount ? lead : rest) << cut[i] << "\n";
     if (style.theme)
-        lead = "\n<b>" + GetRecordField(record, "theme") + "</b>\n" + lead;
+        lead = "\n<b>" + GetRecordField(record, EntryFieldKeys::Theme) + "</b>\n" + lead;
     const bool yen = style.yenAlways || settings.language == "ja_JP";
     lead = MarkUp(lead, yen);
     rest = MarkUp(rest, yen);
 
-    wxString keywords = GetRecordField(record, "key");
+    wxString keywords = GetRecordField(record, EntryFieldKeys::Keyword);
     if (!keywords.empty()) {
         keywords.Replace(wxString(KeywordEnd), " ");
         keywords = "&nbsp;(" + keywords + ")&nbsp;";
     }
-    const wxString link = BuildLinkHtml(GetRecordField(record, "hyperlink"));
+    const wxString link = BuildLinkHtml(GetRecordField(record, EntryFieldKeys::Hyperlink));
     const wxString leadLink = rest.empty() ? link : wxString();
 
     wxString out;

@@ -1,5 +1,6 @@
 #include "services/View.h"
 
+#include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 
 // The design values every list layout applies: separator, decoration frame
@@ -121,7 +122,7 @@ wxString View::BuildEntryList(const wxArrayString& entries, const wxArrayString&
     const BodyStyle style = tokiStyle ? BodyStyle::TokiStyle(mode) : BodyStyle::Toki();
     wxString out;
     for (const wxString& entry : entries) {
-        const bool titleFirst = tokiStyle ? mode == "L" : GetRecordField(entry, "title") == "L";
+        const bool titleFirst = tokiStyle ? mode == "L" : GetRecordField(entry, EntryFieldKeys::Title) == "L";
         out << d.Opening() << BuildHeader(entry, settings, titleFirst) << BuildBody(entry, style, settings)
             << d.Separator() << d.Closing();
     }
@@ -151,7 +152,7 @@ wxString View::BuildTokiList(const wxArrayString& entries, const wxArrayString& 
 
 wxString View::HeaderLabel(const wxString& record, const PageSettings& settings) const
 {
-    return FormatLocalDateTime(ToDateTime(GetRecordField(record, "time")), settings.language);
+    return FormatLocalDateTime(ToDateTime(GetRecordField(record, EntryFieldKeys::Time)), settings.language);
 }
 
 wxString View::HeaderIconPath(const wxString& weather, const PageSettings& settings) const
@@ -163,7 +164,7 @@ wxString View::BuildHeader(const wxString& record, const PageSettings& settings,
 {
     if (titleFirst)
         return BuildTitleHeader(record, settings);
-    const wxString icon = HeaderIconPath(GetRecordField(record, "weather"), settings);
+    const wxString icon = HeaderIconPath(GetRecordField(record, EntryFieldKeys::Weather), settings);
     wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
     out << HeaderLabel(record, settings) << "</b></font>";
     if (!icon.empty())
@@ -185,8 +186,8 @@ wxString View::BuildDiaryStyleHeader(const wxString& record, const wxArrayString
 // Theme on top, then the date label with the weather's name.
 wxString View::BuildTitleHeader(const wxString& record, const PageSettings& settings) const
 {
-    const wxString weather = GetRecordField(record, "weather");
-    wxString title = GetRecordField(record, "theme");
+    const wxString weather = GetRecordField(record, EntryFieldKeys::Weather);
+    wxString title = GetRecordField(record, EntryFieldKeys::Theme);
     title.Replace(wxString(FieldMarks::LineBreak), "<br>");
     wxString out = "<table border=0 cellspacing=0 cellpadding=6><tr><td><font size=+1><b>&nbsp;&nbsp;";
     out << title << "</b></font></td></tr></table>\n<div align=right>" << HeaderLabel(record, settings);
@@ -203,5 +204,5 @@ wxString View::BuildTokiStyleHeader(const wxString& record, const wxArrayString&
 
 wxString View::BuildTokiHeader(const wxString& record, const wxArrayString& lines) const
 {
-    return BuildHeader(record, ReadPageSettings(lines), GetRecordField(record, "title") == "L");
+    return BuildHeader(record, ReadPageSettings(lines), GetRecordField(record, EntryFieldKeys::Title) == "L");
 }

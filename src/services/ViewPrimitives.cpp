@@ -1,5 +1,6 @@
 #include "services/View.h"
 
+#include "model/EntryFieldKeys.h"
 #include "services/WeatherTable.h"
 
 #include <wx/image.h>
@@ -153,7 +154,7 @@ wxString View::BuildDayMoonLine(const wxString& record, const wxArrayString& lin
     const wxString mode = GetSettingValue(lines, "VIEW_MOON_AGE");
     if (mode == "NULL")
         return wxString();
-    return "<div align=right><font size=-1>" + GetMoonAgeHtml(GetRecordField(record, "time"), mode) +
+    return "<div align=right><font size=-1>" + GetMoonAgeHtml(GetRecordField(record, EntryFieldKeys::Time), mode) +
            "&nbsp;&nbsp;</font></div>";
 }
 

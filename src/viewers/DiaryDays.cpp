@@ -1,6 +1,7 @@
 #include "viewers/DiaryDays.h"
 
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 #include "model/TextCodec.h"
 
 #include <algorithm>
@@ -11,12 +12,11 @@ const wxString DiaryDays::NoDate = "NO";
 std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const RecordLines& records)
 {
     // Read in place: a date's text is made only by those who keep it.
-    const wxString time(L"time");
     std::string computed;
     std::vector<Dated> dated;
     dated.reserve(records.size());
     for (size_t i = 0; i < records.size(); ++i) {
-        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(records.Bytes(i), time, computed));
+        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(records.Bytes(i), EntryFieldKeys::Time, computed));
         long number = 0;
         if (Function::DateNumberOf(date, number))
             dated.push_back(Dated{date, number, i});

@@ -1,6 +1,7 @@
 #include "viewers/MemoSingleSelect.h"
 
 #include "common/DialogButtons.h"
+#include "model/EntryFieldKeys.h"
 
 #include <wx/listbox.h>
 #include <wx/panel.h>
@@ -15,7 +16,7 @@ MemoSingleSelect::MemoSingleSelect(const wxArrayString& lines, wxWindow* parent,
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     wxArrayString times;
     for (const wxString& line : lines_)
-        times.push_back(index_.GetRecordField(line, "time"));
+        times.push_back(index_.GetRecordField(line, EntryFieldKeys::Time));
     list_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(200, 200)), times, wxLB_SINGLE);
     auto* panelSizer = new wxBoxSizer(wxVERTICAL);
     panelSizer->Add(list_, wxSizerFlags(1).Expand().Border(wxALL, 5));

@@ -97,8 +97,8 @@ protected:
                     continue;
                 if (index.CountFields(line, fieldEnd) != 12)
                     return "a broken line in " + month.utf8_string();
-                const long id = Function::ReadNumber(index.GetRecordField(line, "id"));
-                const wxString time = index.GetRecordField(line, "time");
+                const long id = Function::ReadNumber(index.GetRecordField(line, EntryFieldKeys::Id));
+                const wxString time = index.GetRecordField(line, EntryFieldKeys::Time);
                 if (id < 1 || id > Entries)
                     return "an entry from nowhere in " + month.utf8_string();
                 ++seen[id];
@@ -106,7 +106,7 @@ protected:
                     return "entry " + std::to_string(id) + " is not in the month of its time";
                 const wxString folder = index.GetImageFolder(time);
                 const char* kinds[] = {"lin", "org"};
-                const char* fields[] = {"image", "imageorg"};
+                const EntryFieldKeys::Field fields[] = {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg};
                 for (int k = 0; k < 2; ++k) {
                     const wxString name = index.GetRecordField(line, fields[k]);
                     if (name.empty() && id % 3 != 0)

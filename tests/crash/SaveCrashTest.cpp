@@ -93,15 +93,15 @@ protected:
                 if (line.empty())
                     continue;
                 ASSERT_EQ(start.CountFields(line, fieldEnd), 12) << "a broken line in " << month << ": " << line;
-                ASSERT_EQ(start.GetRecordField(line, "format"), "5");
-                const long id = Function::ReadNumber(start.GetRecordField(line, "id"));
-                const wxString diary = start.GetRecordFieldText(line, "diary");
+                ASSERT_EQ(start.GetRecordField(line, EntryFieldKeys::Format), "5");
+                const long id = Function::ReadNumber(start.GetRecordField(line, EntryFieldKeys::Id));
+                const wxString diary = start.GetRecordFieldText(line, EntryFieldKeys::Diary);
                 long idInText = 0;
                 int version = -1;
                 ASSERT_EQ(std::sscanf(diary.utf8_string().c_str(), "entry %ld v%d", &idInText, &version), 2) << line;
                 ASSERT_EQ(idInText, id);
                 ASSERT_TRUE(diary.EndsWith("\nsecond line")) << line;
-                found[id].emplace_back(start.GetRecordField(line, "time").utf8_string(), version);
+                found[id].emplace_back(start.GetRecordField(line, EntryFieldKeys::Time).utf8_string(), version);
             }
         }
 

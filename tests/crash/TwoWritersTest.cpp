@@ -61,7 +61,7 @@ TEST_F(TwoWritersTest, EveryEntryStaysOnceAndEveryMonthIsRegistered)
                 continue;
             EXPECT_EQ(registered.count(name), 1u) << "month file " << name << " is not registered";
             for (const wxString& line : start.ReadRecordLines(name))
-                ++copies[Function::ReadNumber(start.GetRecordField(line, "id"))];
+                ++copies[Function::ReadNumber(start.GetRecordField(line, EntryFieldKeys::Id))];
         }
     }
     for (long base : {100000L, 200000L})

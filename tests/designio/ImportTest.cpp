@@ -123,7 +123,7 @@ protected:
         return options;
     }
 
-    wxString Field(const wxString& line, const char* name) const { return Index().GetRecordField(line, name); }
+    wxString Field(const wxString& line, EntryFieldKeys::Field field) const { return Index().GetRecordField(line, field); }
 
     // The diary made anew, without entries.
     void FreshDiary() const
@@ -198,13 +198,13 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
             const wxArrayString stored = Stored();
             ASSERT_EQ(stored.size(), 2u);
             for (size_t i = 0; i < 2; ++i) {
-                for (const char* field : {"time", "weather", "diary"})
+                for (const auto field : {EntryFieldKeys::Time, EntryFieldKeys::Weather, EntryFieldKeys::Diary})
                     EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
                 if (name == "Simple-5" || name.StartsWith("List") || name == "Quenvar-Format") {
-                    EXPECT_EQ(Field(stored[i], "key"), Field(exported[i], "key"));
+                    EXPECT_EQ(Field(stored[i], EntryFieldKeys::Keyword), Field(exported[i], EntryFieldKeys::Keyword));
                 }
                 if (name == "Quenvar-Format") {
-                    for (const char* field : {"theme", "hyperlink", "position"})
+                    for (const auto field : {EntryFieldKeys::Theme, EntryFieldKeys::Hyperlink, EntryFieldKeys::Position})
                         EXPECT_EQ(Field(stored[i], field), Field(exported[i], field)) << field;
                 }
             }
@@ -229,7 +229,7 @@ TEST_F(ImportTest, ADiarysOwnRecordExportImportedIntoItStoresNothingNew)
     ASSERT_TRUE(Save(lines, Format("Quenvar-Format")).ok);
     const wxArrayString stored = Stored();
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(Field(stored[0], "key"), Field(entry.Line(), "key"));
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Keyword), Field(entry.Line(), EntryFieldKeys::Keyword));
 
     wxArrayString own;
     own.Add(stored[0]);
@@ -246,7 +246,7 @@ TEST_F(ImportTest, ADiarysOwnRecordExportImportedIntoItStoresNothingNew)
     adding.selectedKeywords.Add("New York");
     FreshDiary();
     ASSERT_TRUE(Save(lines, adding).ok);
-    EXPECT_EQ(Field(Stored()[0], "key"), "New York\vTokyo Tower\vtea; coffee\vx=y\v");
+    EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::Keyword), "New York\vTokyo Tower\vtea; coffee\vx=y\v");
 }
 
 TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
@@ -259,7 +259,7 @@ TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
     ASSERT_EQ(stored.size(), 4u);
     const char* times[] = {"12:30:00", "12:30:10", "12:30:20", "13:00:00"};
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(Field(stored[i], "time").EndsWith(times[i])) << Field(stored[i], "time");
+        EXPECT_TRUE(Field(stored[i], EntryFieldKeys::Time).EndsWith(times[i])) << Field(stored[i], EntryFieldKeys::Time);
 }
 
 TEST_F(ImportTest, IdentifiersFollowTheDiarysLastOne)
@@ -268,8 +268,8 @@ TEST_F(ImportTest, IdentifiersFollowTheDiarysLastOne)
     ASSERT_TRUE(Save(Lines("2010/01/01 12:30:00;;;;a;\n2010/01/02 12:30:00;;;;b;"), Format("List-semicolon")).ok);
     const wxArrayString stored = Stored();
     ASSERT_EQ(stored.size(), 2u);
-    EXPECT_EQ(Field(stored[0], "id"), "1501");
-    EXPECT_EQ(Field(stored[1], "id"), "1502");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Id), "1501");
+    EXPECT_EQ(Field(stored[1], EntryFieldKeys::Id), "1502");
     EXPECT_EQ(Index().ReadSettingValue("GEN_DATA_LAST_ID"), "1502");
 }
 
@@ -282,10 +282,10 @@ TEST_F(ImportTest, ListDiaryKeepsItsSeparatorsAndLastLineWithoutBreakCounts)
     ASSERT_TRUE(Save(Lines("2010/01/01 12:30:00;晴れ;;a b ;one; two<return>three;"), options).ok);
     const wxArrayString stored = Stored();
     ASSERT_EQ(stored.size(), 1u);
-    EXPECT_EQ(Field(stored[0], "diary"), "one; two\bthree");
-    EXPECT_EQ(Field(stored[0], "key"), "x\va\vb\v");
-    EXPECT_EQ(Field(stored[0], "weather"), "Sun");
-    EXPECT_EQ(Field(stored[0], "imageorg"), "");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Diary), "one; two\bthree");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Keyword), "x\va\vb\v");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Weather), "Sun");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::ImageOrg), "");
 }
 
 TEST_F(ImportTest, PictureNamesAreStoredOnlyForPicturesWritten)
@@ -302,12 +302,12 @@ TEST_F(ImportTest, PictureNamesAreStoredOnlyForPicturesWritten)
                     .ok);
     const wxArrayString stored = Stored();
     ASSERT_EQ(stored.size(), 3u);
-    const wxString picture = Field(stored[0], "imageorg");
+    const wxString picture = Field(stored[0], EntryFieldKeys::ImageOrg);
     EXPECT_FALSE(picture.empty());
-    EXPECT_TRUE(wxFileExists(Index().BuildOrgImagePath(Field(stored[0], "id"), Field(stored[0], "time"), picture)));
-    EXPECT_EQ(Field(stored[1], "imageorg"), "");
-    EXPECT_EQ(Field(stored[1], "image"), "");
-    EXPECT_EQ(Field(stored[2], "imageorg"), "");
+    EXPECT_TRUE(wxFileExists(Index().BuildOrgImagePath(Field(stored[0], EntryFieldKeys::Id), Field(stored[0], EntryFieldKeys::Time), picture)));
+    EXPECT_EQ(Field(stored[1], EntryFieldKeys::ImageOrg), "");
+    EXPECT_EQ(Field(stored[1], EntryFieldKeys::Image), "");
+    EXPECT_EQ(Field(stored[2], EntryFieldKeys::ImageOrg), "");
 }
 
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)
@@ -373,8 +373,8 @@ TEST_F(ImportTest, ShiftJisFilesReadUnderCp932AndBadBytesAreReported)
     wxString message;
     ASSERT_TRUE(ImportReader::ReadFile(wxString::FromUTF8(work.Path("sjis.txt")), "CP932", lines, message));
     ASSERT_TRUE(Save(lines, Format("List-semicolon")).ok);
-    EXPECT_EQ(Field(Stored()[0], "diary"), wxString::FromUTF8("日記"));
-    EXPECT_EQ(Field(Stored()[0], "weather"), "Sun");
+    EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::Diary), wxString::FromUTF8("日記"));
+    EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::Weather), "Sun");
 
     work.Write("bad.txt", "2010/01/01 12:30:00;;;;ok;\n2010/01/02 12:30:00;;;;\xff\xfe;\n");
     EXPECT_FALSE(ImportReader::ReadFile(wxString::FromUTF8(work.Path("bad.txt")), "UTF8", lines, message));

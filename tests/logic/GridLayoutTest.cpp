@@ -171,7 +171,7 @@ TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)
         EXPECT_EQ(layout.RowCount(), 3);
         EXPECT_EQ(layout.RecordIndexOfCell(0, 1), index2020);
         EXPECT_EQ(layout.RecordIndexOfCell(1, 1), -1);
-        EXPECT_EQ(model.GetRecordField(records[layout.RecordIndexOfCell(2, 0)], "time").BeforeFirst(' '),
+        EXPECT_EQ(model.GetRecordField(records[layout.RecordIndexOfCell(2, 0)], EntryFieldKeys::Time).BeforeFirst(' '),
                   "2019/03/01");
     }
     FilerGridLayout empty;
@@ -188,7 +188,7 @@ TEST_F(GridLayoutTest, RecordDatesAreReadAsTheModelReadsThem)
                              "2019/09 (Thu) 07:05:00", "07:05:00", "", "0000002019/09/05 (Thu) 07:05:00"}) {
         const wxString record = Record("1", time);
         long number = 0;
-        const bool real = model.ParseDateNumber(model.GetRecordField(record, "time"), number);
+        const bool real = model.ParseDateNumber(model.GetRecordField(record, EntryFieldKeys::Time), number);
         int year = 0, month = 0, day = 0;
         EXPECT_EQ(GridRecordText::ReadDate(TextCodec::ToUtf8(record), year, month, day), real) << time;
         if (real) {

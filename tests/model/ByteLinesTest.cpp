@@ -2,6 +2,7 @@
 // that decoding the file gives.
 #include "model/ByteLines.h"
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 #include "model/TextCodec.h"
 
 #include "support/TestWorkDir.h"
@@ -60,10 +61,10 @@ TEST_F(ByteLinesTest, ARecordTimeReadFromBytesIsTheTimeOfTheDecodedLine)
     }
 }
 
-TEST_F(ByteLinesTest, EveryFieldReadFromBytesIsTheFieldOfTheDecodedLine)
+// Fields of every length around the blocks of sixteen bytes in which a
+// line's bytes are looked through, in every layout and none.
+std::vector<std::string> LinesOfEveryLayout()
 {
-    // Fields of every length around the blocks of sixteen bytes in which a
-    // line's bytes are looked through, in every layout and none.
     std::vector<std::string> lines;
     for (const char* format : {"5", "4", "3", "1", "9"})
         for (const std::string& filler : {std::string("a"), std::string("\xE3\x81\xAE")})  // の
@@ -75,16 +76,47 @@ TEST_F(ByteLinesTest, EveryFieldReadFromBytesIsTheFieldOfTheDecodedLine)
                                 "\atheme\a" + field + "\akey\v\a" + field);
                 lines.push_back(std::string(format) + "\aID:" + field + ":x\a" + field);
             }
+    return lines;
+}
+
+TEST_F(ByteLinesTest, EveryFieldReadFromBytesIsTheFieldOfTheDecodedLine)
+{
     const char* const names[] = {"format", "id",    "time",     "weather",   "theme",     "diary",    "key",
                                  "position", "image", "imageorg", "hyperlink", "linkphoto", "title"};
     const Config config;
-    for (const std::string& line : lines)
+    for (const std::string& line : LinesOfEveryLayout())
         for (const char* name : names) {
             std::string computed;
             EXPECT_EQ(TextCodec::DecodeUtf8(Config::ViewRecordField(line, name, computed)),
                       config.GetRecordField(wxString::FromUTF8(line.data(), line.size()), name))
                 << line << " " << name;
         }
+}
+
+// Code reads a field by its enum, data by its name: both read the same.
+TEST_F(ByteLinesTest, AFieldReadByItsEnumIsTheFieldReadByItsName)
+{
+    using namespace EntryFieldKeys;
+    const Config config;
+    for (const std::string& bytes : LinesOfEveryLayout()) {
+        const wxString line = wxString::FromUTF8(bytes.data(), bytes.size());
+        for (int f = 0; f < FieldCount; ++f) {
+            const Field field = Field(f);
+            const wxString name(Keys[f].recordName.data(), Keys[f].recordName.size());
+            std::string computed;
+            EXPECT_EQ(config.GetRecordField(line, field), config.GetRecordField(line, name)) << bytes << " " << name;
+            EXPECT_EQ(config.GetRecordFieldText(line, field), config.GetRecordFieldText(line, name)) << bytes;
+            EXPECT_EQ(TextCodec::DecodeUtf8(Config::ViewRecordField(bytes, field, computed)),
+                      config.GetRecordField(line, name))
+                << bytes << " " << name;
+        }
+        const struct {
+            LayoutField field;
+            const char* name;
+        } layoutFields[] = {{Format, "format"}, {Title, "title"}, {LinkPhoto, "linkphoto"}};
+        for (const auto& f : layoutFields)
+            EXPECT_EQ(config.GetRecordField(line, f.field), config.GetRecordField(line, f.name)) << bytes << " " << f.name;
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
         Lines entries;
         Index index;
         for (const wxString& line : index.ReadRecordLines(monthFile))
-            entries.push_back((index.GetRecordField(line, "id") + ":" + index.GetRecordField(line, "theme"))
+            entries.push_back((index.GetRecordField(line, EntryFieldKeys::Id) + ":" + index.GetRecordField(line, EntryFieldKeys::Theme))
                                   .utf8_string());
         return entries;
     }
@@ -121,7 +121,7 @@ TEST_F(EntryRoadTest, NewAtATimeIsSortedInNewAtNowAppendedAndAStoredEntryReplace
     EXPECT_EQ(LastId(), "1006");
     EXPECT_EQ(SizeOf("velmora/data/2024/img/20240305_1006_lin.jpg"), "40x20");
     EXPECT_EQ(SizeOf("velmora/data/2024/img/20240305_1006_org.jpg"), "60x30");
-    EXPECT_EQ(Index().GetRecordField(saved.recordLine, "image"), "20240305_1006_lin.jpg");
+    EXPECT_EQ(Index().GetRecordField(saved.recordLine, EntryFieldKeys::Image), "20240305_1006_lin.jpg");
 
     saved = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March10, "Changed", "1001"));
     ASSERT_TRUE(saved.stored);

@@ -38,7 +38,7 @@ protected:
     {
         std::vector<std::string> ids;
         for (const wxString& line : Memo().ReadRecordLines("201909.txt"))
-            ids.push_back(Memo().GetRecordField(line, "id").utf8_string());
+            ids.push_back(Memo().GetRecordField(line, EntryFieldKeys::Id).utf8_string());
         return ids;
     }
 
@@ -107,15 +107,15 @@ TEST_F(EntryStoreTest, IdentifiersThatShareASuffixAreToldApart)
 
     wxString found;
     ASSERT_TRUE(Memo().FindStoredEntry(Record("5", Time), found));
-    EXPECT_EQ(Memo().GetRecordField(found, "id"), "5");
+    EXPECT_EQ(Memo().GetRecordField(found, EntryFieldKeys::Id), "5");
     ASSERT_TRUE(Memo().FindStoredEntry(Record("1000", Time), found));
-    EXPECT_EQ(Memo().GetRecordField(found, "id"), "1000");
+    EXPECT_EQ(Memo().GetRecordField(found, EntryFieldKeys::Id), "1000");
 
     ASSERT_TRUE(Memo().ReplaceEntry(Record("5", Time, "changed")));
     ASSERT_TRUE(Memo().FindStoredEntry(Record("15", Time), found));
-    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "");
+    EXPECT_EQ(Memo().GetRecordField(found, EntryFieldKeys::Diary), "");
     ASSERT_TRUE(Memo().FindStoredEntry(Record("5", Time), found));
-    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "changed");
+    EXPECT_EQ(Memo().GetRecordField(found, EntryFieldKeys::Diary), "changed");
     EXPECT_EQ(found + "\n", Record("5", Time, "changed"));
 
     ASSERT_TRUE(Memo().DeleteEntry(Record("1000", Time)));
@@ -143,7 +143,7 @@ TEST_F(EntryStoreTest, TwoLinesOfOneEntryAreReplacedAndDeletedTogether)
     work.Write(monthFile, (Record("7", Time, "first") + Record("7", Time, "second")).utf8_string());
     wxString found;
     ASSERT_TRUE(Memo().FindStoredEntry(Record("7", Time), found));
-    EXPECT_EQ(Memo().GetRecordField(found, "diary"), "second");
+    EXPECT_EQ(Memo().GetRecordField(found, EntryFieldKeys::Diary), "second");
     ASSERT_TRUE(Memo().ReplaceEntry(Record("7", Time, "new")));
     EXPECT_EQ(work.Read(monthFile), (Record("7", Time, "new") + Record("7", Time, "new")).utf8_string());
     ASSERT_TRUE(Memo().DeleteEntry(Record("7", Time)));
@@ -240,7 +240,7 @@ TEST_F(EntryStoreTest, SortingOrdersAsTheTimeAndPositionTextsCompare)
 
     std::vector<std::pair<wxString, size_t>> expected;
     for (size_t i = 0; i < lines.size(); ++i)
-        expected.emplace_back(Memo().GetRecordField(lines[i], "time") + wxString::Format(",%zu,", i), i);
+        expected.emplace_back(Memo().GetRecordField(lines[i], EntryFieldKeys::Time) + wxString::Format(",%zu,", i), i);
     std::sort(expected.begin(), expected.end());
     std::string file;
     for (const wxString& line : lines)

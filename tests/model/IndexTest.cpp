@@ -55,7 +55,7 @@ TEST_F(IndexTest, AnEntryTravelsThroughTheFacade)
     ASSERT_TRUE(index.SortMonthFile(time));
     wxString found;
     ASSERT_TRUE(index.FindStoredEntry(lines[0], found));
-    EXPECT_EQ(index.GetRecordField(found, "diary"), "second");
+    EXPECT_EQ(index.GetRecordField(found, EntryFieldKeys::Diary), "second");
     ASSERT_TRUE(index.DeleteEntry(found));
     EXPECT_TRUE(index.ReadRecordLines("201909.txt").empty());
 

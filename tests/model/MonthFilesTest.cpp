@@ -158,14 +158,14 @@ TEST_F(MonthFilesTest, LoadsTheRecordLinesOfEveryRegisteredMonthFileInOrder)
     start.LoadRecordLines(monthFiles, records);
     ASSERT_EQ(records.size(), 4u);
     for (size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
+        EXPECT_EQ(start.GetRecordField(records[i], EntryFieldKeys::Id), wxString::Format("%zu", i + 1));
 
     // A reload replaces what the list holds, longer and more lines too.
     records = RecordLines(wxArrayString(5, wxString('x', 200)));
     start.LoadRecordLines(monthFiles, records);
     ASSERT_EQ(records.size(), 4u);
     for (size_t i = 0; i < records.size(); ++i)
-        EXPECT_EQ(start.GetRecordField(records[i], "id"), wxString::Format("%zu", i + 1));
+        EXPECT_EQ(start.GetRecordField(records[i], EntryFieldKeys::Id), wxString::Format("%zu", i + 1));
 
     start.LoadRecordLines(wxArrayString(), records);
     EXPECT_TRUE(records.empty());

@@ -150,8 +150,8 @@ TEST_F(RecordsSaveTest, AFailureAtEachWriteLeavesTheDiaryAsItWasAndTheRetryStore
     auto Ids = [&](const char* month) {
         Lines ids;
         for (const wxString& line : index.ReadRecordLines(month))
-            ids.push_back((index.GetRecordField(line, "id") + " " + index.GetRecordField(line, "image") + " " +
-                           index.GetRecordField(line, "imageorg"))
+            ids.push_back((index.GetRecordField(line, EntryFieldKeys::Id) + " " + index.GetRecordField(line, EntryFieldKeys::Image) + " " +
+                           index.GetRecordField(line, EntryFieldKeys::ImageOrg))
                               .utf8_string());
         return ids;
     };

@@ -53,7 +53,7 @@ protected:
         const auto date = [](const wxArrayString& records, const wxString& page) -> std::string {
             if (records.empty())
                 return page.Contains("The target was not found.") ? "none" : "?";
-            return Index().GetDatePart(Index().GetRecordField(records[0], "time")).utf8_string();
+            return Index().GetDatePart(Index().GetRecordField(records[0], EntryFieldKeys::Time)).utf8_string();
         };
         return date(view->Screen1Records(), view->Page1()) + " " + date(view->Screen2Records(), view->Page2());
     }

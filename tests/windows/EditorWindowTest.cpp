@@ -334,8 +334,8 @@ TEST_F(EditorWindowTest, AStoredPictureIsShownSizedAndKeptWhenOnlyItsDisplayCopy
     Run(P_QuenvarMemo::CmdSave);
 
     const wxString line = wxString::FromUTF8(MonthLines("202403")[0]);
-    const wxString image = Index().GetRecordField(line, "image");
-    const wxString org = Index().GetRecordField(line, "imageorg");
+    const wxString image = Index().GetRecordField(line, EntryFieldKeys::Image);
+    const wxString org = Index().GetRecordField(line, EntryFieldKeys::ImageOrg);
     EXPECT_FALSE(image.empty());
     EXPECT_FALSE(org.empty());
     EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + image.utf8_string()));
@@ -353,8 +353,8 @@ TEST_F(EditorWindowTest, AStoredPictureOfATypeTheStoreDoesNotCopyKeepsItsNames)
     memo.EditRecord(wxString::FromUTF8(stored));
     Run(P_QuenvarMemo::CmdSave);
     const wxString line = wxString::FromUTF8(MonthLines("202403")[0]);
-    EXPECT_EQ(Index().GetRecordField(line, "image"), "20240305_1003_lin.tif");
-    EXPECT_EQ(Index().GetRecordField(line, "imageorg"), "20240305_1003_org.tif");
+    EXPECT_EQ(Index().GetRecordField(line, EntryFieldKeys::Image), "20240305_1003_lin.tif");
+    EXPECT_EQ(Index().GetRecordField(line, EntryFieldKeys::ImageOrg), "20240305_1003_org.tif");
 }
 
 TEST_F(EditorWindowTest, TheWindowTakesItsSizeFromTheSettingsWithinTheScreen)

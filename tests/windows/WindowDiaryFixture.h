@@ -56,7 +56,7 @@ protected:
     {
         std::map<std::string, std::string> files;
         for (const wxString& record : records) {
-            const std::string time = Index().GetRecordField(record, "time").utf8_string();
+            const std::string time = Index().GetRecordField(record, EntryFieldKeys::Time).utf8_string();
             files[time.substr(0, 4) + "/" + time.substr(0, 4) + time.substr(5, 2) + ".txt"] +=
                 record.utf8_string() + "\n";
         }
