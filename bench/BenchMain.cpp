@@ -9,6 +9,7 @@
 
 #include "designio/ExportFile.h"
 #include "designio/ImportPass.h"
+#include "designio/ImportReader.h"
 
 #include "model/Config.h"
 #include "model/FieldMarks.h"
@@ -297,12 +298,15 @@ int Run(const Options& options)
 
     std::printf("peak memory with the exports: %.1f MB\n", Megabytes(PeakMemory()));
 
-    // The whole diary imported from its record-format export into a new,
-    // empty diary beside it. Run once: every run would add the entries.
+    // The whole diary imported from its record-format export file into a
+    // new, empty diary beside it, as the dialog's "Import" does it: the file
+    // read, checked and saved. Run once: every run would add the entries.
     {
         ExportOptions recordFormat;
         recordFormat.format = "Quenvar-Format";
-        const wxArrayString exported = wxSplit(ExportText(recordFormat, wxString()).Build(lines.ToArray()), '\n', 0);
+        const wxString exportPath = wxString(work.c_str()) + "/export-record.txt";
+        if (!ExportFile(exportPath, recordFormat).Write(lines, false).ok)
+            std::fprintf(stderr, "the export to import failed\n");
         const fs::path other = work / "imported";
         fs::create_directories(other, error);
         if (!Config().CreateDiary(wxString(other.c_str()))) {
@@ -310,11 +314,28 @@ int Run(const Options& options)
         } else {
             ImportOptions importOptions;
             importOptions.format = "Quenvar-Format";
+            ImportPass::Result checked;
             ImportPass::Result imported;
-            report.Line("import the whole diary (record format)",
-                        Median(1, [&] { imported = ImportPass(exported, importOptions).Save(); }), 5.0);
-            if (!imported.ok)
-                std::fprintf(stderr, "the import failed: %s\n", imported.message.utf8_str().data());
+            const bool reset = Measure::ResetPeakMemory();
+            const long long before = Measure::ResidentMemory();
+            report.Line("import the whole diary (record format): read, check and save", Median(1, [&] {
+                            RecordLines file;
+                            wxString message;
+                            if (!ImportReader::ReadFile(exportPath, "UTF8", file, message))
+                                std::fprintf(stderr, "%s\n", message.utf8_str().data());
+                            ImportPass pass(file, importOptions);
+                            checked = pass.Check();
+                            imported = pass.Save();
+                        }),
+                        0.6);
+            const long long held = PeakMemory() - before;
+            std::printf("peak memory of the import above the memory before it%s: %.1f MB = %.2f x the diary "
+                        "(goal 3 x: %s)\n",
+                        reset ? "" : " (whole run)", Megabytes(held), static_cast<double>(held) / diaryBytes,
+                        held <= 3 * diaryBytes ? "met" : "MISSED");
+            if (!checked.ok || !imported.ok)
+                std::fprintf(stderr, "the import failed: %s%s\n", checked.message.utf8_str().data(),
+                             imported.message.utf8_str().data());
         }
     }
 

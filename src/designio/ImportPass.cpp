@@ -19,6 +19,9 @@
 namespace {
 
 const long SameTimeStepSeconds = 10;
+// The check's description stops here: a text control holding a whole large
+// file takes minutes and gigabytes.
+const size_t AnalysisCharacters = 1000000;
 
 }  // namespace
 
@@ -30,7 +33,7 @@ wxString ImportPass::Result::Summary() const
     return wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
 }
 
-ImportPass::ImportPass(const wxArrayString& lines, const ImportOptions& options) : lines_(lines), options_(options)
+ImportPass::ImportPass(const RecordLines& lines, const ImportOptions& options) : lines_(lines), options_(options)
 {
 }
 
@@ -77,7 +80,12 @@ ImportPass::Result ImportPass::Run(bool save)
         return result;
     }
     std::vector<EntryDraft> drafts;
+    if (save)
+        drafts.reserve(SaveChunkEntries);
+    int flushed = 0;
+    int stopEntry = 0;
     int number = 0;
+    bool analysisCut = false;
     ImportedEntry raw;
     wxString problem;
     bool stopped = false;
@@ -91,19 +99,28 @@ ImportPass::Result ImportPass::Run(bool save)
         }
         if (save) {
             drafts.push_back(DraftOf(entry));
+            if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, flushed, result, stopEntry, problem)) {
+                stopped = true;
+                break;
+            }
         } else {
-            result.analysis += AnalysisOf(entry);
+            if (result.analysis.length() < AnalysisCharacters)
+                result.analysis += AnalysisOf(entry);
+            else if (!analysisCut)
+                result.analysis += _("(Only the first entries are described here; all of them are checked.)");
+            analysisCut = analysisCut || result.analysis.length() >= AnalysisCharacters;
             ++result.entries;
         }
     }
+    if (stopEntry == 0)
+        stopEntry = number;
     if (!stopped && reader.FailedLine() > 0) {
         stopped = true;
         problem = wxString::Format(_("Line %d does not begin an entry of this format."),
                                    static_cast<int>(reader.FailedLine()));
     }
-    int stopEntry = number;
     // Entries read before a failure are stored all the same.
-    if (save && !drafts.empty() && !StoreDrafts(std::move(drafts), result, stopEntry, problem))
+    if (save && !drafts.empty() && !StoreDrafts(drafts, flushed, result, stopEntry, problem))
         stopped = true;
     if (stopped) {
         result.message = save ? wxString::Format(_("%d of the entries were imported; stopped at entry %d.\n%s"),
@@ -119,17 +136,23 @@ ImportPass::Result ImportPass::Run(bool save)
     return result;
 }
 
-bool ImportPass::StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry,
+bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, int& flushed, Result& result, int& stopEntry,
                              wxString& problem) const
 {
+    const int count = static_cast<int>(drafts.size());
     // A file imported again, as after an interruption, adds nothing twice.
     const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), StoredCopies::Skip);
-    result.entries = static_cast<int>(batch.stored);
-    result.skipped = static_cast<int>(batch.skipped);
-    if (batch.failure == EntrySaveFailure::None)
+    drafts.clear();
+    drafts.reserve(SaveChunkEntries);
+    result.entries += static_cast<int>(batch.stored);
+    result.skipped += static_cast<int>(batch.skipped);
+    if (batch.failure == EntrySaveFailure::None) {
+        flushed += count;
         return true;
-    // The drafts are the entries in file order, so draft n is entry n + 1.
-    stopEntry = static_cast<int>(batch.stoppedAt) + 1;
+    }
+    // The drafts are the entries in file order, so draft n of this commit
+    // is entry flushed + n + 1.
+    stopEntry = flushed + static_cast<int>(batch.stoppedAt) + 1;
     problem = EntrySaveFailureText(batch.failure, batch.file);
     return false;
 }

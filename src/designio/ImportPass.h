@@ -1,6 +1,7 @@
 #ifndef QUENVAR_DESIGNIO_IMPORTPASS_H
 #define QUENVAR_DESIGNIO_IMPORTPASS_H
 
+#include "model/RecordLines.h"
 #include "services/EntryDraft.h"
 #include "services/View.h"
 
@@ -26,7 +27,9 @@ struct ImportOptions {
 };
 
 // Reads the entries of an import file and checks or stores them. The file's
-// lines are read once; each pass starts from them again.
+// lines are read where they stand (they must outlive the pass); each pass
+// starts from them again. Memory stays bounded: entries are stored a few
+// thousand at a time, and the check describes only the first of them.
 class ImportPass {
 public:
     struct Result {
@@ -40,15 +43,18 @@ public:
         wxString Summary() const;
     };
 
-    ImportPass(const wxArrayString& lines, const ImportOptions& options);
+    ImportPass(const RecordLines& lines, const ImportOptions& options);
 
     // Reads every entry without storing anything.
     Result Check();
     // Stores every entry as a new one, numbered on from the diary's last
-    // identifier; an entry the diary holds already is skipped. Stops at
-    // the first entry that cannot be read or stored; those stored before
-    // stay, and the message says how many.
+    // identifier; an entry the diary holds already is skipped. The entries
+    // go in as commits of `SaveChunkEntries` each. Stops at the first entry
+    // that cannot be read or stored; those stored before stay, and the
+    // message says how many.
     Result Save();
+
+    static constexpr size_t SaveChunkEntries = 2000;
 
     // Keywords in the order given, each once: of equal ones the last stays.
     // The texts are read as the export writes "$key"
@@ -67,11 +73,13 @@ private:
     wxString AnalysisOf(const Entry& entry) const;
     // The entry on its way into the diary, with the pictures to bring in.
     EntryDraft DraftOf(const Entry& entry) const;
-    // Stores the drafts in one go; false, with `stopEntry` and `problem`
+    // Stores the drafts as one commit and empties them; `flushed` counts the
+    // drafts of the commits before. False, with `stopEntry` and `problem`
     // saying where and why, when a step failed.
-    bool StoreDrafts(std::vector<EntryDraft> drafts, Result& result, int& stopEntry, wxString& problem) const;
+    bool StoreDrafts(std::vector<EntryDraft>& drafts, int& flushed, Result& result, int& stopEntry,
+                     wxString& problem) const;
 
-    wxArrayString lines_;
+    const RecordLines& lines_;
     ImportOptions options_;
     View model_;
     wxDateTime previous_;

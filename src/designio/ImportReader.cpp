@@ -9,7 +9,10 @@
 
 #include <wx/intl.h>
 
+#include <wx/filename.h>
+
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -19,9 +22,32 @@ bool Holds(const wxString& templatePart, ExportFormat::Placeholder placeholder)
     return templatePart.Contains(ExportFormat::PlaceholderText(placeholder));
 }
 
+// The largest files read: a plain UTF-8 file is held as its bytes, any other
+// is decoded whole first (about eight times its size), and neither may take
+// the process past about 1 GB.
+const size_t LargestPlainFileBytes = 256u << 20;
+const size_t LargestDecodedFileBytes = 48u << 20;
+
+// Plain UTF-8 split into lines as TextCodec::DecodeLines splits them, each
+// line kept as its bytes.
+void SplitPlainLines(std::string_view bytes, RecordLines& lines)
+{
+    lines.Reserve(0, bytes.size());
+    size_t start = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\n' && bytes[i] != '\r')
+            continue;
+        lines.AddBytes(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.AddBytes(bytes.substr(start));
+}
+
 }  // namespace
 
-ImportReader::ImportReader(const wxArrayString& lines, const wxString& format) : lines_(lines)
+ImportReader::ImportReader(const RecordLines& lines, const wxString& format) : lines_(lines)
 {
     // Files of either language read back: the weather names are a closed
     // set, which is how a list line finds a name that holds its separator.
@@ -83,7 +109,7 @@ wxString ImportReader::TemplateOf(const wxString& format)
     return layout;
 }
 
-wxString ImportReader::Preview(const wxArrayString& lines, size_t characters)
+wxString ImportReader::Preview(const RecordLines& lines, size_t characters)
 {
     wxString shown;
     for (const wxString& line : lines) {
@@ -97,29 +123,48 @@ wxString ImportReader::Preview(const wxArrayString& lines, size_t characters)
     return shown;
 }
 
-bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines,
-                            wxString& message)
+bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message)
 {
-    lines.clear();
+    lines.Clear();
     std::string bytes;
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (size != wxInvalidSize && size.GetValue() > LargestPlainFileBytes) {
+        message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
+                                   path, static_cast<int>(LargestPlainFileBytes >> 20));
+        return false;
+    }
     if (!SafeFile::ReadAll(path, bytes)) {
         message = wxString::Format(_("%s could not be read."), path);
         return false;
     }
-    TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, TextCodec::FromName(encoding));
+    const TextCodec::Encoding codec = TextCodec::FromName(encoding);
+    std::string_view text(bytes);
+    const std::string_view mark("\xEF\xBB\xBF");
+    if (codec == TextCodec::Encoding::Utf8 && text.substr(0, mark.size()) == mark)
+        text.remove_prefix(mark.size());
+    if (codec == TextCodec::Encoding::Utf8 && TextCodec::IsPlain(text)) {
+        SplitPlainLines(text, lines);
+        return true;
+    }
+    if (bytes.size() > LargestDecodedFileBytes) {
+        message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
+                                   path, static_cast<int>(LargestDecodedFileBytes >> 20));
+        return false;
+    }
+    TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, codec);
     if (!decoded.clean) {
         message = wxString::Format(_("Line %d of %s cannot be read in the chosen encoding."),
                                    static_cast<int>(decoded.firstBadLine), path);
         return false;
     }
-    lines = std::move(decoded.lines);
+    lines = RecordLines(decoded.lines);
     return true;
 }
 
 bool ImportReader::AtEnd() const
 {
     for (size_t i = next_; i < lines_.size(); ++i)
-        if (!lines_[i].empty())
+        if (!lines_.Bytes(i).empty())
             return false;
     return true;
 }
@@ -185,7 +230,7 @@ bool ImportReader::ReadPlain(ImportedEntry& entry)
     // The last entry of a file may lack its closing empty line.
     for (size_t i = 0; i < roles_.size(); ++i)
         Assign(roles_[i], Line(next_ + i), entry);
-    const bool hasDate = !lines_[next_].empty();
+    const bool hasDate = !lines_.Bytes(next_).empty();
     next_ += roles_.size();
     return hasDate;
 }

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_DESIGNIO_IMPORTREADER_H
 #define QUENVAR_DESIGNIO_IMPORTREADER_H
 
+#include "model/RecordLines.h"
 #include "services/WeatherTable.h"
 
 #include <wx/arrstr.h>
@@ -23,10 +24,11 @@ struct ImportedEntry {
 
 // Reads the entries of an export file back, by the layouts the export
 // writes (ExportFormat): the plain-text layouts, the three lists and the
-// record format. A file need not end with a line break.
+// record format. A file need not end with a line break. The lines are read
+// where they stand, so they must outlive the reader.
 class ImportReader {
 public:
-    ImportReader(const wxArrayString& lines, const wxString& format);
+    ImportReader(const RecordLines& lines, const wxString& format);
 
     // The export formats that read back: all but HTML and XML.
     static wxArrayString Formats();
@@ -34,15 +36,17 @@ public:
     // picture named "$image".
     static wxString TemplateOf(const wxString& format);
 
-    // The lines of an import file in the encoding ("UTF8" or "CP932"). False,
-    // with `message` saying why (which line did not decode), when the file
-    // cannot be read whole: nothing of it is then imported.
-    static bool ReadFile(const wxString& path, const wxString& encoding, wxArrayString& lines, wxString& message);
+    // The lines of an import file in the encoding ("UTF8" or "CP932"), held
+    // as UTF-8: a plain UTF-8 file takes about its own size twice while it
+    // is read. False, with `message` saying why (which line did not decode,
+    // or that the file is too large to be held), when the file cannot be
+    // read whole: nothing of it is then imported.
+    static bool ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message);
 
     // The beginning of the lines for the dialog to show, at most about
     // `characters` long, with a note when the rest is left out: a text
     // control holding a whole large file takes minutes and gigabytes.
-    static wxString Preview(const wxArrayString& lines, size_t characters);
+    static wxString Preview(const RecordLines& lines, size_t characters);
 
     bool IsKnownFormat() const { return kind_ != Kind::Unknown; }
     // The next entry; false at the end of the file or at a line that
@@ -65,7 +69,7 @@ private:
     size_t WeatherFieldEnd(const wxString& line, size_t start) const;
     wxString Line(size_t index) const { return index < lines_.size() ? lines_[index] : wxString(); }
 
-    wxArrayString lines_;
+    const RecordLines& lines_;
     Kind kind_ = Kind::Unknown;
     std::vector<Role> roles_;       // per line of a plain entry, or per list field
     wxArrayString keys_;            // "date=" and so on, for the keyed list

@@ -249,7 +249,7 @@ ImportOptions VelmoraInport::Options() const
 bool VelmoraInport::OpenFile(const wxString& path)
 {
     wxString message;
-    wxArrayString lines;
+    RecordLines lines;
     answer_->Clear();
     analysis_->Clear();
     const wxString encoding = ExportFormat::EncodingOfChoice(encoding_->GetValue());
@@ -257,7 +257,7 @@ bool VelmoraInport::OpenFile(const wxString& path)
         answer_->ChangeValue(message);
         return false;
     }
-    lines_ = lines;
+    lines_ = std::move(lines);
     path_->ChangeValue(path);
     input_->ChangeValue(ImportReader::Preview(lines_, PreviewCharacters));
     const wxFileName file(path);

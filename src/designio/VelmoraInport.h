@@ -95,7 +95,7 @@ private:
     void OnCancel(wxCommandEvent& event);
 
     Index index_;
-    wxArrayString lines_;
+    RecordLines lines_;
     wxString lastPosition_ = "L";
     int photoSize_ = 200;
 

@@ -12,6 +12,7 @@
 
 #include "support/TestWorkDir.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -111,7 +112,7 @@ protected:
         return index.ReadAllRecordLines(index.ListDataFiles(index.ReadSettingLines())).ToArray();
     }
 
-    ImportPass::Result Save(const wxArrayString& lines, ImportOptions options) const
+    ImportPass::Result Save(const RecordLines& lines, ImportOptions options) const
     {
         return ImportPass(lines, options).Save();
     }
@@ -340,6 +341,27 @@ TEST_F(ImportTest, ABadLineStopsTheImportAndSaysWhere)
     EXPECT_FALSE(ImportPass(Lines("2010/01/01\n\nx\n\n\n2010/01/02\n"), Format("Simple-1")).Check().ok);
 }
 
+// Entries go in a chunk per commit: a chunk that cannot be stored keeps the
+// chunks before it, and the message says how many entries were stored.
+TEST_F(ImportTest, AFailurePartWayKeepsTheEarlierChunksAndSaysHowManyWereStored)
+{
+    const size_t chunk = ImportPass::SaveChunkEntries;
+    std::string text;
+    for (size_t i = 0; i < chunk; ++i)
+        text += "2010/01/01 12:30:00;;;;entry " + std::to_string(i) + ";\n";
+    text += "2011/01/01 12:30:00;;;;the next year;\n";
+    // A file where the next year's folder belongs: that year cannot be stored.
+    ASSERT_TRUE(wxFile().Create(Index().GetYearFolderPath("2011")));
+
+    const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.entries, static_cast<int>(chunk));
+    EXPECT_TRUE(result.message.StartsWith(wxString::Format("%d of the entries were imported; stopped at entry %d.",
+                                                           static_cast<int>(chunk), static_cast<int>(chunk) + 1)))
+        << result.message;
+    EXPECT_EQ(Stored().size(), chunk);
+}
+
 // Whole entries are read as they are: how the file ends, a weather word in a
 // picture's name or a key quoted in a diary makes no entry ambiguous.
 TEST_F(ImportTest, CompleteEntriesPassTheCheck)
@@ -369,7 +391,7 @@ TEST_F(ImportTest, CompleteEntriesPassTheCheck)
 TEST_F(ImportTest, ShiftJisFilesReadUnderCp932AndBadBytesAreReported)
 {
     work.Write("sjis.txt", "2010/01/01 12:30:00;\x90\xB0\x82\xEA;;;\x93\xFA\x8BL;");  // 晴れ, 日記
-    wxArrayString lines;
+    RecordLines lines;
     wxString message;
     ASSERT_TRUE(ImportReader::ReadFile(wxString::FromUTF8(work.Path("sjis.txt")), "CP932", lines, message));
     ASSERT_TRUE(Save(lines, Format("List-semicolon")).ok);
