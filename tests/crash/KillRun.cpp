@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <sstream>
 
@@ -60,10 +61,22 @@ bool RunAndKill(const char* program, const std::vector<std::string>& arguments, 
         const size_t ready = received.find("ready\n");
         return ready != std::string::npos && received.find('\n', ready + 6) != std::string::npos;
     };
-    while (!firstStepDone() && std::chrono::steady_clock::now() < startBy)
+    std::chrono::steady_clock::time_point readyAt;
+    while (!firstStepDone() && std::chrono::steady_clock::now() < startBy) {
+        if (readyAt == std::chrono::steady_clock::time_point() && received.find("ready\n") != std::string::npos)
+            readyAt = std::chrono::steady_clock::now();
         if (!readSome(1000) && ::waitpid(child, nullptr, WNOHANG) != 0)
             break;
-    const auto killAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    }
+    // A slow machine takes longer over every step, so the kill's window
+    // stretches with the first step's time beyond the 20 ms it takes here.
+    const auto now = std::chrono::steady_clock::now();
+    const double firstStepMs =
+        readyAt == std::chrono::steady_clock::time_point()
+            ? 0.0
+            : std::chrono::duration<double, std::milli>(now - readyAt).count();
+    const double stretch = std::max(1.0, firstStepMs / 20.0);
+    const auto killAt = now + std::chrono::milliseconds(static_cast<long>(delayMs * stretch));
     while (std::chrono::steady_clock::now() < killAt) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());
         readSome(static_cast<int>(left.count()) + 1);

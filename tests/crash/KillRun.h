@@ -6,7 +6,8 @@
 
 // Starts `program` with the arguments, waits until it reports "ready" and
 // then one step on its standard output, kills it with SIGKILL `delayMs`
-// later and gives back
+// later (stretched on a machine where that step took longer than 20 ms)
+// and gives back
 // every line it reported. False, with `problem` saying why, when it did not
 // start or ended on its own.
 bool RunAndKill(const char* program, const std::vector<std::string>& arguments, int delayMs,
