@@ -270,6 +270,20 @@ bool DiaryCommit::Commit()
         Abandon();
         return true;
     }
+    // One file and nothing to remove: its rename alone is the commit.
+    if (renames.size() == 1 && removals_.empty()) {
+        const std::string target = folder_ + "/" + renames.front().second;
+        if (::rename((folder_ + "/" + renames.front().first).c_str(), target.c_str()) != 0) {
+            SafeFile::NoteFailure(WidePath(target), SafeFile::FailureReason::Other);
+            Abandon();
+            return false;
+        }
+        SyncFolder(FolderOf(target));
+        RemoveRecord(folder_);
+        renames_.clear();
+        done_ = true;
+        return true;
+    }
     if (!SafeFile::Replace(WidePath(folder_ + "/" + RecordName), record.str())) {
         Abandon();
         return false;

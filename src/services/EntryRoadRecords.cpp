@@ -33,13 +33,12 @@ RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure f
     result.failure = failure;
     result.file = file;
     result.written.clear();
-    const SafeFile::Failure& write = SafeFile::LastFailure();
-    if (failure != EntrySaveFailure::WriteFailed || write.reason == SafeFile::FailureReason::None)
-        return result;
-    result.file = write.path.AfterLast('/');
-    result.failure = write.reason == SafeFile::FailureReason::WriteProtected ? EntrySaveFailure::WriteProtected
-                     : write.reason == SafeFile::FailureReason::DiskFull     ? EntrySaveFailure::DiskFull
-                                                                             : EntrySaveFailure::WriteFailed;
+    if (failure == EntrySaveFailure::WriteFailed) {
+        // The reason and file the safe write path recorded, by its name.
+        const EntrySaveResult refused = WriteRefused(EntrySaveResult(), file);
+        result.failure = refused.failure;
+        result.file = refused.file.AfterLast('/');
+    }
     return result;
 }
 
