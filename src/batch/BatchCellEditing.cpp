@@ -7,7 +7,7 @@
 #include "batch/PX_Edit.h"
 #include "batch/VelmoraHyperlink.h"
 #include "editor/EditDateTime.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "editor/MemoWeather.h"
 #include "services/View.h"
 

@@ -4,7 +4,7 @@
 #include "common/DialogButtons.h"
 #include "common/Pictures.h"
 #include "editor/MemoDnDFile.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "viewers/P_MultiViewer.h"

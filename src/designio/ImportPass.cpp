@@ -1,10 +1,10 @@
 #include "designio/ImportPass.h"
 
-#include "common/EntrySaveFailureText.h"
+#include "services/EntrySaveFailureText.h"
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
 #include "designio/ImportTime.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"

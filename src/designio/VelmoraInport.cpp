@@ -5,7 +5,7 @@
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
 #include "editor/A_KeywordEditor.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>

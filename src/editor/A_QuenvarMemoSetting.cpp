@@ -4,7 +4,7 @@
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
 #include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
 #include "editor/PictureFolder.h"

@@ -1,6 +1,6 @@
 #include "editor/MemoDnDFile.h"
 
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "model/PictureTypes.h"
 

@@ -1,6 +1,6 @@
 #include "editor/MemoPortraitFiles.h"
 
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "services/Index.h"
 

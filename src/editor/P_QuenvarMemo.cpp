@@ -4,7 +4,7 @@
 #include "common/VersionCheck.h"
 #include "editor/MemoDnDFile.h"
 #include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "common/ToolBarTools.h"

@@ -2,11 +2,11 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "common/EditModeGuard.h"
-#include "common/EntrySaveFailureText.h"
+#include "services/EntrySaveFailureText.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "editor/MemoWeather.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldText.h"

@@ -1,7 +1,7 @@
 // The entry's picture: thumbnail, work picture, size, position, portrait.
 #include "editor/P_QuenvarMemo.h"
 
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "editor/PictureFolder.h"
 #include "model/PictureTypes.h"

@@ -1,7 +1,7 @@
 // The editor's window-free rules: keyword choice, picture sizes and
 // settings.
 #include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "editor/MemoSettings.h"
 
 #include "support/LineLists.h"

@@ -1,4 +1,4 @@
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 
 #include <algorithm>
 

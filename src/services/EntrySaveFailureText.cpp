@@ -1,4 +1,4 @@
-#include "common/EntrySaveFailureText.h"
+#include "services/EntrySaveFailureText.h"
 
 #include <wx/intl.h>
 
