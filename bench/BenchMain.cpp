@@ -7,9 +7,9 @@
 #include "SyntheticDiary.h"
 #include "WindowOpens.h"
 
-#include "designio/ExportFile.h"
-#include "designio/ImportPass.h"
-#include "designio/ImportReader.h"
+#include "services/ExportFile.h"
+#include "services/ImportPass.h"
+#include "services/ImportReader.h"
 
 #include "model/Config.h"
 #include "model/FieldMarks.h"

@@ -3,9 +3,9 @@
 #include "common/DialogButtons.h"
 #include "common/EditDateCalendar.h"
 #include "common/Pictures.h"
-#include "designio/ExportFile.h"
-#include "designio/ExportFormat.h"
-#include "designio/ExportSelection.h"
+#include "services/ExportFile.h"
+#include "services/ExportFormat.h"
+#include "services/ExportSelection.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>

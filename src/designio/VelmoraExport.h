@@ -1,7 +1,7 @@
 #ifndef QUENVAR_DESIGNIO_VELMORAEXPORT_H
 #define QUENVAR_DESIGNIO_VELMORAEXPORT_H
 
-#include "designio/ExportText.h"
+#include "services/ExportText.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>

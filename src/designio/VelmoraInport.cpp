@@ -2,8 +2,8 @@
 
 #include "common/EditModeGuard.h"
 #include "common/Pictures.h"
-#include "designio/ExportFormat.h"
-#include "designio/ImportReader.h"
+#include "services/ExportFormat.h"
+#include "services/ImportReader.h"
 #include "editor/A_KeywordEditor.h"
 #include "services/MemoPictureRules.h"
 

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_DESIGNIO_VELMORAINPORT_H
 #define QUENVAR_DESIGNIO_VELMORAINPORT_H
 
-#include "designio/ImportPass.h"
+#include "services/ImportPass.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>

@@ -1,10 +1,10 @@
 #include "EntryRecords.h"
 
-#include "designio/ExportFile.h"
-#include "designio/ExportFormat.h"
-#include "designio/ExportSelection.h"
-#include "designio/ExportText.h"
-#include "designio/ExportXml.h"
+#include "services/ExportFile.h"
+#include "services/ExportFormat.h"
+#include "services/ExportSelection.h"
+#include "services/ExportText.h"
+#include "services/ExportXml.h"
 #include "services/Index.h"
 
 #include "support/TestWorkDir.h"

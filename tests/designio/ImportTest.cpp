@@ -1,12 +1,12 @@
 #include "EntryRecords.h"
 
 #include "app/CatalogLoader.h"
-#include "designio/ExportFile.h"
-#include "designio/ExportFormat.h"
-#include "designio/ExportText.h"
-#include "designio/ImportPass.h"
-#include "designio/ImportReader.h"
-#include "designio/ImportTime.h"
+#include "services/ExportFile.h"
+#include "services/ExportFormat.h"
+#include "services/ExportText.h"
+#include "services/ImportPass.h"
+#include "services/ImportReader.h"
+#include "services/ImportTime.h"
 #include "model/MonthFileName.h"
 #include "services/Index.h"
 

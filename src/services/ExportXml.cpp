@@ -1,4 +1,4 @@
-#include "designio/ExportXml.h"
+#include "services/ExportXml.h"
 
 #include "model/FieldMarks.h"
 

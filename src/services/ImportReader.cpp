@@ -1,7 +1,7 @@
-#include "designio/ImportReader.h"
+#include "services/ImportReader.h"
 
-#include "designio/ExportFormat.h"
-#include "designio/ImportTime.h"
+#include "services/ExportFormat.h"
+#include "services/ImportTime.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 #include "services/Index.h"

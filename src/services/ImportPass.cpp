@@ -1,9 +1,9 @@
-#include "designio/ImportPass.h"
+#include "services/ImportPass.h"
 
 #include "services/EntrySaveFailureText.h"
-#include "designio/ExportFormat.h"
-#include "designio/ImportReader.h"
-#include "designio/ImportTime.h"
+#include "services/ExportFormat.h"
+#include "services/ImportReader.h"
+#include "services/ImportTime.h"
 #include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"

@@ -1,7 +1,7 @@
-#include "designio/ExportFile.h"
+#include "services/ExportFile.h"
 
-#include "designio/ExportFormat.h"
-#include "designio/ExportXml.h"
+#include "services/ExportFormat.h"
+#include "services/ExportXml.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"

@@ -1,7 +1,7 @@
-#ifndef QUENVAR_DESIGNIO_EXPORTFILE_H
-#define QUENVAR_DESIGNIO_EXPORTFILE_H
+#ifndef QUENVAR_SERVICES_EXPORTFILE_H
+#define QUENVAR_SERVICES_EXPORTFILE_H
 
-#include "designio/ExportText.h"
+#include "services/ExportText.h"
 #include "model/RecordLines.h"
 
 #include <wx/arrstr.h>

@@ -1,5 +1,5 @@
-#ifndef QUENVAR_DESIGNIO_IMPORTREADER_H
-#define QUENVAR_DESIGNIO_IMPORTREADER_H
+#ifndef QUENVAR_SERVICES_IMPORTREADER_H
+#define QUENVAR_SERVICES_IMPORTREADER_H
 
 #include "model/RecordLines.h"
 #include "services/WeatherTable.h"

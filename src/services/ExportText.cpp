@@ -1,7 +1,7 @@
-#include "designio/ExportText.h"
+#include "services/ExportText.h"
 
-#include "designio/ExportFormat.h"
-#include "designio/ExportXml.h"
+#include "services/ExportFormat.h"
+#include "services/ExportXml.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/HyperlinkField.h"

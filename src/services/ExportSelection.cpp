@@ -1,4 +1,4 @@
-#include "designio/ExportSelection.h"
+#include "services/ExportSelection.h"
 
 #include "services/Index.h"
 

@@ -1,5 +1,5 @@
-#ifndef QUENVAR_DESIGNIO_IMPORTPASS_H
-#define QUENVAR_DESIGNIO_IMPORTPASS_H
+#ifndef QUENVAR_SERVICES_IMPORTPASS_H
+#define QUENVAR_SERVICES_IMPORTPASS_H
 
 #include "model/RecordLines.h"
 #include "services/EntryDraft.h"

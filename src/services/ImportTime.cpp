@@ -1,4 +1,4 @@
-#include "designio/ImportTime.h"
+#include "services/ImportTime.h"
 
 #include <wx/arrstr.h>
 

@@ -1,4 +1,4 @@
-#include "designio/ExportFormat.h"
+#include "services/ExportFormat.h"
 
 #include "model/FieldMarks.h"
 

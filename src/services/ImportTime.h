@@ -1,5 +1,5 @@
-#ifndef QUENVAR_DESIGNIO_IMPORTTIME_H
-#define QUENVAR_DESIGNIO_IMPORTTIME_H
+#ifndef QUENVAR_SERVICES_IMPORTTIME_H
+#define QUENVAR_SERVICES_IMPORTTIME_H
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
