@@ -2,7 +2,7 @@
 
 #include "DatePickerAnswer.h"
 #include "DialogScript.h"
-#include "designio/EntryRecords.h"
+#include "model/EntryRecords.h"
 #include "WindowDiaryFixture.h"
 
 #include <wx/button.h>

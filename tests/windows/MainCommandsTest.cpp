@@ -12,7 +12,7 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
-#include "designio/EntryRecords.h"
+#include "model/EntryRecords.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
 #include "services/Index.h"

@@ -1,9 +1,9 @@
 #include "EntryRecords.h"
 
-#include "app/CatalogLoader.h"
 #include "services/ExportFile.h"
 #include "services/ExportFormat.h"
 #include "services/ExportText.h"
+#include "services/FolderCatalogs.h"
 #include "services/ImportPass.h"
 #include "services/ImportReader.h"
 #include "services/ImportTime.h"
@@ -146,10 +146,13 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
     work.InstallResources();
     const wxString english = wxString::FromUTF8(work.Path("share/quenvar/locale/en"));
     auto speak = [&](const char* language) {
-        if (wxString(language) == "en")
-            ASSERT_GT(LoadCatalogFolder(english, "en"), 0);
-        else
+        if (wxString(language) == "en") {
+            auto* translations = new wxTranslations;
+            wxTranslations::Set(translations);
+            ASSERT_GT(FolderCatalogs::LoadInto(*translations, english, "en"), 0);
+        } else {
             wxTranslations::Set(nullptr);  // the names as written, in Japanese
+        }
     };
     EntryRecord first;
     first.weather = "Sun_part_Cloud";  // "Sunny, sometimes cloudy"
