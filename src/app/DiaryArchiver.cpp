@@ -1,6 +1,6 @@
 #include "app/DiaryArchiver.h"
 
-#include "app/DiaryCopyPlacement.h"
+#include "services/DiaryCopyPlacement.h"
 #include "model/DiaryLock.h"
 #include "model/Start.h"
 #include "services/Index.h"

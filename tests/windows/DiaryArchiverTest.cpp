@@ -1,5 +1,5 @@
 #include "app/DiaryArchiver.h"
-#include "app/DiaryCopyPlacement.h"
+#include "services/DiaryCopyPlacement.h"
 #include "services/Index.h"
 
 #include "ScriptedCommandPrompts.h"

@@ -1,4 +1,4 @@
-#include "app/DiaryCopyPlacement.h"
+#include "services/DiaryCopyPlacement.h"
 
 #include "model/DiaryLock.h"
 
