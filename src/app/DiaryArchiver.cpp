@@ -1,11 +1,7 @@
 #include "app/DiaryArchiver.h"
 
 #include "services/DiaryCopyPlacement.h"
-#include "model/DiaryLock.h"
-#include "model/Start.h"
 #include "services/Index.h"
-
-#include <wx/dir.h>
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
@@ -96,29 +92,6 @@ bool NoRoomLeft(const wxString& folder)
            static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < AlmostNothing;
 }
 
-// The files a restore takes away even where the archive has none: the
-// registered month files and every picture of their years (names with a
-// dot, not hidden), relative to the diary folder.
-std::vector<std::string> LeavingFiles(const wxString& diaryFolder)
-{
-    const Start diary;
-    std::vector<std::string> leaving;
-    wxLogNull quiet;
-    for (const wxString& monthFile : diary.ListDataFiles(diary.ReadSettingLines())) {
-        const wxString yearFolder = wxString("/") + Config::DataFolderName + "/" + diary.GetDataFileYear(monthFile);
-        if (diary.GetDataFilePath(monthFile).empty())
-            continue;
-        leaving.push_back(FileSystemPath(yearFolder + "/" + monthFile));
-        const wxString imageFolder = yearFolder + "/" + Config::ImageFolderName;
-        wxDir pictures(diaryFolder + imageFolder);
-        wxString name;
-        for (bool found = pictures.IsOpened() && pictures.GetFirst(&name, "*.*", wxDIR_FILES); found;
-             found = pictures.GetNext(&name))
-            leaving.push_back(FileSystemPath(imageFolder + "/" + name));
-    }
-    return leaving;
-}
-
 // The end of a restore, once the archiver has ended: check the copy, then
 // put it in place of the diary's files as one step.
 DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, const wxString& workFolder,
@@ -141,17 +114,14 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
     if (Absolute(now.diaryFolder) != diaryFolder)
         return refuse(_("Another diary was made current while the archive was read."));
 
-    // No other process writes the diary while its files change places.
-    const DiaryLock lock(diaryFolder);
     DiaryCopyPlacement placement(FileSystemPath(copiedDiary), FileSystemPath(diaryFolder),
                                  FileSystemPath(workFolder + separator + "previous"));
-    std::vector<std::string> incoming;
-    if (!placement.ListCopy(incoming))
+    const DiaryCopyPlacement::Result result = placement.Place();
+    const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
+    if (result == DiaryCopyPlacement::Result::Refused)
         return refuse(wxString::Format(_("The archive holds %s, which is a link or not a plain file; "
                                          "a restore would leave it out."),
-                                       wxString(placement.FailedPath().c_str(), *wxConvFileName)));
-    const DiaryCopyPlacement::Result result = placement.Place(LeavingFiles(diaryFolder));
-    const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
+                                       failedPath));
     if (result == DiaryCopyPlacement::Result::Unchanged)
         return refuse(wxString::Format(_("%s could not be put in place."), failedPath));
     if (result == DiaryCopyPlacement::Result::Stuck)

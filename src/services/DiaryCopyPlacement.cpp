@@ -1,7 +1,10 @@
 #include "services/DiaryCopyPlacement.h"
 
 #include "model/DiaryLock.h"
+#include "model/Start.h"
 
+#include <wx/dir.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include <dirent.h>
@@ -102,6 +105,31 @@ void ListFiles(const std::string& root, const std::string& relative, std::vector
     }
 }
 
+std::string FileSystemPath(const wxString& path) { return std::string(path.fn_str()); }
+
+// The files a restore takes away even where the archive has none: the
+// registered month files and every picture of their years (names with a
+// dot, not hidden), relative to the diary folder.
+std::vector<std::string> LeavingFiles(const wxString& diaryFolder)
+{
+    const Start diary;
+    std::vector<std::string> leaving;
+    wxLogNull quiet;
+    for (const wxString& monthFile : diary.ListDataFiles(diary.ReadSettingLines())) {
+        const wxString yearFolder = wxString("/") + Config::DataFolderName + "/" + diary.GetDataFileYear(monthFile);
+        if (diary.GetDataFilePath(monthFile).empty())
+            continue;
+        leaving.push_back(FileSystemPath(yearFolder + "/" + monthFile));
+        const wxString imageFolder = yearFolder + "/" + Config::ImageFolderName;
+        wxDir pictures(diaryFolder + imageFolder);
+        wxString name;
+        for (bool found = pictures.IsOpened() && pictures.GetFirst(&name, "*.*", wxDIR_FILES); found;
+             found = pictures.GetNext(&name))
+            leaving.push_back(FileSystemPath(imageFolder + "/" + name));
+    }
+    return leaving;
+}
+
 }  // namespace
 
 void DiaryCopyPlacement::SetStepHook(StepHook hook)
@@ -150,11 +178,19 @@ bool DiaryCopyPlacement::MakeParents(const std::string& root, const std::string&
     return true;
 }
 
-DiaryCopyPlacement::Result DiaryCopyPlacement::Place(const std::vector<std::string>& leaving)
+DiaryCopyPlacement::Result DiaryCopyPlacement::Place()
 {
+    const wxString diaryFolder(diary_.c_str(), *wxConvFileName);
+    const DiaryLock lock(diaryFolder);
     std::vector<std::string> incoming;
     if (!ListCopy(incoming))
-        return Result::Unchanged;
+        return Result::Refused;
+    return Exchange(incoming, LeavingFiles(diaryFolder));
+}
+
+DiaryCopyPlacement::Result DiaryCopyPlacement::Exchange(const std::vector<std::string>& incoming,
+                                                        const std::vector<std::string>& leaving)
+{
     std::set<std::string> aside;
     for (const std::string& path : leaving)
         if (Exists(diary_ + path))

@@ -15,6 +15,8 @@ class DiaryCopyPlacement {
 public:
     enum class Result {
         Placed,     // the copy is the diary now; the old files are gone
+        Refused,    // the copy holds a link or a special file, which a
+                    // restore would silently leave out; nothing was moved
         Unchanged,  // a step failed and the diary is as it was
         Stuck       // a step failed and not everything could be moved back
     };
@@ -22,18 +24,16 @@ public:
     // `copyFolder`: the extracted diary folder; `diaryFolder`: the diary;
     // `asideFolder`: a new folder on the diary's file system, kept when the
     // result is Stuck (it then holds what could not be moved back).
-    // `leaving`: paths relative to the diary folder of the files that go even
-    // where the copy has none (the registered month files and their pictures).
     DiaryCopyPlacement(std::string copyFolder, std::string diaryFolder, std::string asideFolder);
 
-    Result Place(const std::vector<std::string>& leaving);
-    // The file whose move failed first (absolute), for the message.
+    // Holds the diary's lock throughout, so that no other process writes
+    // the diary while its files change places. Besides those the copy
+    // replaces, the registered month files and every picture of their
+    // years go, even where the copy has none.
+    Result Place();
+    // The file whose move failed first, or the copy's odd file (absolute),
+    // for the message.
     const std::string& FailedPath() const { return failed_; }
-
-    // Every file of the copy, relative to it; false (and FailedPath set)
-    // when the copy holds a link or a special file, which a restore would
-    // silently leave out.
-    bool ListCopy(std::vector<std::string>& files);
 
     // Called before each move with its target; a hook that returns false
     // makes that move fail. Tests use it to fail every step in turn.
@@ -41,6 +41,12 @@ public:
     static void SetStepHook(StepHook hook);
 
 private:
+    // Every file of the copy, relative to it; false (and FailedPath set)
+    // when the copy holds a link or a special file.
+    bool ListCopy(std::vector<std::string>& files);
+    // `leaving`: paths relative to the diary folder of the files that go
+    // even where the copy has none.
+    Result Exchange(const std::vector<std::string>& incoming, const std::vector<std::string>& leaving);
     bool Move(const std::string& from, const std::string& to);
     // Moves each path from one root to the other, noting those moved; stops
     // at the first that fails.

@@ -1,4 +1,5 @@
 #include "app/DiaryArchiver.h"
+#include "model/DiaryLock.h"
 #include "services/DiaryCopyPlacement.h"
 #include "services/Index.h"
 
@@ -9,6 +10,7 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,12 +264,20 @@ TEST_F(DiaryArchiverTest, AFailureAtAnyStepOfPuttingTheCopyInPlaceLeavesTheDiary
     const auto before = Snapshot();
 
     // The step-th move fails; once there are fewer moves than that, the
-    // restore goes through.
+    // restore goes through. Every move happens under the diary's lock.
+    const wxString diaryFolder = wxString::FromUTF8(work.Path("my diary/velmora"));
+    bool lockedThroughout = true;
     int step = 1;
     for (;; ++step) {
         SCOPED_TRACE("failing move " + std::to_string(step));
         int moves = 0;
-        DiaryCopyPlacement::SetStepHook([&](const std::string&) { return ++moves != step; });
+        DiaryCopyPlacement::SetStepHook([&](const std::string&) {
+            const int fd = DiaryLock::OpenLockFile(diaryFolder, ".quenvar-update.lock");
+            lockedThroughout = lockedThroughout && fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            if (fd >= 0)
+                ::close(fd);
+            return ++moves != step;
+        });
         const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
         DiaryCopyPlacement::SetStepHook(nullptr);
         if (moves < step) {
@@ -283,6 +293,7 @@ TEST_F(DiaryArchiverTest, AFailureAtAnyStepOfPuttingTheCopyInPlaceLeavesTheDiary
     // Aside: two month files, two pictures and velmora.cfg; in: velmora.cfg,
     // the month file and its picture.
     EXPECT_GE(step, 8);
+    EXPECT_TRUE(lockedThroughout);
     ExpectAsBackedUp();
 }
 
