@@ -1,7 +1,6 @@
 #include "viewers/HtmlWindow.h"
 
-#include "model/SafeFile.h"
-#include "model/TextCodec.h"
+#include "model/LoadSave.h"
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -50,10 +49,10 @@ void HtmlWindow::ShowPage(const wxString& html, const wxString& baseFolder)
 
 bool HtmlWindow::ShowFile(const wxString& path)
 {
-    std::string bytes;
-    if (!wxFileName::FileExists(path) || !SafeFile::ReadAll(path, bytes))
+    wxArrayString lines;
+    const LoadSave::FileState state = LoadSave().ReadLines(path, "UTF8", lines);
+    if (state == LoadSave::FileState::Missing || state == LoadSave::FileState::Unreadable)
         return false;
-    const wxArrayString lines = TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines;
     wxFileName file(path);
     file.MakeAbsolute();
     ShowPage(wxJoin(lines, '\n', '\0'), file.GetPathWithSep());
