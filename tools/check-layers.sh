@@ -6,8 +6,9 @@
 #   common
 #   services
 #   model
-# The model and services hold no window code at all, and the model library
-# links no wx component it does not need.
+# The model and services hold no window code at all, the window folders use
+# no file or lock primitive of the model (model/SafeFile.h, model/DiaryLock.h),
+# and the model library links no wx component it does not need.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -19,44 +20,50 @@ fail() {
   status=1
 }
 
-# Every include of a project header in one pass; awk compares the layers.
+# Window headers in the model and services: wx's window classes, dialogs,
+# frames, controls, HTML windows, grids, printing.
+window_headers='wx/(frame|dialog|window|panel|button|stattext|textctrl|sizer|msgdlg|filedlg|dirdlg|choicdlg|textdlg|menu|toolbar|statusbr|html/|grid|print|listbox|checkbox|combobox|choice|spinctrl|notebook|aui/|calctrl|datectrl|colordlg|fontdlg|app[.]h|wx[.]h)'
+
+# Every include in one pass; awk compares the layers, finds window headers
+# in the model and services, and the file and lock primitives in the window
+# folders, which reach them only through the model's and services' own
+# operations.
 folders=()
 for folder in model services common editor viewers grids batch designio app; do
   [ -d "$src/$folder" ] && folders+=("$src/$folder")
 done
 if [ ${#folders[@]} -gt 0 ]; then
-  upward=$(grep -rnE '^[[:space:]]*#include[[:space:]]*"[^/"]+/' "${folders[@]}" --include='*.h' --include='*.cpp' |
-    awk -v src="$src/" '
+  faults=$(grep -rnE '#include[[:space:]]*["<]' "${folders[@]}" --include='*.h' --include='*.cpp' |
+    QUENVAR_WINDOW_HEADERS="$window_headers" awk -v src="$src/" '
       BEGIN {
         split("model services common editor viewers grids batch designio app", names, " ")
         split("0 1 2 3 3 3 3 3 4", levels, " ")
         for (i in names) layer[names[i]] = levels[i]
+        windowHeader = "#include[[:space:]]*<" ENVIRON["QUENVAR_WINDOW_HEADERS"]
       }
       {
         path = substr($0, length(src) + 1)
         split(path, parts, ":")
+        place = parts[1] ":" parts[2]
+        text = substr(path, length(place) + 2)
         folder = substr(parts[1], 1, index(parts[1], "/") - 1)
-        match($0, /#include[[:space:]]*"[^\/"]+\//)
-        target = substr($0, RSTART, RLENGTH)
+        if (layer[folder] <= 1 && text ~ windowHeader)
+          printf "%s includes a window header\n", place
+        if (!match(text, /^[[:space:]]*#include[[:space:]]*"[^\/"]+\//))
+          next
+        target = substr(text, RSTART, RLENGTH)
         sub(/.*"/, "", target)
         sub(/\/$/, "", target)
         if ((target in layer) && layer[target] > layer[folder])
-          printf "%s:%s includes %s/, a higher layer than %s/\n", parts[1], parts[2], target, folder
+          printf "%s includes %s/, a higher layer than %s/\n", place, target, folder
+        if (layer[folder] >= 2 && match(text, /"model\/(SafeFile|DiaryLock)[.]h"/))
+          printf "%s includes %s, a file or lock primitive that window code reaches only through the model and services\n",
+            place, substr(text, RSTART + 1, RLENGTH - 2)
       }')
   while IFS= read -r hit; do
     [ -n "$hit" ] && fail "$hit"
-  done <<<"$upward"
+  done <<<"$faults"
 fi
-
-# Window headers in the model and services: wx's window classes, dialogs,
-# frames, controls, HTML windows, grids, printing.
-window_headers='wx/(frame|dialog|window|panel|button|stattext|textctrl|sizer|msgdlg|filedlg|dirdlg|choicdlg|textdlg|menu|toolbar|statusbr|html/|grid|print|listbox|checkbox|combobox|choice|spinctrl|notebook|aui/|calctrl|datectrl|colordlg|fontdlg|app\.h|wx\.h)'
-for folder in model services; do
-  [ -d "$src/$folder" ] || continue
-  while IFS= read -r hit; do
-    fail "${hit#$src/} includes a window header"
-  done < <(grep -rnE "#include[[:space:]]*<$window_headers" "$src/$folder" --include='*.h' --include='*.cpp')
-done
 
 # The model library links only the wx components named for it in the
 # top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or aui.
