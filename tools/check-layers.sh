@@ -66,18 +66,34 @@ if [ ${#folders[@]} -gt 0 ]; then
 fi
 
 # The model library links only the wx components named for it in the
-# top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or aui.
+# top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or
+# aui. Read with bash alone: each process started costs more than the
+# reading.
 top_cmake="$src/../CMakeLists.txt"
 cmake_file="$src/CMakeLists.txt"
 if [ -f "$cmake_file" ] && [ -f "$top_cmake" ]; then
-  model_block=$(awk '/add_library\(quenvar_model/,/add_library\(quenvar_ui/' "$cmake_file")
-  if grep -E 'target_link_libraries\(quenvar_model' <<<"$model_block" | grep -vq 'QUENVAR_WX_MODEL_LIBRARIES\|crypt'; then
-    fail "quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
-  fi
-  components=$(grep -B1 'set(QUENVAR_WX_MODEL_LIBRARIES' "$top_cmake" | grep find_package)
+  in_model=0
+  while IFS= read -r line; do
+    [[ $line == *'add_library(quenvar_model'* ]] && in_model=1
+    if ((in_model)) && [[ $line == *'target_link_libraries(quenvar_model'* &&
+      $line != *QUENVAR_WX_MODEL_LIBRARIES* && $line != *crypt* ]]; then
+      fail "quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
+      break
+    fi
+    [[ $line == *'add_library(quenvar_ui'* ]] && break
+  done <"$cmake_file"
+  components=""
+  previous=""
+  while IFS= read -r line; do
+    if [[ $line == *'set(QUENVAR_WX_MODEL_LIBRARIES'* ]]; then
+      [[ $previous == *find_package* ]] && components=$previous
+      break
+    fi
+    previous=$line
+  done <"$top_cmake"
   if [ -z "$components" ]; then
     fail "the top-level CMakeLists.txt names no wx components for the model library"
-  elif grep -qwE 'html|adv|aui' <<<"$components"; then
+  elif [[ " $components " =~ [^[:alnum:]_](html|adv|aui)[^[:alnum:]_] ]]; then
     fail "the model library links a window component of wx: $components"
   fi
 fi
