@@ -32,10 +32,10 @@ namespace {
 const std::string F = "\x07";
 
 struct Entry {
-    Entry(std::string id, std::string diary = "text", std::string keywords = "", std::string image = "",
-          std::string imageOrg = "")
-        : id(std::move(id)), diary(std::move(diary)), keywords(std::move(keywords)), image(std::move(image)),
-          imageOrg(std::move(imageOrg))
+    Entry(std::string idText, std::string diaryText = "text", std::string keywordText = "",
+          std::string imageName = "", std::string imageOrgName = "")
+        : id(std::move(idText)), diary(std::move(diaryText)), keywords(std::move(keywordText)),
+          image(std::move(imageName)), imageOrg(std::move(imageOrgName))
     {
     }
     std::string id;

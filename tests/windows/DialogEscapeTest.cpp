@@ -228,6 +228,8 @@ const DialogCase dialogCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogEscapeTest, ::testing::ValuesIn(dialogCases),
-                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DialogCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace
