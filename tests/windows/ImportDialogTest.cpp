@@ -141,7 +141,7 @@ TEST_F(ImportDialogTest, ImportChecksFirstAndForceStoresWhatItCan)
     wxTEST_DIALOG(EXPECT_FALSE(dialog->Force()), wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(StoredCount(), 1u);
     EXPECT_TRUE(dialog->resultFlag);
-    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("1 of the entries were imported; stopped at entry 2."));
+    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("1 of the entries was imported; stopped at entry 2."));
 }
 
 TEST_F(ImportDialogTest, ImportStoresACheckedFile)
