@@ -85,7 +85,6 @@ protected:
         editor->Show();
         return *editor;
     }
-    void Click(wxWindow* button) { ClickOn(button); }
     std::string Status(int field) const { return editor->GetStatusBar()->GetStatusText(field).utf8_string(); }
     std::string Cell(int row, int column) const { return editor->Grid()->GetCellValue(row, column).utf8_string(); }
     wxColour Colour(int row, int column) const { return editor->Grid()->GetCellBackgroundColour(row, column); }
@@ -93,14 +92,14 @@ protected:
     {
         (keywords ? editor->KeywordUnit() : editor->DiaryUnit())->SetValue(true);
         editor->SearchField()->SetValue(text);
-        Click(editor->SearchButton());
+        ClickOn(editor->SearchButton());
     }
     void Replace(const char* text, const char* by, bool keywords)
     {
         (keywords ? editor->KeywordUnit() : editor->DiaryUnit())->SetValue(true);
         editor->SearchField()->SetValue(text);
         editor->ReplaceField()->SetValue(by);
-        Click(editor->ReplaceButton());
+        ClickOn(editor->ReplaceButton());
     }
 
     PX_Edit* editor = nullptr;
