@@ -3,12 +3,15 @@
 # merges it into each po/<lang>.po (new texts arrive untranslated).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-find src -name '*.cpp' | sort > /tmp/quenvar-po-files.txt
+# A list of its own, so two runs at once (or another user's file) never mix.
+files="$(mktemp)"
+trap 'rm -f "$files"' EXIT
+find src -name '*.cpp' | sort > "$files"
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE \
   --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2 \
   --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --add-comments=TRANSLATORS: \
   --package-name=Quenvar --msgid-bugs-address=quenvar@example.org \
-  --files-from=/tmp/quenvar-po-files.txt -o po/quenvar.pot
+  --files-from="$files" -o po/quenvar.pot
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-fuzzy-matching "$po" po/quenvar.pot
 done

@@ -107,6 +107,7 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
         return refuse(_("There is no room left on the disk for the restored diary."));
     if (status != 0)
         return refuse(
+            // TRANSLATORS: %d is the exit status of the archiver.
             wxString::Format(_("The archive could not be read (the archiver 7z ended with status %d)."), status));
     if (!wxFileExists(copiedDiary + separator + "velmora.cfg"))
         return refuse(_("The archive holds no diary (velmora/velmora.cfg)."));
@@ -119,12 +120,16 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
     const DiaryCopyPlacement::Result result = placement.Place();
     const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
     if (result == DiaryCopyPlacement::Result::Refused)
+        // TRANSLATORS: %s is the path of that entry of the archive.
         return refuse(wxString::Format(_("The archive holds %s, which is a link or not a plain file; "
                                          "a restore would leave it out."),
                                        failedPath));
     if (result == DiaryCopyPlacement::Result::Unchanged)
+        // TRANSLATORS: %s is the path of a file of the restored diary.
         return refuse(wxString::Format(_("%s could not be put in place."), failedPath));
     if (result == DiaryCopyPlacement::Result::Stuck)
+        // TRANSLATORS: The first %s is the path of a file of the restored diary, the second the folder that keeps
+        // the previous files.
         return Failure(wxString::Format(_("The recovery stopped part way: %s could not be put in place, and not "
                                           "every file could be moved back.\nThe diary's previous files are kept "
                                           "in %s."),
@@ -176,6 +181,7 @@ wxString DiaryArchiver::RestoreQuestion(const wxString& archivePath)
     const wxDateTime made = wxFileName(archivePath).GetModificationTime();
     // A date format, not a text for the reader: never translated.
     const wxString date = made.IsValid() ? made.Format("%Y/%m/%d %H:%M") : wxString("?");
+    // TRANSLATORS: The first %s is the archive's path, the second the date and time it was made.
     return wxString::Format(_("Restore the diary from the archive\n%s\nmade on %s?\n\nThe diary will be replaced by the "
                               "content of this archive: entries written after it was made will be lost."),
                             archivePath, date);
@@ -206,9 +212,11 @@ bool DiaryArchiver::StartBackup(const wxString& backupFolder, const wxString& ty
         BackupArguments(type, archiveBase, Absolute(now.diaryFolder), now.separatorText);
     const bool started = Start(arguments, [archivePath, done](int status) {
         if (status != 0) {
+            // TRANSLATORS: %d is the exit status of the archiver.
             done(Failure(wxString::Format(_("The backup failed: the archiver 7z ended with status %d."), status),
                          archivePath));
         } else if (!wxFileExists(archivePath)) {
+            // TRANSLATORS: %s is the archive's path.
             done(Failure(wxString::Format(_("The backup failed: the archive %s was not made."), archivePath),
                          archivePath));
         } else {
@@ -227,6 +235,7 @@ bool DiaryArchiver::StartRestore(const wxString& archivePath, Done done)
 {
     const wxString unchanged = _("The diary was not changed.");
     if (!wxFileExists(archivePath)) {
+        // TRANSLATORS: %s is the archive's path.
         done(Failure(wxString::Format(_("The archive %s was not found."), archivePath) + "\n" + unchanged,
                      archivePath));
         return false;
@@ -239,6 +248,7 @@ bool DiaryArchiver::StartRestore(const wxString& archivePath, Done done)
     // file changes places with one rename.
     std::string pattern = FileSystemPath(diaryFolder + separator + ".velmora-restore-XXXXXX");
     if (!::mkdtemp(&pattern[0])) {
+        // TRANSLATORS: %s is the diary's folder.
         done(Failure(wxString::Format(_("No temporary folder could be made in %s."), diaryFolder) + "\n" + unchanged,
                      archivePath));
         return false;

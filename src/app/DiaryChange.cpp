@@ -40,6 +40,7 @@ bool DiaryChange::AskAndSwitch(CommandPrompts& prompts)
         return false;
     if (!wxFileExists(path) || !IsDiarySettingsFile(path)) {
         prompts.ShowMessage(
+            // TRANSLATORS: %s is the path of the file the user chose.
             wxString::Format(_("%s is not the settings file of a diary.\nPlease select \"velmora.cfg\"."), path),
             _("Change to a different diary"));
         return false;
@@ -74,6 +75,7 @@ bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
     settings.SetFullName("velmora.cfg");
     const bool existed = settings.FileExists();
     if (!Index().CreateDiary(folder)) {
+        // TRANSLATORS: %s is the folder the user chose.
         prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder), _("Create a new diary"));
         return false;
     }

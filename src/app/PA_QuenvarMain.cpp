@@ -533,12 +533,14 @@ void PA_QuenvarMain::OnHelp(wxCommandEvent&)
     wxFileName page(index_.GetHelpIndexPath());
     page.MakeAbsolute();
     if (!page.FileExists()) {
+        // TRANSLATORS: %s is the path of the help page.
         prompts_->ShowMessage(wxString::Format(_("The help page %s was not found."), page.GetFullPath()), _("Help"));
         return;
     }
     if (prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
         return;
     if (!ShowPageViewer()->ShowFile(page.GetFullPath()))
+        // TRANSLATORS: %s is the path of the help page.
         prompts_->ShowMessage(wxString::Format(_("The help page %s cannot be read."), page.GetFullPath()), _("Help"));
 }
 

@@ -90,6 +90,7 @@ StartUp::Outcome StartUp::RefuseOverlapping()
 bool StartUp::ChooseAnotherDiary(const wxString& unreadable)
 {
     const wxString question = wxString::Format(
+        // TRANSLATORS: %s is the path of the settings file.
         _("The settings file of this diary cannot be read:\n%s\n\nNothing will be written to it.\n\nDo you want "
           "to choose another diary? (No ends the program.)"),
         unreadable);

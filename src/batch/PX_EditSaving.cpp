@@ -89,12 +89,14 @@ wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) co
                    "Close this window and open it again.");
         break;
     case EntrySaveFailure::ChangedElsewhere:
+        // TRANSLATORS: %s is the path of a month file.
         reason = wxString::Format(_("%s was changed elsewhere after it was loaded, so it is not saved over.\n"
                                     "Close this window and open it again."),
                                   file);
         break;
     case EntrySaveFailure::DamagedFile:
     case EntrySaveFailure::UnreadableFile:
+        // TRANSLATORS: %s is the path of a month file.
         reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."), file);
         break;
     case EntrySaveFailure::WriteProtected:

@@ -74,6 +74,7 @@ bool P_DesignEditer::CheckStorable(const DesignValues& values)
     const int column = DesignRows::FindUnstorableValue(values);
     if (column < 0)
         return true;
+    // TRANSLATORS: %s is the value the user typed.
     wxMessageBox(wxString::Format(_("A design cannot hold \",\" or \"=\".\nPlease change \"%s\"."), values[column]),
                  _("Design editor"), wxOK | wxICON_WARNING, this);
     return false;
@@ -88,6 +89,7 @@ bool P_DesignEditer::SaveDesignTable()
         if (!CheckStorable(row))
             return false;
     if (!index_.WriteUserDesigns(DesignRows::Compose(index_, rows))) {
+        // TRANSLATORS: %s is the path of the design file.
         wxMessageBox(wxString::Format(_("The designs could not be saved to %s.\nThe file stays as it was."),
                                       index_.userDesignFilePath),
                      _("Design editor"), wxOK | wxICON_ERROR, this);

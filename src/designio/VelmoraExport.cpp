@@ -266,9 +266,11 @@ bool VelmoraExport::ExportTo(const wxString& path)
         return false;
     }
     if (wxFileName::Exists(path) &&
+        // TRANSLATORS: %s is the path of the export file.
         !Ask(wxString::Format(_("%s already exists.\nDo you want to replace it?"), path)))
         return false;
     if (copyPictures && file.PictureFolderHoldsFiles() &&
+        // TRANSLATORS: %s is the export's picture folder.
         !Ask(wxString::Format(_("The folder %s already holds files.\nThey are deleted before the pictures are "
                                 "copied in. Do you want to go on?"),
                               file.PictureFolder())))

@@ -30,8 +30,8 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     : wxFrame(parent, id, _("Memo"), pos, size)
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
-    for (wxWindowID& id : commandIds_)
-        id = NewControlId();
+    for (wxWindowID& commandId : commandIds_)
+        commandId = NewControlId();
     BuildControls();
     BuildMenus();
     BuildToolBar();

@@ -325,6 +325,7 @@ void P_QuenvarMemo::OnChangeTime(wxCommandEvent&)
         entryTimeText_ = dialog.resultText;
         entryTime_ = index_.ToDateTime(entryTimeText_);
         storedRecordLine_.clear();
+        // TRANSLATORS: %s is the entry's new date and time.
         SetStatusText(wxString::Format(_("The date and time has been changed to %s. This is valid until to save. "),
                                        index_.NormaliseRecordTime(entryTimeText_)),
                       0);

@@ -24,6 +24,7 @@ void GridViewFrame::ShowResults(const RecordLines& results)
     searchResults_ = results;
     searching_ = true;
     Redraw();
+    // TRANSLATORS: %d is the number of entries found.
     ShowStatus(wxString::Format(_("Number of searches: %d"), static_cast<int>(results.size())));
 }
 

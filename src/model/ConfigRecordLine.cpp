@@ -5,14 +5,11 @@
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
+#include "model/Simd.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cwchar>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -125,7 +122,7 @@ const Char* FieldEndFrom(const Char* from, const Char* end)
 {
     const Char fieldEnd = static_cast<Char>(FieldEnd);
     const Char* const near = from + std::min<std::ptrdiff_t>(end - from, 32);
-#if defined(__SSE2__)
+#if defined(QUENVAR_SSE2)
     if constexpr (sizeof(Char) == 1) {
         const __m128i mark = _mm_set1_epi8(static_cast<char>(FieldEnd));
         for (; near - from >= 16; from += 16) {

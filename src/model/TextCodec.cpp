@@ -1,6 +1,7 @@
 #include "model/TextCodec.h"
 
 #include "model/ByteLines.h"
+#include "model/Simd.h"
 #include "model/Utf8Blocks.h"
 
 #include <wx/strconv.h>
@@ -10,10 +11,6 @@
 #include <cstring>
 #include <memory>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace TextCodec {
 
@@ -143,7 +140,7 @@ template <bool withNul>
 size_t AsciiRun(const unsigned char* in, const unsigned char* end)
 {
     const unsigned char* at = in;
-#if defined(__SSE2__)
+#if defined(QUENVAR_SSE2)
     const __m128i zero = _mm_setzero_si128();
     while (end - at >= 16) {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
@@ -167,7 +164,7 @@ size_t AsciiRun(const unsigned char* in, const unsigned char* end)
 void WidenAscii(const unsigned char* in, size_t count, const unsigned char* end, wchar_t* to)
 {
     size_t i = 0;
-#if defined(__SSE2__)
+#if defined(QUENVAR_SSE2)
     static_assert(sizeof(wchar_t) == 4, "characters are four bytes");
     const __m128i zero = _mm_setzero_si128();
     for (; i < count && end - (in + i) >= 16; i += 16) {

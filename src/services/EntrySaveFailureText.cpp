@@ -6,18 +6,24 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
 {
     switch (failure) {
     case EntrySaveFailure::EntryGone:
+        // TRANSLATORS: %s is the path of the month file that held the entry.
         return wxString::Format(_("The entry is no longer in %s: it was removed or changed elsewhere."), file);
     case EntrySaveFailure::DamagedFile:
+        // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s holds text that cannot be read (bytes that are not UTF-8). It is left as it "
                                   "is; mend or remove those bytes, then save again."),
                                 file);
     case EntrySaveFailure::UnreadableFile:
+        // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s cannot be read."), file);
     case EntrySaveFailure::WriteProtected:
+        // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s is write-protected."), file);
     case EntrySaveFailure::DiskFull:
+        // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("There is no room left on the disk for %s."), file);
     default:
+        // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s could not be written."), file);
     }
 }

@@ -90,6 +90,7 @@ bool ExportFile::Encode(const ExportText& text, const RecordLines& recordLines, 
     std::string piece;
     for (const wxString& line : recordLines) {
         if (!TextCodec::Encode(text.Entry(line), encoding, piece)) {
+            // TRANSLATORS: %s is the entry's date and time.
             message = wxString::Format(_("The entry of %s holds a character that the chosen encoding cannot "
                                          "hold.\nNothing was written."),
                                        Index().GetRecordField(line, EntryFieldKeys::Time));
@@ -118,18 +119,23 @@ ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPi
     const bool xml = options_.format == ExportFormat::Xml;
     for (const wxString& target : {path_, xml ? StyleSheetPath() : wxString()})
         if (!target.empty() && IsWriteProtected(target))
+            // TRANSLATORS: %s is the path of the export file or of its style sheet.
             return Refusal(wxString::Format(_("%s is write-protected.\nNothing was written."), target));
 
     // The style sheet is plain ASCII, the same bytes in either encoding.
     if (xml && !SafeFile::Replace(StyleSheetPath(), TextCodec::ToUtf8(ExportXml::StyleSheet())))
+        // TRANSLATORS: %s is the path of the export's style sheet.
         return Refusal(wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()));
     if (!SafeFile::Replace(path_, bytes))
+        // TRANSLATORS: %s is the path of the export file.
         return Refusal(wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_));
     Result done;
     done.written = true;
     if (copyPictures) {
         const wxString failure = CopyPictures(recordLines);
         if (!failure.empty()) {
+            // TRANSLATORS: The first %s is the path of the export file, the second says which pictures failed and
+            // why.
             done.message = wxString::Format(_("The export %s was written, but not all its pictures:\n%s"), path_,
                                             failure);
             return done;
@@ -148,9 +154,12 @@ wxString ExportFile::CopyPictures(const RecordLines& recordLines) const
         wxDir::GetAllFiles(folder, &old, "*.*", wxDIR_FILES);
         for (const wxString& file : old)
             if (!wxRemoveFile(file))
+                // TRANSLATORS: The first %s is the path of an old file in the picture folder, the second that
+                // folder.
                 return wxString::Format(_("%s could not be deleted, so no picture was copied into %s."), file,
                                         folder);
     } else if (!wxMkdir(folder, 0777)) {
+        // TRANSLATORS: %s is the export's picture folder.
         return wxString::Format(_("The folder %s could not be made, so no picture was copied."), folder);
     }
     int failed = 0;
@@ -174,6 +183,7 @@ wxString ExportFile::CopyPictures(const RecordLines& recordLines) const
     }
     if (failed == 0)
         return wxString();
+    // TRANSLATORS: %d is the number of pictures, %s the export's picture folder.
     return wxString::Format(wxPLURAL("%d picture could not be copied into %s.",
                                      "%d pictures could not be copied into %s.", failed),
                             failed, folder);

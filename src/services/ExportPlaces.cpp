@@ -32,6 +32,7 @@ bool IsInside(const wxString& path, const wxString& folder)
 wxString Refusal(const wxString& path, bool folder)
 {
     if (ExportPlaces::IsLink(path))
+        // TRANSLATORS: %s is the path chosen to export to.
         return wxString::Format(_("%s is a symbolic link. An export writes or empties nothing that a link "
                                   "leads to.\nNothing was written."),
                                 path);
@@ -44,16 +45,19 @@ wxString Refusal(const wxString& path, bool folder)
         diaryFolders.Add(RealFolder(wxFileName(named).GetPath()));
     for (const wxString& diary : diaryFolders)
         if (IsInside(real, diary))
+            // TRANSLATORS: The first %s is the path chosen to export to, the second a diary's folder.
             return wxString::Format(_("%s lies inside the diary folder %s. An export never overwrites or "
                                       "deletes the diary's own files.\nNothing was written."),
                                     real, diary);
     const wxString currentConfig = ExportPlaces::RealPath(index.currentConfigPath);
     if (real == (folder ? wxFileName(currentConfig).GetPath() : currentConfig))
+        // TRANSLATORS: %s is the path chosen to export to.
         return wxString::Format(_("%s is current.cfg or the folder that holds it. current.cfg names the current "
                                   "diary, and an export never overwrites or deletes it.\nNothing was written."),
                                 real);
     const wxString resources = RealFolder(wxFileName(index.resourceFolder).GetPath());
     if (IsInside(real, resources))
+        // TRANSLATORS: The first %s is the path chosen to export to, the second the program's resource folder.
         return wxString::Format(_("%s lies inside the program's resource folder %s. An export never overwrites "
                                   "or deletes its files.\nNothing was written."),
                                 real, resources);

@@ -29,7 +29,10 @@ wxString ImportPass::Result::Summary() const
 {
     // Short: it stands in the main window's status bar.
     if (skipped > 0)
+        // TRANSLATORS: The first %d counts the entries imported, the second those the diary already held. Keep it
+        // short: it stands in the status bar.
         return wxString::Format(_("%d new, %d already in the diary."), entries, skipped);
+    // TRANSLATORS: %d counts the entries imported. Keep it short: it stands in the status bar.
     return wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
 }
 
@@ -94,6 +97,8 @@ ImportPass::Result ImportPass::Run(bool save)
         Entry entry;
         if (!Prepare(raw, entry, problem)) {
             stopped = true;
+            // TRANSLATORS: The first %d is the entry's number in the imported file, the second the line it begins
+            // on; %s says what is wrong with it.
             problem = wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
             break;
         }
@@ -116,6 +121,7 @@ ImportPass::Result ImportPass::Run(bool save)
         stopEntry = number;
     if (!stopped && reader.FailedLine() > 0) {
         stopped = true;
+        // TRANSLATORS: %d is a line number of the imported file.
         problem = wxString::Format(_("Line %d does not begin an entry of this format."),
                                    static_cast<int>(reader.FailedLine()));
     }
@@ -123,7 +129,11 @@ ImportPass::Result ImportPass::Run(bool save)
     if (save && !drafts.empty() && !StoreDrafts(drafts, flushed, result, stopEntry, problem))
         stopped = true;
     if (stopped) {
-        result.message = save ? wxString::Format(_("%d of the entries were imported; stopped at entry %d.\n%s"),
+        // TRANSLATORS: The first %d counts the entries imported, the second is the entry the import stopped
+        // at; %s says why.
+        result.message = save ? wxString::Format(wxPLURAL("%d of the entries was imported; stopped at entry %d.\n%s",
+                                                          "%d of the entries were imported; stopped at entry %d.\n%s",
+                                                          result.entries),
                                                  result.entries, stopEntry, problem)
                               : problem;
         return result;
@@ -190,6 +200,7 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
 
     wxDateTime moment;
     if (!ImportTime::Parse(date, options_.hour, moment)) {
+        // TRANSLATORS: %s is the date as the imported file gives it.
         problem = wxString::Format(_("\"%s\" is not a date and time."), date);
         return false;
     }

@@ -129,11 +129,13 @@ bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, Reco
     std::string bytes;
     const wxULongLong size = wxFileName::GetSize(path);
     if (size != wxInvalidSize && size.GetValue() > LargestPlainFileBytes) {
+        // TRANSLATORS: %s is the path of the file to import, %d the largest size in megabytes.
         message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
                                    path, static_cast<int>(LargestPlainFileBytes >> 20));
         return false;
     }
     if (!SafeFile::ReadAll(path, bytes)) {
+        // TRANSLATORS: %s is the path of the file to import.
         message = wxString::Format(_("%s could not be read."), path);
         return false;
     }
@@ -147,12 +149,14 @@ bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, Reco
         return true;
     }
     if (bytes.size() > LargestDecodedFileBytes) {
+        // TRANSLATORS: %s is the path of the file to import, %d the largest size in megabytes.
         message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
                                    path, static_cast<int>(LargestDecodedFileBytes >> 20));
         return false;
     }
     TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, codec);
     if (!decoded.clean) {
+        // TRANSLATORS: %d is a line number, %s the path of the file to import.
         message = wxString::Format(_("Line %d of %s cannot be read in the chosen encoding."),
                                    static_cast<int>(decoded.firstBadLine), path);
         return false;

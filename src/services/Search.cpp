@@ -5,6 +5,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/KeywordField.h"
+#include "model/Simd.h"
 #include "model/TextCodec.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -85,7 +82,7 @@ bool Holds(std::string_view text, std::string_view word)
     const char* const at = text.data();
     const size_t places = text.size() - n + 1;
     size_t i = 0;
-#if defined(__SSE2__)
+#if defined(QUENVAR_SSE2)
     const __m128i first = _mm_set1_epi8(word.front());
     const __m128i last = _mm_set1_epi8(word.back());
     for (; i + 16 <= places; i += 16) {

@@ -10,7 +10,7 @@
 class Index;
 
 // What a day view has read and how it turns two dates into two pages; no
-// window here, so the bench and the tests run it as the view does.
+// window here, so the bench runs it as the view does.
 class DayBook : public DiaryRead {
 public:
     // Reads the diary (see DiaryRead), and with month files registered

@@ -35,6 +35,7 @@ void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
     const bool fileRelative =
         !fileFolder_.empty() && !wxFileName(target).IsAbsolute() && wxFileName::FileExists(besideFile);
     if (!prompts_->OpenInBrowser(LinkAddress(fileRelative ? besideFile : target)))
+        // TRANSLATORS: %s is the link's address.
         prompts_->ShowMessage(wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target),
                               wxGetTopLevelParent(this)->GetLabel());
 }

@@ -131,6 +131,7 @@ void P_ViewToki::ShowDateTable()
 
 void P_ViewToki::ShowStep()
 {
+    // TRANSLATORS: %d is the number of entries one page steps by.
     const wxString text = wxString::Format(_("Display: %d"), static_cast<int>(pages_.Step()));
     // The count's field is as wide as its text, which a share of the bar
     // would cut off in a narrow frame.

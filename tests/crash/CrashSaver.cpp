@@ -86,6 +86,7 @@ int main(int argc, char** argv)
             Entry entry{nextId++, wxString(), 0};
             entry.time = Function().FormatRecordTime(Function::MakeDateTime(
                 2019, 1 + random() % 3, 1 + random() % 28, random() % 24, random() % 60, random() % 60));
+            Report(wxString::Format("saving %ld", entry.id));
             const Memo memo;
             memo.SetDataChangedFlag();
             if (memo.AppendEntry(FieldLines(entry)).empty())

@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-// Runs a saving process until a random moment after its first step, kills
+// Runs a saving process until a random moment after its first save, kills
 // it and returns everything it reported. False when it ended on its own.
 bool RunAndKill(const char* program, const std::vector<std::string>& arguments, int delayMs,
                 std::vector<std::string>& reports, std::string& problem)
@@ -54,28 +54,28 @@ bool RunAndKill(const char* program, const std::vector<std::string>& arguments, 
         return true;
     };
     const auto startBy = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    // The kill comes at a random moment after the first step is done, so
+    // The kill comes at a random moment after the first save is done, so
     // that on a slow machine (a sanitizer build, a busy one) it still lands
     // among the steps rather than always before the first.
-    auto firstStepDone = [&] {
+    auto firstSaveDone = [&] {
         const size_t ready = received.find("ready\n");
-        return ready != std::string::npos && received.find('\n', ready + 6) != std::string::npos;
+        return ready != std::string::npos && received.find("saved", ready + 6) != std::string::npos;
     };
     std::chrono::steady_clock::time_point readyAt;
-    while (!firstStepDone() && std::chrono::steady_clock::now() < startBy) {
+    while (!firstSaveDone() && std::chrono::steady_clock::now() < startBy) {
         if (readyAt == std::chrono::steady_clock::time_point() && received.find("ready\n") != std::string::npos)
             readyAt = std::chrono::steady_clock::now();
         if (!readSome(1000) && ::waitpid(child, nullptr, WNOHANG) != 0)
             break;
     }
     // A slow machine takes longer over every step, so the kill's window
-    // stretches with the first step's time beyond the 20 ms it takes here.
+    // stretches with the first save's time beyond the 20 ms it takes here.
     const auto now = std::chrono::steady_clock::now();
-    const double firstStepMs =
+    const double firstSaveMs =
         readyAt == std::chrono::steady_clock::time_point()
             ? 0.0
             : std::chrono::duration<double, std::milli>(now - readyAt).count();
-    const double stretch = std::max(1.0, firstStepMs / 20.0);
+    const double stretch = std::max(1.0, firstSaveMs / 20.0);
     const auto killAt = now + std::chrono::milliseconds(static_cast<long>(delayMs * stretch));
     while (std::chrono::steady_clock::now() < killAt) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(killAt - std::chrono::steady_clock::now());

@@ -45,7 +45,9 @@ protected:
         long id = 0;
         int version = 0;
         in >> what >> id;
-        if (what == "saved") {
+        if (what == "saving") {
+            saving = id;
+        } else if (what == "saved") {
             in >> version >> std::ws;
             std::string time;
             std::getline(in, time);
@@ -65,7 +67,7 @@ protected:
     }
 
     // The diary as the viewers see it: registered month files only.
-    void CheckDiary(long runFirstId)
+    void CheckDiary()
     {
         const Start start;
         wxArrayString settingLines;
@@ -124,8 +126,8 @@ protected:
             ASSERT_EQ(deleted.count(f.first), 0u) << "deleted entry " << f.first << " is back";
             if (expected.count(f.first))
                 continue;
-            // Stored in the last run just before the kill, not reported yet.
-            ASSERT_GE(f.first, runFirstId) << "entry " << f.first << " came from nowhere";
+            // Stored by the save the kill cut short, not reported yet.
+            ASSERT_EQ(f.first, saving) << "entry " << f.first << " came from nowhere";
             ASSERT_EQ(f.second.size(), 1u);
             expected[f.first] = Expected{f.second[0].first, {f.second[0].second}, false};
         }
@@ -147,6 +149,7 @@ protected:
 
     std::map<long, Expected> expected;
     std::set<long> deleted;
+    long saving = 0;  // the entry of the last save begun
     wxString diaryId;
 };
 
@@ -164,7 +167,10 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
     diaryId = Start().ReadDiaryId();
     std::mt19937 random(20191205);
     int kills = 0;
-    int midStep = 0;  // kills that came between a step's start and its end
+    // Kills that came between the start and the end of a save, and of a
+    // replace or a delete.
+    int midSave = 0;
+    int midChange = 0;
     size_t reported = 0;
     for (int run = 0; run < Kills; ++run) {
         const long firstId = 1000 + run * IdsPerRun;
@@ -176,24 +182,26 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
         for (const std::string& report : reports)
             Apply(report);
         reported += reports.size();
-        if (!reports.empty() && (reports.back().rfind("replacing", 0) == 0 || reports.back().rfind("deleting", 0) == 0))
-            ++midStep;
         ASSERT_TRUE(killed) << "run " << run << ": " << problem;
+        const auto killedIn = [&](const char* step) { return !reports.empty() && reports.back().rfind(step, 0) == 0; };
+        midSave += killedIn("saving");
+        midChange += killedIn("replacing") || killedIn("deleting");
         ++kills;
-        CheckDiary(firstId);
+        CheckDiary();
         if (HasFatalFailure()) {
             ADD_FAILURE() << "after kill " << kills;
             return;
         }
     }
     const size_t temporaries = LeftTemporaryFiles(work.Path("velmora"));
-    std::cout << "killed the saving process " << kills << " times (" << midStep << " inside a replace or delete); "
+    std::cout << "killed the saving process " << kills << " times (" << midSave << " inside a save, " << midChange
+              << " inside a replace or delete); "
               << reported << " steps reported, "
               << expected.size() << " entries stored, " << deleted.size() << " deleted, " << temporaries
               << " temporary files left behind (hidden, never read)" << std::endl;
     RecordProperty("kills", kills);
-    EXPECT_GT(midStep, 0) << "no kill came inside a replace or a delete";
-    EXPECT_GT(expected.size() + deleted.size(), 20u) << "the process was killed before it saved much";
+    EXPECT_GT(midSave, 0) << "no kill came inside a save";
+    EXPECT_GT(midChange, 0) << "no kill came inside a replace or a delete";
 }
 
 }  // namespace

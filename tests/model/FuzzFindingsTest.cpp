@@ -46,8 +46,11 @@ TEST_F(FuzzFindingsTest, TextThatNoUtf8CanHoldIsWrittenWithReplacementCharacters
 
 // A server that closed the connection in the middle of a header line kept
 // the version fetch (and with it the window that asked) spinning for ever.
+// The network wait now ends any exchange, so it is set long here: a fetch
+// that ends well before it ended at the close, not at the wait.
 TEST_F(FuzzFindingsTest, AnAnswerThatBreaksOffInItsHeadIsNoPage)
 {
+    const auto wait = std::chrono::seconds(30);
     PageServer server;
     const ScopedEnvironment infoUrl("QUENVAR_INFO_URL", "http://127.0.0.1:" + std::to_string(server.Port()) + "/info");
     work.Write("info.htm", "old page");
@@ -58,8 +61,10 @@ TEST_F(FuzzFindingsTest, AnAnswerThatBreaksOffInItsHeadIsNoPage)
         const auto start = std::chrono::steady_clock::now();
         int version = -1, notice = -1;
         wxString message;
-        EXPECT_FALSE(Memo().FetchVersionInfo(version, notice, message));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        Memo memo;
+        memo.SetNetworkWait(wait);
+        EXPECT_FALSE(memo.FetchVersionInfo(version, notice, message));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, wait / 2);
         EXPECT_EQ(version, -1);
         EXPECT_EQ(work.Read("info.htm"), "old page");
     }

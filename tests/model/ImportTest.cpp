@@ -337,7 +337,7 @@ TEST_F(ImportTest, ABadLineStopsTheImportAndSaysWhere)
     const ImportPass::Result result = Save(lines, Format("List-semicolon"));
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.entries, 1);
-    EXPECT_TRUE(result.message.StartsWith("1 of the entries were imported; stopped at entry 2.")) << result.message;
+    EXPECT_TRUE(result.message.StartsWith("1 of the entries was imported; stopped at entry 2.")) << result.message;
     EXPECT_NE(result.message.Find("line 2"), wxNOT_FOUND) << result.message;
     EXPECT_EQ(Stored().size(), 1u);
 

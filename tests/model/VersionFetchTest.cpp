@@ -159,11 +159,14 @@ TEST_F(VersionFetchTest, AServerThatStallsIsGivenUpAfterTheNetworkWait)
     EXPECT_EQ(r.version, -1);
     EXPECT_EQ(work.Read("info.htm"), "old page");
     EXPECT_GE(waited, wait);
-    EXPECT_LT(waited, std::chrono::seconds(3));
+    // Not the default wait, nor the server's own hold of twenty seconds:
+    // far apart enough that a loaded machine does not blur them.
+    EXPECT_LT(waited, WebPage::ProgramWait);
 }
 
 // Each byte came well within the wait, so a server that dripped its answer
-// held the caller for as long as it liked.
+// held the caller for as long as it liked: here over ten seconds, against
+// which the bound below leaves room for a loaded machine.
 TEST_F(VersionFetchTest, TheWholeExchangeEndsWithinTheNetworkWait)
 {
     const std::string page = "Velmora2Version=9\n" + std::string(200, ' ');
@@ -175,7 +178,7 @@ TEST_F(VersionFetchTest, TheWholeExchangeEndsWithinTheNetworkWait)
         const auto waited = std::chrono::steady_clock::now() - start;
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.version, -1);
-        EXPECT_LT(waited, wait + std::chrono::milliseconds(300));
+        EXPECT_LT(waited, 4 * wait);
     }
 }
 

@@ -32,10 +32,10 @@ namespace {
 const std::string F = "\x07";
 
 struct Entry {
-    Entry(std::string id, std::string diary = "text", std::string keywords = "", std::string image = "",
-          std::string imageOrg = "")
-        : id(std::move(id)), diary(std::move(diary)), keywords(std::move(keywords)), image(std::move(image)),
-          imageOrg(std::move(imageOrg))
+    Entry(std::string idText, std::string diaryText = "text", std::string keywordText = "",
+          std::string imageName = "", std::string imageOrgName = "")
+        : id(std::move(idText)), diary(std::move(diaryText)), keywords(std::move(keywordText)),
+          image(std::move(imageName)), imageOrg(std::move(imageOrgName))
     {
     }
     std::string id;
@@ -85,7 +85,6 @@ protected:
         editor->Show();
         return *editor;
     }
-    void Click(wxWindow* button) { ClickOn(button); }
     std::string Status(int field) const { return editor->GetStatusBar()->GetStatusText(field).utf8_string(); }
     std::string Cell(int row, int column) const { return editor->Grid()->GetCellValue(row, column).utf8_string(); }
     wxColour Colour(int row, int column) const { return editor->Grid()->GetCellBackgroundColour(row, column); }
@@ -93,14 +92,14 @@ protected:
     {
         (keywords ? editor->KeywordUnit() : editor->DiaryUnit())->SetValue(true);
         editor->SearchField()->SetValue(text);
-        Click(editor->SearchButton());
+        ClickOn(editor->SearchButton());
     }
     void Replace(const char* text, const char* by, bool keywords)
     {
         (keywords ? editor->KeywordUnit() : editor->DiaryUnit())->SetValue(true);
         editor->SearchField()->SetValue(text);
         editor->ReplaceField()->SetValue(by);
-        Click(editor->ReplaceButton());
+        ClickOn(editor->ReplaceButton());
     }
 
     PX_Edit* editor = nullptr;

@@ -78,9 +78,7 @@ protected:
     {
         auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(name, editor));
         ASSERT_NE(button, nullptr) << name;
-        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-        click.SetEventObject(button);
-        button->ProcessWindowEvent(click);
+        ClickOn(button);
     }
     std::string Status(int field) const { return editor->GetStatusBar()->GetStatusText(field).utf8_string(); }
     std::vector<std::string> Ids() const
@@ -281,8 +279,7 @@ TEST_F(BatchEditorTest, ARowLabelDoubleClickOpensTheEntryInTheEditorThatCannotSa
     Month("202305.txt", {Record("1", Day(1)), Record("2", Day(2))});
     Open();
     editor->SetCell(1, 3, "retitled");
-    wxGridEvent click(editor->Grid()->GetId(), wxEVT_GRID_LABEL_LEFT_DCLICK, editor->Grid(), 1, -1);
-    editor->Grid()->ProcessWindowEvent(click);
+    ClickGrid(editor->Grid(), wxEVT_GRID_LABEL_LEFT_DCLICK, 1, -1);
     P_QuenvarMemo* memo = nullptr;
     for (wxWindow* window : editor->GetChildren())
         if (auto* found = dynamic_cast<P_QuenvarMemo*>(window))
@@ -293,8 +290,7 @@ TEST_F(BatchEditorTest, ARowLabelDoubleClickOpensTheEntryInTheEditorThatCannotSa
     EXPECT_EQ(memo->ThemeField()->GetValue(), "retitled");
     wxTEST_DIALOG(
         {
-            wxCommandEvent save(wxEVT_TOOL, memo->CommandId(P_QuenvarMemo::CmdSave));
-            memo->ProcessWindowEvent(save);
+            RunCommand(memo, memo->CommandId(P_QuenvarMemo::CmdSave), wxEVT_TOOL);
         },
         AnswerMessage("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode.", wxID_OK));
     EXPECT_EQ(File("202305.txt"), Record("1", Day(1)) + "\n" + Record("2", Day(2)) + "\n");

@@ -33,24 +33,6 @@ class BatchFieldDialogsTest : public WindowDiaryFixture {
 protected:
 };
 
-void ChooseRadio(wxRadioButton* button)
-{
-    button->SetValue(true);
-    wxCommandEvent chosen(wxEVT_RADIOBUTTON, button->GetId());
-    chosen.SetEventObject(button);
-    chosen.SetInt(1);
-    button->ProcessWindowEvent(chosen);
-}
-
-void ChooseArea(wxRadioBox* box, int choice)
-{
-    box->SetSelection(choice);
-    wxCommandEvent chosen(wxEVT_RADIOBOX, box->GetId());
-    chosen.SetEventObject(box);
-    chosen.SetInt(choice);
-    box->ProcessWindowEvent(chosen);
-}
-
 TEST_F(BatchFieldDialogsTest, TheHyperlinkDialogReadsBothFormsAndWritesTheCurrentOne)
 {
     const struct {
@@ -157,7 +139,7 @@ TEST_F(BatchFieldDialogsTest, ThePositionDialogStartsFromTheGivenCode)
     }
 
     EditPhotoPosition chosen("L", false, nullptr);
-    ChooseArea(chosen.AreaBox(), 1);
+    ChooseInBox(chosen.AreaBox(), 1);
     EXPECT_EQ(chosen.position, "L");  // the scope leaves the position alone
     ChooseRadio(chosen.RightButton());
     ClickOn(chosen.OkButton());
@@ -168,8 +150,7 @@ TEST_F(BatchFieldDialogsTest, ThePositionDialogStartsFromTheGivenCode)
     ClickOn(cancelled.CancelButton());
     EXPECT_FALSE(cancelled.resultFlag);
     EditPhotoPosition rightClicked("L", false, nullptr);
-    wxMouseEvent press(wxEVT_RIGHT_DOWN);
-    rightClicked.Panel()->ProcessWindowEvent(press);
+    SendMouse(rightClicked.Panel(), wxEVT_RIGHT_DOWN);
     EXPECT_FALSE(rightClicked.resultFlag);
 }
 
@@ -181,11 +162,11 @@ TEST_F(BatchFieldDialogsTest, ALargePictureKeepsItsRowCentredButLetsAllRowsChoos
     EXPECT_FALSE(dialog.LeftButton()->IsEnabled());
     EXPECT_FALSE(dialog.RightButton()->IsEnabled());
 
-    ChooseArea(dialog.AreaBox(), 1);
+    ChooseInBox(dialog.AreaBox(), 1);
     EXPECT_TRUE(dialog.LeftButton()->IsEnabled());
     ChooseRadio(dialog.LeftButton());
     EXPECT_EQ(dialog.position, "L");
-    ChooseArea(dialog.AreaBox(), 0);
+    ChooseInBox(dialog.AreaBox(), 0);
     EXPECT_EQ(dialog.position, "C");
     EXPECT_TRUE(dialog.CenterButton()->GetValue());
     EXPECT_FALSE(dialog.RightButton()->IsEnabled());
@@ -201,15 +182,15 @@ TEST_F(BatchFieldDialogsTest, TheKeywordDialogHandsBackTheChosenKeywordsInListOr
     EXPECT_EQ(dialog.KeywordList()->GetSelections(none), 0);
     dialog.KeywordList()->SetSelection(2);
     dialog.KeywordList()->SetSelection(0);
-    ChooseArea(dialog.AreaBox(), 1);
-    ChooseArea(dialog.AreaBox(), 0);
+    ChooseInBox(dialog.AreaBox(), 1);
+    ChooseInBox(dialog.AreaBox(), 0);
     ClickOn(dialog.OkButton());
     EXPECT_TRUE(dialog.resultFlag);
     EXPECT_EQ(dialog.resultText, "work,trip,");
     EXPECT_EQ(dialog.scope, "Only");
 
     EditKeyword nothing(nullptr);
-    ChooseArea(nothing.AreaBox(), 1);
+    ChooseInBox(nothing.AreaBox(), 1);
     ClickOn(nothing.OkButton());
     EXPECT_TRUE(nothing.resultFlag);
     EXPECT_EQ(nothing.resultText, "");

@@ -37,9 +37,7 @@ TEST_F(DatePickerTest, TodayOnlyMovesTheCalendar)
 TEST_F(DatePickerTest, ADoubleClickOnADayChoosesIt)
 {
     const wxDateTime day(31, wxDateTime::Dec, 2023);
-    picker.Calendar()->SetDate(day);
-    wxCalendarEvent click(picker.Calendar(), day, wxEVT_CALENDAR_DOUBLECLICKED);
-    picker.Calendar()->ProcessWindowEvent(click);
+    DoubleClickDay(picker.Calendar(), day);
     EXPECT_TRUE(picker.resultFlag);
     EXPECT_EQ(picker.resultText, "2023/12/31");
 }

@@ -59,19 +59,9 @@ protected:
     }
 
     // A key pressed and a row clicked in a list, as the list receives them.
-    static void PressKey(wxWindow* list, int key)
-    {
-        wxKeyEvent press(wxEVT_KEY_DOWN);
-        press.m_keyCode = key;
-        press.SetEventObject(list);
-        list->ProcessWindowEvent(press);
-    }
     static void ClickRow(DateListBox* list, int row)
     {
-        wxMouseEvent click(wxEVT_LEFT_DOWN);
-        click.SetPosition(list->GetItemRect(row).GetPosition() + wxPoint(4, 4));
-        click.SetEventObject(list);
-        list->ProcessWindowEvent(click);
+        SendMouse(list, wxEVT_LEFT_DOWN, list->GetItemRect(row).GetPosition() + wxPoint(4, 4));
     }
 
     // Closes the print previews as a user closes them, which also ends

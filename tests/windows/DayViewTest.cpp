@@ -89,11 +89,7 @@ void ExpectTwoScreensWidenByOnePageAcrossReloads()
     auto* view = new View(nullptr);
     view->Show();
     wxTheApp->Yield();
-    const auto run = [view](typename View::Command command) {
-        wxCommandEvent event(wxEVT_MENU, view->CommandId(command));
-        event.SetEventObject(view);
-        view->ProcessWindowEvent(event);
-    };
+    const auto run = [view](typename View::Command command) { RunCommand(view, view->CommandId(command)); };
     const int configured = view->GetSize().x;
     run(View::CmdTwoScreens);
     const int widened = view->GetSize().x;
@@ -148,12 +144,7 @@ TEST_F(DayViewTest, ChoosingInTheListOfDatesPairsWithTheNextListedDate)
 {
     Write(ThreeDates);
     Open();
-    view->DateList()->SetSelection(1);
-    wxCommandEvent select(wxEVT_LISTBOX, view->DateList()->GetId());
-    select.SetEventObject(view->DateList());
-    select.SetInt(1);
-    select.SetString(view->DateList()->GetString(1));
-    view->DateList()->ProcessWindowEvent(select);
+    ChooseItem(view->DateList(), 1);
     EXPECT_EQ(Shown(), "2020/01/09 2020/02/01");
 }
 
@@ -205,15 +196,11 @@ TEST_F(DayViewTest, ASearchListsTheMatchingDatesUntilItIsCleared)
                                               std::string(6, '\b') + "nothing-like-this\b\b\b\a\n");
     Run(P::CmdReload);
     ASSERT_EQ(view->SearchList()->GetCount(), 2u);
-    wxCommandEvent click(wxEVT_LISTBOX, view->SearchList()->GetId());
-    click.SetEventObject(view->SearchList());
-    click.SetInt(1);
-    view->SearchList()->ProcessWindowEvent(click);
+    ChooseItem(view->SearchList(), 1);
     EXPECT_EQ(Status(), "Number of searches: 0");
     EXPECT_TRUE(view->Screen1()->ToText().Contains("The target was not found."));
     EXPECT_EQ(view->DateList()->GetCount(), 5u);
-    click.SetInt(0);
-    view->SearchList()->ProcessWindowEvent(click);
+    ChooseItem(view->SearchList(), 0);
     EXPECT_EQ(Status(), "Number of searches: 2");
     EXPECT_EQ(view->DateList()->GetCount(), 2u);
 
@@ -274,9 +261,7 @@ TEST_F(DayViewTest, RecordingFixesOpensTheEntryAndReloadShowsTheSave)
     EXPECT_EQ(editor->DiaryField()->GetValue(), "a walk");
 
     editor->DiaryField()->SetValue("a long walk");
-    wxCommandEvent save(wxEVT_MENU, editor->CommandId(P_QuenvarMemo::CmdSave));
-    save.SetEventObject(editor);
-    editor->ProcessWindowEvent(save);
+    RunCommand(editor, editor->CommandId(P_QuenvarMemo::CmdSave));
     EXPECT_TRUE(view->Page1().Contains("a walk"));
     Run(P::CmdReload);
     EXPECT_TRUE(view->Page1().Contains("a long walk"));

@@ -27,21 +27,6 @@ namespace {
 
 using Column = P_DesignEditer::Column;
 
-void Click(wxGrid* grid, wxEventType type, int row, int col = 0)
-{
-    wxGridEvent event(grid->GetId(), type, grid, row, col);
-    grid->ProcessWindowEvent(event);
-}
-
-void Choose(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
-    chosen.SetEventObject(choice);
-    chosen.SetInt(item);
-    choice->ProcessWindowEvent(chosen);
-}
-
 std::vector<std::string> Row(wxGrid* grid, int row)
 {
     std::vector<std::string> cells;
@@ -208,17 +193,17 @@ TEST_F(DesignEditorTest, RowButtonsWorkOnTheChosenRow)
     wxGrid* grid = editor.Grid();
     // A row is chosen by a click on its label or a cell; a column label
     // chooses nothing.
-    Click(grid, wxEVT_GRID_LABEL_LEFT_CLICK, -1, 3);
+    ClickGrid(grid, wxEVT_GRID_LABEL_LEFT_CLICK, -1, 3);
     EXPECT_FALSE(editor.OverrideButton()->IsEnabled());
-    Click(grid, wxEVT_GRID_LABEL_LEFT_CLICK, 1, -1);
+    ClickGrid(grid, wxEVT_GRID_LABEL_LEFT_CLICK, 1, -1);
     EXPECT_TRUE(editor.OverrideButton()->IsEnabled());
     EXPECT_EQ(editor.SelectedRow(), 1);
     EXPECT_EQ(editor.Field(Column::Name)->GetValue(), "");
 
     // A double click loads the row; an unknown kind shows as its fallback,
     // which the refresh then takes on.
-    Choose(editor.DesignChoice(), 1);
-    Click(grid, wxEVT_GRID_CELL_LEFT_DCLICK, 1, 4);
+    ChooseItem(editor.DesignChoice(), 1);
+    ClickGrid(grid, wxEVT_GRID_CELL_LEFT_DCLICK, 1, 4);
     EXPECT_EQ(editor.DesignChoice()->GetSelection(), 0);
     EXPECT_EQ(editor.Field(Column::TopPicture)->GetValue(), "t.png");
     EXPECT_TRUE(editor.SeparatorRadio(2)->GetValue());
@@ -230,7 +215,7 @@ TEST_F(DesignEditorTest, RowButtonsWorkOnTheChosenRow)
     EXPECT_EQ(Row(grid, 1), (std::vector<std::string>{"Changed", "NULL", "YES", "COLOR", "#111111", "#222222",
                                                       "#333333", "", "", "t.png", "u.png"}));
 
-    Click(grid, wxEVT_GRID_CELL_LEFT_DCLICK, 0, 0);
+    ClickGrid(grid, wxEVT_GRID_CELL_LEFT_DCLICK, 0, 0);
     EXPECT_TRUE(editor.BackgroundRadio(1)->GetValue());
     EXPECT_TRUE(editor.Field(Column::BackPicture)->IsEnabled());
     ClickOn(editor.OverrideButton());
@@ -242,7 +227,7 @@ TEST_F(DesignEditorTest, RowButtonsWorkOnTheChosenRow)
     ASSERT_EQ(grid->GetNumberRows(), 4);
     EXPECT_EQ(Row(grid, 2), Row(grid, 3));
 
-    Click(grid, wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
+    ClickGrid(grid, wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
     ClickOn(editor.DeleteButton());
     EXPECT_FALSE(editor.DeleteButton()->IsEnabled());
     ASSERT_EQ(grid->GetNumberRows(), 3);
@@ -259,24 +244,22 @@ TEST_F(DesignEditorTest, ASystemDesignFillsTheFieldsAndTheLaterOfTwinsWins)
     P_DesignEditer editor(nullptr);
     wxChoice* choice = editor.DesignChoice();
     ASSERT_EQ(choice->GetCount(), 4u);
-    Click(editor.Grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
-    Choose(choice, 2);
+    ClickGrid(editor.Grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
+    ChooseItem(choice, 2);
     EXPECT_FALSE(editor.OverrideButton()->IsEnabled());
     EXPECT_FALSE(editor.Grid()->IsSelection());
     EXPECT_EQ(editor.Field(Column::FontColour)->GetValue(), "#222222");
     EXPECT_TRUE(editor.SeparatorRadio(1)->GetValue());
     EXPECT_EQ(editor.CurrentDesign()[Column::BackgroundKind], "IMG");
     // The prompt changes nothing.
-    Choose(choice, 0);
+    ChooseItem(choice, 0);
     EXPECT_EQ(editor.Field(Column::FontColour)->GetValue(), "#222222");
 }
 
 TEST_F(DesignEditorTest, KindControlsAndClearButtonsChangeTheDesignAtOnce)
 {
     P_DesignEditer editor(nullptr);
-    editor.SeparatorRadio(1)->SetValue(true);
-    wxCommandEvent picked(wxEVT_RADIOBUTTON, editor.SeparatorRadio(1)->GetId());
-    editor.SeparatorRadio(1)->ProcessWindowEvent(picked);
+    ChooseRadio(editor.SeparatorRadio(1));
     EXPECT_EQ(editor.CurrentDesign()[Column::SeparatorKind], "IMG");
     EXPECT_TRUE(editor.Field(Column::SeparatorPicture)->IsEnabled());
 
@@ -286,10 +269,7 @@ TEST_F(DesignEditorTest, KindControlsAndClearButtonsChangeTheDesignAtOnce)
     EXPECT_EQ(editor.Field(Column::SeparatorPicture)->GetValue(), "");
     EXPECT_EQ(editor.CurrentDesign()[Column::SeparatorPicture], "");
 
-    editor.DecorationBox()->SetValue(true);
-    wxCommandEvent ticked(wxEVT_CHECKBOX, editor.DecorationBox()->GetId());
-    ticked.SetInt(1);
-    editor.DecorationBox()->ProcessWindowEvent(ticked);
+    Tick(editor.DecorationBox(), true);
     EXPECT_EQ(editor.CurrentDesign()[Column::Decoration], "YES");
     EXPECT_TRUE(editor.Field(Column::DecorationColour)->IsEnabled());
 }
@@ -300,8 +280,7 @@ TEST_F(DesignEditorTest, TheMainWindowAndTheEditorOpenItAndNoneIsLeftOpen)
     const int command = main->CommandId(PA_QuenvarMain::CmdDesignEditor);
     EXPECT_TRUE(main->GetMenuBar()->IsEnabled(command));
     bool opened = false;
-    wxCommandEvent open(wxEVT_MENU, command);
-    wxTEST_DIALOG(main->ProcessWindowEvent(open), DialogScript<P_DesignEditer>([&](P_DesignEditer& editor) {
+    wxTEST_DIALOG(RunCommand(main, command), DialogScript<P_DesignEditer>([&](P_DesignEditer& editor) {
                       opened = true;
                       ClickOn(editor.CurrentSettingButton());
                   }));
@@ -313,8 +292,7 @@ TEST_F(DesignEditorTest, TheMainWindowAndTheEditorOpenItAndNoneIsLeftOpen)
     const int memoCommand = memo->CommandId(P_QuenvarMemo::CmdDesignEditor);
     EXPECT_TRUE(memo->GetMenuBar()->IsEnabled(memoCommand));
     opened = false;
-    wxCommandEvent openFromMemo(wxEVT_MENU, memoCommand);
-    wxTEST_DIALOG(memo->ProcessWindowEvent(openFromMemo),
+    wxTEST_DIALOG(RunCommand(memo, memoCommand),
                   DialogScript<P_DesignEditer>([&](P_DesignEditer&) { opened = true; }));
     EXPECT_TRUE(opened);
     EXPECT_EQ(OpenWindows<P_DesignEditer>(), 0);

@@ -53,10 +53,7 @@ int RunModalPressingEscape(wxDialog& dialog)
     dialog.CallAfter([&dialog] {
         wxWindow* focus = wxWindow::FindFocus();
         wxWindow* target = focus && wxGetTopLevelParent(focus) == &dialog ? focus : &dialog;
-        wxKeyEvent escape(wxEVT_CHAR_HOOK);
-        escape.m_keyCode = WXK_ESCAPE;
-        escape.SetEventObject(target);
-        target->ProcessWindowEvent(escape);
+        PressKey(target, WXK_ESCAPE, wxEVT_CHAR_HOOK);
         if (dialog.IsModal()) {
             ADD_FAILURE() << "Escape left the dialog \"" << dialog.GetTitle() << "\" open";
             dialog.EndModal(wxID_ABORT);
@@ -228,6 +225,8 @@ const DialogCase dialogCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogEscapeTest, ::testing::ValuesIn(dialogCases),
-                         [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DialogCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_TESTS_DIALOGSCRIPT_H
 #define QUENVAR_TESTS_DIALOGSCRIPT_H
 
+#include "Gestures.h"
+
 #include <wx/testing.h>
 
 #include <functional>
@@ -36,13 +38,5 @@ protected:
 private:
     std::function<int(Dialog&)> answer_;
 };
-
-// Sends a click to a button as the toolkit does.
-inline void ClickOn(wxWindow* control)
-{
-    wxCommandEvent click(wxEVT_BUTTON, control->GetId());
-    click.SetEventObject(control);
-    control->ProcessWindowEvent(click);
-}
 
 #endif

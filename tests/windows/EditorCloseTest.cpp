@@ -110,13 +110,12 @@ TEST_F(EditorCloseTest, TheMainWindowsQuitAsksAndCancelKeepsEverythingOpen)
     ASSERT_NE(memo, nullptr);
     memo->ThemeField()->SetValue("Typed and not saved");
 
-    wxCommandEvent quit(wxEVT_MENU, main->CommandId(PA_QuenvarMain::CmdQuit));
-    wxTEST_DIALOG(main->ProcessWindowEvent(quit), ExpectCloseQuestion(wxID_CANCEL));
+    wxTEST_DIALOG(RunCommand(main, main->CommandId(PA_QuenvarMain::CmdQuit)), ExpectCloseQuestion(wxID_CANCEL));
     EXPECT_FALSE(IsClosed(main));
     EXPECT_FALSE(IsClosed(memo));
     EXPECT_EQ(memo->ThemeField()->GetValue(), "Typed and not saved");
 
-    wxTEST_DIALOG(main->ProcessWindowEvent(quit), ExpectCloseQuestion(wxID_NO));
+    wxTEST_DIALOG(RunCommand(main, main->CommandId(PA_QuenvarMain::CmdQuit)), ExpectCloseQuestion(wxID_NO));
     EXPECT_TRUE(IsClosed(memo));
     EXPECT_TRUE(IsClosed(main));
     EXPECT_EQ(StoredNow().size(), 0u);

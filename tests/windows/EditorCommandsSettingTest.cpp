@@ -23,13 +23,6 @@
 
 namespace {
 
-void Step(wxSpinButton* spin, wxEventType type)
-{
-    wxSpinEvent event(type, spin->GetId());
-    event.SetEventObject(spin);
-    spin->ProcessWindowEvent(event);
-}
-
 class EditorSettingDialogTest : public WindowDiaryFixture {
 protected:
     std::string Setting(const char* key) const { return Index().ReadSettingValue(key).utf8_string(); }
@@ -55,10 +48,7 @@ TEST_F(EditorSettingDialogTest, OkWritesTheTenLinesAndHandsThemBack)
 
     dialog.KeywordList()->SetSelection(2);
     dialog.PortraitBox()->SetValue(false);
-    dialog.EncodingBox()->SetSelection(1);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, dialog.EncodingBox()->GetId());
-    chosen.SetEventObject(dialog.EncodingBox());
-    dialog.EncodingBox()->ProcessWindowEvent(chosen);
+    ChooseItem(dialog.EncodingBox(), 1);
     dialog.TitleField()->SetValue("Today");
     dialog.SentenceField()->SetValue("Dear diary");
     dialog.WidthField()->SetValue("800");
@@ -85,15 +75,15 @@ TEST_F(EditorSettingDialogTest, SizeStepsAndTheCentreRule)
     A_QuenvarMemoSetting dialog(nullptr);
     EXPECT_TRUE(dialog.CenterRadio()->GetValue());
     EXPECT_FALSE(dialog.LeftRadio()->IsEnabled());
-    Step(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+    StepSpin(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "200");
     EXPECT_TRUE(dialog.LeftRadio()->IsEnabled());
     EXPECT_TRUE(dialog.RightRadio()->GetValue());
     for (int i = 0; i < 10; ++i)
-        Step(dialog.SizeSpin(), wxEVT_SPIN_UP);
+        StepSpin(dialog.SizeSpin(), wxEVT_SPIN_UP);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "520");
     for (int i = 0; i < 20; ++i)
-        Step(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+        StepSpin(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "40");
 
     // A typed size is kept within the limits; a word is not a size.

@@ -109,10 +109,7 @@ TEST_F(EditorCommandsTest, AFixedPhraseIsAddedAtTheEndWithItsLineBreaks)
                       ASSERT_EQ(picker.List()->GetCount(), 1u);
                       EXPECT_EQ(picker.List()->GetString(0), "Greeting");
                       picker.List()->SetSelection(0);
-                      wxCommandEvent chosen(wxEVT_LISTBOX, picker.List()->GetId());
-                      chosen.SetEventObject(picker.List());
-                      chosen.SetInt(0);
-                      picker.List()->ProcessWindowEvent(chosen);
+                      ChooseItem(picker.List(), 0);
                   }));
     EXPECT_EQ(Diary(), "Start Hello;\nsee you");
 
@@ -160,10 +157,7 @@ TEST_F(EditorCommandsTest, SettingsAppliedByOkBecomeTheEntrysStartValues)
                       d.KeywordList()->DeselectAll();
                       d.KeywordList()->SetSelection(1);
                       d.ImageSizeField()->SetValue("120");
-                      d.RightRadio()->SetValue(true);
-                      wxCommandEvent radio(wxEVT_RADIOBUTTON, d.RightRadio()->GetId());
-                      radio.SetEventObject(d.RightRadio());
-                      d.RightRadio()->ProcessWindowEvent(radio);
+                      ChooseRadio(d.RightRadio());
                       ClickOn(d.OkButton());
                   }));
     EXPECT_EQ(Index().ReadSettingValue("MEMO_START_KEYWORD"), "sea,");
@@ -198,11 +192,9 @@ TEST_F(EditorCommandsTest, TheListEditorsAreOpenedFromTheEditorAndTheMainWindow)
     for (PA_QuenvarMain::Command command : {PA_QuenvarMain::CmdFixedPhraseEditor, PA_QuenvarMain::CmdKeywordEditor})
         EXPECT_TRUE(main->GetMenuBar()->IsEnabled(main->CommandId(command)));
     finite = keywords = false;
-    wxCommandEvent openFinite(wxEVT_MENU, main->CommandId(PA_QuenvarMain::CmdFixedPhraseEditor));
-    wxTEST_DIALOG(main->ProcessWindowEvent(openFinite),
+    wxTEST_DIALOG(RunCommand(main, main->CommandId(PA_QuenvarMain::CmdFixedPhraseEditor)),
                   DialogScript<A_FiniteEditor>([&](A_FiniteEditor&) { finite = true; }));
-    wxCommandEvent openKeywords(wxEVT_MENU, main->CommandId(PA_QuenvarMain::CmdKeywordEditor));
-    wxTEST_DIALOG(main->ProcessWindowEvent(openKeywords),
+    wxTEST_DIALOG(RunCommand(main, main->CommandId(PA_QuenvarMain::CmdKeywordEditor)),
                   DialogScript<A_KeywordEditor>([&](A_KeywordEditor&) { keywords = true; }));
     EXPECT_TRUE(finite && keywords);
     main->Destroy();

@@ -6,6 +6,8 @@
 
 #include "support/TestWorkDir.h"
 
+#include "Gestures.h"
+
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -13,22 +15,6 @@
 #include <wx/translation.h>
 
 namespace {
-
-void Click(wxWindow* control)
-{
-    wxCommandEvent click(wxEVT_BUTTON, control->GetId());
-    click.SetEventObject(control);
-    control->ProcessWindowEvent(click);
-}
-
-void Choose(wxChoice* choice, int item)
-{
-    choice->SetSelection(item);
-    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
-    event.SetEventObject(choice);
-    event.SetInt(item);
-    choice->ProcessWindowEvent(event);
-}
 
 class EditorPickersTest : public WorkDirTest {
 protected:
@@ -44,7 +30,7 @@ TEST_F(EditorPickersTest, EmojiButtonsHandBackTheirNames)
     for (const Case& c : cases) {
         MemoEmoji picker(nullptr);
         EXPECT_FALSE(picker.resultFlag);
-        Click(picker.Button(c.button));
+        ClickOn(picker.Button(c.button));
         EXPECT_TRUE(picker.resultFlag);
         EXPECT_EQ(picker.resultName, c.name);
     }
@@ -58,30 +44,28 @@ TEST_F(EditorPickersTest, EmojiButtonsHandBackTheirNames)
 TEST_F(EditorPickersTest, WeatherChoiceFlagAndCode)
 {
     MemoWeather cloud(nullptr);
-    Click(cloud.WeatherButton(7));
+    ClickOn(cloud.WeatherButton(7));
     EXPECT_TRUE(cloud.resultFlag);
     EXPECT_EQ(cloud.resultCode, "Cloud");
 
     MemoWeather storm(nullptr);
-    Click(storm.WeatherButton(29));
+    ClickOn(storm.WeatherButton(29));
     EXPECT_EQ(storm.resultCode, "Bigrain");
 
     MemoWeather none(nullptr);
-    Click(none.NoWeatherButton());
+    ClickOn(none.NoWeatherButton());
     EXPECT_TRUE(none.resultFlag);
     EXPECT_EQ(none.resultCode, "");
 
     MemoWeather cancel(nullptr);
-    Click(cancel.CancelButton());
+    ClickOn(cancel.CancelButton());
     EXPECT_FALSE(cancel.resultFlag);
     EXPECT_EQ(cancel.resultCode, "");
 
     MemoWeather background(nullptr);
     wxWindow* panel = background.FindWindow("ID_PANEL1");
     ASSERT_NE(panel, nullptr);
-    wxMouseEvent right(wxEVT_RIGHT_DOWN);
-    right.SetEventObject(panel);
-    panel->ProcessWindowEvent(right);
+    SendMouse(panel, wxEVT_RIGHT_DOWN);
     EXPECT_FALSE(background.resultFlag);
 
     MemoWeather closed(nullptr);
@@ -105,11 +89,11 @@ TEST_F(EditorPickersTest, DateTimeShowsTheTimeAndHandsBackARecordTime)
     // The weekday comes from the date, not from the given text.
     EXPECT_EQ(dialog.resultText, "2024/03/05 (Tue) 07:08:09");
 
-    Choose(dialog.PresetChoice(), 14);
+    ChooseItem(dialog.PresetChoice(), 14);
     EXPECT_EQ(dialog.HourChoice()->GetSelection(), 14);
     EXPECT_EQ(dialog.MinuteChoice()->GetSelection(), 0);
     EXPECT_EQ(dialog.SecondChoice()->GetSelection(), 0);
-    Choose(dialog.MinuteChoice(), 30);
+    ChooseItem(dialog.MinuteChoice(), 30);
     EXPECT_EQ(dialog.PresetChoice()->GetSelection(), wxNOT_FOUND);
     EXPECT_EQ(dialog.HourChoice()->GetSelection(), 14);
     dialog.OnOK();

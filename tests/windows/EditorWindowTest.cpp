@@ -56,9 +56,7 @@ class wxExpectModal<MemoWeather> : public wxExpectModalBase<MemoWeather> {
 protected:
     int OnInvoked(MemoWeather* dialog) const override
     {
-        wxCommandEvent click(wxEVT_BUTTON, dialog->WeatherButton(7)->GetId());
-        click.SetEventObject(dialog->WeatherButton(7));
-        dialog->WeatherButton(7)->ProcessWindowEvent(click);
+        ClickOn(dialog->WeatherButton(7));
         return wxID_CANCEL;
     }
 };
@@ -451,9 +449,7 @@ TEST_F(EditorWindowTest, EmojiAndWeatherGoIntoTheEntry)
     memo.DiaryField()->SetValue("Hello");
     memo.DiaryField()->SetInsertionPoint(0);
     MemoEmoji picker(&memo);
-    wxCommandEvent click(wxEVT_BUTTON, picker.Button(0)->GetId());
-    click.SetEventObject(picker.Button(0));
-    picker.Button(0)->ProcessWindowEvent(click);
+    ClickOn(picker.Button(0));
     ASSERT_TRUE(picker.resultFlag);
     memo.AppendEmoji(picker.resultName);
     EXPECT_EQ(memo.DiaryField()->GetValue(), "Hello_[v388]_");
@@ -497,8 +493,7 @@ TEST_F(EditorWindowTest, TheMainWindowOpensOneEditorAndAtStartWhenAsked)
     const wxWindowID memo = main->CommandId(PA_QuenvarMain::CmdMemo);
     EXPECT_TRUE(main->GetMenuBar()->IsEnabled(memo));
     for (int i = 0; i < 2; ++i) {
-        wxCommandEvent event(wxEVT_MENU, memo);
-        main->ProcessWindowEvent(event);
+        RunCommand(main, memo);
     }
     EXPECT_EQ(editors(), 1);
     main->Destroy();

@@ -19,24 +19,6 @@
 
 namespace {
 
-void Choose(wxComboBox* list, const wxString& item)
-{
-    list->SetStringSelection(item);
-    wxCommandEvent chosen(wxEVT_COMBOBOX, list->GetId());
-    chosen.SetEventObject(list);
-    chosen.SetString(item);
-    list->ProcessWindowEvent(chosen);
-}
-
-void Tick(wxCheckBox* box, bool on)
-{
-    box->SetValue(on);
-    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
-    click.SetEventObject(box);
-    click.SetInt(on);
-    box->ProcessWindowEvent(click);
-}
-
 class ExportDialogTest : public WindowDiaryFixture {
 protected:
     void TearDown() override
@@ -69,24 +51,24 @@ TEST_F(ExportDialogTest, FormatDecidesWhichOptionsApply)
     Open(DailyEntries(2));
     Tick(dialog->WrapBox(), true);
     EXPECT_TRUE(dialog->WrapWidth()->IsEnabled());
-    Choose(dialog->FormatList(), "List-comma");
+    ChooseItem(dialog->FormatList(), "List-comma");
     EXPECT_FALSE(dialog->WrapBox()->IsEnabled());
     EXPECT_FALSE(dialog->WrapBox()->IsChecked());
     EXPECT_FALSE(dialog->WrapWidth()->IsEnabled());
     EXPECT_EQ(dialog->TemplateBox()->GetValue(), "$date,$weather,$orgimage,$key,$diary,\n");
     EXPECT_EQ(dialog->PreviewBox()->GetValue(), "2010/01/01 (Fri) 12:30:00,,,,entry 1,\n2010/01/02 (Fri) 12:30:00,,,,entry 2,\n");
 
-    Choose(dialog->FormatList(), "Simple-2");
+    ChooseItem(dialog->FormatList(), "Simple-2");
     EXPECT_TRUE(dialog->WrapBox()->IsEnabled());
     EXPECT_FALSE(dialog->WrapBox()->IsChecked());
     EXPECT_FALSE(dialog->WrapWidth()->IsEnabled());
 
     Tick(dialog->BreakBox(), true);
-    Choose(dialog->FormatList(), "Quenvar-Format");
+    ChooseItem(dialog->FormatList(), "Quenvar-Format");
     EXPECT_FALSE(dialog->BreakBox()->IsEnabled());
     EXPECT_FALSE(dialog->BreakBox()->IsChecked());
     EXPECT_FALSE(dialog->BreakText()->IsEnabled());
-    Choose(dialog->FormatList(), "HTML");
+    ChooseItem(dialog->FormatList(), "HTML");
     EXPECT_TRUE(dialog->BreakBox()->IsEnabled());
     EXPECT_TRUE(dialog->BreakText()->IsEnabled());
 }
@@ -187,7 +169,7 @@ TEST_F(ExportDialogTest, SuccessfulExportEndsTheModalRun)
     Open(DailyEntries(1));
     const wxString path = Abs("out.xml");
     wxTEST_DIALOG(dialog->ShowModal(), DialogScript<VelmoraExport>([&](VelmoraExport& shown) {
-                      Choose(shown.FormatList(), "XML");
+                      ChooseItem(shown.FormatList(), "XML");
                       shown.ExportTo(path);
                   }));
     EXPECT_TRUE(dialog->resultFlag);

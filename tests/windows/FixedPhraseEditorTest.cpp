@@ -24,21 +24,6 @@ namespace {
 const std::string BEL = "\x07";
 const std::string BS = "\x08";
 
-void ChooseRow(wxListBox* list, int row)
-{
-    list->SetSelection(row);
-    wxCommandEvent chosen(wxEVT_LISTBOX, list->GetId());
-    chosen.SetEventObject(list);
-    chosen.SetInt(row);
-    list->ProcessWindowEvent(chosen);
-}
-
-void ClickCell(wxGrid* grid, int row)
-{
-    wxGridEvent click(grid->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, grid, row, 0);
-    grid->ProcessWindowEvent(click);
-}
-
 class FixedPhraseEditorTest : public WindowDiaryFixture {
 protected:
     void WriteList(const std::string& text) const { work.Write("velmora/finite_list.cfg", text); }
@@ -72,11 +57,11 @@ TEST_F(FixedPhraseEditorTest, ASemicolonStaysAndLineBreaksAreStoredAsTheirMarker
 
     A_FiniteEditor reopened(nullptr);
     ASSERT_EQ(reopened.Grid()->GetNumberRows(), 1);
-    ClickCell(reopened.Grid(), 0);
+    ClickGrid(reopened.Grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
     EXPECT_EQ(reopened.ContentField()->GetValue(), "rice; soup\nfish");
     // The picker hands the same content to the entry.
     A_MemoFinite picker(nullptr);
-    ChooseRow(picker.List(), 0);
+    ChooseItem(picker.List(), 0);
     EXPECT_TRUE(picker.resultFlag);
     EXPECT_EQ(picker.resultText, "rice; soup\nfish");
 }
@@ -92,7 +77,7 @@ TEST_F(FixedPhraseEditorTest, RowButtonsFollowTheChosenRow)
     EXPECT_FALSE(editor.OverrideButton()->IsEnabled());
     EXPECT_FALSE(editor.DeleteButton()->IsEnabled());
 
-    ClickCell(editor.Grid(), 1);
+    ClickGrid(editor.Grid(), wxEVT_GRID_CELL_LEFT_CLICK, 1, 0);
     EXPECT_EQ(editor.CurrentRow(), 1);
     EXPECT_TRUE(editor.OverrideButton()->IsEnabled());
     EXPECT_EQ(editor.NameField()->GetValue(), "B");
@@ -162,7 +147,7 @@ TEST_F(FixedPhraseEditorTest, CancelLeavesTheFileAsItWas)
     const std::string text = "A" + BEL + "one" + BEL + "\n";
     WriteList(text);
     A_FiniteEditor editor(nullptr);
-    ClickCell(editor.Grid(), 0);
+    ClickGrid(editor.Grid(), wxEVT_GRID_CELL_LEFT_CLICK, 0, 0);
     ClickOn(editor.DeleteButton());
     ClickOn(editor.CancelButton());
     EXPECT_FALSE(editor.resultFlag);
@@ -185,13 +170,13 @@ TEST_F(FixedPhraseEditorTest, PickersShowTheNamesAndHandBackTheChoice)
     for (int i = 0; i < 5; ++i)
         wxTheApp->Yield();
     EXPECT_EQ(picker.List()->GetSelection(), wxNOT_FOUND);
-    ChooseRow(picker.List(), 2);
+    ChooseItem(picker.List(), 2);
     EXPECT_EQ(picker.resultText, "second");
 
     MemoFinite names(ToArray({"", "A", "B"}), nullptr, wxID_ANY, wxPoint(30, 40), wxSize(180, 280));
     ASSERT_EQ(names.List()->GetCount(), 2u);
     EXPECT_EQ(names.GetClientSize(), wxSize(180, 280));
-    ChooseRow(names.List(), 1);
+    ChooseItem(names.List(), 1);
     EXPECT_TRUE(names.resultFlag);
     EXPECT_EQ(names.resultText, "B");
 }

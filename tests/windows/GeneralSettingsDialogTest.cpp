@@ -89,11 +89,7 @@ protected:
 
     void TickGetInfo(bool on)
     {
-        dialog->GetInfoBox()->SetValue(on);
-        wxCommandEvent click(wxEVT_CHECKBOX, dialog->GetInfoBox()->GetId());
-        click.SetEventObject(dialog->GetInfoBox());
-        click.SetInt(on);
-        dialog->GetInfoBox()->ProcessWindowEvent(click);
+        Tick(dialog->GetInfoBox(), on);
     }
 
     ScriptedCommandPrompts prompts;

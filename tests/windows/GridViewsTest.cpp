@@ -71,10 +71,7 @@ protected:
     }
     static void Click(GridViewFrame* view, int row, int column, bool left = true)
     {
-        wxGrid* grid = view->Grid();
-        wxGridEvent click(grid->GetId(), left ? wxEVT_GRID_CELL_LEFT_CLICK : wxEVT_GRID_CELL_RIGHT_CLICK, grid, row,
-                          column);
-        grid->ProcessWindowEvent(click);
+        ClickGrid(view->Grid(), left ? wxEVT_GRID_CELL_LEFT_CLICK : wxEVT_GRID_CELL_RIGHT_CLICK, row, column);
     }
     // The theme of the entry the left-click editor shows; "new" and the
     // time for a new entry, "none" without an editor.
@@ -250,13 +247,8 @@ TEST_F(GridViewsTest, ListMarksTheClickedRowAndTheWheelMovesTheMarkAndTheEditor)
     EXPECT_EQ(EditorEntry(view), "B");
     EXPECT_EQ(grid->GetCellBackgroundColour(1, 0), wxColour("#B8F7B8"));
     // Smooth scrolling: three thirds of a notch towards the user move once.
-    for (int part = 0; part < 3; ++part) {
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = -40;
-        wheel.m_wheelDelta = 120;
-        wheel.SetEventObject(grid);
-        grid->ProcessWindowEvent(wheel);
-    }
+    for (int part = 0; part < 3; ++part)
+        TurnWheel(grid, -40);
     EXPECT_EQ(view->Cursor().Row(), 2);
     EXPECT_EQ(EditorEntry(view), "C");
     EXPECT_NE(grid->GetCellBackgroundColour(1, 0), wxColour("#B8F7B8"));
@@ -295,11 +287,7 @@ TEST_F(GridViewsTest, OneClickSearchShowsTheMatchesOfThePickedSavedSearch)
     const auto pick = [view](int row) {
         wxTEST_DIALOG(Run(view, GridViewFrame::CmdOneClickSearch),
                       DialogScript<P_ViewOneCleckSearch>([row](P_ViewOneCleckSearch& chooser) {
-                          chooser.List()->SetSelection(row);
-                          wxCommandEvent select(wxEVT_LISTBOX, chooser.List()->GetId());
-                          select.SetInt(row);
-                          select.SetEventObject(chooser.List());
-                          chooser.List()->ProcessWindowEvent(select);
+                          ChooseItem(chooser.List(), row);
                       }));
     };
     pick(0);
@@ -330,18 +318,12 @@ TEST_F(GridViewsTest, SavedSearchChooserHandsBackThePickedCriteria)
     chooser.LoadSearchList(lines);
     ASSERT_EQ(chooser.List()->GetCount(), 4u);
     EXPECT_EQ(chooser.List()->GetString(3), "No column end");
-    const auto select = [&chooser](int row) {
-        wxCommandEvent event(wxEVT_LISTBOX, chooser.List()->GetId());
-        event.SetInt(row);
-        event.SetEventObject(chooser.List());
-        chooser.List()->ProcessWindowEvent(event);
-    };
-    select(2);
+    ChooseItem(chooser.List(), 2);
     EXPECT_TRUE(chooser.resultFlag);
     EXPECT_EQ(chooser.resultText, "c3");
-    select(1);
+    ChooseItem(chooser.List(), 1);
     EXPECT_FALSE(chooser.resultFlag) << "empty criteria are no choice";
-    select(3);
+    ChooseItem(chooser.List(), 3);
     EXPECT_FALSE(chooser.resultFlag);
     ClickOn(chooser.CancelButton());
     EXPECT_FALSE(chooser.resultFlag);

@@ -72,9 +72,7 @@ TEST_F(ImportDialogTest, FormatShowsItsTemplateAndDecidesTheReturnText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
-        dialog->FormatList()->SetValue(c.format);
-        wxCommandEvent chosen(wxEVT_COMBOBOX, dialog->FormatList()->GetId());
-        dialog->FormatList()->ProcessWindowEvent(chosen);
+        ChooseItem(dialog->FormatList(), c.format);
         EXPECT_EQ(dialog->TemplateBox()->GetValue(), c.shown);
         EXPECT_EQ(dialog->ReturnBox()->IsEnabled(), c.returnText);
         EXPECT_EQ(dialog->ReturnText()->IsEnabled(), c.returnText);
@@ -109,13 +107,9 @@ TEST_F(ImportDialogTest, OpeningAFileProposesThePictureFolderBesideIt)
 
 TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
 {
-    dialog->ImagesBox()->SetValue(true);
-    wxCommandEvent click(wxEVT_CHECKBOX, dialog->ImagesBox()->GetId());
-    dialog->ImagesBox()->ProcessWindowEvent(click);
+    Tick(dialog->ImagesBox(), true);
     EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
-    dialog->RightButton()->SetValue(true);
-    wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->RightButton()->GetId());
-    dialog->RightButton()->ProcessWindowEvent(chosen);
+    ChooseRadio(dialog->RightButton());
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "520");
@@ -147,7 +141,7 @@ TEST_F(ImportDialogTest, ImportChecksFirstAndForceStoresWhatItCan)
     wxTEST_DIALOG(EXPECT_FALSE(dialog->Force()), wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(StoredCount(), 1u);
     EXPECT_TRUE(dialog->resultFlag);
-    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("1 of the entries were imported; stopped at entry 2."));
+    EXPECT_TRUE(dialog->AnswerText()->GetValue().StartsWith("1 of the entries was imported; stopped at entry 2."));
 }
 
 TEST_F(ImportDialogTest, ImportStoresACheckedFile)

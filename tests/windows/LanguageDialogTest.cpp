@@ -4,6 +4,8 @@
 
 #include "support/TestWorkDir.h"
 
+#include "Gestures.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/listbox.h>
@@ -28,11 +30,7 @@ protected:
         const int item = list->FindString(name);
         ASSERT_NE(item, wxNOT_FOUND) << name;
         list->SetSelection(item);
-        wxCommandEvent event(type, list->GetId());
-        event.SetEventObject(list);
-        event.SetInt(item);
-        event.SetString(name);
-        list->ProcessWindowEvent(event);
+        SendCommand(list, type, item, name);
     }
 };
 
@@ -95,9 +93,7 @@ TEST_F(LanguageDialogTest, OKWithoutAClickKeepsTheLanguageInUse)
         wxTheApp->Yield();
         EXPECT_EQ(dialog.LanguageList()->GetStringSelection(),
                   language == "ja_JP" ? wxString::FromUTF8("日本語") : wxString("English"));
-        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-        ok.SetEventObject(dialog.FindWindow(wxID_OK));
-        dialog.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+        ClickOn(dialog.FindWindow(wxID_OK));
         EXPECT_TRUE(dialog.resultFlag);
         EXPECT_EQ(dialog.resultCode, language);
     }

@@ -17,6 +17,7 @@
 #include "designio/VelmoraInport.h"
 #include "services/Index.h"
 
+#include "DialogScript.h"
 #include "ScriptedCommandPrompts.h"
 #include "WindowDiaryFixture.h"
 
@@ -32,24 +33,6 @@
 #include <wx/toolbar.h>
 
 #include <functional>
-
-// Modal dialogs of the commands, answered by a test function that works the
-// dialog as a user would.
-template <typename Dialog>
-class ActOnDialog : public wxExpectModalBase<Dialog, ActOnDialog<Dialog>> {
-public:
-    explicit ActOnDialog(std::function<void(Dialog&)> act) : act_(std::move(act)) {}
-
-protected:
-    int OnInvoked(Dialog* dialog) const override
-    {
-        act_(*dialog);
-        return wxID_CANCEL;
-    }
-
-private:
-    std::function<void(Dialog&)> act_;
-};
 
 namespace {
 
@@ -131,7 +114,7 @@ TEST_F(MainCommandsTest, ExportOffersEveryEntryOfTheDiary)
     ASSERT_TRUE(index.AppendTextFile(path, entry.Line() + "\n"));
     size_t offered = 0;
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport),
-                  ActOnDialog<VelmoraExport>([&](VelmoraExport& d) { offered = d.ExportLines().size(); }));
+                  DialogScript<VelmoraExport>([&](VelmoraExport& d) { offered = d.ExportLines().size(); }));
     EXPECT_EQ(offered, 1u);
 }
 
@@ -144,18 +127,18 @@ TEST_F(MainCommandsTest, ImportAndExportSayInTheStatusBarWhenTheyAreDone)
         ASSERT_TRUE(d.OpenFile(list));
         d.Import();
     };
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>([](VelmoraInport&) {}));
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), DialogScript<VelmoraInport>([](VelmoraInport&) {}));
     EXPECT_FALSE(Status().StartsWith("Finished Import")) << Status();
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), DialogScript<VelmoraInport>(importList));
     EXPECT_EQ(Status(), "Finished Import: 1 new entry.");
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), ActOnDialog<VelmoraInport>(importList));
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdImport), DialogScript<VelmoraInport>(importList));
     EXPECT_EQ(Status(), "Finished Import: 0 new, 1 already in the diary.");
 
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport), ActOnDialog<VelmoraExport>([](VelmoraExport&) {}));
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport), DialogScript<VelmoraExport>([](VelmoraExport&) {}));
     EXPECT_NE(Status(), "Finished Export");
     const wxString out = wxString::FromUTF8(work.Path("out.txt"));
     wxTEST_DIALOG(Run(PA_QuenvarMain::CmdExport),
-                  ActOnDialog<VelmoraExport>([&](VelmoraExport& d) { EXPECT_TRUE(d.ExportTo(out)); }));
+                  DialogScript<VelmoraExport>([&](VelmoraExport& d) { EXPECT_TRUE(d.ExportTo(out)); }));
     EXPECT_EQ(Status(), "Finished Export");
 }
 
@@ -167,7 +150,7 @@ TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
     ASSERT_TRUE(Index().WriteSettingLines(stored));
     frame->RewriteSettings();
 
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), ActOnDialog<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), DialogScript<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
                       EXPECT_FALSE(d.ZipChoice()->GetValue());
                       d.DiaryNameEntry()->ChangeValue("Days in the hills");
                       EXPECT_TRUE(ClickButton(&d, "OK"));
@@ -180,7 +163,7 @@ TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
 
     // Cancel stores nothing; what the last command said is gone.
     frame->SetStatusText("before");
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), ActOnDialog<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), DialogScript<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
                       d.DiaryNameEntry()->ChangeValue("Dropped");
                       EXPECT_TRUE(ClickButton(&d, "Cancel"));
                   }));
@@ -254,11 +237,10 @@ TEST_F(MainCommandsTest, SelectLanguageThenOKWithoutAClickKeepsTheLanguage)
     for (const char* code : {"ja_JP", "en_GB"}) {
         ASSERT_TRUE(Index().WriteLanguage(code));
         LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + wxString(code).Left(2), code);
-        wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), ActOnDialog<VelmoraLanguage>([](VelmoraLanguage& d) {
+        wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), DialogScript<VelmoraLanguage>([](VelmoraLanguage& d) {
                           d.LanguageList()->SetFocus();
                           wxTheApp->Yield();
-                          wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-                          d.FindWindow(wxID_OK)->ProcessWindowEvent(ok);
+                          ClickOn(d.FindWindow(wxID_OK));
                       }));
         EXPECT_EQ(Index().ReadLanguage(), code);
     }
@@ -266,7 +248,7 @@ TEST_F(MainCommandsTest, SelectLanguageThenOKWithoutAClickKeepsTheLanguage)
 
 TEST_F(MainCommandsTest, SelectLanguageStoresTheCodeForTheNextStart)
 {
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), ActOnDialog<VelmoraLanguage>([](VelmoraLanguage& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), DialogScript<VelmoraLanguage>([](VelmoraLanguage& d) {
                       d.resultCode = "en_GB";
                       d.resultFlag = true;
                   }));
@@ -276,7 +258,7 @@ TEST_F(MainCommandsTest, SelectLanguageStoresTheCodeForTheNextStart)
 
 TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
 {
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), DialogScript<VelmoraSetPW>([](VelmoraSetPW& d) {
                       d.FirstEntry()->ChangeValue("abcd1234");
                       d.SecondEntry()->ChangeValue("abcd1234");
                       EXPECT_TRUE(ClickButton(&d, "OK"));
@@ -286,7 +268,7 @@ TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
     EXPECT_TRUE(Index().CheckPassword("abcd1234"));
     EXPECT_FALSE(Index().CheckPassword(""));
 
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), DialogScript<VelmoraSetPW>([](VelmoraSetPW& d) {
                       EXPECT_TRUE(wxWindow::FindWindowByLabel("Password set. You can change or release.", &d));
                       EXPECT_TRUE(ClickButton(&d, "Release"));
                   }));
@@ -295,7 +277,7 @@ TEST_F(MainCommandsTest, PasswordIsSetAndReleased)
 
     // Release with no password: a message, and the last command's report
     // is gone.
-    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), ActOnDialog<VelmoraSetPW>([](VelmoraSetPW& d) {
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdPasswordSetting), DialogScript<VelmoraSetPW>([](VelmoraSetPW& d) {
                       EXPECT_TRUE(wxWindow::FindWindowByLabel("Currently, password is not set", &d));
                       EXPECT_TRUE(ClickButton(&d, "Release"));
                   }));

@@ -48,14 +48,7 @@ protected:
         return frame;
     }
     void Run(P_Saijiki::Command command) { RunCommand(frame, frame->CommandId(command), wxEVT_TOOL); }
-    void Wheel(int rotation)
-    {
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = rotation;
-        wheel.m_wheelDelta = 120;
-        wheel.SetEventObject(frame->Grid());
-        frame->Grid()->ProcessWindowEvent(wheel);
-    }
+    void Wheel(int rotation) { TurnWheel(frame->Grid(), rotation); }
     // Types into a cell's editor, leaving it open.
     void TypeIntoCell(int row, int column, const wxString& text)
     {

@@ -3,6 +3,8 @@
 
 #include "common/CommandPrompts.h"
 
+#include "Gestures.h"
+
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/stopwatch.h>
@@ -60,9 +62,7 @@ inline bool ClickButton(wxWindow* window, const wxString& label)
     auto* button = dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel(label, window));
     if (!button)
         return false;
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
+    ClickOn(button);
     return true;
 }
 

@@ -33,13 +33,6 @@ std::vector<wxBitmapButton*> ImageButtons(wxWindow* window, const wxString& tip)
     return found;
 }
 
-void Click(wxBitmapButton* button)
-{
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
-}
-
 // The selected positions of a list, joined by ",".
 std::string Selected(const wxListBox* list)
 {
@@ -98,15 +91,15 @@ TEST_F(SimpleSearchTest, ClearButtonsAndTheDatePicker)
     const SearchForm& form = dialog.Form();
     const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&dialog, "Clear");
     ASSERT_EQ(clearButtons.size(), 2u);
-    Click(clearButtons[1]);
+    ClickOn(clearButtons[1]);
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "0");
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "");
 
     const std::vector<wxBitmapButton*> calendars = ImageButtons(&dialog, "Enter the date");
     ASSERT_EQ(calendars.size(), 2u);
-    wxTEST_DIALOG(Click(calendars[0]), wxExpectModal<EditDateCalendar>());
+    wxTEST_DIALOG(ClickOn(calendars[0]), wxExpectModal<EditDateCalendar>());
     EXPECT_EQ(form.StartDate()->GetValue(), "2024/3/1");
-    wxTEST_DIALOG(Click(calendars[1]), wxExpectModal<EditDateCalendar>(wxDateTime(5, wxDateTime::Mar, 2024)));
+    wxTEST_DIALOG(ClickOn(calendars[1]), wxExpectModal<EditDateCalendar>(wxDateTime(5, wxDateTime::Mar, 2024)));
     EXPECT_EQ(form.EndDate()->GetValue(), "2024/03/05");
 
     ASSERT_TRUE(ClickButton(&dialog, "Clear"));
@@ -190,7 +183,7 @@ TEST_F(AdvancedSearchTest, ClearAndTheKeywordClearButtons)
     const SearchForm& form = dialog.Form();
     const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&dialog, "Clear");
     ASSERT_EQ(clearButtons.size(), 3u);
-    Click(clearButtons[2]);
+    ClickOn(clearButtons[2]);
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::AllKeywords)), "0");
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::AnyKeywords)), "5");
     EXPECT_EQ(Selected(form.KeywordList(SearchForm::NoKeywords)), "");

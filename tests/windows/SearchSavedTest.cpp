@@ -28,13 +28,6 @@ protected:
         return dialog;
     }
 
-    static void LabelEvent(HtmlViewDetailedSearch& dialog, wxEventType type, int row)
-    {
-        wxGrid* grid = dialog.SearchGrid();
-        wxGridEvent event(grid->GetId(), type, grid, row, -1);
-        grid->ProcessWindowEvent(event);
-    }
-
     static std::string Rows(const HtmlViewDetailedSearch& dialog)
     {
         std::string rows;
@@ -89,11 +82,11 @@ TEST_F(SavedSearchTest, ChoosingOverridingAndDeletingRows)
 {
     work.Write("velmora/search_list.cfg", "one" + B + "a" + B + "\n" + "two" + B + "b" + B + "\n");
     auto dialog = Open();
-    LabelEvent(*dialog, wxEVT_GRID_LABEL_LEFT_CLICK, -1);
+    ClickGrid(dialog->SearchGrid(), wxEVT_GRID_LABEL_LEFT_CLICK, -1, -1);
     EXPECT_FALSE(dialog->OverrideButton()->IsEnabled());
     EXPECT_EQ(dialog->currentRow, -1);
 
-    LabelEvent(*dialog, wxEVT_GRID_LABEL_LEFT_CLICK, 1);
+    ClickGrid(dialog->SearchGrid(), wxEVT_GRID_LABEL_LEFT_CLICK, 1, -1);
     EXPECT_EQ(dialog->currentRow, 1);
     EXPECT_TRUE(dialog->OverrideButton()->IsEnabled());
     EXPECT_TRUE(dialog->DeleteButton()->IsEnabled());
@@ -111,7 +104,7 @@ TEST_F(SavedSearchTest, ChoosingOverridingAndDeletingRows)
     ASSERT_TRUE(ClickButton(dialog.get(), "Delete from DB"));
     EXPECT_EQ(Rows(*dialog), "one=a;rainy=" + Rainy + ";");
 
-    LabelEvent(*dialog, wxEVT_GRID_LABEL_LEFT_CLICK, 0);
+    ClickGrid(dialog->SearchGrid(), wxEVT_GRID_LABEL_LEFT_CLICK, 0, -1);
     ASSERT_TRUE(ClickButton(dialog.get(), "Delete from DB"));
     EXPECT_EQ(Rows(*dialog), "rainy=" + Rainy + ";");
     EXPECT_FALSE(dialog->OverrideButton()->IsEnabled());
@@ -127,12 +120,12 @@ TEST_F(SavedSearchTest, ADoubleClickTakesTheRowIntoTheControls)
     work.Write("velmora/search_list.cfg", "weekend" + B + weekend + B + "\n");
     auto dialog = Open();
     dialog->MarkBox(0)->SetValue(true);
-    LabelEvent(*dialog, wxEVT_GRID_LABEL_LEFT_DCLICK, -1);
+    ClickGrid(dialog->SearchGrid(), wxEVT_GRID_LABEL_LEFT_DCLICK, -1, -1);
     EXPECT_FALSE(dialog->MarkBox(0)->GetValue());
     EXPECT_EQ(dialog->currentRow, -1);
 
     dialog->MarkBox(0)->SetValue(true);
-    LabelEvent(*dialog, wxEVT_GRID_LABEL_LEFT_DCLICK, 0);
+    ClickGrid(dialog->SearchGrid(), wxEVT_GRID_LABEL_LEFT_DCLICK, 0, -1);
     EXPECT_EQ(dialog->currentRow, 0);
     EXPECT_TRUE(dialog->OverrideButton()->IsEnabled());
     EXPECT_EQ(dialog->NameField()->GetValue(), "weekend");

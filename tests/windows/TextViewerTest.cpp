@@ -22,8 +22,8 @@ class TextViewerTest : public WindowDiaryFixture {
 protected:
     void RunSetting(P_TextViewer* viewer, std::function<void(A_TextViewerSetting&)> script)
     {
-        wxCommandEvent event(wxEVT_TOOL, viewer->SettingCommandId());
-        wxTEST_DIALOG(viewer->ProcessWindowEvent(event), DialogScript<A_TextViewerSetting>(script));
+        wxTEST_DIALOG(RunCommand(viewer, viewer->SettingCommandId(), wxEVT_TOOL),
+                      DialogScript<A_TextViewerSetting>(script));
     }
 };
 

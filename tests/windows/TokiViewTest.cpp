@@ -117,10 +117,8 @@ TEST_F(TokiViewTest, APickedDateShowsTheStreamFromItsFirstEntry)
            {"5", "2150/12/31 (Thu) 08:00:00", "far"}});
     OpenToki();
     EXPECT_EQ(wxJoin(toki->DateList()->GetStrings(), ','), "2150/12/31,2012/03/05,2012/03/04,1850/01/01");
-    wxCommandEvent select(wxEVT_LISTBOX, toki->DateList()->GetId());
-    select.SetEventObject(toki->DateList());
-    select.SetString("2012/03/04");
-    toki->DateList()->ProcessWindowEvent(select);
+    // The list's event alone, leaving the row unselected for the click below.
+    SendCommand(toki->DateList(), wxEVT_LISTBOX, 2, "2012/03/04");
     EXPECT_EQ(Starts(), "1,6") << "the month files stand in order: 1850's first";
     EXPECT_EQ(Ids1(), "1,2,3,5");
 
@@ -159,10 +157,7 @@ TEST_F(TokiViewTest, AOneClickSearchMovesTheDatePickerToTheLastFoundDate)
     OpenToki();
     ASSERT_EQ(toki->SearchList()->GetCount(), 1u);
     toki->DatePicker()->SetValue(wxDateTime(1, wxDateTime::Jan, 2000));
-    wxCommandEvent click(wxEVT_LISTBOX, toki->SearchList()->GetId());
-    click.SetEventObject(toki->SearchList());
-    click.SetInt(0);
-    toki->SearchList()->ProcessWindowEvent(click);
+    ChooseItem(toki->SearchList(), 0);
     EXPECT_EQ(Status(0), "Number of searches: 3");
     EXPECT_EQ(toki->DatePicker()->GetValue().Format("%Y/%m/%d"), "2012/03/12") << "entry 1011's day";
 }

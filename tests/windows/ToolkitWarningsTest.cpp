@@ -82,6 +82,6 @@ TEST_P(ToolkitWarningsTest, OpensAndResizesWithoutAToolkitWarning)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, ToolkitWarningsTest, ::testing::ValuesIn(Windows),
-                         [](const ::testing::TestParamInfo<WindowKind>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<WindowKind>& testCase) { return testCase.param.name; });
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "support/TestWorkDir.h"
 
+#include "Gestures.h"
+
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/toplevel.h>
@@ -66,14 +68,6 @@ protected:
             registered.Add("NEW_GEN_DATA_FILE=" + wxString(file.first.substr(5)));
         }
         EXPECT_TRUE(Index().WriteSettingLines(registered));
-    }
-
-    // Runs a command of a frame as its menu or tool bar runs it.
-    static void RunCommand(wxWindow* frame, int id, wxEventType type = wxEVT_MENU)
-    {
-        wxCommandEvent event(type, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
     }
 };
 

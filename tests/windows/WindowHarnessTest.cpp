@@ -1,3 +1,5 @@
+#include "Gestures.h"
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -22,9 +24,7 @@ TEST(WindowHarness, ShowsAFrameAndDeliversAClick)
         wxTheApp->Yield();
     ASSERT_TRUE(frame->IsShownOnScreen());
 
-    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
-    click.SetEventObject(button);
-    button->ProcessWindowEvent(click);
+    ClickOn(button);
     EXPECT_EQ(clicks, 1);
     frame->Destroy();
     wxTheApp->Yield();

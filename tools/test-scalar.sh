@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the model and services tests without the SSE2 loops (build-scalar)
+# and runs them, so the plain loops beside them are tested too.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$here/build-scalar"
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVAR_SCALAR=ON \
+  -DQUENVAR_WERROR="${QUENVAR_WERROR:-OFF}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target quenvar_model_tests
+# The environment CTest gives the tests (tests/CMakeLists.txt).
+LC_ALL=C.UTF-8 TZ=Asia/Tokyo "$build/tests/quenvar_model_tests" --gtest_brief=1 "$@"
