@@ -51,7 +51,7 @@ struct Options {
     bool windowsOnly = false;
     bool importOnly = false;
     std::string importFile;
-    std::string importFormat = "Simple-1";
+    std::string importFormat = "Quenvar-Format";
 };
 
 void PrintUsage()
@@ -65,8 +65,8 @@ void PrintUsage()
         "the main operations, each over N runs (default 7), and prints the medians;\n"
         "the first opens run in fresh processes. --big-month also times a month file\n"
         "of 1,000,000 lines. --windows-only times the windows alone, --import-only the\n"
-        "import alone; --import-file imports FILE (format NAME, default Simple-1)\n"
-        "instead of the diary's export.");
+        "import alone; the import reads the diary's export in NAME (default\n"
+        "Quenvar-Format), or with --import-file the file FILE in NAME.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)

@@ -17,10 +17,10 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
 {
     wxString importPath = wxString::FromUTF8(file);
     if (file.empty()) {
-        ExportOptions recordFormat;
-        recordFormat.format = "Quenvar-Format";
-        importPath = wxString::FromUTF8(work) + "/export-record.txt";
-        if (!ExportFile(importPath, recordFormat).Write(lines, false).ok)
+        ExportOptions exportOptions;
+        exportOptions.format = wxString::FromUTF8(format);
+        importPath = wxString::FromUTF8(work) + "/export-to-import.txt";
+        if (!ExportFile(importPath, exportOptions).Write(lines, false).ok)
             std::fprintf(stderr, "the export to import failed\n");
     }
     const std::filesystem::path other = std::filesystem::path(work) / "imported";
@@ -31,7 +31,7 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
         return;
     }
     ImportOptions options;
-    options.format = file.empty() ? "Quenvar-Format" : wxString::FromUTF8(format);
+    options.format = wxString::FromUTF8(format);
     ImportPass::Result checked;
     ImportPass::Result imported;
     wxString message;
@@ -39,8 +39,9 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
     const bool reset = Measure::ResetPeakMemory();
     const long long before = Measure::ResidentMemory();
     // Run once: every run would add the entries again.
-    report.Line(file.empty() ? "import the whole diary (record format): read, check and save"
-                             : "import the given file: read, check and save",
+    const std::string name = file.empty() ? "import the whole diary (" + format + "): read, check and save"
+                                          : "import the given file (" + format + "): read, check and save";
+    report.Line(name.c_str(),
                 Measure::Median(1, [&] {
                     RecordLines read;
                     bool ok = false;

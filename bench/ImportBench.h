@@ -12,8 +12,8 @@ class Report;
 // above the memory before it.
 namespace ImportBench {
 
-// Imports the record-format export of `lines`, or `file` in `format` when
-// `file` is given; `diaryBytes` is the size the peak is compared with.
+// Imports `file` in `format`, or when `file` is empty the export of `lines`
+// in `format`; `diaryBytes` is the size the peak is compared with.
 void Time(const Report& report, const std::string& work, const RecordLines& lines, long long diaryBytes,
           const std::string& file, const std::string& format);
 
