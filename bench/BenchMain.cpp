@@ -3,13 +3,12 @@
 #include "GridViewsBench.h"
 #include "BigMonth.h"
 #include "DiaryOpens.h"
+#include "ImportBench.h"
 #include "Measure.h"
 #include "SyntheticDiary.h"
 #include "WindowOpens.h"
 
 #include "services/ExportFile.h"
-#include "services/ImportPass.h"
-#include "services/ImportReader.h"
 
 #include "model/Config.h"
 #include "model/FieldMarks.h"
@@ -50,6 +49,9 @@ struct Options {
     bool keep = false;
     bool bigMonth = false;
     bool windowsOnly = false;
+    bool importOnly = false;
+    std::string importFile;
+    std::string importFormat = "Quenvar-Format";
 };
 
 void PrintUsage()
@@ -57,11 +59,14 @@ void PrintUsage()
     std::puts(
         "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
         "                     [--folder DIR] [--keep] [--share DIR] [--big-month] [--windows-only]\n"
+        "                     [--import-only] [--import-file FILE [--import-format NAME]]\n"
         "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
         "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
         "the main operations, each over N runs (default 7), and prints the medians;\n"
         "the first opens run in fresh processes. --big-month also times a month file\n"
-        "of 1,000,000 lines. --windows-only times the windows alone.");
+        "of 1,000,000 lines. --windows-only times the windows alone, --import-only the\n"
+        "import alone; the import reads the diary's export in NAME (default\n"
+        "Quenvar-Format), or with --import-file the file FILE in NAME.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -84,6 +89,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
             : arg == "--keep" ? !(options.keep = true)
             : arg == "--big-month" ? !(options.bigMonth = true)
             : arg == "--windows-only" ? !(options.windowsOnly = true)
+            : arg == "--import-only" ? !(options.importOnly = true)
+            : arg == "--import-file" ? !(hasValue && !(options.importFile = argv[++i]).empty())
+            : arg == "--import-format" ? !(hasValue && !(options.importFormat = argv[++i]).empty())
             : true)
             return false;
     }
@@ -161,6 +169,13 @@ int Run(const Options& options)
     const long long diaryBytes = FolderBytes(work / "velmora");
     std::printf("diary: %ld entries in %zu month files, %.1f MB on disk, made in %.1f s in %s\n",
                 diary.EntryCount(), monthFiles.size(), Megabytes(diaryBytes), making, work.c_str());
+    if (options.importOnly) {
+        RecordLines lines;
+        DiaryOpens::OpenRecords(index, lines);
+        ImportBench::Time(Report(Measure::Seconds([&] { DiaryOpens::OpenRecords(index, lines); })), work.string(),
+                          lines, diaryBytes, options.importFile, options.importFormat);
+        return 0;
+    }
     // The windows first, while this process holds nothing that would crowd
     // the children.
     WindowOpens::TimeAll(work.string(), options.runs, options.size.years);
@@ -298,46 +313,7 @@ int Run(const Options& options)
 
     std::printf("peak memory with the exports: %.1f MB\n", Megabytes(PeakMemory()));
 
-    // The whole diary imported from its record-format export file into a
-    // new, empty diary beside it, as the dialog's "Import" does it: the file
-    // read, checked and saved. Run once: every run would add the entries.
-    {
-        ExportOptions recordFormat;
-        recordFormat.format = "Quenvar-Format";
-        const wxString exportPath = wxString(work.c_str()) + "/export-record.txt";
-        if (!ExportFile(exportPath, recordFormat).Write(lines, false).ok)
-            std::fprintf(stderr, "the export to import failed\n");
-        const fs::path other = work / "imported";
-        fs::create_directories(other, error);
-        if (!Config().CreateDiary(wxString(other.c_str()))) {
-            std::fprintf(stderr, "could not make the diary to import into\n");
-        } else {
-            ImportOptions importOptions;
-            importOptions.format = "Quenvar-Format";
-            ImportPass::Result checked;
-            ImportPass::Result imported;
-            const bool reset = Measure::ResetPeakMemory();
-            const long long before = Measure::ResidentMemory();
-            report.Line("import the whole diary (record format): read, check and save", Median(1, [&] {
-                            RecordLines file;
-                            wxString message;
-                            if (!ImportReader::ReadFile(exportPath, "UTF8", file, message))
-                                std::fprintf(stderr, "%s\n", message.utf8_str().data());
-                            ImportPass pass(file, importOptions);
-                            checked = pass.Check();
-                            imported = pass.Save();
-                        }),
-                        0.6);
-            const long long held = PeakMemory() - before;
-            std::printf("peak memory of the import above the memory before it%s: %.1f MB = %.2f x the diary "
-                        "(goal 3 x: %s)\n",
-                        reset ? "" : " (whole run)", Megabytes(held), static_cast<double>(held) / diaryBytes,
-                        held <= 3 * diaryBytes ? "met" : "MISSED");
-            if (!checked.ok || !imported.ok)
-                std::fprintf(stderr, "the import failed: %s%s\n", checked.message.utf8_str().data(),
-                             imported.message.utf8_str().data());
-        }
-    }
+    ImportBench::Time(report, work.string(), lines, diaryBytes, options.importFile, options.importFormat);
 
     // The month of 1,000,000 lines lies in the year before the diary.
     if (options.bigMonth)

@@ -66,12 +66,12 @@ int FieldByName(std::wstring_view name)
 
 // The diary keeps its line breaks as U+0008; every other field is one line.
 // U+0007 would end the field early, so no field may hold it.
-wxString FieldValue(const wxString& value, bool multiLine)
+wxString FieldValue(std::wstring_view value, bool multiLine)
 {
     wxString out;
     out.reserve(value.length());
     for (size_t i = 0; i < value.length(); ++i) {
-        const wxUniChar c = value[i];
+        const wchar_t c = value[i];
         if (c == FieldEnd)
             continue;
         if (c == '\r' || c == '\n') {
@@ -90,17 +90,24 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 {
     wxString values[FieldCount];
     // A key counts only at the start of its line, so a diary text that quotes
-    // a key is stored as written.
+    // a key is stored as written. The lines are read in place: an import
+    // builds a record for every entry.
     for (const wxString& line : entryFieldLines) {
+        const std::wstring_view text(line.wc_str(), line.length());
         for (int k = 0; k < FieldCount; ++k) {
-            const wxString key = EntryFieldKeys::Key(EntryFieldKeys::Field(k));
-            if (line.StartsWith(key)) {
-                values[k] = FieldValue(line.substr(key.length()), k == EntryFieldKeys::Diary);
+            const std::wstring_view key = EntryFieldKeys::Keys[k].key;
+            if (text.substr(0, key.size()) == key) {
+                values[k] = FieldValue(text.substr(key.size()), k == EntryFieldKeys::Diary);
                 break;
             }
         }
     }
-    wxString record("5");
+    size_t length = 3;  // the layout, its separator and the line end
+    for (const wxString& value : values)
+        length += value.length() + 1;
+    wxString record;
+    record.reserve(length);
+    record += "5";
     record += FieldEnd;
     for (const wxString& value : values) {
         record += value;

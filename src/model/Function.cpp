@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 
 namespace {
 
@@ -125,6 +126,16 @@ long DaysFromCivil(long year, long month, long day)
     return era * 146097 + dayOfEra - 719468;
 }
 
+const long NoOffset = LONG_MIN;
+
+// The local time's offset from UTC at a moment; localtime_r, unlike
+// mktime, does not read the time zone file's state again.
+long UtcOffsetAt(time_t moment)
+{
+    struct tm local;
+    return localtime_r(&moment, &local) ? local.tm_gmtoff : NoOffset;
+}
+
 // The first three fields of a text split at `separator` as numbers, each as
 // ReadNumber reads FieldOf's piece (a missing field reads 0), in one pass.
 template <class Char>
@@ -241,6 +252,22 @@ wxDateTime Function::MakeDateTime(long year, long month, long day, long hour, lo
 {
     if (!IsMoment(year, month, day, hour, minute, second))
         return wxInvalidDateTime;
+    // wxDateTime asks mktime, and glibc's mktime reads the time zone file's
+    // state again on every call: an import of a whole diary spent a third of
+    // its time there. Where the zone's offset stays the same for a day on
+    // either side, the local time names exactly one moment, which is the
+    // one mktime gives; near a change of the clocks, for a leap second
+    // (which wxDateTime moves on its own terms) and outside the years where
+    // wxDateTime uses mktime at all, wxDateTime decides as before.
+    if (year > 1970 && year < 2037 && second < 60) {
+        const time_t asUtc = static_cast<time_t>(DaysFromCivil(year, month, day)) * 86400 + hour * 3600 +
+                             minute * 60 + second;
+        const long offset = UtcOffsetAt(asUtc);
+        const time_t moment = asUtc - offset;
+        if (offset != NoOffset && UtcOffsetAt(moment) == offset && UtcOffsetAt(moment - 86400) == offset &&
+            UtcOffsetAt(moment + 86400) == offset)
+            return wxDateTime(moment);
+    }
     return wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
                       static_cast<int>(year), static_cast<wxDateTime::wxDateTime_t>(hour),
                       static_cast<wxDateTime::wxDateTime_t>(minute), static_cast<wxDateTime::wxDateTime_t>(second));
@@ -358,7 +385,26 @@ wxString Function::FormatRecordTime(const wxDateTime& date) const
 {
     if (!date.IsValid())
         return wxString();
-    return date.Format("%Y/%m/%d") + wxString::Format(" (%s) ", WeekdayOf(date)) + date.Format("%H:%M:%S");
+    // The fields once, written by hand: wxDateTime::Format breaks the date
+    // down again for each of its calls and parses its pattern.
+    wxDateTime::Tm tm = date.GetTm();  // GetWeekDay() is not const
+    wchar_t digits[] = L"0000/00/00 00:00:00";
+    const auto put = [&digits](size_t at, int value, int width) {
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[at + i] = static_cast<wchar_t>(L'0' + value % 10);
+    };
+    if (tm.year < 1 || tm.year > 9999)
+        return date.Format("%Y/%m/%d") + wxString::Format(" (%s) ", WeekdayOf(date)) + date.Format("%H:%M:%S");
+    put(0, tm.year, 4);
+    put(5, tm.mon + 1, 2);
+    put(8, tm.mday, 2);
+    put(11, tm.hour, 2);
+    put(14, tm.min, 2);
+    put(17, tm.sec, 2);
+    wxString text(digits, 10);
+    text << " (" << GetWeekdayName(wxString(static_cast<wchar_t>(L'0' + tm.GetWeekDay()))) << ") "
+         << wxString(digits + 11, 8);
+    return text;
 }
 
 wxString Function::NormaliseRecordTime(const wxString& text) const

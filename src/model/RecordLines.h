@@ -42,6 +42,13 @@ public:
     // hands lines out.
     void AddBytes(std::string_view utf8) { bytes_.append(utf8); ends_.push_back(bytes_.size()); }
     void Add(const wxString& line);
+    // Takes over lines of plain UTF-8 laid end to end in `bytes`, line i
+    // ending at ends[i]: a large file's lines held without a second copy.
+    void Adopt(std::string&& bytes, std::vector<size_t>&& ends)
+    {
+        bytes_ = std::move(bytes);
+        ends_ = std::move(ends);
+    }
     // Empties the list; its room stays, so a reload needs no new memory.
     void Clear();
     // Room for this many lines and bytes in all.

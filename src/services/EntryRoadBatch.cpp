@@ -138,7 +138,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             used.insert(ofDay.begin(), ofDay.end());
         }
         const long id = EntryIds::NextEntryId(lastId, false, used);
-        entry.id = wxString::Format("%ld", id);
+        entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         entry.recordLine =
             store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
         if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {

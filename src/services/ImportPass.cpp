@@ -85,6 +85,8 @@ ImportPass::Result ImportPass::Run(bool save)
     std::vector<EntryDraft> drafts;
     if (save)
         drafts.reserve(SaveChunkEntries);
+    else
+        result.analysis.reserve(AnalysisCharacters + 1000);  // grown by doubling, it was held twice for a moment
     int flushed = 0;
     int stopEntry = 0;
     int number = 0;

@@ -12,7 +12,9 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -22,27 +24,36 @@ bool Holds(const wxString& templatePart, ExportFormat::Placeholder placeholder)
     return templatePart.Contains(ExportFormat::PlaceholderText(placeholder));
 }
 
-// The largest files read: a plain UTF-8 file is held as its bytes, any other
-// is decoded whole first (about eight times its size), and neither may take
-// the process past about 1 GB.
-const size_t LargestPlainFileBytes = 256u << 20;
-const size_t LargestDecodedFileBytes = 48u << 20;
-
-// Plain UTF-8 split into lines as TextCodec::DecodeLines splits them, each
-// line kept as its bytes.
-void SplitPlainLines(std::string_view bytes, RecordLines& lines)
+wxString TooLarge(const wxString& path, size_t largestBytes)
 {
-    lines.Reserve(0, bytes.size());
-    size_t start = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\n' && bytes[i] != '\r')
-            continue;
-        lines.AddBytes(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
+    // TRANSLATORS: %s is the path of the file to import, %d the largest size in megabytes.
+    return wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."), path,
+                            static_cast<int>(largestBytes >> 20));
+}
+
+// Plain UTF-8 from `from` on split into lines as TextCodec::DecodeLines
+// splits them. The line ends are taken out in place and the lines keep the
+// file's own buffer, so a large file is held once.
+void SplitPlainLines(std::string& bytes, size_t from, RecordLines& lines)
+{
+    std::vector<size_t> ends;
+    ends.reserve(static_cast<size_t>(std::count(bytes.begin() + from, bytes.end(), '\n')) + 1);
+    char* const data = bytes.data();
+    size_t kept = 0;
+    for (size_t start = from;;) {
+        const void* lineFeed = std::memchr(data + start, '\n', bytes.size() - start);
+        size_t end = lineFeed ? static_cast<const char*>(lineFeed) - data : bytes.size();
+        if (const void* carriageReturn = std::memchr(data + start, '\r', end - start))
+            end = static_cast<const char*>(carriageReturn) - data;
+        std::memmove(data + kept, data + start, end - start);
+        kept += end - start;
+        ends.push_back(kept);
+        if (end == bytes.size())
+            break;
+        start = end + (data[end] == '\r' && end + 1 < bytes.size() && data[end + 1] == '\n' ? 2 : 1);
     }
-    lines.AddBytes(bytes.substr(start));
+    bytes.resize(kept);
+    lines.Adopt(std::move(bytes), std::move(ends));
 }
 
 }  // namespace
@@ -123,15 +134,14 @@ wxString ImportReader::Preview(const RecordLines& lines, size_t characters)
     return shown;
 }
 
-bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message)
+bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message,
+                            size_t largestBytes)
 {
     lines.Clear();
     std::string bytes;
     const wxULongLong size = wxFileName::GetSize(path);
-    if (size != wxInvalidSize && size.GetValue() > LargestPlainFileBytes) {
-        // TRANSLATORS: %s is the path of the file to import, %d the largest size in megabytes.
-        message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
-                                   path, static_cast<int>(LargestPlainFileBytes >> 20));
+    if (size != wxInvalidSize && size.GetValue() > largestBytes) {
+        message = TooLarge(path, largestBytes);
         return false;
     }
     if (!SafeFile::ReadAll(path, bytes)) {
@@ -139,19 +149,22 @@ bool ImportReader::ReadFile(const wxString& path, const wxString& encoding, Reco
         message = wxString::Format(_("%s could not be read."), path);
         return false;
     }
+    if (bytes.size() > largestBytes) {  // it grew after its size was asked
+        message = TooLarge(path, largestBytes);
+        return false;
+    }
     const TextCodec::Encoding codec = TextCodec::FromName(encoding);
-    std::string_view text(bytes);
     const std::string_view mark("\xEF\xBB\xBF");
-    if (codec == TextCodec::Encoding::Utf8 && text.substr(0, mark.size()) == mark)
-        text.remove_prefix(mark.size());
-    if (codec == TextCodec::Encoding::Utf8 && TextCodec::IsPlain(text)) {
-        SplitPlainLines(text, lines);
+    const size_t from = codec == TextCodec::Encoding::Utf8 && std::string_view(bytes).substr(0, mark.size()) == mark
+                            ? mark.size()
+                            : 0;
+    if (codec == TextCodec::Encoding::Utf8 && TextCodec::IsPlain(std::string_view(bytes).substr(from))) {
+        SplitPlainLines(bytes, from, lines);
         return true;
     }
-    if (bytes.size() > LargestDecodedFileBytes) {
-        // TRANSLATORS: %s is the path of the file to import, %d the largest size in megabytes.
-        message = wxString::Format(_("%s is too large to import (more than %d MB). Split it into smaller files."),
-                                   path, static_cast<int>(LargestDecodedFileBytes >> 20));
+    const size_t largestDecoded = largestBytes / 16 * 3;
+    if (bytes.size() > largestDecoded) {
+        message = TooLarge(path, largestDecoded);
         return false;
     }
     TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, codec);

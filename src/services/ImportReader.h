@@ -37,11 +37,16 @@ public:
     static wxString TemplateOf(const wxString& format);
 
     // The lines of an import file in the encoding ("UTF8" or "CP932"), held
-    // as UTF-8: a plain UTF-8 file takes about its own size twice while it
-    // is read. False, with `message` saying why (which line did not decode,
+    // as UTF-8: a plain UTF-8 file is held once, in the buffer it is read
+    // into. False, with `message` saying why (which line did not decode,
     // or that the file is too large to be held), when the file cannot be
-    // read whole: nothing of it is then imported.
-    static bool ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message);
+    // read whole: nothing of it is then imported. A plain UTF-8 file of more
+    // than `largestBytes` is refused, and so is any other of more than 3/16
+    // of it, which is decoded whole first (about eight times its size):
+    // neither takes the process past about 1 GB.
+    static bool ReadFile(const wxString& path, const wxString& encoding, RecordLines& lines, wxString& message,
+                         size_t largestBytes = LargestFileBytes);
+    static constexpr size_t LargestFileBytes = 256u << 20;
 
     // The beginning of the lines for the dialog to show, at most about
     // `characters` long, with a note when the rest is left out: a text

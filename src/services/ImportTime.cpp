@@ -1,36 +1,38 @@
 #include "services/ImportTime.h"
 
+#include "model/Function.h"
+
 #include <wx/arrstr.h>
+
+#include <algorithm>
+#include <string_view>
 
 namespace ImportTime {
 
 namespace {
 
-// A whole field of digits, at most nine of them; false otherwise.
-bool ReadNumber(const wxString& text, long& number)
-{
-    if (text.empty() || text.length() > 9)
-        return false;
-    number = 0;
-    for (const wxUniChar c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        number = number * 10 + (c.GetValue() - '0');
-    }
-    return true;
-}
+using Text = std::wstring_view;
 
-bool ReadFields(const wxString& text, wxChar separator, size_t minimum, long values[3])
+// Up to three fields of digits, each of one to nine digits, split at
+// `separator`; at least `minimum` of them. Missing fields read 0.
+bool ReadFields(Text text, wchar_t separator, size_t minimum, long values[3])
 {
-    const wxArrayString parts = wxSplit(text, separator, 0);
-    if (parts.size() < minimum || parts.size() > 3)
-        return false;
-    for (size_t i = 0; i < 3; ++i) {
-        values[i] = 0;
-        if (i < parts.size() && !ReadNumber(parts[i], values[i]))
+    values[0] = values[1] = values[2] = 0;
+    size_t count = 0;
+    size_t digits = 0;
+    for (const wchar_t c : text) {
+        if (c == separator) {
+            if (digits == 0 || ++count == 3)
+                return false;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 9) {
+            values[count] = values[count] * 10 + (c - '0');
+            ++digits;
+        } else {
             return false;
+        }
     }
-    return true;
+    return digits > 0 && count + 1 >= minimum;
 }
 
 bool HasWeatherWord(const wxString& word)
@@ -46,31 +48,31 @@ bool HasWeatherWord(const wxString& word)
 
 bool Parse(const wxString& text, int hour, wxDateTime& moment)
 {
-    wxString dateToken;
-    wxString timeToken;
-    for (const wxString& part : wxSplit(text, ' ', 0)) {
-        if (part.Contains("/"))
+    // Of the words between single blanks, the last with a "/" is the date
+    // and the last other with a ":" the time.
+    const Text whole(text.wc_str(), text.length());
+    Text dateToken;
+    Text timeToken;
+    for (size_t start = 0; start <= whole.size();) {
+        const size_t blank = std::min(whole.find(L' ', start), whole.size());
+        const Text part = whole.substr(start, blank - start);
+        if (part.find(L'/') != Text::npos)
             dateToken = part;
-        else if (part.Contains(":"))
+        else if (part.find(L':') != Text::npos)
             timeToken = part;
+        start = blank + 1;
     }
     long date[3];
     long time[3] = {0, 0, 0};
-    if (!ReadFields(dateToken, '/', 3, date))
+    if (!ReadFields(dateToken, L'/', 3, date))
         return false;
     if (hour >= 0 && hour <= 23)
         time[0] = hour;
-    else if (!timeToken.empty() && !ReadFields(timeToken, ':', 2, time))
+    else if (!timeToken.empty() && !ReadFields(timeToken, L':', 2, time))
         return false;
-    const long year = date[0], month = date[1], day = date[2];
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), static_cast<int>(year)))
+    if (time[2] > 59)
         return false;
-    if (time[0] > 23 || time[1] > 59 || time[2] > 59)
-        return false;
-    moment = wxDateTime(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
-                        static_cast<int>(year), static_cast<wxDateTime::wxDateTime_t>(time[0]),
-                        static_cast<wxDateTime::wxDateTime_t>(time[1]), static_cast<wxDateTime::wxDateTime_t>(time[2]));
+    moment = Function::MakeDateTime(date[0], date[1], date[2], time[0], time[1], time[2]);
     return moment.IsValid();
 }
 

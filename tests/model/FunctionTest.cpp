@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
 namespace {
 
 const Function f;
@@ -174,6 +178,59 @@ TEST(RecordTime, FormatsAndNormalises)
     EXPECT_EQ(f.NormaliseRecordTime("2019/09/08 (Mon) 23:00:01"), "2019/09/08 (Sun) 23:00:01");
     EXPECT_EQ(f.FormatRecordTime(wxDateTime(1, wxDateTime::Jan, 1500, 0, 0, 0)), "1500/01/01 (Mon) 00:00:00");
     EXPECT_EQ(f.FormatRecordTime(wxInvalidDateTime), "");
+}
+
+// Local times become moments and record texts without wxDateTime's mktime
+// where the answer is sure; both must be exactly what wxDateTime gives, in
+// zones whose clocks change at odd hours or by half an hour, skip a whole
+// day, or never change, and for every day of two years.
+TEST(RecordTime, LocalMomentsAgreeWithTheClock)
+{
+    const char* const oldZone = std::getenv("TZ");
+    const std::string restore = oldZone ? oldZone : "";
+    const auto agrees = [](long year, long month, long day, long hour, long minute, long second) {
+        const wxDateTime made = Function::MakeDateTime(year, month, day, hour, minute, second);
+        const wxDateTime clock(static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1),
+                               static_cast<int>(year), static_cast<wxDateTime::wxDateTime_t>(hour),
+                               static_cast<wxDateTime::wxDateTime_t>(minute),
+                               static_cast<wxDateTime::wxDateTime_t>(second));
+        const wxString clockText = clock.Format("%Y/%m/%d") + " (" +
+                                   f.GetWeekdayName(wxString::Format("%d", static_cast<int>(clock.GetWeekDay()))) +
+                                   ") " + clock.Format("%H:%M:%S");
+        return made.IsValid() && made.GetValue() == clock.GetValue() && f.FormatRecordTime(made) == clockText;
+    };
+    for (const char* zone : {"UTC", "Asia/Tokyo", "Europe/London", "America/New_York", "America/Sao_Paulo",
+                             "Australia/Lord_Howe", "Pacific/Apia"}) {
+        setenv("TZ", zone, 1);
+        tzset();
+        for (const int year : {2011, 2024}) {
+            for (long month = 1; month <= 12; ++month) {
+                const long last = wxDateTime::GetNumberOfDays(static_cast<wxDateTime::Month>(month - 1), year);
+                for (long day = 1; day <= last; ++day)
+                    for (long hour = 0; hour < 24; ++hour)
+                        for (const long minute : {0L, 30L, 59L})
+                            ASSERT_TRUE(agrees(year, month, day, hour, minute, minute % 60))
+                                << zone << " " << year << "/" << month << "/" << day << " " << hour << ":" << minute;
+            }
+        }
+        const struct {
+            long year, month, day, hour, minute, second;
+        } odd[] = {
+            {1, 1, 1, 0, 0, 0},          {999, 12, 31, 23, 59, 59}, {1500, 1, 1, 12, 0, 0},
+            {1969, 12, 31, 23, 59, 59},  {1970, 1, 1, 0, 0, 0},     {1971, 1, 1, 0, 0, 0},
+            {2000, 2, 29, 12, 0, 0},     {2016, 12, 31, 23, 59, 60}, {2036, 12, 31, 23, 59, 59},
+            {2037, 1, 1, 0, 0, 0},       {2038, 1, 19, 3, 14, 8},   {3000, 2, 28, 6, 30, 0},
+            {9999, 12, 31, 23, 59, 59},
+        };
+        for (const auto& c : odd)
+            EXPECT_TRUE(agrees(c.year, c.month, c.day, c.hour, c.minute, c.second))
+                << zone << " " << c.year << "/" << c.month << "/" << c.day;
+    }
+    if (oldZone)
+        setenv("TZ", restore.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 TEST(RecordTime, WeekdayAndMonthNames)

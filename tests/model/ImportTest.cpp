@@ -406,4 +406,39 @@ TEST_F(ImportTest, ShiftJisFilesReadUnderCp932AndBadBytesAreReported)
     EXPECT_NE(message.Find("Line 2"), wxNOT_FOUND) << message;
 }
 
+// A file too large to be held is refused before any of it is imported; the
+// limit is met by files of the real size only, so a small one stands in.
+TEST_F(ImportTest, AFileAboveTheLargestSizeIsRefusedWithAMessage)
+{
+    const std::string entry = "2010/01/01 12:30:00\n\n" + std::string(60, 'a') + "\n\n";
+    std::string plain;
+    while (plain.size() < 900)
+        plain += entry;
+    const struct {
+        const char* encoding;
+        std::string text;
+        bool read;
+    } cases[] = {
+        {"UTF8", plain, true},
+        {"UTF8", plain + plain, false},
+        {"UTF8", plain + "\xff", false},  // not plain UTF-8: decoded whole, so a smaller limit
+        {"CP932", plain, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding + std::string(" ") + std::to_string(c.text.size()));
+        work.Write("large.txt", c.text);
+        RecordLines lines;
+        wxString message;
+        const wxString path = wxString::FromUTF8(work.Path("large.txt"));
+        EXPECT_EQ(ImportReader::ReadFile(path, c.encoding, lines, message, 1000), c.read) << message;
+        if (c.read) {
+            EXPECT_TRUE(Save(lines, Format("Simple-1")).ok);
+        } else {
+            EXPECT_TRUE(lines.empty());
+            EXPECT_NE(message.Find(path), wxNOT_FOUND) << message;
+            EXPECT_NE(message.Find("too large"), wxNOT_FOUND) << message;
+        }
+    }
+}
+
 }  // namespace
