@@ -1,5 +1,6 @@
 #include "viewers/P_ViewDiary.h"
 
+#include "common/FirstShowSize.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
@@ -21,6 +22,7 @@ P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     BindCommands();
     LoadDiary();
     ShowLatestDate();
+    FirstShowSize::Prepare(*this);
 }
 
 P_ViewDiary::~P_ViewDiary() = default;
