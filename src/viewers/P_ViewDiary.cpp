@@ -188,8 +188,8 @@ void P_ViewDiary::MoveToListed(const wxString& date)
 
 void P_ViewDiary::ShowLatestDate()
 {
-    if (!book_.days.Dates().empty())
-        MoveToListed(book_.days.Dates().Last());
+    if (book_.days.Count() > 0)
+        MoveToListed(book_.days.DateAt(book_.days.Count() - 1));
 }
 
 void P_ViewDiary::ShowPickedDate()
@@ -220,14 +220,14 @@ void P_ViewDiary::StepBack()
 {
     const int p = book_.days.StepBack(PickedDateText(), TwoScreens());
     if (p >= 0)
-        MoveToListed(book_.days.Dates()[p]);
+        MoveToListed(book_.days.DateAt(p));
 }
 
 void P_ViewDiary::StepForward()
 {
     const int p = book_.days.StepForward(PickedDateText(), TwoScreens());
     if (p >= 0)
-        MoveToListed(book_.days.Dates()[p]);
+        MoveToListed(book_.days.DateAt(p));
 }
 
 void P_ViewDiary::OnDateChanged(wxDateEvent& event)
