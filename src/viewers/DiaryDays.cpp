@@ -60,12 +60,12 @@ wxString DiaryDays::DateAt(size_t p) const
     return TextCodec::DecodeUtf8(dates_[p]);
 }
 
-wxArrayString DiaryDays::NewestFirst() const
+wxArrayString DiaryDays::NewestFirst(const std::vector<std::string>& dates)
 {
     // UTF-8 bytes sort as the characters they spell.
     std::vector<const std::string*> sorted;
-    sorted.reserve(dates_.size());
-    for (const std::string& date : dates_)
+    sorted.reserve(dates.size());
+    for (const std::string& date : dates)
         sorted.push_back(&date);
     std::sort(sorted.begin(), sorted.end(), [](const std::string* a, const std::string* b) { return *a > *b; });
     wxArrayString texts;

@@ -51,7 +51,9 @@ public:
     size_t Count() const { return dates_.size(); }
     wxString DateAt(size_t p) const;
     // The date list newest first, as the list of dates shows it.
-    wxArrayString NewestFirst() const;
+    wxArrayString NewestFirst() const { return NewestFirst(dates_); }
+    // Dates held as their UTF-8 bytes, newest first, as texts.
+    static wxArrayString NewestFirst(const std::vector<std::string>& dates);
     // The entries of a "YYYY/MM/DD" date among `records`, the list last
     // given to Build, in record order.
     wxArrayString EntriesOf(const wxString& date, const RecordLines& records) const;
