@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <fcntl.h>
@@ -38,8 +40,18 @@ WindowManager::WindowManager()
         fault_ = "no X display to run a window manager on";
         return;
     }
+    // Its settings, cache and session files go to a folder of its own.
+    std::string home = (std::filesystem::temp_directory_path() / "quenvar-wm-XXXXXX").string();
+    if (!mkdtemp(&home[0])) {
+        XCloseDisplay(display);
+        fault_ = "no temporary folder for the window manager";
+        return;
+    }
+    home_ = home;
     manager_ = fork();
     if (manager_ == 0) {
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            setenv(name, home.c_str(), 1);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
@@ -67,5 +79,9 @@ WindowManager::~WindowManager()
     if (manager_ > 0) {
         kill(manager_, SIGTERM);
         waitpid(manager_, nullptr, 0);
+    }
+    if (!home_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(home_, ignored);
     }
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     pid_t manager_ = -1;
+    std::string home_;
     std::string fault_;
 };
 
