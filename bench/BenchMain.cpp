@@ -253,7 +253,7 @@ int Run(const Options& options)
     wxString shown = wxString::Format("%d/06/15", middleYear);
     report.Line("day view: move one date (Next page)", Median(options.runs, [&] {
                     const int p = dayBook.days.StepForward(shown, false);
-                    shown = dayBook.days.Dates()[p];
+                    shown = dayBook.days.DateAt(p);
                     dayBook.Render(index, shown, dayBook.days.DateAfter(p));
                 }),
                 0.005);

@@ -26,9 +26,8 @@ void OpenDayView(Index& index, DayBook& book)
 {
     book = DayBook();
     book.Load(index);
-    const wxArrayString& dates = book.days.Dates();
-    if (!dates.empty())
-        book.Render(index, dates.Last(), DiaryDays::NoDate);
+    if (book.days.Count() > 0)
+        book.Render(index, book.days.DateAt(book.days.Count() - 1), DiaryDays::NoDate);
 }
 
 void OpenTokiView(Index& index)

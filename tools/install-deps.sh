@@ -8,7 +8,7 @@ packages=(
   libcrypt-dev
   gettext
   p7zip-full
-  xvfb xauth
+  xvfb xauth openbox libx11-dev
   fonts-noto-cjk
   fonts-noto-color-emoji
   libxml2-utils xsltproc

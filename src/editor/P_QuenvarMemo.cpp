@@ -1,5 +1,6 @@
 #include "editor/P_QuenvarMemo.h"
 
+#include "common/FirstShowSize.h"
 #include "common/MainSettings.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoDnDFile.h"
@@ -55,6 +56,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { RefreshPreview(); });
     Bind(wxEVT_CLOSE_WINDOW, &P_QuenvarMemo::OnClose, this);
     diaryField_->SetFocus();
+    FirstShowSize::Prepare(*this);
 }
 
 P_QuenvarMemo::~P_QuenvarMemo()

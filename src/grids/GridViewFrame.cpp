@@ -1,5 +1,6 @@
 #include "grids/GridViewFrame.h"
 
+#include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
 #include "common/StatusBarHeight.h"
@@ -107,6 +108,7 @@ void GridViewFrame::Start(const wxString& windowName, const char* required)
     if (required && SettingValues(dialogSettings_).Get(required).empty())
         ApplySettingLines(index_.MakeDefaultSettingLines());
     LoadDiary();
+    FirstShowSize::Prepare(*this);
 }
 
 void GridViewFrame::ApplySettingLines(const wxArrayString& lines)

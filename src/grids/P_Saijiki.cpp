@@ -1,5 +1,6 @@
 #include "grids/P_Saijiki.h"
 
+#include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/TextListTable.h"
 #include "common/ToolBarTools.h"
@@ -63,6 +64,7 @@ P_Saijiki::P_Saijiki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
     if (!fileReadable_)
         SetStatusText(_("saijiki.dat could not be read whole, so it will not be saved over."), 0);
     SetName("Saijiki");
+    FirstShowSize::Prepare(*this);
 }
 
 P_Saijiki::~P_Saijiki() = default;

@@ -5,7 +5,6 @@
 #include "model/TextCodec.h"
 
 #include <algorithm>
-#include <functional>
 
 const wxString DiaryDays::NoDate = "NO";
 
@@ -39,50 +38,68 @@ size_t DiaryDays::CountRuns(const std::vector<Dated>& dated)
 
 void DiaryDays::Build(const RecordLines& records)
 {
-    // A date's text is made once for each run of records on that date.
     const std::vector<Dated> dated = DatedRecords(records);
     if (!records.empty()) {
         dates_.clear();
         dates_.reserve(CountRuns(dated));
     }
     byDate_.clear();
-    std::vector<size_t>* entries = nullptr;
+    byDate_.reserve(dated.size());
     for (size_t k = 0; k < dated.size(); ++k) {
-        if (StartsRun(dated, k)) {
-            dates_.push_back(DateText(dated[k]));
-            entries = &byDate_[dates_.Last()];
-        }
-        entries->push_back(dated[k].index);
+        if (StartsRun(dated, k))
+            dates_.emplace_back(dated[k].date);
+        byDate_.push_back(DatedEntry{std::string(dated[k].date), dated[k].index});
     }
+    // Month files in order give records in order: then nothing moves.
+    if (!std::is_sorted(byDate_.begin(), byDate_.end()))
+        std::sort(byDate_.begin(), byDate_.end());
 }
 
-wxArrayString DiaryDays::NewestFirst() const
+wxString DiaryDays::DateAt(size_t p) const
 {
-    wxArrayString sorted = dates_;
-    std::sort(sorted.begin(), sorted.end(), std::greater<wxString>());
-    return sorted;
+    return TextCodec::DecodeUtf8(dates_[p]);
+}
+
+wxArrayString DiaryDays::NewestFirst(const std::vector<std::string>& dates)
+{
+    // UTF-8 bytes sort as the characters they spell.
+    std::vector<const std::string*> sorted;
+    sorted.reserve(dates.size());
+    for (const std::string& date : dates)
+        sorted.push_back(&date);
+    std::sort(sorted.begin(), sorted.end(), [](const std::string* a, const std::string* b) { return *a > *b; });
+    wxArrayString texts;
+    texts.reserve(sorted.size());
+    for (const std::string* date : sorted)
+        texts.push_back(TextCodec::DecodeUtf8(*date));
+    return texts;
 }
 
 wxArrayString DiaryDays::EntriesOf(const wxString& date, const RecordLines& records) const
 {
     wxArrayString entries;
-    const auto found = byDate_.find(date);
-    if (found != byDate_.end())
-        for (size_t i : found->second)
-            if (i < records.size())
-                entries.push_back(records[i]);
+    const std::string bytes = date.utf8_string();
+    for (auto it = std::lower_bound(byDate_.begin(), byDate_.end(), DatedEntry{bytes, 0});
+         it != byDate_.end() && it->date == bytes; ++it)
+        if (it->index < records.size())
+            entries.push_back(records[it->index]);
     return entries;
 }
 
 wxString DiaryDays::DateAfter(int p) const
 {
-    return p + 1 < static_cast<int>(dates_.size()) ? dates_[p + 1] : NoDate;
+    return p + 1 < static_cast<int>(dates_.size()) ? DateAt(p + 1) : NoDate;
 }
 
 int DiaryDays::Position(const wxString& date) const
 {
-    const int i = dates_.Index(date);
-    return i == wxNOT_FOUND ? -1 : i;
+    const auto found = std::find(dates_.begin(), dates_.end(), date.utf8_string());
+    return found == dates_.end() ? -1 : static_cast<int>(found - dates_.begin());
+}
+
+long DiaryDays::NumberAt(size_t p) const
+{
+    return Number(DateAt(p));
 }
 
 long DiaryDays::Number(const wxString& date)
@@ -94,8 +111,9 @@ long DiaryDays::Number(const wxString& date)
 
 DiaryDays::Pair DiaryDays::ShowPicked(const wxString& shown, bool twoScreens) const
 {
+    const std::string shownBytes = shown.utf8_string();
     for (size_t i = 0; i < dates_.size(); ++i)
-        if (shown.Contains(dates_[i]))
+        if (shownBytes.find(dates_[i]) != std::string::npos)
             return Pair{shown, DateAfter(static_cast<int>(i)), false};
     const Function f;
     long n = 0;
@@ -106,12 +124,12 @@ DiaryDays::Pair DiaryDays::ShowPicked(const wxString& shown, bool twoScreens) co
     int j = static_cast<int>(dates_.size()) - 1;
     for (; j >= 0; --j) {
         long listed = 0;
-        f.ParseDateNumber(dates_[j], listed);
+        f.ParseDateNumber(DateAt(j), listed);
         if (listed < n)
             break;
     }
     const int p = j <= 0 ? 0 : (twoScreens ? j - 1 : j);
-    return Pair{dates_[p], DateAfter(p), true};
+    return Pair{DateAt(p), DateAfter(p), true};
 }
 
 int DiaryDays::StepBack(const wxString& shown, bool twoScreens) const
@@ -127,7 +145,7 @@ int DiaryDays::StepBack(const wxString& shown, bool twoScreens) const
         return 0;
     const long n = Number(shown);
     for (int k = last; k >= 0; --k)
-        if (Number(dates_[k]) < n)
+        if (NumberAt(k) < n)
             return std::max(k + 1 - step, 0);
     // Before the first date: round to the latest.
     return last;
@@ -144,7 +162,7 @@ int DiaryDays::StepForward(const wxString& shown, bool twoScreens) const
         return std::min(i + step, last);
     const long n = Number(shown);
     for (int m = 0; m <= last; ++m)
-        if (Number(dates_[m]) > n)
+        if (NumberAt(m) > n)
             return m == 0 ? 0 : std::min(m - 1 + step, last);
     // After the last date: round to the first.
     return 0;

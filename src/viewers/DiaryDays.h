@@ -6,7 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -47,9 +47,13 @@ public:
     // a scan of them all. The records are not copied: the caller keeps them.
     void Build(const RecordLines& records);
 
-    const wxArrayString& Dates() const { return dates_; }
+    // The number of listed dates, and the one at position `p`.
+    size_t Count() const { return dates_.size(); }
+    wxString DateAt(size_t p) const;
     // The date list newest first, as the list of dates shows it.
-    wxArrayString NewestFirst() const;
+    wxArrayString NewestFirst() const { return NewestFirst(dates_); }
+    // Dates held as their UTF-8 bytes, newest first, as texts.
+    static wxArrayString NewestFirst(const std::vector<std::string>& dates);
     // The entries of a "YYYY/MM/DD" date among `records`, the list last
     // given to Build, in record order.
     wxArrayString EntriesOf(const wxString& date, const RecordLines& records) const;
@@ -74,11 +78,26 @@ public:
     wxString DateAfter(int p) const;
 
 private:
+    // A record's date as its UTF-8 bytes (short enough to need no memory of
+    // its own) and the record's position.
+    struct DatedEntry {
+        std::string date;
+        size_t index;
+        bool operator<(const DatedEntry& other) const
+        {
+            return date != other.date ? date < other.date : index < other.index;
+        }
+    };
+
     int Position(const wxString& date) const;
+    long NumberAt(size_t p) const;
     static long Number(const wxString& date);
 
-    wxArrayString dates_;
-    std::map<wxString, std::vector<size_t>> byDate_;
+    // The listed dates and every dated record by date, kept as bytes: a
+    // diary of decades has some 11,000 dates, and a text and a map node for
+    // each took more time and memory than the rest of the grouping.
+    std::vector<std::string> dates_;
+    std::vector<DatedEntry> byDate_;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "viewers/P_ViewDiary.h"
 
+#include "common/FirstShowSize.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
@@ -21,6 +22,7 @@ P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     BindCommands();
     LoadDiary();
     ShowLatestDate();
+    FirstShowSize::Prepare(*this);
 }
 
 P_ViewDiary::~P_ViewDiary() = default;
@@ -186,8 +188,8 @@ void P_ViewDiary::MoveToListed(const wxString& date)
 
 void P_ViewDiary::ShowLatestDate()
 {
-    if (!book_.days.Dates().empty())
-        MoveToListed(book_.days.Dates().Last());
+    if (book_.days.Count() > 0)
+        MoveToListed(book_.days.DateAt(book_.days.Count() - 1));
 }
 
 void P_ViewDiary::ShowPickedDate()
@@ -218,14 +220,14 @@ void P_ViewDiary::StepBack()
 {
     const int p = book_.days.StepBack(PickedDateText(), TwoScreens());
     if (p >= 0)
-        MoveToListed(book_.days.Dates()[p]);
+        MoveToListed(book_.days.DateAt(p));
 }
 
 void P_ViewDiary::StepForward()
 {
     const int p = book_.days.StepForward(PickedDateText(), TwoScreens());
     if (p >= 0)
-        MoveToListed(book_.days.Dates()[p]);
+        MoveToListed(book_.days.DateAt(p));
 }
 
 void P_ViewDiary::OnDateChanged(wxDateEvent& event)

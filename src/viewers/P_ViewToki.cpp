@@ -1,5 +1,6 @@
 #include "viewers/P_ViewToki.h"
 
+#include "common/FirstShowSize.h"
 #include "model/Function.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
@@ -22,6 +23,7 @@ P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     FinishFrame();
     BindCommands();
     LoadDiary();
+    FirstShowSize::Prepare(*this);
 }
 
 P_ViewToki::~P_ViewToki() = default;

@@ -43,7 +43,7 @@ void P_ViewToki::ApplySearch(const wxString& criteria, const RecordLines& result
         if (latest) {
             // The date picker goes to the last date found.
             wxDateTime last;
-            if (!pages_.Dates().empty() && index_.TryParseDateTime(pages_.Dates().Last(), last))
+            if (index_.TryParseDateTime(pages_.LastDate(), last))
                 DatePicker()->SetValue(last);
             pages_.LatestPage(read_.records.size());
             if (TwoScreens())

@@ -1,6 +1,7 @@
 #include "viewers/PageViewerFrame.h"
 
 #include "common/CurrentFrameSize.h"
+#include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "viewers/FrameSizeSettingDialog.h"
@@ -53,6 +54,7 @@ void PageViewerFrame::ApplyFrameSize(const wxArrayString& lines)
     wxSize size = ViewerSettings::FrameSize(lines, keys_.width, keys_.height);
     size.DecTo(wxDisplay(this).GetClientArea().GetSize());
     SetSize(size);
+    FirstShowSize::Prepare(*this);
 }
 
 wxArrayString PageViewerFrame::RunSettings(FrameSizeSettingDialog& dialog, wxArrayString lines)

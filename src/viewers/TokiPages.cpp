@@ -1,9 +1,9 @@
 #include "viewers/TokiPages.h"
 
+#include "model/TextCodec.h"
 #include "viewers/DiaryDays.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -99,18 +99,21 @@ void TokiPages::BuildDateTable(const RecordLines& list)
     for (size_t k = 0; k < dated.size(); ++k) {
         if (!DiaryDays::StartsRun(dated, k))
             continue;
-        dates_.push_back(DiaryDays::DateText(dated[k]));
+        dates_.emplace_back(dated[k].date);
         const long year = dated[k].number / 10000;
         if (year >= FirstTableYear && year <= LastTableYear)
             table_[dated[k].number] = static_cast<int>(dated[k].index);
     }
 }
 
+wxString TokiPages::LastDate() const
+{
+    return dates_.empty() ? wxString() : TextCodec::DecodeUtf8(dates_.back());
+}
+
 wxArrayString TokiPages::NewestFirst() const
 {
-    wxArrayString sorted = dates_;
-    std::sort(sorted.begin(), sorted.end(), std::greater<wxString>());
-    return sorted;
+    return DiaryDays::NewestFirst(dates_);
 }
 
 int TokiPages::FindDate(long year, long month, long day) const

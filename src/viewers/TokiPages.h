@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 // The chronological view's paging without its window: where each screen
 // starts in the active list, how many entries a page holds, the moves with
@@ -50,7 +52,8 @@ public:
     // changes when it is empty. A record whose time is no date is left out;
     // a date outside 1900 to 2099 is listed but has no place in the table.
     void BuildDateTable(const RecordLines& list);
-    const wxArrayString& Dates() const { return dates_; }
+    // The last date listed, or nothing.
+    wxString LastDate() const;
     wxArrayString NewestFirst() const;
     // The position of the date's first entry, or -1.
     int FindDate(long year, long month, long day) const;
@@ -67,7 +70,8 @@ private:
     long step_ = DefaultStep;
     long s1_ = 0;
     long s2_ = 0;
-    wxArrayString dates_;
+    // As their UTF-8 bytes: no text of its own for each of thousands.
+    std::vector<std::string> dates_;
     std::unordered_map<long, int> table_;
 };
 

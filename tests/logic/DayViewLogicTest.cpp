@@ -27,6 +27,15 @@ wxArrayString ThreeDates()
 
 class DiaryDaysTest : public WorkDirTest {
 protected:
+    // The listed dates in list order, joined by commas.
+    static wxString Listed(const DiaryDays& days)
+    {
+        wxArrayString dates;
+        for (size_t p = 0; p < days.Count(); ++p)
+            dates.Add(days.DateAt(p));
+        return wxJoin(dates, ',');
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(Index().CreateDiary(wxString::FromUTF8(work.Root())));
@@ -42,11 +51,11 @@ TEST_F(DiaryDaysTest, ListsEachRunOfADateOnceAndSkipsTimesThatAreNoDate)
     records.Add(Record("10", "garbage"));
     records.Add(Record("11", "2020/01/05 (Sun) 23:00:00"));
     days.Build(records);
-    EXPECT_EQ(wxJoin(days.Dates(), ','), "2020/01/05,2020/01/09,2020/02/01,2020/01/05");
+    EXPECT_EQ(Listed(days), "2020/01/05,2020/01/09,2020/02/01,2020/01/05");
     EXPECT_EQ(wxJoin(days.NewestFirst(), ','), "2020/02/01,2020/01/09,2020/01/05,2020/01/05");
 
     days.Build(wxArrayString());
-    EXPECT_EQ(days.Dates().size(), 4u) << "no records leave the list as it was";
+    EXPECT_EQ(Listed(days), "2020/01/05,2020/01/09,2020/02/01,2020/01/05") << "no records leave the list as it was";
     EXPECT_TRUE(days.EntriesOf("2020/01/05", wxArrayString()).empty());
 }
 
@@ -65,6 +74,13 @@ TEST_F(DiaryDaysTest, FindsADatesEntriesInRecordOrder)
     EXPECT_EQ(searchdata::Ids(days.EntriesOf("1985/12/01", far)), "5");
     EXPECT_EQ(searchdata::Ids(days.EntriesOf("2075/01/12", far)), "6");
     EXPECT_TRUE(days.EntriesOf("2020/01/05", far).empty()) << "only the records given last are found";
+
+    wxArrayString unordered = ThreeDates();
+    unordered.Insert(Record("7", "2020/01/09 (Thu) 23:00:00"), 0);
+    unordered.Add(Record("8", "2020/01/05 (Sun) 23:00:00"));
+    days.Build(unordered);
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/01/05", unordered)), "1,2,8");
+    EXPECT_EQ(searchdata::Ids(days.EntriesOf("2020/01/09", unordered)), "7,3");
 }
 
 TEST_F(DiaryDaysTest, APickedDateIsPairedWithTheNextListedDate)

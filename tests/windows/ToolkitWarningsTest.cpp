@@ -1,5 +1,7 @@
 // Every window opens and resizes without a GTK warning or critical: GTK
-// reports its layout faults only on stderr.
+// reports its layout faults only on stderr. The display has a window
+// manager, as a user's desktop has: the first show of a frame takes
+// another path there.
 #include "SearchTestData.h"
 #include "WindowDiaryFixture.h"
 
@@ -17,12 +19,14 @@
 #include "viewers/P_ViewToki.h"
 
 #include "support/ToolkitDiagnostics.h"
+#include "support/WindowManager.h"
 
 #include <wx/toplevel.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,16 +54,28 @@ const WindowKind Windows[] = {
 
 class ToolkitWarningsTest : public WindowDiaryFixture, public ::testing::WithParamInterface<WindowKind> {
 protected:
+    static void SetUpTestSuite() { manager = std::make_unique<WindowManager>(); }
+    static void TearDownTestSuite() { manager.reset(); }
+    void SetUp() override
+    {
+        ASSERT_EQ(manager->Fault(), "");
+        WindowDiaryFixture::SetUp();
+    }
+
     // GTK sizes and draws on its frame clock: let it run a few frames.
     static void Settle()
     {
         const wxStopWatch clock;
-        while (clock.Time() < 150) {
+        while (clock.Time() < 300) {
             wxTheApp->Yield();
             wxMilliSleep(5);
         }
     }
+
+    static std::unique_ptr<WindowManager> manager;
 };
+
+std::unique_ptr<WindowManager> ToolkitWarningsTest::manager;
 
 TEST_P(ToolkitWarningsTest, OpensAndResizesWithoutAToolkitWarning)
 {
