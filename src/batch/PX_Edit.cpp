@@ -51,12 +51,7 @@ const struct {
 PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Edit"), pos, size, wxDEFAULT_FRAME_STYLE, EditModeGuard::BatchEditorName)
 {
-    {
-        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(icon);
-        SetIcon(frameIcon);
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;
     language_ = index_.ReadLanguage();
     BuildControls();

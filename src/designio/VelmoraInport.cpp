@@ -1,6 +1,7 @@
 #include "designio/VelmoraInport.h"
 
 #include "common/EditModeGuard.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
@@ -18,7 +19,6 @@
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
@@ -31,8 +31,6 @@ namespace {
 const int SizeStep = 40;
 const int SmallestSize = 40;
 const int LargestSize = 520;
-// The arrows stay mid-range: GTK sends nothing at either end of it.
-const int ArrowsMiddle = 50;
 const size_t PreviewCharacters = 100000;
 
 }  // namespace
@@ -91,21 +89,15 @@ void VelmoraInport::BuildControls()
     sizeRow->Add(sizeLabel_, centred);
     size_ = new wxTextCtrl(imageParent, wxID_ANY, "200");
     sizeRow->Add(size_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
-    arrows_ = new wxSpinButton(imageParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    arrows_->SetRange(0, 100);
-    arrows_->SetValue(ArrowsMiddle);
-    sizeRow->Add(arrows_, centred);
+    placement_ = std::make_unique<PicturePlacementBox>(imageParent, PicturePlacementBox::SizeArrows::With);
+    sizeRow->Add(placement_->Arrows(), centred);
     imageBox->Add(sizeRow, wxSizerFlags().Expand());
     positionLabel_ = new wxStaticText(imageParent, wxID_ANY, _("Image Position:"));
     // Label and choices share a row, so the dialog fits a 768-pixel screen.
     auto* positions = new wxBoxSizer(wxHORIZONTAL);
     positions->Add(positionLabel_, centred);
-    left_ = new wxRadioButton(imageParent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    center_ = new wxRadioButton(imageParent, wxID_ANY, _("Center"));
-    right_ = new wxRadioButton(imageParent, wxID_ANY, _("Right"));
-    for (wxRadioButton* button : {left_, center_, right_})
-        positions->Add(button, centred);
-    left_->SetValue(true);
+    placement_->AddChoices(positions, centred);
+    placement_->Choose("L");
     imageBox->Add(positions, wxSizerFlags().Expand());
     linkPhoto_ = new wxCheckBox(imageParent, wxID_ANY, _("Link style photo"));
     linkPhoto_->SetValue(true);
@@ -209,11 +201,9 @@ void VelmoraInport::BuildControls()
     images_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnImages, this);
     openFolder_->Bind(wxEVT_BUTTON, &VelmoraInport::OnOpenFolder, this);
     changeImage_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnChangeImageSetting, this);
-    arrows_->Bind(wxEVT_SPIN_UP, &VelmoraInport::OnSizeUp, this);
-    arrows_->Bind(wxEVT_SPIN_DOWN, &VelmoraInport::OnSizeDown, this);
-    for (wxRadioButton* button : {left_, center_, right_})
-        button->Bind(wxEVT_RADIOBUTTON, &VelmoraInport::OnPosition, this);
-    linkPhoto_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnPosition, this);
+    placement_->OnStep([this](bool up) { StepPhotoSize(up ? SizeStep : -SizeStep); });
+    placement_->OnChoose([this](const wxString&) { OnPosition(); });
+    linkPhoto_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPosition(); });
     timeBox_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnTimeBox, this);
     addKeywords_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnAddKeywords, this);
     clearSelection_->Bind(wxEVT_BUTTON, &VelmoraInport::OnClearSelection, this);
@@ -242,7 +232,7 @@ ImportOptions VelmoraInport::Options() const
     options.changeImageSetting = changeImage_->IsChecked();
     long typed = 0;
     options.photoSize = size_->GetValue().ToLong(&typed) ? static_cast<int>(typed) : photoSize_;
-    options.position = left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+    options.position = placement_->Position();
     return options;
 }
 
@@ -340,24 +330,18 @@ void VelmoraInport::UpdateImageControls()
 void VelmoraInport::EnableImageSettings()
 {
     const bool settings = changeImage_->IsChecked();
-    for (wxWindow* control : std::initializer_list<wxWindow*>{sizeLabel_, size_, arrows_, positionLabel_, left_,
-                                                              center_, right_, linkPhoto_})
+    for (wxWindow* control : std::initializer_list<wxWindow*>{sizeLabel_, size_, positionLabel_, linkPhoto_})
         control->Enable(settings);
+    placement_->Enable(settings);
     if (settings)
         UpdatePositionBySize();
 }
 
 void VelmoraInport::UpdatePositionBySize()
 {
-    if (MemoPictureRules::IsLarge(photoSize_)) {
-        center_->SetValue(true);
-        left_->Disable();
-        right_->Disable();
-        return;
-    }
-    left_->Enable(changeImage_->IsChecked());
-    right_->Enable(changeImage_->IsChecked());
-    (lastPosition_ == "L" ? left_ : lastPosition_ == "C" ? center_ : right_)->SetValue(true);
+    placement_->Show(lastPosition_, MemoPictureRules::IsLarge(photoSize_));
+    if (!changeImage_->IsChecked())
+        placement_->EnableSides(false);
 }
 
 void VelmoraInport::UpdateKeywordControls()
@@ -408,21 +392,9 @@ void VelmoraInport::OnChangeImageSetting(wxCommandEvent&)
     EnableImageSettings();
 }
 
-void VelmoraInport::OnSizeUp(wxSpinEvent&)
+void VelmoraInport::OnPosition()
 {
-    StepPhotoSize(SizeStep);
-    arrows_->SetValue(ArrowsMiddle);
-}
-
-void VelmoraInport::OnSizeDown(wxSpinEvent&)
-{
-    StepPhotoSize(-SizeStep);
-    arrows_->SetValue(ArrowsMiddle);
-}
-
-void VelmoraInport::OnPosition(wxCommandEvent&)
-{
-    lastPosition_ = left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+    lastPosition_ = placement_->Position();
 }
 
 void VelmoraInport::OnTimeBox(wxCommandEvent&)

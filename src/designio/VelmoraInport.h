@@ -6,6 +6,9 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
+class PicturePlacementBox;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
@@ -14,7 +17,6 @@ class wxCommandEvent;
 class wxListBox;
 class wxRadioButton;
 class wxSpinButton;
-class wxSpinEvent;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -50,10 +52,7 @@ public:
     wxTextCtrl* FolderText() const { return folder_; }
     wxCheckBox* ChangeImageBox() const { return changeImage_; }
     wxTextCtrl* SizeText() const { return size_; }
-    wxSpinButton* SizeArrows() const { return arrows_; }
-    wxRadioButton* LeftButton() const { return left_; }
-    wxRadioButton* CenterButton() const { return center_; }
-    wxRadioButton* RightButton() const { return right_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxCheckBox* TimeBox() const { return timeBox_; }
     wxChoice* HourList() const { return hours_; }
     wxCheckBox* KeywordBox() const { return addKeywords_; }
@@ -81,9 +80,7 @@ private:
     void OnImages(wxCommandEvent& event);
     void OnOpenFolder(wxCommandEvent& event);
     void OnChangeImageSetting(wxCommandEvent& event);
-    void OnSizeUp(wxSpinEvent& event);
-    void OnSizeDown(wxSpinEvent& event);
-    void OnPosition(wxCommandEvent& event);
+    void OnPosition();
     void OnTimeBox(wxCommandEvent& event);
     void OnAddKeywords(wxCommandEvent& event);
     void OnClearSelection(wxCommandEvent& event);
@@ -107,11 +104,8 @@ private:
     wxCheckBox* changeImage_ = nullptr;
     wxStaticText* sizeLabel_ = nullptr;
     wxTextCtrl* size_ = nullptr;
-    wxSpinButton* arrows_ = nullptr;
     wxStaticText* positionLabel_ = nullptr;
-    wxRadioButton* left_ = nullptr;
-    wxRadioButton* center_ = nullptr;
-    wxRadioButton* right_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxCheckBox* linkPhoto_ = nullptr;
     wxCheckBox* timeBox_ = nullptr;
     wxChoice* hours_ = nullptr;

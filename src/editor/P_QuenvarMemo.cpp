@@ -1,13 +1,14 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "common/MainSettings.h"
-#include "common/VersionCheck.h"
-#include "editor/MemoDnDFile.h"
-#include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "common/MemoDnDFile.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "common/ToolBarTools.h"
+#include "common/VersionCheck.h"
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -45,7 +46,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     workImageBase_ = wxString::Format("memo_img%d", GetId());
     InitFrame();
     photoPanel_->SetDropTarget(
-        new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) {
+        new MemoDnDFile(photoBitmap_, MemoPictureRules::ThumbnailSide, workImageBase_, [this](const wxString&) {
             hasPicture_ = true;
             ++pictureChanges_;
             RefreshPreview();
@@ -80,13 +81,8 @@ void P_QuenvarMemo::BuildControls()
     dateLabel_->SetMinSize(FromDIP(wxSize(100, -1)));
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));
-    photoSizeSpin_ = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-    photoSizeSpin_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
-    photoSizeSpin_->SetValue(SpinMiddle);
-    leftRadio_ = new wxRadioButton(panel, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    centerRadio_ = new wxRadioButton(panel, wxID_ANY, _("Center"));
-    centerRadio_->SetToolTip(_("Photo position"));
-    rightRadio_ = new wxRadioButton(panel, wxID_ANY, _("Right"));
+    placement_ = std::make_unique<PicturePlacementBox>(panel, PicturePlacementBox::SizeArrows::With);
+    placement_->Center()->SetToolTip(_("Photo position"));
     portraitBitmap_ = new wxStaticBitmap(panel, wxID_ANY, wxNullBitmap, wxDefaultPosition,
                                          wxSize(MemoPictureRules::PortraitSide, MemoPictureRules::PortraitSide),
                                          wxBORDER_STATIC);
@@ -116,10 +112,8 @@ void P_QuenvarMemo::BuildControls()
     topRow->Add(dateLabel_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
     topRow->AddSpacer(FromDIP(8));
     topRow->Add(photoSizeField_, cell);
-    topRow->Add(photoSizeSpin_, cell);
-    topRow->Add(leftRadio_, cell);
-    topRow->Add(centerRadio_, cell);
-    topRow->Add(rightRadio_, cell);
+    topRow->Add(placement_->Arrows(), cell);
+    placement_->AddChoices(topRow, cell);
     topRow->Add(portraitBitmap_, cell);
 
     auto* texts = new wxBoxSizer(wxVERTICAL);
@@ -155,10 +149,8 @@ void P_QuenvarMemo::BuildControls()
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizer(top);
 
-    photoSizeSpin_->Bind(wxEVT_SPIN_UP, &P_QuenvarMemo::OnSizeSpin, this);
-    photoSizeSpin_->Bind(wxEVT_SPIN_DOWN, &P_QuenvarMemo::OnSizeSpin, this);
-    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
-        radio->Bind(wxEVT_RADIOBUTTON, &P_QuenvarMemo::OnPositionRadio, this);
+    placement_->OnStep([this](bool up) { OnSizeArrows(up); });
+    placement_->OnChoose([this](const wxString& position) { OnPositionChosen(position); });
     linkNameClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkName, this);
     openLinkFile->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnOpenLinkFile, this);
     linkPointClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkPoint, this);

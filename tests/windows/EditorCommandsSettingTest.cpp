@@ -1,5 +1,6 @@
 // The entry editor's settings dialog on a temporary diary, driven through
 // its controls without a modal run.
+#include "common/PicturePlacementBox.h"
 #include "editor/A_QuenvarMemoSetting.h"
 #include "services/Index.h"
 
@@ -83,17 +84,17 @@ TEST_F(EditorSettingDialogTest, SizeStepsAndTheCentreRule)
 {
     Index().WriteSettingLines(ToArray({"MEMO_START_IMAGE_SIZE=240", "MEMO_START_IMAGE_POSITION=R"}));
     A_QuenvarMemoSetting dialog(nullptr);
-    EXPECT_TRUE(dialog.CenterRadio()->GetValue());
-    EXPECT_FALSE(dialog.LeftRadio()->IsEnabled());
-    Step(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+    EXPECT_TRUE(dialog.Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog.Placement().Left()->IsEnabled());
+    Step(dialog.Placement().Arrows(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "200");
-    EXPECT_TRUE(dialog.LeftRadio()->IsEnabled());
-    EXPECT_TRUE(dialog.RightRadio()->GetValue());
+    EXPECT_TRUE(dialog.Placement().Left()->IsEnabled());
+    EXPECT_TRUE(dialog.Placement().Right()->GetValue());
     for (int i = 0; i < 10; ++i)
-        Step(dialog.SizeSpin(), wxEVT_SPIN_UP);
+        Step(dialog.Placement().Arrows(), wxEVT_SPIN_UP);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "520");
     for (int i = 0; i < 20; ++i)
-        Step(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+        Step(dialog.Placement().Arrows(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "40");
 
     // A typed size is kept within the limits; a word is not a size.

@@ -1,3 +1,4 @@
+#include "common/PicturePlacementBox.h"
 #include "designio/VelmoraInport.h"
 
 #include "WindowDiaryFixture.h"
@@ -113,18 +114,18 @@ TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
     wxCommandEvent click(wxEVT_CHECKBOX, dialog->ImagesBox()->GetId());
     dialog->ImagesBox()->ProcessWindowEvent(click);
     EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
-    dialog->RightButton()->SetValue(true);
-    wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->RightButton()->GetId());
-    dialog->RightButton()->ProcessWindowEvent(chosen);
+    dialog->Placement().Right()->SetValue(true);
+    wxCommandEvent chosen(wxEVT_RADIOBUTTON, dialog->Placement().Right()->GetId());
+    dialog->Placement().Right()->ProcessWindowEvent(chosen);
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "520");
-    EXPECT_TRUE(dialog->CenterButton()->GetValue());
-    EXPECT_FALSE(dialog->LeftButton()->IsEnabled());
+    EXPECT_TRUE(dialog->Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog->Placement().Left()->IsEnabled());
     for (int i = 0; i < 8; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "200");
-    EXPECT_TRUE(dialog->RightButton()->GetValue());
+    EXPECT_TRUE(dialog->Placement().Right()->GetValue());
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "40");
