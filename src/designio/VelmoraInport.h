@@ -15,6 +15,7 @@ class wxChoice;
 class wxComboBox;
 class wxCommandEvent;
 class wxListBox;
+class wxSizer;
 class wxRadioButton;
 class wxSpinButton;
 class wxStaticText;
@@ -37,11 +38,17 @@ public:
 
     // The file as the file chooser hands it over: its lines are read in the
     // chosen encoding and the picture folder beside it is proposed. False,
-    // with the reason in the answer box, when it cannot be read whole.
+    // with the reason in the answer box and nothing left to import, when it
+    // cannot be read whole.
     bool OpenFile(const wxString& path);
+    // The file the input-file text names, typed or chosen: read unless it is
+    // the one read last. Enter in the text and each of the buttons read it
+    // first, so what is analysed and stored is the file named there.
+    bool ReadNamedFile();
     // The options as the controls stand.
     ImportOptions Options() const;
-    // The buttons' work; each does nothing without an opened file.
+    // The buttons' work; each reads the named file first and does nothing
+    // without one.
     bool Analyse();
     bool Import();
     bool Force();
@@ -63,11 +70,20 @@ public:
     wxTextCtrl* AnswerText() const { return answer_; }
     wxTextCtrl* AnalysisText() const { return analysis_; }
     wxTextCtrl* InputText() const { return input_; }
+    wxTextCtrl* PathText() const { return path_; }
 
     void StepPhotoSize(int step);
 
 private:
     void BuildControls();
+    wxSizer* BuildFormatBox(wxWindow* panel);
+    wxSizer* BuildFileBox(wxWindow* panel);
+    wxSizer* BuildImageBox(wxWindow* panel);
+    wxSizer* BuildTimeBox(wxWindow* panel);
+    wxSizer* BuildKeywordBox(wxWindow* panel);
+    wxSizer* BuildReturnBox(wxWindow* panel);
+    wxSizer* BuildFileColumn(wxWindow* panel);
+    wxSizer* BuildButtonRow(wxWindow* panel);
     void UpdateImageControls();
     void EnableImageSettings();
     void UpdatePositionBySize();
@@ -93,6 +109,7 @@ private:
 
     Index index_;
     RecordLines lines_;
+    wxString openedPath_;
     wxString lastPosition_ = "L";
     int photoSize_ = 200;
 
