@@ -8,7 +8,8 @@
 namespace {
 
 // GTK reports a press of the arrows only when their value changes, so it
-// is put back in the middle of the range after each.
+// is put back in the middle of the range after each. GTK then reports that
+// return as a press the other way, which is not the user's and is dropped.
 const int ArrowsLowest = 0;
 const int ArrowsMiddle = 50;
 const int ArrowsHighest = 100;
@@ -79,6 +80,8 @@ void PicturePlacementBox::OnChoose(std::function<void(const wxString&)> chosen)
 void PicturePlacementBox::OnStep(std::function<void(bool)> step)
 {
     const auto press = [arrows = arrows_, step](wxSpinEvent& event) {
+        if (event.GetPosition() == ArrowsMiddle)
+            return;
         step(event.GetEventType() == wxEVT_SPIN_UP);
         arrows->SetValue(ArrowsMiddle);
     };

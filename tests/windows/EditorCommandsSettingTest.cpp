@@ -80,6 +80,29 @@ TEST_F(EditorSettingDialogTest, OkWritesTheTenLinesAndHandsThemBack)
     EXPECT_EQ(reopened.EncodingBox()->GetSelection(), 1);
 }
 
+TEST_F(EditorSettingDialogTest, APressOfTheArrowsStepsOnceThoughGtkAlsoReportsTheirReturnToTheMiddle)
+{
+    Index().WriteSettingLines(ToArray({"MEMO_START_IMAGE_SIZE=120"}));
+    A_QuenvarMemoSetting dialog(nullptr);
+    wxSpinButton* arrows = dialog.Placement().Arrows();
+    const int middle = arrows->GetValue();
+    // What GTK sends for one press up and one press down: the press, then
+    // the arrows' return to the middle as a press the other way.
+    const struct {
+        wxEventType type;
+        int position;
+    } reports[] = {{wxEVT_SPIN_UP, middle + 1}, {wxEVT_SPIN_DOWN, middle}, {wxEVT_SPIN_UP, middle + 1},
+                   {wxEVT_SPIN_DOWN, middle}, {wxEVT_SPIN_DOWN, middle - 1}, {wxEVT_SPIN_UP, middle}};
+    for (const auto& report : reports) {
+        wxSpinEvent event(report.type, arrows->GetId());
+        event.SetPosition(report.position);
+        event.SetEventObject(arrows);
+        arrows->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "160");
+    EXPECT_EQ(arrows->GetValue(), middle);
+}
+
 TEST_F(EditorSettingDialogTest, SizeStepsAndTheCentreRule)
 {
     Index().WriteSettingLines(ToArray({"MEMO_START_IMAGE_SIZE=240", "MEMO_START_IMAGE_POSITION=R"}));
