@@ -5,6 +5,7 @@
 #include "common/Pictures.h"
 #include "designio/ExportFormat.h"
 #include "designio/ImportReader.h"
+#include "designio/TextDialogLayout.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/MemoPictureRules.h"
 
@@ -49,24 +50,7 @@ VelmoraInport::VelmoraInport(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 VelmoraInport::~VelmoraInport() = default;
 
-namespace {
-
-wxSizerFlags Expanded()
-{
-    return wxSizerFlags().Expand().Border(wxALL, 3);
-}
-
-wxSizerFlags Centred()
-{
-    return wxSizerFlags().CentreVertical().Border(wxALL, 3);
-}
-
-wxSizerFlags Stretched()
-{
-    return wxSizerFlags(1).CentreVertical().Border(wxALL, 3);
-}
-
-}  // namespace
+using namespace TextDialogLayout;
 
 void VelmoraInport::BuildControls()
 {
@@ -76,18 +60,7 @@ void VelmoraInport::BuildControls()
         left->Add(box, Expanded());
     left->Add(BuildKeywordBox(panel), wxSizerFlags(1).Expand().Border(wxALL, 3));
     left->Add(BuildReturnBox(panel), Expanded());
-
-    auto* upper = new wxBoxSizer(wxHORIZONTAL);
-    upper->Add(left, wxSizerFlags().Expand());
-    upper->Add(BuildFileColumn(panel), wxSizerFlags(1).Expand());
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(upper, wxSizerFlags(1).Expand());
-    column->Add(BuildButtonRow(panel), wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
+    Place(*this, panel, left, BuildFileColumn(panel), BuildButtonRow(panel));
 }
 
 wxSizer* VelmoraInport::BuildFormatBox(wxWindow* panel)

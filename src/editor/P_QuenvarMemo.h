@@ -18,6 +18,7 @@ class wxCommandEvent;
 class wxListBox;
 class wxMenu;
 class wxRadioButton;
+class wxSizer;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
@@ -107,6 +108,9 @@ private:
     using Handler = void (P_QuenvarMemo::*)(wxCommandEvent&);
     static Handler HandlerOf(Command command);
     void BuildControls();
+    wxSizer* BuildTopRow(wxWindow* panel);
+    wxSizer* BuildTextRow(wxWindow* panel);
+    wxSizer* BuildLinkRow(wxWindow* panel);
     void BuildMenus();
     void BuildToolBar();
     void BindCommands();
