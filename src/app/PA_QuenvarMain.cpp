@@ -26,8 +26,6 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/icon.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -43,15 +41,7 @@
 PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Quenvar Diary"), pos, size), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
-    {
-        wxLogNull quiet;
-        wxImage icon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", wxBITMAP_TYPE_ANY);
-        if (icon.IsOk()) {
-            wxIcon frameIcon;
-            frameIcon.CopyFromBitmap(wxBitmap(icon));
-            SetIcon(frameIcon);
-        }
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
 
     auto* panel = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);

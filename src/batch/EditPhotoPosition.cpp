@@ -2,11 +2,11 @@
 
 #include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
+#include "common/PicturePlacementBox.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
 #include <wx/radiobox.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -24,11 +24,8 @@ EditPhotoPosition::EditPhotoPosition(const wxString& positionText, bool centreOn
 
     auto* positions = new wxStaticBoxSizer(wxHORIZONTAL, panel_, _("Image Position"));
     wxWindow* box = positions->GetStaticBox();
-    left_ = new wxRadioButton(box, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    center_ = new wxRadioButton(box, wxID_ANY, _("Center"));
-    right_ = new wxRadioButton(box, wxID_ANY, _("Right"));
-    for (wxRadioButton* button : {left_, center_, right_})
-        positions->Add(button, wxSizerFlags(1).Border(wxALL, 4));
+    placement_ = std::make_unique<PicturePlacementBox>(box, PicturePlacementBox::SizeArrows::Without);
+    placement_->AddChoices(positions, wxSizerFlags(1).Border(wxALL, 4));
 
     DialogButtons buttons(this, panel_);
     cancelButton_ = buttons.AddCancel(_("Cancel"));
@@ -41,14 +38,12 @@ EditPhotoPosition::EditPhotoPosition(const wxString& positionText, bool centreOn
     FitFieldDialog(*this, panel_, column);
 
     area_->Bind(wxEVT_RADIOBOX, [this](wxCommandEvent&) { OnArea(); });
-    left_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("L"); });
-    center_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("C"); });
-    right_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition("R"); });
+    placement_->OnChoose([this](const wxString& chosen) { position = chosen; });
     okButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); });
     cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     panel_->Bind(wxEVT_RIGHT_DOWN, [this](wxMouseEvent&) { OnCancel(); });
 
-    (position == "L" ? left_ : position == "C" ? center_ : right_)->SetValue(true);
+    placement_->Choose(position);
     if (centreOnly_)
         ForceCentre(false);
 }
@@ -58,9 +53,8 @@ EditPhotoPosition::~EditPhotoPosition() = default;
 void EditPhotoPosition::ForceCentre(bool othersEnabled)
 {
     position = "C";
-    center_->SetValue(true);
-    left_->Enable(othersEnabled);
-    right_->Enable(othersEnabled);
+    placement_->Choose(position);
+    placement_->EnableSides(othersEnabled);
 }
 
 // With a large picture in this row, the row itself stays centred; the
@@ -70,11 +64,6 @@ void EditPhotoPosition::OnArea()
     scope = area_->GetSelection() == 1 ? "All" : "Only";
     if (centreOnly_)
         ForceCentre(scope == "All");
-}
-
-void EditPhotoPosition::OnPosition(const char* code)
-{
-    position = code;
 }
 
 void EditPhotoPosition::OnOK()

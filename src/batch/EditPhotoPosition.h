@@ -3,6 +3,9 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
+class PicturePlacementBox;
 class wxButton;
 class wxPanel;
 class wxRadioBox;
@@ -23,9 +26,7 @@ public:
     bool resultFlag = false;
 
     wxRadioBox* AreaBox() const { return area_; }
-    wxRadioButton* LeftButton() const { return left_; }
-    wxRadioButton* CenterButton() const { return center_; }
-    wxRadioButton* RightButton() const { return right_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxButton* OkButton() const { return okButton_; }
     wxButton* CancelButton() const { return cancelButton_; }
     wxPanel* Panel() const { return panel_; }
@@ -33,16 +34,13 @@ public:
 private:
     void ForceCentre(bool othersEnabled);
     void OnArea();
-    void OnPosition(const char* code);
     void OnOK();
     void OnCancel();
 
     bool centreOnly_;
     wxPanel* panel_ = nullptr;
     wxRadioBox* area_ = nullptr;
-    wxRadioButton* left_ = nullptr;
-    wxRadioButton* center_ = nullptr;
-    wxRadioButton* right_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxButton* cancelButton_ = nullptr;
     wxButton* okButton_ = nullptr;
 };

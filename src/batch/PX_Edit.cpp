@@ -46,17 +46,17 @@ const struct {
     {wxTRANSLATE("Image of the \noriginal size"), 120},
 };
 
+wxSizerFlags Centred()
+{
+    return wxSizerFlags().CenterVertical().Border(wxALL, 3);
+}
+
 }  // namespace
 
 PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Edit"), pos, size, wxDEFAULT_FRAME_STYLE, EditModeGuard::BatchEditorName)
 {
-    {
-        const wxBitmap icon = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16);
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(icon);
-        SetIcon(frameIcon);
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;
     language_ = index_.ReadLanguage();
     BuildControls();
@@ -74,60 +74,79 @@ PX_Edit::~PX_Edit() = default;
 void PX_Edit::BuildControls()
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL12");
-
-    auto* searchBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("find and replace", "Label"));
-    wxStaticBox* searchParent = searchBox->GetStaticBox();
-    diaryUnit_ = new wxRadioButton(searchParent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"),
-                                   wxDefaultPosition, wxDefaultSize, wxRB_GROUP, wxDefaultValidator,
-                                   "ID_RADIOBUTTON_DIARY");
-    diaryUnit_->SetToolTip(_("Treated with a string unit"));
-    keywordUnit_ = new wxRadioButton(searchParent, wxID_ANY, _("Keyword"), wxDefaultPosition, wxDefaultSize, 0,
-                                     wxDefaultValidator, "ID_RADIOBUTTON_KEYWORD");
-    keywordUnit_->SetToolTip(_("Treated with a keyword unit"));
-    searchField_ = new wxTextCtrl(searchParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "ID_TEXTCTRL_SEARCH");
-    searchField_->SetToolTip(_("Replacement of keywords is not strings, enter one keyword."));
-    replaceField_ = new wxTextCtrl(searchParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
-                                   wxDefaultValidator, "ID_TEXTCTRL_CHANGE");
-    replaceField_->SetToolTip(_("Enter the string to be replaced"));
-    searchButton_ = new wxButton(searchParent, wxID_ANY, _("Search"), wxDefaultPosition, wxDefaultSize, 0,
-                                 wxDefaultValidator, "ID_BUTTON_SEARCH");
-    searchButton_->SetToolTip(_("Search or used to check before replacing"));
-    replaceButton_ = new wxButton(searchParent, wxID_ANY, _("Replace"), wxDefaultPosition, wxDefaultSize, 0,
-                                  wxDefaultValidator, "ID_BUTTON_REPLACE");
-    replaceButton_->SetToolTip(_("Perform the replacement. Does not save."));
-    const wxSizerFlags centred = wxSizerFlags().CenterVertical().Border(wxALL, 3);
-    searchBox->Add(diaryUnit_, centred);
-    searchBox->Add(keywordUnit_, centred);
-    searchBox->Add(new wxStaticText(searchParent, wxID_ANY, _("Search:"), wxDefaultPosition, wxDefaultSize, 0,
-                                    "ID_STATICTEXT1"),
-                   centred);
-    searchBox->Add(searchField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
-    searchBox->Add(new wxStaticText(searchParent, wxID_ANY, _("Replace:"), wxDefaultPosition, wxDefaultSize, 0,
-                                    "ID_STATICTEXT2"),
-                   centred);
-    searchBox->Add(replaceField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
-    searchBox->Add(searchButton_, centred);
-    searchBox->Add(replaceButton_, centred);
-
-    auto* sortBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("sort order", "Label"));
-    wxStaticBox* sortParent = sortBox->GetStaticBox();
-    sortById_ = new wxRadioButton(sortParent, wxID_ANY, _("ID"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
-                                  wxDefaultValidator, "ID_RADIOBUTTON_ID");
-    sortByDate_ = new wxRadioButton(sortParent, wxID_ANY, _("Date"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "ID_RADIOBUTTON_DATE");
-    auto* sortButton = new wxButton(sortParent, wxID_ANY, _("Sort"), wxDefaultPosition, wxDefaultSize, 0,
-                                    wxDefaultValidator, "ID_BUTTON_SORT");
-    sortBox->Add(sortById_, centred);
-    sortBox->Add(sortByDate_, centred);
-    sortBox->Add(sortButton, centred);
-
     auto* topRow = new wxBoxSizer(wxHORIZONTAL);
-    topRow->Add(searchBox, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    topRow->Add(sortBox, wxSizerFlags().Expand().Border(wxALL, 3));
-
+    topRow->Add(BuildSearchBox(panel), wxSizerFlags(1).Expand().Border(wxALL, 3));
+    topRow->Add(BuildSortBox(panel), wxSizerFlags().Expand().Border(wxALL, 3));
     grid_ = new wxGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ID_GRID_EDIT");
 
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(topRow, wxSizerFlags().Expand());
+    column->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    column->Add(BuildBottomRow(panel), wxSizerFlags().Expand());
+    panel->SetSizer(column);
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizer(top);
+    SetMenuBar(new wxMenuBar);
+    CreateStatusBar(StatusFieldCount, wxSTB_DEFAULT_STYLE, wxID_ANY, "ID_STATUSBAR");
+    const int widths[StatusFieldCount] = {-10, -1, -1};
+    GetStatusBar()->SetStatusWidths(StatusFieldCount, widths);
+}
+
+wxSizer* PX_Edit::BuildSearchBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("find and replace", "Label"));
+    wxStaticBox* parent = box->GetStaticBox();
+    diaryUnit_ = new wxRadioButton(parent, wxID_ANY, wxGETTEXT_IN_CONTEXT("diary text", "Diary"), wxDefaultPosition,
+                                   wxDefaultSize, wxRB_GROUP, wxDefaultValidator, "ID_RADIOBUTTON_DIARY");
+    diaryUnit_->SetToolTip(_("Treated with a string unit"));
+    keywordUnit_ = new wxRadioButton(parent, wxID_ANY, _("Keyword"), wxDefaultPosition, wxDefaultSize, 0,
+                                     wxDefaultValidator, "ID_RADIOBUTTON_KEYWORD");
+    keywordUnit_->SetToolTip(_("Treated with a keyword unit"));
+    searchField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_TEXTCTRL_SEARCH");
+    searchField_->SetToolTip(_("Replacement of keywords is not strings, enter one keyword."));
+    replaceField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, "ID_TEXTCTRL_CHANGE");
+    replaceField_->SetToolTip(_("Enter the string to be replaced"));
+    searchButton_ = new wxButton(parent, wxID_ANY, _("Search"), wxDefaultPosition, wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_BUTTON_SEARCH");
+    searchButton_->SetToolTip(_("Search or used to check before replacing"));
+    replaceButton_ = new wxButton(parent, wxID_ANY, _("Replace"), wxDefaultPosition, wxDefaultSize, 0,
+                                  wxDefaultValidator, "ID_BUTTON_REPLACE");
+    replaceButton_->SetToolTip(_("Perform the replacement. Does not save."));
+    box->Add(diaryUnit_, Centred());
+    box->Add(keywordUnit_, Centred());
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Search:"), wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT1"),
+             Centred());
+    box->Add(searchField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Replace:"), wxDefaultPosition, wxDefaultSize, 0, "ID_STATICTEXT2"),
+             Centred());
+    box->Add(replaceField_, wxSizerFlags(1).CenterVertical().Border(wxALL, 3));
+    box->Add(searchButton_, Centred());
+    box->Add(replaceButton_, Centred());
+    return box;
+}
+
+wxSizer* PX_Edit::BuildSortBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("sort order", "Label"));
+    wxStaticBox* parent = box->GetStaticBox();
+    sortById_ = new wxRadioButton(parent, wxID_ANY, _("ID"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
+                                  wxDefaultValidator, "ID_RADIOBUTTON_ID");
+    sortByDate_ = new wxRadioButton(parent, wxID_ANY, _("Date"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_RADIOBUTTON_DATE");
+    auto* sortButton = new wxButton(parent, wxID_ANY, _("Sort"), wxDefaultPosition, wxDefaultSize, 0,
+                                    wxDefaultValidator, "ID_BUTTON_SORT");
+    box->Add(sortById_, Centred());
+    box->Add(sortByDate_, Centred());
+    box->Add(sortButton, Centred());
+    sortButton->Bind(wxEVT_BUTTON, &PX_Edit::OnSort, this);
+    return box;
+}
+
+wxSizer* PX_Edit::BuildBottomRow(wxWindow* panel)
+{
     yearList_ = new wxComboBox(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                wxCB_DROPDOWN, wxDefaultValidator, "ID_COMBOBOX_YEARLIST");
     monthList_ = new wxComboBox(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, 0, nullptr,
@@ -141,33 +160,20 @@ void PX_Edit::BuildControls()
     auto* close = new wxButton(panel, wxID_ANY, _("Close"), wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                                "ID_BUTTON_CLOSE");
     close->SetToolTip(_("Cancel"));
-    auto* bottomRow = new wxBoxSizer(wxHORIZONTAL);
-    bottomRow->Add(yearList_, centred);
-    bottomRow->Add(monthList_, centred);
-    bottomRow->AddStretchSpacer();
-    bottomRow->Add(saveAndClose, centred);
-    bottomRow->Add(save, centred);
-    bottomRow->Add(close, centred);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(yearList_, Centred());
+    row->Add(monthList_, Centred());
+    row->AddStretchSpacer();
+    row->Add(saveAndClose, Centred());
+    row->Add(save, Centred());
+    row->Add(close, Centred());
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(topRow, wxSizerFlags().Expand());
-    column->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    column->Add(bottomRow, wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizer(top);
-    SetMenuBar(new wxMenuBar);
-    CreateStatusBar(StatusFieldCount, wxSTB_DEFAULT_STYLE, wxID_ANY, "ID_STATUSBAR");
-    const int widths[StatusFieldCount] = {-10, -1, -1};
-    GetStatusBar()->SetStatusWidths(StatusFieldCount, widths);
-
-    sortButton->Bind(wxEVT_BUTTON, &PX_Edit::OnSort, this);
     saveAndClose->Bind(wxEVT_BUTTON, &PX_Edit::OnSaveAndClose, this);
     save->Bind(wxEVT_BUTTON, &PX_Edit::OnSave, this);
     close->Bind(wxEVT_BUTTON, &PX_Edit::OnCloseButton, this);
     yearList_->Bind(wxEVT_COMBOBOX, &PX_Edit::OnYearSelected, this);
     monthList_->Bind(wxEVT_COMBOBOX, &PX_Edit::OnMonthSelected, this);
+    return row;
 }
 
 void PX_Edit::SetUpGrid()

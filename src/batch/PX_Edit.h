@@ -22,6 +22,7 @@ class wxCommandEvent;
 class wxGrid;
 class wxGridEvent;
 class wxRadioButton;
+class wxSizer;
 class wxTextCtrl;
 
 // The batch editor: the records of one month file (month mode) or of every
@@ -101,6 +102,9 @@ public:
 
 private:
     void BuildControls();
+    wxSizer* BuildSearchBox(wxWindow* panel);
+    wxSizer* BuildSortBox(wxWindow* panel);
+    wxSizer* BuildBottomRow(wxWindow* panel);
     void SetUpGrid();
 
     // Lists and loading.

@@ -2,8 +2,10 @@
 
 #include "batch/FieldDialogLayout.h"
 #include "common/DialogButtons.h"
+#include "common/MemoDnDFile.h"
+#include "common/PictureFolder.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
-#include "editor/MemoDnDFile.h"
 #include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
@@ -15,7 +17,6 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
@@ -26,8 +27,6 @@
 namespace {
 
 const int ThumbnailSide = 200;
-// GTK sends nothing at either end of a spin button's range.
-const int ArrowsMiddle = 280;
 
 }  // namespace
 
@@ -61,20 +60,13 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     sizeBox_ = new wxTextCtrl(settingParent, wxID_ANY, "200", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
     sizeBox_->SetInitialSize(sizeBox_->GetSizeFromTextSize(sizeBox_->GetTextExtent("5200")));
     sizeBox_->SetToolTip(_("Image Size (Pixel)"));
-    sizeArrows_ = new wxSpinButton(settingParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxSP_VERTICAL | wxSP_ARROW_KEYS);
-    sizeArrows_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
-    sizeArrows_->SetValue(ArrowsMiddle);
-    sizeArrows_->SetToolTip(_("Image Size (Pixel)"));
+    placement_ = std::make_unique<PicturePlacementBox>(settingParent, PicturePlacementBox::SizeArrows::With);
+    placement_->Arrows()->SetToolTip(_("Image Size (Pixel)"));
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
     sizeRow->Add(sizeBox_, wxSizerFlags().CenterVertical().Border(wxALL, 3));
-    sizeRow->Add(sizeArrows_, wxSizerFlags().CenterVertical());
-    left_ = new wxRadioButton(settingParent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    center_ = new wxRadioButton(settingParent, wxID_ANY, _("Center"));
-    right_ = new wxRadioButton(settingParent, wxID_ANY, _("Right"));
+    sizeRow->Add(placement_->Arrows(), wxSizerFlags().CenterVertical());
     settingBox->Add(sizeRow);
-    for (wxRadioButton* button : {left_, center_, right_})
-        settingBox->Add(button, wxSizerFlags().Border(wxALL, 3));
+    placement_->AddChoices(settingBox, wxSizerFlags().Border(wxALL, 3));
 
     auto* controls = new wxBoxSizer(wxVERTICAL);
     controls->Add(inputBox, wxSizerFlags().Expand().Border(wxBOTTOM, 4));
@@ -96,10 +88,8 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     openButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); });
     deleteButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnDelete(); });
-    sizeArrows_->Bind(wxEVT_SPIN_UP, [this](wxSpinEvent&) { StepSize(true); });
-    sizeArrows_->Bind(wxEVT_SPIN_DOWN, [this](wxSpinEvent&) { StepSize(false); });
-    for (wxRadioButton* button : {left_, center_, right_})
-        button->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPosition(); });
+    placement_->OnStep([this](bool up) { StepSize(up); });
+    placement_->OnChoose([this](const wxString& position) { OnPosition(position); });
     previewButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPreview(); });
     cancelButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); });
     saveButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
@@ -111,9 +101,8 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
         sizeFix_ = static_cast<int>(fix);
     workBase_ = wxString::Format("memo_img%d", GetId());
     // GTK gives a picture no window of its own: the panel takes the drops.
-    picturePanel_->SetDropTarget(new MemoDnDFile(thumbnail_, workBase_, [this](const wxString&) {
-        picture_ = Picture::Replaced;
-    }));
+    picturePanel_->SetDropTarget(new MemoDnDFile(thumbnail_, MemoPictureRules::ThumbnailSide, workBase_,
+                                                 [this](const wxString&) { picture_ = Picture::Replaced; }));
 }
 
 P_EditPhoto::~P_EditPhoto()
@@ -152,7 +141,7 @@ void P_EditPhoto::LoadRecord(const wxString& recordLine)
     }
     imageSize_ = loadedSize_;
     sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
-    SelectPosition(chosenPosition_);
+    placement_->Choose(chosenPosition_);
     ApplySizeFix();
     Layout();
 }
@@ -164,37 +153,28 @@ void P_EditPhoto::ShowThumbnail(const wxString& path)
         thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
 }
 
-void P_EditPhoto::SelectPosition(const wxString& position)
-{
-    (position == "L" ? left_ : position == "C" ? center_ : right_)->SetValue(true);
-}
-
 wxString P_EditPhoto::Position() const
 {
-    return left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+    return placement_->Position();
 }
 
 void P_EditPhoto::ApplySizeFix()
 {
-    const bool large = MemoPictureRules::IsLarge(imageSize_, sizeFix_);
-    left_->Enable(!large);
-    right_->Enable(!large);
-    SelectPosition(large ? wxString("C") : chosenPosition_);
+    placement_->Show(chosenPosition_, MemoPictureRules::IsLarge(imageSize_, sizeFix_));
 }
 
 void P_EditPhoto::StepSize(bool up)
 {
     imageSize_ = up ? MemoPictureRules::StepUp(imageSize_, MemoPictureRules::SizeHighest)
                     : MemoPictureRules::StepDown(imageSize_, MemoPictureRules::SizeLowest);
-    sizeArrows_->SetValue(ArrowsMiddle);
     sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
     ApplySizeFix();
     RefreshOpenPreview();
 }
 
-void P_EditPhoto::OnPosition()
+void P_EditPhoto::OnPosition(const wxString& position)
 {
-    chosenPosition_ = Position();
+    chosenPosition_ = position;
     RefreshOpenPreview();
 }
 
@@ -210,6 +190,7 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
         return false;
     }
     picture_ = Picture::Replaced;
+    lastChosenPicture_ = path;
     thumbnail_->SetBitmap(wxBitmap());
     ShowThumbnail(path);
     RefreshOpenPreview();
@@ -218,7 +199,7 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
 
 void P_EditPhoto::OnOpen()
 {
-    wxFileDialog chooser(this, _("Open image"), wxGetCwd(), wxString(),
+    wxFileDialog chooser(this, _("Open image"), PictureFolder::StartFolder(lastChosenPicture_), wxString(),
                          PictureTypes::ChooserWildcard(_("Pictures"), _("All files")), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (chooser.ShowModal() == wxID_OK)
         ChoosePicture(chooser.GetPath());

@@ -6,11 +6,13 @@
 #include <wx/dialog.h>
 #include <wx/weakref.h>
 
+#include <memory>
+
 class P_MultiViewer;
+class PicturePlacementBox;
 class wxButton;
 class wxPanel;
 class wxRadioButton;
-class wxSpinButton;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
@@ -49,9 +51,7 @@ public:
     wxStaticText* DisplayPathText() const { return linPathText_; }
     wxStaticBitmap* Thumbnail() const { return thumbnail_; }
     wxTextCtrl* SizeBox() const { return sizeBox_; }
-    wxRadioButton* LeftButton() const { return left_; }
-    wxRadioButton* CenterButton() const { return center_; }
-    wxRadioButton* RightButton() const { return right_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxButton* OpenButton() const { return openButton_; }
     wxButton* DeleteButton() const { return deleteButton_; }
     wxButton* PreviewButton() const { return previewButton_; }
@@ -65,7 +65,6 @@ private:
 
     void ShowThumbnail(const wxString& path);
     void ApplySizeFix();
-    void SelectPosition(const wxString& position);
     void ShowPreview();
     void RefreshOpenPreview();
     wxArrayString EntryLines(const wxString& image, const wxString& imageOrg) const;
@@ -76,7 +75,7 @@ private:
     bool StoreResizedDisplayCopy(wxString& image);
     void OnOpen();
     void OnDelete();
-    void OnPosition();
+    void OnPosition(const wxString& position);
     void OnSave();
     void OnCancel();
 
@@ -90,6 +89,7 @@ private:
     wxString chosenPosition_;
     wxString loadedImage_, loadedImageOrg_;
     wxString folder_;
+    wxString lastChosenPicture_;
     Picture picture_ = Picture::Stored;
     wxWeakRef<P_MultiViewer> preview_;
 
@@ -100,10 +100,7 @@ private:
     wxButton* openButton_ = nullptr;
     wxButton* deleteButton_ = nullptr;
     wxTextCtrl* sizeBox_ = nullptr;
-    wxSpinButton* sizeArrows_ = nullptr;
-    wxRadioButton* left_ = nullptr;
-    wxRadioButton* center_ = nullptr;
-    wxRadioButton* right_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxButton* previewButton_ = nullptr;
     wxButton* cancelButton_ = nullptr;
     wxButton* saveButton_ = nullptr;

@@ -6,6 +6,7 @@
 #include "services/ExportFile.h"
 #include "services/ExportFormat.h"
 #include "services/ExportSelection.h"
+#include "designio/TextDialogLayout.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
@@ -44,139 +45,16 @@ VelmoraExport::VelmoraExport(const RecordLines& entryLines, wxWindow* parent, wx
 
 VelmoraExport::~VelmoraExport() = default;
 
+using namespace TextDialogLayout;
+
 void VelmoraExport::BuildControls()
 {
     auto* panel = new wxPanel(this, wxID_ANY);
-    const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 3);
-    const wxSizerFlags centred = wxSizerFlags().CentreVertical().Border(wxALL, 3);
-    const wxString res = index_.resourceFolder + index_.separatorText;
-
-    auto* variables = new wxStaticBoxSizer(wxVERTICAL, panel, _("List of Variables"));
-    // The help text's tabs line up only in a fixed font: each line's
-    // placeholder and meaning go into two columns instead.
-    auto* help = new wxFlexGridSizer(2, wxSize(12, 1));
-    const wxFont helpFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
-    for (const wxString& line : wxSplit(ExportFormat::PlaceholderHelp(), '\n', 0)) {
-        for (const wxString& part : {line.BeforeFirst('\t'), line.AfterFirst('\t').Strip(wxString::leading)}) {
-            auto* text = new wxStaticText(variables->GetStaticBox(), wxID_ANY, part);
-            text->SetFont(helpFont);
-            help->Add(text);
-        }
-    }
-    variables->Add(help, expand);
-
-    auto* setting = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting"));
-    wxWindow* box = setting->GetStaticBox();
-    auto* choices = new wxFlexGridSizer(2, wxSize(3, 3));
-    choices->AddGrowableCol(1);
-    choices->Add(new wxStaticText(box, wxID_ANY, _("Format:")), centred);
-    format_ = new wxComboBox(box, wxID_ANY, ExportFormat::Simple1, wxDefaultPosition, wxDefaultSize,
-                             ExportFormat::Names(), wxCB_DROPDOWN | wxCB_READONLY);
-    format_->SetToolTip(_("When there are many data it takes longer to process."));
-    choices->Add(format_, expand);
-    choices->Add(new wxStaticText(box, wxID_ANY, _("Encoding:")), centred);
-    const wxArrayString encodings = ExportFormat::EncodingChoices();
-    encoding_ = new wxComboBox(box, wxID_ANY, encodings[0], wxDefaultPosition, wxDefaultSize, encodings,
-                               wxCB_DROPDOWN | wxCB_READONLY);
-    encoding_->SetToolTip(
-        _("UTF8 encoding is recommended. CP932 does not display many characters, May fail to save."));
-    choices->Add(encoding_, expand);
-    setting->Add(choices, wxSizerFlags().Expand());
-
-    pictures_ = new wxCheckBox(box, wxID_ANY, _("Export images with text"));
-    setting->Add(pictures_, expand);
-    wrap_ = new wxCheckBox(box, wxID_ANY, _("Wrap text"));
-    wrap_->SetToolTip(_("Wrapping is enabled only the SIMPLE format"));
-    setting->Add(wrap_, expand);
-    auto* widthRow = new wxBoxSizer(wxHORIZONTAL);
-    wrapWidthLabel_ = new wxStaticText(box, wxID_ANY, _("Number of characters:"));
-    widthRow->Add(wrapWidthLabel_, centred);
-    widthRow->AddStretchSpacer();
-    wrapWidth_ = new wxSpinCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 200,
-                                50);
-    widthRow->Add(wrapWidth_, centred);
-    setting->Add(widthRow, wxSizerFlags().Expand());
-
-    dateRange_ = new wxCheckBox(box, wxID_ANY, _("Specifying the date"));
-    setting->Add(dateRange_, expand);
-    const wxBitmap calendar = Pictures::LoadIcon(res + "sys_calendar.png", 22);
-    const wxBitmap clear = Pictures::LoadIcon(res + "mini_clear.png", 16);
-    // Both date rows in one grid, so their text boxes line up.
-    auto* dates = new wxFlexGridSizer(4, wxSize(0, 0));
-    dates->AddGrowableCol(1);
-    auto dateRow = [&](const wxString& label, wxStaticText*& caption, wxTextCtrl*& text, wxButton*& pick,
-                       wxButton*& wipe) {
-        caption = new wxStaticText(box, wxID_ANY, label);
-        dates->Add(caption, centred);
-        text = new wxTextCtrl(box, wxID_ANY);
-        dates->Add(text, wxSizerFlags().Expand().Border(wxALL, 3));
-        pick = new wxBitmapButton(box, wxID_ANY, calendar);
-        pick->SetToolTip(_("Enter the date"));
-        dates->Add(pick, centred);
-        wipe = new wxBitmapButton(box, wxID_ANY, clear);
-        wipe->SetToolTip(_("Clear"));
-        dates->Add(wipe, centred);
-    };
-    dateRow(_("Start date:"), startLabel_, startDate_, pickStart_, clearStart_);
-    startDate_->SetToolTip(_("Input 2010/01/01 (January is 01) "));
-    dateRow(_("End date:"), endLabel_, endDate_, pickEnd_, clearEnd_);
-    setting->Add(dates, wxSizerFlags().Expand());
-    breakBox_ = new wxCheckBox(box, wxID_ANY, _("Output carriage return as a string."));
-    setting->Add(breakBox_, expand);
-    breakText_ = new wxTextCtrl(box, wxID_ANY, "<return>");
-    setting->Add(breakText_, expand);
-
-    auto* previewButtons = new wxBoxSizer(wxHORIZONTAL);
-    previewButtons->AddStretchSpacer();
-    lastPreview_ = new wxButton(panel, wxID_ANY, _("20 Preview"));
-    lastPreview_->SetToolTip(_("Redisplay the data of the last 20."));
-    previewButtons->Add(lastPreview_, centred);
-    allPreview_ = new wxButton(panel, wxID_ANY, _("All Preview"));
-    allPreview_->SetToolTip(_("When you change the date or wrapping, Redisplay all data."));
-    previewButtons->Add(allPreview_, centred);
-
     auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(variables, expand);
-    left->Add(setting, expand);
-    left->Add(previewButtons, wxSizerFlags().Expand());
-
-    // The template stands above the preview, as in the import dialog: below
-    // the settings it makes the dialog some 800 to 850 pixels tall, more
-    // than a 1024 x 768 screen holds, and so would a preview 620 tall.
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
-    template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 90),
-                               wxTE_MULTILINE | wxHSCROLL);
-    right->Add(template_, expand);
-    right->Add(new wxStaticText(panel, wxID_ANY, _("Preview:")), expand);
-    preview_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 400),
-                              wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
-    preview_->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
-    right->Add(preview_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-
-    auto* upper = new wxBoxSizer(wxHORIZONTAL);
-    upper->Add(left, wxSizerFlags().Expand());
-    upper->Add(right, wxSizerFlags(1).Expand());
-
-    auto* resize = new wxStaticBitmap(panel, wxID_ANY, Pictures::LoadIcon(res + "resize.png", 16));
-    resize->SetToolTip(_("This dialog can be resized"));
-    DialogButtons buttons(this, panel);
-    export_ = buttons.AddOK(_("Export"));
-    cancel_ = buttons.AddCancel(_("Cancel"));
-    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(resize, centred);
-    bottom->Add(new wxStaticText(panel, wxID_ANY,
-                                 _("Shows the data of the last 20. Click on the \"All preview\" to view all of the data.")),
-                wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
-    bottom->Add(buttons.Row(), wxSizerFlags().CentreVertical());
-
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(upper, wxSizerFlags(1).Expand());
-    column->Add(bottom, wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
+    left->Add(BuildVariablesBox(panel), Expanded());
+    left->Add(BuildSettingBox(panel), Expanded());
+    left->Add(BuildPreviewButtons(panel), wxSizerFlags().Expand());
+    Place(*this, panel, left, BuildTextColumn(panel), BuildButtonRow(panel));
 
     format_->Bind(wxEVT_COMBOBOX, &VelmoraExport::OnFormat, this);
     encoding_->Bind(wxEVT_COMBOBOX, &VelmoraExport::OnEncoding, this);
@@ -191,6 +69,143 @@ void VelmoraExport::BuildControls()
     allPreview_->Bind(wxEVT_BUTTON, &VelmoraExport::OnAllPreview, this);
     export_->Bind(wxEVT_BUTTON, &VelmoraExport::OnExport, this);
     cancel_->Bind(wxEVT_BUTTON, &VelmoraExport::OnCancel, this);
+}
+
+wxSizer* VelmoraExport::BuildVariablesBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("List of Variables"));
+    // The help text's tabs line up only in a fixed font: each line's
+    // placeholder and meaning go into two columns instead.
+    auto* help = new wxFlexGridSizer(2, wxSize(12, 1));
+    const wxFont helpFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
+    for (const wxString& line : wxSplit(ExportFormat::PlaceholderHelp(), '\n', 0)) {
+        for (const wxString& part : {line.BeforeFirst('\t'), line.AfterFirst('\t').Strip(wxString::leading)}) {
+            auto* text = new wxStaticText(box->GetStaticBox(), wxID_ANY, part);
+            text->SetFont(helpFont);
+            help->Add(text);
+        }
+    }
+    box->Add(help, Expanded());
+    return box;
+}
+
+wxSizer* VelmoraExport::BuildSettingBox(wxWindow* panel)
+{
+    auto* setting = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting"));
+    wxWindow* box = setting->GetStaticBox();
+    auto* choices = new wxFlexGridSizer(2, wxSize(3, 3));
+    choices->AddGrowableCol(1);
+    choices->Add(new wxStaticText(box, wxID_ANY, _("Format:")), Centred());
+    format_ = new wxComboBox(box, wxID_ANY, ExportFormat::Simple1, wxDefaultPosition, wxDefaultSize,
+                             ExportFormat::Names(), wxCB_DROPDOWN | wxCB_READONLY);
+    format_->SetToolTip(_("When there are many data it takes longer to process."));
+    choices->Add(format_, Expanded());
+    choices->Add(new wxStaticText(box, wxID_ANY, _("Encoding:")), Centred());
+    const wxArrayString encodings = ExportFormat::EncodingChoices();
+    encoding_ = new wxComboBox(box, wxID_ANY, encodings[0], wxDefaultPosition, wxDefaultSize, encodings,
+                               wxCB_DROPDOWN | wxCB_READONLY);
+    encoding_->SetToolTip(
+        _("UTF8 encoding is recommended. CP932 does not display many characters, May fail to save."));
+    choices->Add(encoding_, Expanded());
+    setting->Add(choices, wxSizerFlags().Expand());
+
+    pictures_ = new wxCheckBox(box, wxID_ANY, _("Export images with text"));
+    setting->Add(pictures_, Expanded());
+    wrap_ = new wxCheckBox(box, wxID_ANY, _("Wrap text"));
+    wrap_->SetToolTip(_("Wrapping is enabled only the SIMPLE format"));
+    setting->Add(wrap_, Expanded());
+    auto* widthRow = new wxBoxSizer(wxHORIZONTAL);
+    wrapWidthLabel_ = new wxStaticText(box, wxID_ANY, _("Number of characters:"));
+    widthRow->Add(wrapWidthLabel_, Centred());
+    widthRow->AddStretchSpacer();
+    wrapWidth_ = new wxSpinCtrl(box, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxSP_ARROW_KEYS, 0, 200,
+                                50);
+    widthRow->Add(wrapWidth_, Centred());
+    setting->Add(widthRow, wxSizerFlags().Expand());
+
+    dateRange_ = new wxCheckBox(box, wxID_ANY, _("Specifying the date"));
+    setting->Add(dateRange_, Expanded());
+    setting->Add(BuildDateRows(box), wxSizerFlags().Expand());
+    breakBox_ = new wxCheckBox(box, wxID_ANY, _("Output carriage return as a string."));
+    setting->Add(breakBox_, Expanded());
+    breakText_ = new wxTextCtrl(box, wxID_ANY, "<return>");
+    setting->Add(breakText_, Expanded());
+    return setting;
+}
+
+// Both date rows in one grid, so their text boxes line up.
+wxSizer* VelmoraExport::BuildDateRows(wxWindow* box)
+{
+    const wxString res = index_.resourceFolder + index_.separatorText;
+    const wxBitmap calendar = Pictures::LoadIcon(res + "sys_calendar.png", 22);
+    const wxBitmap clear = Pictures::LoadIcon(res + "mini_clear.png", 16);
+    auto* dates = new wxFlexGridSizer(4, wxSize(0, 0));
+    dates->AddGrowableCol(1);
+    auto dateRow = [&](const wxString& label, wxStaticText*& caption, wxTextCtrl*& text, wxButton*& pick,
+                       wxButton*& wipe) {
+        caption = new wxStaticText(box, wxID_ANY, label);
+        dates->Add(caption, Centred());
+        text = new wxTextCtrl(box, wxID_ANY);
+        dates->Add(text, wxSizerFlags().Expand().Border(wxALL, 3));
+        pick = new wxBitmapButton(box, wxID_ANY, calendar);
+        pick->SetToolTip(_("Enter the date"));
+        dates->Add(pick, Centred());
+        wipe = new wxBitmapButton(box, wxID_ANY, clear);
+        wipe->SetToolTip(_("Clear"));
+        dates->Add(wipe, Centred());
+    };
+    dateRow(_("Start date:"), startLabel_, startDate_, pickStart_, clearStart_);
+    startDate_->SetToolTip(_("Input 2010/01/01 (January is 01) "));
+    dateRow(_("End date:"), endLabel_, endDate_, pickEnd_, clearEnd_);
+    return dates;
+}
+
+wxSizer* VelmoraExport::BuildPreviewButtons(wxWindow* panel)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    lastPreview_ = new wxButton(panel, wxID_ANY, _("20 Preview"));
+    lastPreview_->SetToolTip(_("Redisplay the data of the last 20."));
+    row->Add(lastPreview_, Centred());
+    allPreview_ = new wxButton(panel, wxID_ANY, _("All Preview"));
+    allPreview_->SetToolTip(_("When you change the date or wrapping, Redisplay all data."));
+    row->Add(allPreview_, Centred());
+    return row;
+}
+
+// The template stands above the preview, as in the import dialog: below
+// the settings it makes the dialog some 800 to 850 pixels tall, more than a
+// 1024 x 768 screen holds, and so would a preview 620 tall.
+wxSizer* VelmoraExport::BuildTextColumn(wxWindow* panel)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), Expanded());
+    template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 90),
+                               wxTE_MULTILINE | wxHSCROLL);
+    column->Add(template_, Expanded());
+    column->Add(new wxStaticText(panel, wxID_ANY, _("Preview:")), Expanded());
+    preview_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 400),
+                              wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
+    preview_->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS)));
+    column->Add(preview_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    return column;
+}
+
+wxSizer* VelmoraExport::BuildButtonRow(wxWindow* panel)
+{
+    auto* resize = new wxStaticBitmap(
+        panel, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "resize.png", 16));
+    resize->SetToolTip(_("This dialog can be resized"));
+    DialogButtons buttons(this, panel);
+    export_ = buttons.AddOK(_("Export"));
+    cancel_ = buttons.AddCancel(_("Cancel"));
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(resize, Centred());
+    row->Add(new wxStaticText(panel, wxID_ANY,
+                              _("Shows the data of the last 20. Click on the \"All preview\" to view all of the data.")),
+             Stretched());
+    row->Add(buttons.Row(), wxSizerFlags().CentreVertical());
+    return row;
 }
 
 ExportOptions VelmoraExport::Options() const

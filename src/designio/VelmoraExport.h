@@ -11,6 +11,7 @@ class wxButton;
 class wxCheckBox;
 class wxComboBox;
 class wxCommandEvent;
+class wxSizer;
 class wxSpinCtrl;
 class wxSpinEvent;
 class wxStaticText;
@@ -64,6 +65,12 @@ public:
 
 private:
     void BuildControls();
+    wxSizer* BuildVariablesBox(wxWindow* panel);
+    wxSizer* BuildSettingBox(wxWindow* panel);
+    wxSizer* BuildDateRows(wxWindow* box);
+    wxSizer* BuildPreviewButtons(wxWindow* panel);
+    wxSizer* BuildTextColumn(wxWindow* panel);
+    wxSizer* BuildButtonRow(wxWindow* panel);
     void EnableDateControls(bool flag);
     bool Ask(const wxString& question);
     void Tell(const wxString& message);

@@ -1,9 +1,11 @@
 #include "designio/VelmoraInport.h"
 
 #include "common/EditModeGuard.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "services/ExportFormat.h"
 #include "services/ImportReader.h"
+#include "designio/TextDialogLayout.h"
 #include "editor/A_KeywordEditor.h"
 #include "services/MemoPictureRules.h"
 
@@ -18,7 +20,6 @@
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
@@ -31,8 +32,6 @@ namespace {
 const int SizeStep = 40;
 const int SmallestSize = 40;
 const int LargestSize = 520;
-// The arrows stay mid-range: GTK sends nothing at either end of it.
-const int ArrowsMiddle = 50;
 const size_t PreviewCharacters = 100000;
 
 }  // namespace
@@ -51,178 +50,195 @@ VelmoraInport::VelmoraInport(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 VelmoraInport::~VelmoraInport() = default;
 
+using namespace TextDialogLayout;
+
 void VelmoraInport::BuildControls()
 {
     auto* panel = new wxPanel(this, wxID_ANY);
-    const wxSizerFlags expand = wxSizerFlags().Expand().Border(wxALL, 3);
-    const wxSizerFlags centred = wxSizerFlags().CentreVertical().Border(wxALL, 3);
-    const wxString res = index_.resourceFolder + index_.separatorText;
+    auto* left = new wxBoxSizer(wxVERTICAL);
+    for (wxSizer* box : {BuildFormatBox(panel), BuildFileBox(panel), BuildImageBox(panel), BuildTimeBox(panel)})
+        left->Add(box, Expanded());
+    left->Add(BuildKeywordBox(panel), wxSizerFlags(1).Expand().Border(wxALL, 3));
+    left->Add(BuildReturnBox(panel), Expanded());
+    Place(*this, panel, left, BuildFileColumn(panel), BuildButtonRow(panel));
+}
 
-    auto* formatBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Format"));
-    format_ = new wxComboBox(formatBox->GetStaticBox(), wxID_ANY, ExportFormat::Simple1, wxDefaultPosition,
+wxSizer* VelmoraInport::BuildFormatBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Format"));
+    format_ = new wxComboBox(box->GetStaticBox(), wxID_ANY, ExportFormat::Simple1, wxDefaultPosition,
                              wxDefaultSize, ImportReader::Formats(), wxCB_DROPDOWN | wxCB_READONLY);
-    formatBox->Add(format_, expand);
+    box->Add(format_, Expanded());
+    format_->Bind(wxEVT_COMBOBOX, &VelmoraInport::OnFormat, this);
+    return box;
+}
 
-    auto* fileBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Input file"));
-    wxWindow* fileParent = fileBox->GetStaticBox();
-    fileBox->Add(new wxStaticText(fileParent, wxID_ANY, _("Encoding:")), centred);
+wxSizer* VelmoraInport::BuildFileBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Input file"));
+    wxWindow* parent = box->GetStaticBox();
+    box->Add(new wxStaticText(parent, wxID_ANY, _("Encoding:")), Centred());
     const wxArrayString encodings = ExportFormat::EncodingChoices();
-    encoding_ = new wxComboBox(fileParent, wxID_ANY, encodings[0], wxDefaultPosition, wxDefaultSize, encodings,
+    encoding_ = new wxComboBox(parent, wxID_ANY, encodings[0], wxDefaultPosition, wxDefaultSize, encodings,
                                wxCB_DROPDOWN | wxCB_READONLY);
-    fileBox->Add(encoding_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
-    auto* openFile = new wxButton(fileParent, wxID_ANY, _("Open"));
-    fileBox->Add(openFile, centred);
+    box->Add(encoding_, Stretched());
+    auto* openFile = new wxButton(parent, wxID_ANY, _("Open"));
+    box->Add(openFile, Centred());
+    openFile->Bind(wxEVT_BUTTON, &VelmoraInport::OnOpenFile, this);
+    return box;
+}
 
-    auto* imageBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Images and Layout"));
-    wxWindow* imageParent = imageBox->GetStaticBox();
-    images_ = new wxCheckBox(imageParent, wxID_ANY, _("Import Images with text"));
-    imageBox->Add(images_, expand);
+wxSizer* VelmoraInport::BuildImageBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Images and Layout"));
+    wxWindow* parent = box->GetStaticBox();
+    images_ = new wxCheckBox(parent, wxID_ANY, _("Import Images with text"));
+    box->Add(images_, Expanded());
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
-    folderLabel_ = new wxStaticText(imageParent, wxID_ANY, _("Images folder:"));
-    folderRow->Add(folderLabel_, centred);
+    folderLabel_ = new wxStaticText(parent, wxID_ANY, _("Images folder:"));
+    folderRow->Add(folderLabel_, Centred());
     folderRow->AddStretchSpacer();
-    openFolder_ = new wxButton(imageParent, wxID_ANY, _("Open"));
-    folderRow->Add(openFolder_, centred);
-    imageBox->Add(folderRow, wxSizerFlags().Expand());
-    changeImage_ = new wxCheckBox(imageParent, wxID_ANY, _("Change the Image setting"));
-    imageBox->Add(changeImage_, expand);
+    openFolder_ = new wxButton(parent, wxID_ANY, _("Open"));
+    folderRow->Add(openFolder_, Centred());
+    box->Add(folderRow, wxSizerFlags().Expand());
+    changeImage_ = new wxCheckBox(parent, wxID_ANY, _("Change the Image setting"));
+    box->Add(changeImage_, Expanded());
     auto* sizeRow = new wxBoxSizer(wxHORIZONTAL);
-    sizeLabel_ = new wxStaticText(imageParent, wxID_ANY, _("Photo Size"));
-    sizeRow->Add(sizeLabel_, centred);
-    size_ = new wxTextCtrl(imageParent, wxID_ANY, "200");
-    sizeRow->Add(size_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
-    arrows_ = new wxSpinButton(imageParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    arrows_->SetRange(0, 100);
-    arrows_->SetValue(ArrowsMiddle);
-    sizeRow->Add(arrows_, centred);
-    imageBox->Add(sizeRow, wxSizerFlags().Expand());
-    positionLabel_ = new wxStaticText(imageParent, wxID_ANY, _("Image Position:"));
+    sizeLabel_ = new wxStaticText(parent, wxID_ANY, _("Photo Size"));
+    sizeRow->Add(sizeLabel_, Centred());
+    size_ = new wxTextCtrl(parent, wxID_ANY, "200");
+    sizeRow->Add(size_, Stretched());
+    placement_ = std::make_unique<PicturePlacementBox>(parent, PicturePlacementBox::SizeArrows::With);
+    sizeRow->Add(placement_->Arrows(), Centred());
+    box->Add(sizeRow, wxSizerFlags().Expand());
+    positionLabel_ = new wxStaticText(parent, wxID_ANY, _("Image Position:"));
     // Label and choices share a row, so the dialog fits a 768-pixel screen.
     auto* positions = new wxBoxSizer(wxHORIZONTAL);
-    positions->Add(positionLabel_, centred);
-    left_ = new wxRadioButton(imageParent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    center_ = new wxRadioButton(imageParent, wxID_ANY, _("Center"));
-    right_ = new wxRadioButton(imageParent, wxID_ANY, _("Right"));
-    for (wxRadioButton* button : {left_, center_, right_})
-        positions->Add(button, centred);
-    left_->SetValue(true);
-    imageBox->Add(positions, wxSizerFlags().Expand());
-    linkPhoto_ = new wxCheckBox(imageParent, wxID_ANY, _("Link style photo"));
+    positions->Add(positionLabel_, Centred());
+    placement_->AddChoices(positions, Centred());
+    placement_->Choose("L");
+    box->Add(positions, wxSizerFlags().Expand());
+    linkPhoto_ = new wxCheckBox(parent, wxID_ANY, _("Link style photo"));
     linkPhoto_->SetValue(true);
-    imageBox->Add(linkPhoto_, expand);
+    box->Add(linkPhoto_, Expanded());
 
-    auto* timeBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Time"));
-    timeBox_ = new wxCheckBox(timeBox->GetStaticBox(), wxID_ANY, _("Specifying a Time"));
-    timeBox->Add(timeBox_, centred);
+    images_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnImages, this);
+    openFolder_->Bind(wxEVT_BUTTON, &VelmoraInport::OnOpenFolder, this);
+    changeImage_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnChangeImageSetting, this);
+    placement_->OnStep([this](bool up) { StepPhotoSize(up ? SizeStep : -SizeStep); });
+    placement_->OnChoose([this](const wxString&) { OnPosition(); });
+    linkPhoto_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnPosition(); });
+    return box;
+}
+
+wxSizer* VelmoraInport::BuildTimeBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, _("Time"));
+    timeBox_ = new wxCheckBox(box->GetStaticBox(), wxID_ANY, _("Specifying a Time"));
+    box->Add(timeBox_, Centred());
     wxArrayString hours;
     for (int hour = 0; hour < 24; ++hour)
         hours.Add(wxString::Format("%02d:00", hour));
-    hours_ = new wxChoice(timeBox->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, hours);
+    hours_ = new wxChoice(box->GetStaticBox(), wxID_ANY, wxDefaultPosition, wxDefaultSize, hours);
     hours_->SetToolTip(_("Set the record time of diary."));
     hours_->Disable();
-    timeBox->Add(hours_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
+    box->Add(hours_, Stretched());
+    timeBox_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnTimeBox, this);
+    return box;
+}
 
-    auto* keywordBox = new wxStaticBoxSizer(wxVERTICAL, panel, _("Keyword for search"));
-    wxWindow* keywordParent = keywordBox->GetStaticBox();
-    addKeywords_ = new wxCheckBox(keywordParent, wxID_ANY, _("Add Keyword"));
+wxSizer* VelmoraInport::BuildKeywordBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Keyword for search"));
+    wxWindow* parent = box->GetStaticBox();
+    addKeywords_ = new wxCheckBox(parent, wxID_ANY, _("Add Keyword"));
     addKeywords_->SetToolTip(_("Add a new keyword to the existing"));
-    keywordBox->Add(addKeywords_, expand);
-    keywords_ = new wxListBox(keywordParent, wxID_ANY, wxDefaultPosition, wxSize(-1, 90),
+    box->Add(addKeywords_, Expanded());
+    keywords_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 90),
                               index_.ReadKeywordList(index_.diaryFolder), wxLB_EXTENDED);
     keywords_->SetToolTip(_("Keyword for search"));
-    keywordBox->Add(keywords_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    auto* keywordButtons = new wxBoxSizer(wxHORIZONTAL);
-    clearSelection_ = new wxBitmapButton(keywordParent, wxID_ANY, Pictures::LoadIcon(res + "mini_clear.png", 16));
+    box->Add(keywords_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    const wxString res = index_.resourceFolder + index_.separatorText;
+    clearSelection_ = new wxBitmapButton(parent, wxID_ANY, Pictures::LoadIcon(res + "mini_clear.png", 16));
     clearSelection_->SetToolTip(_("Clear selection"));
-    keywordButtons->Add(clearSelection_, centred);
-    keywordButtons->AddStretchSpacer();
-    keywordEditor_ = new wxButton(keywordParent, wxID_ANY, _("Keyword editor"));
-    keywordButtons->Add(keywordEditor_, centred);
-    keywordBox->Add(keywordButtons, wxSizerFlags().Expand());
+    buttons->Add(clearSelection_, Centred());
+    buttons->AddStretchSpacer();
+    keywordEditor_ = new wxButton(parent, wxID_ANY, _("Keyword editor"));
+    buttons->Add(keywordEditor_, Centred());
+    box->Add(buttons, wxSizerFlags().Expand());
 
-    auto* returnBox = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("line breaks", "Return"));
-    returnBox_ = new wxCheckBox(returnBox->GetStaticBox(), wxID_ANY, _("Output string as a carriage return."));
-    returnBox->Add(returnBox_, centred);
-    returnText_ = new wxTextCtrl(returnBox->GetStaticBox(), wxID_ANY, "<return>");
+    addKeywords_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnAddKeywords, this);
+    clearSelection_->Bind(wxEVT_BUTTON, &VelmoraInport::OnClearSelection, this);
+    keywordEditor_->Bind(wxEVT_BUTTON, &VelmoraInport::OnKeywordEditor, this);
+    return box;
+}
+
+wxSizer* VelmoraInport::BuildReturnBox(wxWindow* panel)
+{
+    auto* box = new wxStaticBoxSizer(wxHORIZONTAL, panel, wxGETTEXT_IN_CONTEXT("line breaks", "Return"));
+    returnBox_ = new wxCheckBox(box->GetStaticBox(), wxID_ANY, _("Output string as a carriage return."));
+    box->Add(returnBox_, Centred());
+    returnText_ = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, "<return>");
     returnText_->Disable();
-    returnBox->Add(returnText_, wxSizerFlags(1).CentreVertical().Border(wxALL, 3));
+    box->Add(returnText_, Stretched());
+    returnBox_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnReturnBox, this);
+    return box;
+}
 
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    for (wxSizer* box : std::initializer_list<wxSizer*>{formatBox, fileBox, imageBox, timeBox})
-        left->Add(box, expand);
-    left->Add(keywordBox, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    left->Add(returnBox, expand);
-
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), expand);
+wxSizer* VelmoraInport::BuildFileColumn(wxWindow* panel)
+{
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticText(panel, wxID_ANY, _("Format:")), Expanded());
     template_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 90),
                                wxTE_MULTILINE | wxTE_READONLY);
-    right->Add(template_, expand);
+    column->Add(template_, Expanded());
     auto* paths = new wxFlexGridSizer(2, wxSize(0, 0));
     paths->AddGrowableCol(1);
-    paths->Add(new wxStaticText(panel, wxID_ANY, _("Input file:")), centred);
-    path_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    paths->Add(path_, expand);
+    paths->Add(new wxStaticText(panel, wxID_ANY, _("Input file:")), Centred());
+    path_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
+    path_->SetToolTip(_("Type a path and press Enter, or choose the file with Open"));
+    paths->Add(path_, Expanded());
     folderTextLabel_ = new wxStaticText(panel, wxID_ANY, _("Image folder:"));
-    paths->Add(folderTextLabel_, centred);
+    paths->Add(folderTextLabel_, Centred());
     folder_ = new wxTextCtrl(panel, wxID_ANY);
-    paths->Add(folder_, expand);
-    right->Add(paths, wxSizerFlags().Expand());
+    paths->Add(folder_, Expanded());
+    column->Add(paths, wxSizerFlags().Expand());
     input_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 200),
                             wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
-    right->Add(input_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    right->Add(new wxStaticText(panel, wxID_ANY, _("Analysis:")), expand);
+    column->Add(input_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    column->Add(new wxStaticText(panel, wxID_ANY, _("Analysis:")), Expanded());
     answer_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 50),
                              wxTE_MULTILINE | wxTE_READONLY);
-    right->Add(answer_, expand);
+    column->Add(answer_, Expanded());
     analysis_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 200),
                                wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
-    right->Add(analysis_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    column->Add(analysis_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    path_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ReadNamedFile(); });
+    return column;
+}
 
-    auto* upper = new wxBoxSizer(wxHORIZONTAL);
-    upper->Add(left, wxSizerFlags().Expand());
-    upper->Add(right, wxSizerFlags(1).Expand());
-
-    auto* resize = new wxStaticBitmap(panel, wxID_ANY, Pictures::LoadIcon(res + "resize.png", 16));
+wxSizer* VelmoraInport::BuildButtonRow(wxWindow* panel)
+{
+    auto* resize = new wxStaticBitmap(
+        panel, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "resize.png", 16));
     resize->SetToolTip(_("This dialog can be resized"));
     auto* analyse = new wxButton(panel, wxID_ANY, _("Analysis"));
     auto* import = new wxButton(panel, wxID_ANY, _("Import"));
     auto* force = new wxButton(panel, wxID_ANY, _("Force"));
     auto* cancel = new wxButton(panel, wxID_CANCEL, _("Cancel"));
     SetEscapeId(wxID_CANCEL);
-    auto* bottom = new wxBoxSizer(wxHORIZONTAL);
-    bottom->Add(resize, centred);
-    bottom->AddStretchSpacer();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(resize, Centred());
+    row->AddStretchSpacer();
     for (wxButton* button : {analyse, import, force, cancel})
-        bottom->Add(button, centred);
+        row->Add(button, Centred());
 
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(upper, wxSizerFlags(1).Expand());
-    column->Add(bottom, wxSizerFlags().Expand());
-    panel->SetSizer(column);
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizerAndFit(top);
-
-    format_->Bind(wxEVT_COMBOBOX, &VelmoraInport::OnFormat, this);
-    openFile->Bind(wxEVT_BUTTON, &VelmoraInport::OnOpenFile, this);
-    images_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnImages, this);
-    openFolder_->Bind(wxEVT_BUTTON, &VelmoraInport::OnOpenFolder, this);
-    changeImage_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnChangeImageSetting, this);
-    arrows_->Bind(wxEVT_SPIN_UP, &VelmoraInport::OnSizeUp, this);
-    arrows_->Bind(wxEVT_SPIN_DOWN, &VelmoraInport::OnSizeDown, this);
-    for (wxRadioButton* button : {left_, center_, right_})
-        button->Bind(wxEVT_RADIOBUTTON, &VelmoraInport::OnPosition, this);
-    linkPhoto_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnPosition, this);
-    timeBox_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnTimeBox, this);
-    addKeywords_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnAddKeywords, this);
-    clearSelection_->Bind(wxEVT_BUTTON, &VelmoraInport::OnClearSelection, this);
-    keywordEditor_->Bind(wxEVT_BUTTON, &VelmoraInport::OnKeywordEditor, this);
-    returnBox_->Bind(wxEVT_CHECKBOX, &VelmoraInport::OnReturnBox, this);
     analyse->Bind(wxEVT_BUTTON, &VelmoraInport::OnAnalysis, this);
     import->Bind(wxEVT_BUTTON, &VelmoraInport::OnImport, this);
     force->Bind(wxEVT_BUTTON, &VelmoraInport::OnForce, this);
     cancel->Bind(wxEVT_BUTTON, &VelmoraInport::OnCancel, this);
+    return row;
 }
 
 ImportOptions VelmoraInport::Options() const
@@ -242,7 +258,7 @@ ImportOptions VelmoraInport::Options() const
     options.changeImageSetting = changeImage_->IsChecked();
     long typed = 0;
     options.photoSize = size_->GetValue().ToLong(&typed) ? static_cast<int>(typed) : photoSize_;
-    options.position = left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+    options.position = placement_->Position();
     return options;
 }
 
@@ -252,17 +268,37 @@ bool VelmoraInport::OpenFile(const wxString& path)
     RecordLines lines;
     answer_->Clear();
     analysis_->Clear();
+    // What was read before is dropped even when this file cannot be read:
+    // only the file the text names is ever analysed or stored.
+    lines_.Clear();
+    openedPath_.clear();
+    input_->Clear();
     const wxString encoding = ExportFormat::EncodingOfChoice(encoding_->GetValue());
     if (!ImportReader::ReadFile(path, encoding, lines, message)) {
         answer_->ChangeValue(message);
         return false;
     }
     lines_ = std::move(lines);
+    openedPath_ = path;
     path_->ChangeValue(path);
     input_->ChangeValue(ImportReader::Preview(lines_, PreviewCharacters));
     const wxFileName file(path);
     folder_->ChangeValue(wxFileName(file.GetPath(), ExportFormat::ImageFolderName(path)).GetFullPath());
     return true;
+}
+
+bool VelmoraInport::ReadNamedFile()
+{
+    const wxString named = wxString(path_->GetValue()).Trim().Trim(false);
+    if (!openedPath_.empty() && named == openedPath_)
+        return true;
+    if (named.empty()) {
+        lines_.Clear();
+        openedPath_.clear();
+        input_->Clear();
+        return false;
+    }
+    return OpenFile(named);
 }
 
 void VelmoraInport::ShowResult(const ImportPass::Result& result)
@@ -276,7 +312,7 @@ void VelmoraInport::ShowResult(const ImportPass::Result& result)
 
 bool VelmoraInport::Analyse()
 {
-    if (lines_.empty())
+    if (!ReadNamedFile() || lines_.empty())
         return false;
     const ImportPass::Result result = ImportPass(lines_, Options()).Check();
     ShowResult(result);
@@ -311,7 +347,7 @@ bool VelmoraInport::Import()
 
 bool VelmoraInport::Force()
 {
-    return !lines_.empty() && Store();
+    return ReadNamedFile() && !lines_.empty() && Store();
 }
 
 void VelmoraInport::StepPhotoSize(int step)
@@ -340,24 +376,18 @@ void VelmoraInport::UpdateImageControls()
 void VelmoraInport::EnableImageSettings()
 {
     const bool settings = changeImage_->IsChecked();
-    for (wxWindow* control : std::initializer_list<wxWindow*>{sizeLabel_, size_, arrows_, positionLabel_, left_,
-                                                              center_, right_, linkPhoto_})
+    for (wxWindow* control : std::initializer_list<wxWindow*>{sizeLabel_, size_, positionLabel_, linkPhoto_})
         control->Enable(settings);
+    placement_->Enable(settings);
     if (settings)
         UpdatePositionBySize();
 }
 
 void VelmoraInport::UpdatePositionBySize()
 {
-    if (MemoPictureRules::IsLarge(photoSize_)) {
-        center_->SetValue(true);
-        left_->Disable();
-        right_->Disable();
-        return;
-    }
-    left_->Enable(changeImage_->IsChecked());
-    right_->Enable(changeImage_->IsChecked());
-    (lastPosition_ == "L" ? left_ : lastPosition_ == "C" ? center_ : right_)->SetValue(true);
+    placement_->Show(lastPosition_, MemoPictureRules::IsLarge(photoSize_));
+    if (!changeImage_->IsChecked())
+        placement_->EnableSides(false);
 }
 
 void VelmoraInport::UpdateKeywordControls()
@@ -408,21 +438,9 @@ void VelmoraInport::OnChangeImageSetting(wxCommandEvent&)
     EnableImageSettings();
 }
 
-void VelmoraInport::OnSizeUp(wxSpinEvent&)
+void VelmoraInport::OnPosition()
 {
-    StepPhotoSize(SizeStep);
-    arrows_->SetValue(ArrowsMiddle);
-}
-
-void VelmoraInport::OnSizeDown(wxSpinEvent&)
-{
-    StepPhotoSize(-SizeStep);
-    arrows_->SetValue(ArrowsMiddle);
-}
-
-void VelmoraInport::OnPosition(wxCommandEvent&)
-{
-    lastPosition_ = left_->GetValue() ? "L" : center_->GetValue() ? "C" : "R";
+    lastPosition_ = placement_->Position();
 }
 
 void VelmoraInport::OnTimeBox(wxCommandEvent&)

@@ -6,15 +6,18 @@
 
 #include <wx/dialog.h>
 
+#include <memory>
+
+class PicturePlacementBox;
 class wxButton;
 class wxCheckBox;
 class wxChoice;
 class wxComboBox;
 class wxCommandEvent;
 class wxListBox;
+class wxSizer;
 class wxRadioButton;
 class wxSpinButton;
-class wxSpinEvent;
 class wxStaticText;
 class wxTextCtrl;
 
@@ -35,11 +38,17 @@ public:
 
     // The file as the file chooser hands it over: its lines are read in the
     // chosen encoding and the picture folder beside it is proposed. False,
-    // with the reason in the answer box, when it cannot be read whole.
+    // with the reason in the answer box and nothing left to import, when it
+    // cannot be read whole.
     bool OpenFile(const wxString& path);
+    // The file the input-file text names, typed or chosen: read unless it is
+    // the one read last. Enter in the text and each of the buttons read it
+    // first, so what is analysed and stored is the file named there.
+    bool ReadNamedFile();
     // The options as the controls stand.
     ImportOptions Options() const;
-    // The buttons' work; each does nothing without an opened file.
+    // The buttons' work; each reads the named file first and does nothing
+    // without one.
     bool Analyse();
     bool Import();
     bool Force();
@@ -50,10 +59,7 @@ public:
     wxTextCtrl* FolderText() const { return folder_; }
     wxCheckBox* ChangeImageBox() const { return changeImage_; }
     wxTextCtrl* SizeText() const { return size_; }
-    wxSpinButton* SizeArrows() const { return arrows_; }
-    wxRadioButton* LeftButton() const { return left_; }
-    wxRadioButton* CenterButton() const { return center_; }
-    wxRadioButton* RightButton() const { return right_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxCheckBox* TimeBox() const { return timeBox_; }
     wxChoice* HourList() const { return hours_; }
     wxCheckBox* KeywordBox() const { return addKeywords_; }
@@ -64,11 +70,20 @@ public:
     wxTextCtrl* AnswerText() const { return answer_; }
     wxTextCtrl* AnalysisText() const { return analysis_; }
     wxTextCtrl* InputText() const { return input_; }
+    wxTextCtrl* PathText() const { return path_; }
 
     void StepPhotoSize(int step);
 
 private:
     void BuildControls();
+    wxSizer* BuildFormatBox(wxWindow* panel);
+    wxSizer* BuildFileBox(wxWindow* panel);
+    wxSizer* BuildImageBox(wxWindow* panel);
+    wxSizer* BuildTimeBox(wxWindow* panel);
+    wxSizer* BuildKeywordBox(wxWindow* panel);
+    wxSizer* BuildReturnBox(wxWindow* panel);
+    wxSizer* BuildFileColumn(wxWindow* panel);
+    wxSizer* BuildButtonRow(wxWindow* panel);
     void UpdateImageControls();
     void EnableImageSettings();
     void UpdatePositionBySize();
@@ -81,9 +96,7 @@ private:
     void OnImages(wxCommandEvent& event);
     void OnOpenFolder(wxCommandEvent& event);
     void OnChangeImageSetting(wxCommandEvent& event);
-    void OnSizeUp(wxSpinEvent& event);
-    void OnSizeDown(wxSpinEvent& event);
-    void OnPosition(wxCommandEvent& event);
+    void OnPosition();
     void OnTimeBox(wxCommandEvent& event);
     void OnAddKeywords(wxCommandEvent& event);
     void OnClearSelection(wxCommandEvent& event);
@@ -96,6 +109,7 @@ private:
 
     Index index_;
     RecordLines lines_;
+    wxString openedPath_;
     wxString lastPosition_ = "L";
     int photoSize_ = 200;
 
@@ -107,11 +121,8 @@ private:
     wxCheckBox* changeImage_ = nullptr;
     wxStaticText* sizeLabel_ = nullptr;
     wxTextCtrl* size_ = nullptr;
-    wxSpinButton* arrows_ = nullptr;
     wxStaticText* positionLabel_ = nullptr;
-    wxRadioButton* left_ = nullptr;
-    wxRadioButton* center_ = nullptr;
-    wxRadioButton* right_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxCheckBox* linkPhoto_ = nullptr;
     wxCheckBox* timeBox_ = nullptr;
     wxChoice* hours_ = nullptr;

@@ -1,13 +1,14 @@
 #include "editor/A_QuenvarMemoSetting.h"
 
 #include "common/FrameSizeBox.h"
+#include "common/PictureFolder.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
 #include "editor/MemoFields.h"
 #include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
-#include "editor/PictureFolder.h"
 #include "model/PictureTypes.h"
 
 #include <wx/bmpbuttn.h>
@@ -22,7 +23,6 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
-#include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbmp.h>
@@ -72,10 +72,8 @@ A_QuenvarMemoSetting::A_QuenvarMemoSetting(wxWindow* parent, wxWindowID, const w
         loaded_.textEncoding = encodingBox_->GetSelection() == Utf8Entry ? MemoSettingChoice::Utf8Value
                                                                         : MemoSettingChoice::ShiftJisValue;
     });
-    sizeSpin_->Bind(wxEVT_SPIN_UP, &A_QuenvarMemoSetting::OnSizeSpin, this);
-    sizeSpin_->Bind(wxEVT_SPIN_DOWN, &A_QuenvarMemoSetting::OnSizeSpin, this);
-    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
-        radio->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { OnPositionRadio(); });
+    placement_->OnStep([this](bool up) { OnSizeArrows(up); });
+    placement_->OnChoose([this](const wxString& position) { chosenPosition_ = position; });
 
     LoadSettings(index_.ReadSettingLines());
 }
@@ -142,15 +140,9 @@ wxSizer* A_QuenvarMemoSetting::BuildStartBox(wxWindow* page)
     imageSizeField_ = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(48, -1)));
     imageSizeField_->SetToolTip(_("Photo Size"));
     imageRow->Add(imageSizeField_, Item());
-    sizeSpin_ = new wxSpinButton(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-    sizeSpin_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
-    sizeSpin_->SetValue(SpinMiddle);
-    imageRow->Add(sizeSpin_, Item());
-    leftRadio_ = new wxRadioButton(parent, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    centerRadio_ = new wxRadioButton(parent, wxID_ANY, _("Center"));
-    rightRadio_ = new wxRadioButton(parent, wxID_ANY, _("Right"));
-    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
-        imageRow->Add(radio, Item());
+    placement_ = std::make_unique<PicturePlacementBox>(parent, PicturePlacementBox::SizeArrows::With);
+    imageRow->Add(placement_->Arrows(), Item());
+    placement_->AddChoices(imageRow, Item());
     portraitBitmap_ = new wxStaticBitmap(parent, wxID_ANY, wxNullBitmap, wxDefaultPosition,
                                          wxSize(MemoPictureRules::PortraitSide, MemoPictureRules::PortraitSide));
     imageRow->Add(portraitBitmap_, Item());
@@ -189,12 +181,6 @@ void A_QuenvarMemoSetting::LoadSettings(const wxArrayString& lines)
     imageSizeField_->ChangeValue(loaded_.startImageSizeText);
     imageSize_ = static_cast<int>(loaded_.startImageSize);
     chosenPosition_ = loaded_.startImagePosition;
-    if (chosenPosition_ == "L")
-        leftRadio_->SetValue(true);
-    else if (chosenPosition_ == "C")
-        centerRadio_->SetValue(true);
-    else
-        rightRadio_->SetValue(true);
     ApplyImageSizeRule();
     heightField_->ChangeValue(loaded_.frameHeightText);
     widthField_->ChangeValue(loaded_.frameWidthText);
@@ -203,16 +189,7 @@ void A_QuenvarMemoSetting::LoadSettings(const wxArrayString& lines)
 
 void A_QuenvarMemoSetting::ApplyImageSizeRule()
 {
-    const bool fixed = imageSize_ > loaded_.imageSizeFix;
-    leftRadio_->Enable(!fixed);
-    rightRadio_->Enable(!fixed);
-    const wxString shown = MemoPictureRules::EffectivePosition(imageSize_, loaded_.imageSizeFix, chosenPosition_);
-    if (shown == "L")
-        leftRadio_->SetValue(true);
-    else if (shown == "C")
-        centerRadio_->SetValue(true);
-    else if (shown == "R")
-        rightRadio_->SetValue(true);
+    placement_->Show(chosenPosition_, MemoPictureRules::IsLarge(imageSize_, loaded_.imageSizeFix));
 }
 
 // The small portrait beside the start image, when there is one.
@@ -221,25 +198,14 @@ void A_QuenvarMemoSetting::ShowSmallPortrait()
     portraitBitmap_->SetBitmap(MemoPortraitFiles::LoadSmall(index_.diaryImageFolder + index_.separatorText));
 }
 
-void A_QuenvarMemoSetting::OnSizeSpin(wxSpinEvent& event)
+void A_QuenvarMemoSetting::OnSizeArrows(bool up)
 {
-    if (event.GetEventType() == wxEVT_SPIN_UP)
+    if (up)
         imageSize_ = MemoPictureRules::StepUp(imageSize_, loaded_.imageSizeMax);
     else
         imageSize_ = MemoPictureRules::StepDown(imageSize_, loaded_.imageSizeMin);
     imageSizeField_->ChangeValue(wxString::Format("%d", imageSize_));
     ApplyImageSizeRule();
-    sizeSpin_->SetValue(SpinMiddle);
-}
-
-void A_QuenvarMemoSetting::OnPositionRadio()
-{
-    if (leftRadio_->GetValue())
-        chosenPosition_ = "L";
-    else if (centerRadio_->GetValue())
-        chosenPosition_ = "C";
-    else
-        chosenPosition_ = "R";
 }
 
 void A_QuenvarMemoSetting::OnOpenPortraitImage()
@@ -305,7 +271,7 @@ wxArrayString A_QuenvarMemoSetting::MakeResultLines()
     choice.startTitle = titleField_->GetValue();
     choice.startText = sentenceField_->GetValue();
     choice.startImageSize = wxString::Format("%d", StoredImageSize());
-    choice.startPosition = leftRadio_->GetValue() ? "L" : centerRadio_->GetValue() ? "C" : "R";
+    choice.startPosition = placement_->Position();
     choice.frameWidth = widthField_->GetValue();
     choice.frameHeight = heightField_->GetValue();
 

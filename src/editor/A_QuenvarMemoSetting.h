@@ -6,6 +6,9 @@
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
 
+#include <memory>
+
+class PicturePlacementBox;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
@@ -13,7 +16,6 @@ class wxComboBox;
 class wxListBox;
 class wxRadioButton;
 class wxSpinButton;
-class wxSpinEvent;
 class wxStaticBitmap;
 class wxTextCtrl;
 
@@ -45,10 +47,7 @@ public:
     wxTextCtrl* TitleField() const { return titleField_; }
     wxTextCtrl* SentenceField() const { return sentenceField_; }
     wxTextCtrl* ImageSizeField() const { return imageSizeField_; }
-    wxSpinButton* SizeSpin() const { return sizeSpin_; }
-    wxRadioButton* LeftRadio() const { return leftRadio_; }
-    wxRadioButton* CenterRadio() const { return centerRadio_; }
-    wxRadioButton* RightRadio() const { return rightRadio_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxTextCtrl* WidthField() const { return widthField_; }
     wxTextCtrl* HeightField() const { return heightField_; }
     wxButton* CurrentSizeButton() const { return currentSizeButton_; }
@@ -56,10 +55,6 @@ public:
     wxButton* OkButton() const { return OKButton(); }
 
 private:
-    // The spin button reports a step only when its own value changes, so it
-    // is kept in the middle of its range.
-    static constexpr int SpinMiddle = 280;
-
     wxSizer* BuildKeywordColumn(wxWindow* page);
     wxSizer* BuildPortraitBox(wxWindow* page);
     wxSizer* BuildStartBox(wxWindow* page);
@@ -69,8 +64,7 @@ private:
     int StoredImageSize() const;
 
     void OnOpenPortraitImage();
-    void OnSizeSpin(wxSpinEvent& event);
-    void OnPositionRadio();
+    void OnSizeArrows(bool up);
     void ShowDefaults() override;
     wxArrayString MakeResultLines() override;
     // Writes the lines; false, with a message, when they could not be saved.
@@ -85,10 +79,7 @@ private:
     wxTextCtrl* titleField_ = nullptr;
     wxTextCtrl* sentenceField_ = nullptr;
     wxTextCtrl* imageSizeField_ = nullptr;
-    wxSpinButton* sizeSpin_ = nullptr;
-    wxRadioButton* leftRadio_ = nullptr;
-    wxRadioButton* centerRadio_ = nullptr;
-    wxRadioButton* rightRadio_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxStaticBitmap* portraitBitmap_ = nullptr;
     wxTextCtrl* widthField_ = nullptr;
     wxTextCtrl* heightField_ = nullptr;

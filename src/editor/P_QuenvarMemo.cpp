@@ -2,13 +2,14 @@
 
 #include "common/FirstShowSize.h"
 #include "common/MainSettings.h"
-#include "common/VersionCheck.h"
-#include "editor/MemoDnDFile.h"
-#include "editor/MemoFields.h"
-#include "services/MemoPictureRules.h"
+#include "common/MemoDnDFile.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "common/ToolBarTools.h"
+#include "common/VersionCheck.h"
+#include "editor/MemoFields.h"
+#include "editor/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -46,7 +47,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
     workImageBase_ = wxString::Format("memo_img%d", GetId());
     InitFrame();
     photoPanel_->SetDropTarget(
-        new MemoDnDFile(photoBitmap_, workImageBase_, [this](const wxString&) {
+        new MemoDnDFile(photoBitmap_, MemoPictureRules::ThumbnailSide, workImageBase_, [this](const wxString&) {
             hasPicture_ = true;
             ++pictureChanges_;
             RefreshPreview();
@@ -64,34 +65,69 @@ P_QuenvarMemo::~P_QuenvarMemo()
     index_.DeleteWorkImages(workImageBase_);
 }
 
+namespace {
+
+wxSizerFlags Cell()
+{
+    return wxSizerFlags().Border(wxALL, 3).CenterVertical();
+}
+
+}  // namespace
+
 void P_QuenvarMemo::BuildControls()
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    const auto bitmapButton = [&](const char* picture, const wxString& tip) {
-        auto* button = new wxBitmapButton(
-            panel, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + picture, 16));
-        button->SetToolTip(tip);
-        return button;
-    };
-
     keywordListBox_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_MULTIPLE);
     keywordListBox_->SetToolTip(_("Keyword for search"));
+
+    auto* right = new wxBoxSizer(wxVERTICAL);
+    right->Add(BuildTopRow(panel), wxSizerFlags().Expand());
+    right->Add(BuildTextRow(panel), wxSizerFlags(1).Expand());
+    right->Add(BuildLinkRow(panel), wxSizerFlags().Expand());
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(keywordListBox_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    row->Add(right, wxSizerFlags(4).Expand());
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(new wxStaticLine(panel), wxSizerFlags().Expand());
+    column->Add(row, wxSizerFlags(1).Expand());
+    panel->SetSizer(column);
+
+    auto* top = new wxBoxSizer(wxVERTICAL);
+    top->Add(panel, wxSizerFlags(1).Expand());
+    SetSizer(top);
+}
+
+// The date, the picture's size and place, and the small portrait.
+wxSizer* P_QuenvarMemo::BuildTopRow(wxWindow* panel)
+{
     // The date takes the room the row leaves; a long one (a weather name
     // added) ends in an ellipsis rather than pushing the portrait out.
     dateLabel_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
     dateLabel_->SetMinSize(FromDIP(wxSize(100, -1)));
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));
-    photoSizeSpin_ = new wxSpinButton(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
-    photoSizeSpin_->SetRange(MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
-    photoSizeSpin_->SetValue(SpinMiddle);
-    leftRadio_ = new wxRadioButton(panel, wxID_ANY, _("Left"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    centerRadio_ = new wxRadioButton(panel, wxID_ANY, _("Center"));
-    centerRadio_->SetToolTip(_("Photo position"));
-    rightRadio_ = new wxRadioButton(panel, wxID_ANY, _("Right"));
+    placement_ = std::make_unique<PicturePlacementBox>(panel, PicturePlacementBox::SizeArrows::With);
+    placement_->Center()->SetToolTip(_("Photo position"));
     portraitBitmap_ = new wxStaticBitmap(panel, wxID_ANY, wxNullBitmap, wxDefaultPosition,
                                          wxSize(MemoPictureRules::PortraitSide, MemoPictureRules::PortraitSide),
                                          wxBORDER_STATIC);
+
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(dateLabel_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
+    row->AddSpacer(FromDIP(8));
+    row->Add(photoSizeField_, Cell());
+    row->Add(placement_->Arrows(), Cell());
+    placement_->AddChoices(row, Cell());
+    row->Add(portraitBitmap_, Cell());
+
+    placement_->OnStep([this](bool up) { OnSizeArrows(up); });
+    placement_->OnChoose([this](const wxString& position) { OnPositionChosen(position); });
+    return row;
+}
+
+// The theme and the diary text beside the picture.
+wxSizer* P_QuenvarMemo::BuildTextRow(wxWindow* panel)
+{
     themeField_ = new wxTextCtrl(panel, wxID_ANY);
     themeField_->SetToolTip(_("Theme"));
     diaryField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
@@ -104,6 +140,28 @@ void P_QuenvarMemo::BuildControls()
     photoBitmap_ = new wxStaticBitmap(photoPanel_, wxID_ANY, wxNullBitmap, wxDefaultPosition, photoSize);
     photoBitmap_->SetToolTip(_("Drag and drop images here"));
     photoPanel_->SetToolTip(_("Drag and drop images here"));
+
+    auto* texts = new wxBoxSizer(wxVERTICAL);
+    texts->Add(themeField_, wxSizerFlags().Expand().Border(wxALL, 3));
+    texts->Add(diaryField_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    auto* photoColumn = new wxBoxSizer(wxVERTICAL);
+    photoColumn->Add(photoPanel_, wxSizerFlags().Border(wxALL, 3));
+    photoColumn->AddStretchSpacer();
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(texts, wxSizerFlags(1).Expand());
+    row->Add(photoColumn, wxSizerFlags().Expand());
+    return row;
+}
+
+// The hyperlink's name and target with their buttons.
+wxSizer* P_QuenvarMemo::BuildLinkRow(wxWindow* panel)
+{
+    const auto bitmapButton = [&](const char* picture, const wxString& tip) {
+        auto* button = new wxBitmapButton(
+            panel, wxID_ANY, Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + picture, 16));
+        button->SetToolTip(tip);
+        return button;
+    };
     linkNameField_ = new wxTextCtrl(panel, wxID_ANY);
     linkNameField_->SetToolTip(_("Link name"));
     auto* linkNameClear = bitmapButton("mini_clear.png", _("Clear Link name"));
@@ -113,57 +171,17 @@ void P_QuenvarMemo::BuildControls()
     openLinkFileButton_ = openLinkFile;
     auto* linkPointClear = bitmapButton("mini_clear.png", _("Clear Link point"));
 
-    const wxSizerFlags cell = wxSizerFlags().Border(wxALL, 3).CenterVertical();
-    auto* topRow = new wxBoxSizer(wxHORIZONTAL);
-    topRow->Add(dateLabel_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
-    topRow->AddSpacer(FromDIP(8));
-    topRow->Add(photoSizeField_, cell);
-    topRow->Add(photoSizeSpin_, cell);
-    topRow->Add(leftRadio_, cell);
-    topRow->Add(centerRadio_, cell);
-    topRow->Add(rightRadio_, cell);
-    topRow->Add(portraitBitmap_, cell);
-
-    auto* texts = new wxBoxSizer(wxVERTICAL);
-    texts->Add(themeField_, wxSizerFlags().Expand().Border(wxALL, 3));
-    texts->Add(diaryField_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    auto* photoColumn = new wxBoxSizer(wxVERTICAL);
-    photoColumn->Add(photoPanel_, wxSizerFlags().Border(wxALL, 3));
-    photoColumn->AddStretchSpacer();
-    auto* middleRow = new wxBoxSizer(wxHORIZONTAL);
-    middleRow->Add(texts, wxSizerFlags(1).Expand());
-    middleRow->Add(photoColumn, wxSizerFlags().Expand());
-
-    auto* linkRow = new wxBoxSizer(wxHORIZONTAL);
-    linkRow->Add(linkNameField_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
-    linkRow->Add(linkNameClear, cell);
-    linkRow->Add(linkPointField_, wxSizerFlags(2).Border(wxALL, 3).CenterVertical());
-    linkRow->Add(openLinkFile, cell);
-    linkRow->Add(linkPointClear, cell);
-
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(topRow, wxSizerFlags().Expand());
-    right->Add(middleRow, wxSizerFlags(1).Expand());
-    right->Add(linkRow, wxSizerFlags().Expand());
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(keywordListBox_, wxSizerFlags(1).Expand().Border(wxALL, 3));
-    row->Add(right, wxSizerFlags(4).Expand());
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(new wxStaticLine(panel), wxSizerFlags().Expand());
-    column->Add(row, wxSizerFlags(1).Expand());
-    panel->SetSizer(column);
+    row->Add(linkNameField_, wxSizerFlags(1).Border(wxALL, 3).CenterVertical());
+    row->Add(linkNameClear, Cell());
+    row->Add(linkPointField_, wxSizerFlags(2).Border(wxALL, 3).CenterVertical());
+    row->Add(openLinkFile, Cell());
+    row->Add(linkPointClear, Cell());
 
-    auto* top = new wxBoxSizer(wxVERTICAL);
-    top->Add(panel, wxSizerFlags(1).Expand());
-    SetSizer(top);
-
-    photoSizeSpin_->Bind(wxEVT_SPIN_UP, &P_QuenvarMemo::OnSizeSpin, this);
-    photoSizeSpin_->Bind(wxEVT_SPIN_DOWN, &P_QuenvarMemo::OnSizeSpin, this);
-    for (wxRadioButton* radio : {leftRadio_, centerRadio_, rightRadio_})
-        radio->Bind(wxEVT_RADIOBUTTON, &P_QuenvarMemo::OnPositionRadio, this);
     linkNameClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkName, this);
     openLinkFile->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnOpenLinkFile, this);
     linkPointClear->Bind(wxEVT_BUTTON, &P_QuenvarMemo::OnClearLinkPoint, this);
+    return row;
 }
 
 void P_QuenvarMemo::BuildMenus()

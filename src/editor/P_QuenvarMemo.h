@@ -8,16 +8,17 @@
 #include <wx/datetime.h>
 #include <wx/frame.h>
 
+#include <memory>
 #include <vector>
 
 class P_MultiViewer;
+class PicturePlacementBox;
 class wxCloseEvent;
 class wxCommandEvent;
 class wxListBox;
 class wxMenu;
 class wxRadioButton;
-class wxSpinButton;
-class wxSpinEvent;
+class wxSizer;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
@@ -76,9 +77,7 @@ public:
     wxTextCtrl* LinkNameField() const { return linkNameField_; }
     wxTextCtrl* LinkPointField() const { return linkPointField_; }
     wxWindow* OpenLinkFileButton() const { return openLinkFileButton_; }
-    wxRadioButton* LeftRadio() const { return leftRadio_; }
-    wxRadioButton* CenterRadio() const { return centerRadio_; }
-    wxRadioButton* RightRadio() const { return rightRadio_; }
+    const PicturePlacementBox& Placement() const { return *placement_; }
     wxStaticBitmap* PhotoBitmap() const { return photoBitmap_; }
 
     // The entry's fields as a record line (identifier and picture names as
@@ -106,13 +105,12 @@ public:
     P_MultiViewer* Preview() const;
 
 private:
-    // The spin button reports a step only when its own value changes, so it
-    // is kept in the middle of its range.
-    static constexpr int SpinMiddle = 280;
-
     using Handler = void (P_QuenvarMemo::*)(wxCommandEvent&);
     static Handler HandlerOf(Command command);
     void BuildControls();
+    wxSizer* BuildTopRow(wxWindow* panel);
+    wxSizer* BuildTextRow(wxWindow* panel);
+    wxSizer* BuildLinkRow(wxWindow* panel);
     void BuildMenus();
     void BuildToolBar();
     void BindCommands();
@@ -158,7 +156,6 @@ private:
     void ApplyPortraitRule();
     void ApplyImagePositionRule();
     void SelectPositionRadio(const wxString& position);
-    wxString PositionOfRadios() const;
     void SetImageSize(int size);
     void AttachPicture(const wxString& path);
     void LoadRecordPicture(const wxString& time, const wxString& position, const wxString& image,
@@ -187,8 +184,8 @@ private:
     void OnClearPhoto(wxCommandEvent& event);
     void OnChangeTime(wxCommandEvent& event);
     void OnOpenImage(wxCommandEvent& event);
-    void OnPositionRadio(wxCommandEvent& event);
-    void OnSizeSpin(wxSpinEvent& event);
+    void OnPositionChosen(const wxString& position);
+    void OnSizeArrows(bool up);
     void OnClearLinkName(wxCommandEvent& event);
     void OnClearLinkPoint(wxCommandEvent& event);
     void OnOpenLinkFile(wxCommandEvent& event);
@@ -240,10 +237,7 @@ private:
     wxListBox* keywordListBox_ = nullptr;
     wxStaticText* dateLabel_ = nullptr;
     wxTextCtrl* photoSizeField_ = nullptr;
-    wxSpinButton* photoSizeSpin_ = nullptr;
-    wxRadioButton* leftRadio_ = nullptr;
-    wxRadioButton* centerRadio_ = nullptr;
-    wxRadioButton* rightRadio_ = nullptr;
+    std::unique_ptr<PicturePlacementBox> placement_;
     wxStaticBitmap* portraitBitmap_ = nullptr;
     wxTextCtrl* themeField_ = nullptr;
     wxTextCtrl* diaryField_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "common/EditModeGuard.h"
 #include "services/EntrySaveFailureText.h"
+#include "common/PicturePlacementBox.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
@@ -106,7 +107,7 @@ wxArrayString P_QuenvarMemo::ContentFieldLines() const
     lines.Add(Line(Theme, FieldText::CleanOneLine(themeField_->GetValue())));
     lines.Add(Line(Diary, FieldText::EncodeLineBreaks(diaryField_->GetValue())));
     lines.Add(Line(Keyword, KeywordField::Join(SelectedKeywords())));
-    lines.Add(Line(Position, PositionOfRadios()));
+    lines.Add(Line(Position, placement_->Position()));
     lines.Add(Line(Hyperlink, HyperlinkField::Build(linkNameField_->GetValue(), linkPointField_->GetValue())));
     return lines;
 }

@@ -1,19 +1,18 @@
 // The entry's picture: thumbnail, work picture, size, position, portrait.
 #include "editor/P_QuenvarMemo.h"
 
-#include "services/MemoPictureRules.h"
+#include "common/PictureFolder.h"
+#include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
-#include "editor/PictureFolder.h"
-#include "model/PictureTypes.h"
+#include "editor/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
+#include "model/PictureTypes.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
@@ -79,21 +78,10 @@ void P_QuenvarMemo::ApplyPortraitRule()
         ShowDefaultPortrait();
 }
 
+// A position the record does not name shows as the left.
 void P_QuenvarMemo::SelectPositionRadio(const wxString& position)
 {
-    if (position == "C")
-        centerRadio_->SetValue(true);
-    else if (position == "R")
-        rightRadio_->SetValue(true);
-    else
-        leftRadio_->SetValue(true);
-}
-
-wxString P_QuenvarMemo::PositionOfRadios() const
-{
-    if (leftRadio_->GetValue())
-        return "L";
-    return centerRadio_->GetValue() ? "C" : "R";
+    placement_->Choose(position == "C" || position == "R" ? position : wxString("L"));
 }
 
 void P_QuenvarMemo::ApplyImagePositionRule()
@@ -101,8 +89,7 @@ void P_QuenvarMemo::ApplyImagePositionRule()
     const bool fixed = imageSize_ > settings_.imageSizeFix;
     imagePosition_ = MemoPictureRules::EffectivePosition(imageSize_, settings_.imageSizeFix, requestedImagePosition_);
     SelectPositionRadio(imagePosition_);
-    leftRadio_->Enable(!fixed);
-    rightRadio_->Enable(!fixed);
+    placement_->Show(placement_->Position(), fixed);
 }
 
 void P_QuenvarMemo::SetImageSize(int size)
@@ -112,13 +99,12 @@ void P_QuenvarMemo::SetImageSize(int size)
     ApplyImagePositionRule();
 }
 
-void P_QuenvarMemo::OnSizeSpin(wxSpinEvent& event)
+void P_QuenvarMemo::OnSizeArrows(bool up)
 {
-    if (event.GetEventType() == wxEVT_SPIN_UP)
+    if (up)
         SetImageSize(MemoPictureRules::StepUp(imageSize_, settings_.imageSizeMax));
     else
         SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
-    photoSizeSpin_->SetValue(SpinMiddle);
     RefreshPreview();
 }
 
@@ -132,9 +118,9 @@ void P_QuenvarMemo::OnImageSizeDown(wxCommandEvent&)
     SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
 }
 
-void P_QuenvarMemo::OnPositionRadio(wxCommandEvent&)
+void P_QuenvarMemo::OnPositionChosen(const wxString& position)
 {
-    imagePosition_ = PositionOfRadios();
+    imagePosition_ = position;
     requestedImagePosition_ = imagePosition_;
     RefreshPreview();
 }
@@ -142,14 +128,14 @@ void P_QuenvarMemo::OnPositionRadio(wxCommandEvent&)
 void P_QuenvarMemo::OnPositionRight(wxCommandEvent&)
 {
     if (imageSize_ <= settings_.imageSizeFix)
-        requestedImagePosition_ = MemoPictureRules::PositionRightOf(PositionOfRadios());
+        requestedImagePosition_ = MemoPictureRules::PositionRightOf(placement_->Position());
     ApplyImagePositionRule();
 }
 
 void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
 {
     if (imageSize_ <= settings_.imageSizeFix)
-        requestedImagePosition_ = MemoPictureRules::PositionLeftOf(PositionOfRadios());
+        requestedImagePosition_ = MemoPictureRules::PositionLeftOf(placement_->Position());
     ApplyImagePositionRule();
 }
 

@@ -19,9 +19,7 @@
 PageViewerFrame::PageViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const SizeKeys& keys)
     : wxFrame(parent, id, title), keys_(keys)
 {
-    wxIcon icon;
-    icon.CopyFromBitmap(Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", 16));
-    SetIcon(icon);
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     panel_ = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
 }
 

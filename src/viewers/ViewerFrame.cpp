@@ -2,6 +2,7 @@
 
 #include "common/CurrentFrameSize.h"
 #include "common/EditModeGuard.h"
+#include "common/Pictures.h"
 #include "common/SavedSearches.h"
 #include "designio/VelmoraExport.h"
 #include "editor/P_QuenvarMemo.h"
@@ -14,9 +15,7 @@
 #include <wx/display.h>
 #include <wx/html/htmprint.h>
 #include <wx/icon.h>
-#include <wx/image.h>
 #include <wx/listbox.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -29,13 +28,7 @@ ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title,
                          const wxSize& size)
     : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "id")
 {
-    wxLogNull quiet;
-    wxImage icon(index_.resourceFolder + index_.separatorText + "Quenvar.ico", wxBITMAP_TYPE_ANY);
-    if (icon.IsOk()) {
-        wxIcon frameIcon;
-        frameIcon.CopyFromBitmap(wxBitmap(icon));
-        SetIcon(frameIcon);
-    }
+    SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;
     // Printing works before the first load found anything: there is then
     // no page and it does nothing.

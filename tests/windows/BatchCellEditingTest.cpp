@@ -6,6 +6,7 @@
 #include "batch/EditKeyword.h"
 #include "batch/EditPhotoPosition.h"
 #include "batch/PX_Edit.h"
+#include "common/PicturePlacementBox.h"
 #include "editor/EditDateTime.h"
 #include "services/Index.h"
 
@@ -319,7 +320,7 @@ TEST_F(BatchCellEditingTest, KeywordsAndPositionsReachOneRowOrEveryRowShown)
 
     wxTEST_DIALOG(editor->CellEditing().EditCell(1, BatchRow::Position),
                   DialogScript<EditPhotoPosition>([](EditPhotoPosition& dialog) {
-                      EXPECT_TRUE(dialog.LeftButton()->IsEnabled());
+                      EXPECT_TRUE(dialog.Placement().Left()->IsEnabled());
                       dialog.scope = "All";
                       dialog.position = "R";
                       dialog.resultFlag = true;

@@ -5,6 +5,7 @@
 #include "batch/EditKeyword.h"
 #include "batch/EditPhotoPosition.h"
 #include "batch/VelmoraHyperlink.h"
+#include "common/PicturePlacementBox.h"
 #include "editor/MemoEmoji.h"
 #include "services/Index.h"
 
@@ -123,15 +124,15 @@ TEST_F(BatchFieldDialogsTest, ThePositionDialogStartsFromTheGivenCode)
 {
     const struct {
         const char* given;
-        wxRadioButton* (EditPhotoPosition::*selected)() const;
-    } cases[] = {{"L", &EditPhotoPosition::LeftButton},
-                 {"C", &EditPhotoPosition::CenterButton},
-                 {"R", &EditPhotoPosition::RightButton},
-                 {"", &EditPhotoPosition::RightButton},
-                 {"X", &EditPhotoPosition::RightButton}};
+        wxRadioButton* (PicturePlacementBox::*selected)() const;
+    } cases[] = {{"L", &PicturePlacementBox::Left},
+                 {"C", &PicturePlacementBox::Center},
+                 {"R", &PicturePlacementBox::Right},
+                 {"", &PicturePlacementBox::Right},
+                 {"X", &PicturePlacementBox::Right}};
     for (const auto& c : cases) {
         EditPhotoPosition dialog(c.given, false, nullptr);
-        EXPECT_TRUE((dialog.*c.selected)()->GetValue()) << c.given;
+        EXPECT_TRUE((dialog.Placement().*c.selected)()->GetValue()) << c.given;
         ClickOn(dialog.OkButton());
         EXPECT_TRUE(dialog.resultFlag);
         EXPECT_EQ(dialog.position, c.given);
@@ -141,7 +142,7 @@ TEST_F(BatchFieldDialogsTest, ThePositionDialogStartsFromTheGivenCode)
     EditPhotoPosition chosen("L", false, nullptr);
     ChooseInBox(chosen.AreaBox(), 1);
     EXPECT_EQ(chosen.position, "L");  // the scope leaves the position alone
-    ChooseRadio(chosen.RightButton());
+    ChooseRadio(chosen.Placement().Right());
     ClickOn(chosen.OkButton());
     EXPECT_EQ(chosen.position, "R");
     EXPECT_EQ(chosen.scope, "All");
@@ -158,18 +159,18 @@ TEST_F(BatchFieldDialogsTest, ALargePictureKeepsItsRowCentredButLetsAllRowsChoos
 {
     EditPhotoPosition dialog("L", true, nullptr);
     EXPECT_EQ(dialog.position, "C");
-    EXPECT_TRUE(dialog.CenterButton()->GetValue());
-    EXPECT_FALSE(dialog.LeftButton()->IsEnabled());
-    EXPECT_FALSE(dialog.RightButton()->IsEnabled());
+    EXPECT_TRUE(dialog.Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog.Placement().Left()->IsEnabled());
+    EXPECT_FALSE(dialog.Placement().Right()->IsEnabled());
 
     ChooseInBox(dialog.AreaBox(), 1);
-    EXPECT_TRUE(dialog.LeftButton()->IsEnabled());
-    ChooseRadio(dialog.LeftButton());
+    EXPECT_TRUE(dialog.Placement().Left()->IsEnabled());
+    ChooseRadio(dialog.Placement().Left());
     EXPECT_EQ(dialog.position, "L");
     ChooseInBox(dialog.AreaBox(), 0);
     EXPECT_EQ(dialog.position, "C");
-    EXPECT_TRUE(dialog.CenterButton()->GetValue());
-    EXPECT_FALSE(dialog.RightButton()->IsEnabled());
+    EXPECT_TRUE(dialog.Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog.Placement().Right()->IsEnabled());
     EXPECT_EQ(dialog.scope, "Only");
 }
 

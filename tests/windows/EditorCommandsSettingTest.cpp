@@ -1,5 +1,6 @@
 // The entry editor's settings dialog on a temporary diary, driven through
 // its controls without a modal run.
+#include "common/PicturePlacementBox.h"
 #include "editor/A_QuenvarMemoSetting.h"
 #include "services/Index.h"
 
@@ -69,21 +70,44 @@ TEST_F(EditorSettingDialogTest, OkWritesTheTenLinesAndHandsThemBack)
     EXPECT_EQ(reopened.EncodingBox()->GetSelection(), 1);
 }
 
+TEST_F(EditorSettingDialogTest, APressOfTheArrowsStepsOnceThoughGtkAlsoReportsTheirReturnToTheMiddle)
+{
+    Index().WriteSettingLines(ToArray({"MEMO_START_IMAGE_SIZE=120"}));
+    A_QuenvarMemoSetting dialog(nullptr);
+    wxSpinButton* arrows = dialog.Placement().Arrows();
+    const int middle = arrows->GetValue();
+    // What GTK sends for one press up and one press down: the press, then
+    // the arrows' return to the middle as a press the other way.
+    const struct {
+        wxEventType type;
+        int position;
+    } reports[] = {{wxEVT_SPIN_UP, middle + 1}, {wxEVT_SPIN_DOWN, middle}, {wxEVT_SPIN_UP, middle + 1},
+                   {wxEVT_SPIN_DOWN, middle}, {wxEVT_SPIN_DOWN, middle - 1}, {wxEVT_SPIN_UP, middle}};
+    for (const auto& report : reports) {
+        wxSpinEvent event(report.type, arrows->GetId());
+        event.SetPosition(report.position);
+        event.SetEventObject(arrows);
+        arrows->ProcessWindowEvent(event);
+    }
+    EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "160");
+    EXPECT_EQ(arrows->GetValue(), middle);
+}
+
 TEST_F(EditorSettingDialogTest, SizeStepsAndTheCentreRule)
 {
     Index().WriteSettingLines(ToArray({"MEMO_START_IMAGE_SIZE=240", "MEMO_START_IMAGE_POSITION=R"}));
     A_QuenvarMemoSetting dialog(nullptr);
-    EXPECT_TRUE(dialog.CenterRadio()->GetValue());
-    EXPECT_FALSE(dialog.LeftRadio()->IsEnabled());
-    StepSpin(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+    EXPECT_TRUE(dialog.Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog.Placement().Left()->IsEnabled());
+    StepSpin(dialog.Placement().Arrows(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "200");
-    EXPECT_TRUE(dialog.LeftRadio()->IsEnabled());
-    EXPECT_TRUE(dialog.RightRadio()->GetValue());
+    EXPECT_TRUE(dialog.Placement().Left()->IsEnabled());
+    EXPECT_TRUE(dialog.Placement().Right()->GetValue());
     for (int i = 0; i < 10; ++i)
-        StepSpin(dialog.SizeSpin(), wxEVT_SPIN_UP);
+        StepSpin(dialog.Placement().Arrows(), wxEVT_SPIN_UP);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "520");
     for (int i = 0; i < 20; ++i)
-        StepSpin(dialog.SizeSpin(), wxEVT_SPIN_DOWN);
+        StepSpin(dialog.Placement().Arrows(), wxEVT_SPIN_DOWN);
     EXPECT_EQ(dialog.ImageSizeField()->GetValue(), "40");
 
     // A typed size is kept within the limits; a word is not a size.

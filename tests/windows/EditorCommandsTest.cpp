@@ -1,6 +1,7 @@
 // The entry editor's commands that bring a file, a phrase, a keyword list
 // or settings into the entry, and the main window's list editors.
 #include "app/PA_QuenvarMain.h"
+#include "common/PicturePlacementBox.h"
 #include "editor/A_FiniteEditor.h"
 #include "editor/A_KeywordEditor.h"
 #include "editor/A_MemoFinite.h"
@@ -157,13 +158,13 @@ TEST_F(EditorCommandsTest, SettingsAppliedByOkBecomeTheEntrysStartValues)
                       d.KeywordList()->DeselectAll();
                       d.KeywordList()->SetSelection(1);
                       d.ImageSizeField()->SetValue("120");
-                      ChooseRadio(d.RightRadio());
+                      ChooseRadio(d.Placement().Right());
                       ClickOn(d.OkButton());
                   }));
     EXPECT_EQ(Index().ReadSettingValue("MEMO_START_KEYWORD"), "sea,");
     EXPECT_EQ(memo.ImageSize(), 120);
     EXPECT_EQ(memo.ImagePosition(), "R");
-    EXPECT_TRUE(memo.RightRadio()->GetValue());
+    EXPECT_TRUE(memo.Placement().Right()->GetValue());
     EXPECT_EQ(SelectedRows(), std::vector<int>({1}));
     EXPECT_EQ(memo.GetSize(), size);
 

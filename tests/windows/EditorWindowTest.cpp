@@ -2,8 +2,9 @@
 // refusals, its picture, and how the main window opens it.
 #include "app/PA_QuenvarMain.h"
 #include "batch/PX_Edit.h"
+#include "common/MemoDnDFile.h"
+#include "common/PicturePlacementBox.h"
 #include "editor/EditDateTime.h"
-#include "editor/MemoDnDFile.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoWeather.h"
 #include "editor/P_QuenvarMemo.h"
@@ -372,12 +373,12 @@ TEST_F(EditorWindowTest, SizeAndPositionFollowTheirRules)
     Run(P_QuenvarMemo::CmdImageSizeUp);
     EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "240");
     EXPECT_EQ(memo.ImagePosition(), "C");
-    EXPECT_FALSE(memo.LeftRadio()->IsEnabled());
+    EXPECT_FALSE(memo.Placement().Left()->IsEnabled());
     Run(P_QuenvarMemo::CmdPositionRight);
     EXPECT_EQ(memo.ImagePosition(), "C");
     Run(P_QuenvarMemo::CmdImageSizeDown);
     EXPECT_EQ(memo.ImagePosition(), "L");
-    EXPECT_TRUE(memo.LeftRadio()->IsEnabled());
+    EXPECT_TRUE(memo.Placement().Left()->IsEnabled());
     Run(P_QuenvarMemo::CmdPositionLeft);
     EXPECT_EQ(memo.ImagePosition(), "R");
     Run(P_QuenvarMemo::CmdPositionRight);
@@ -430,7 +431,7 @@ TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)
 
     // A drop of a text file and a picture takes the picture; a drop of
     // nothing usable leaves the current one.
-    MemoDnDFile drop(memo.PhotoBitmap(), memo.WorkImageBase());
+    MemoDnDFile drop(memo.PhotoBitmap(), 180, memo.WorkImageBase());
     EXPECT_FALSE(drop.OnDropFiles(0, 0, ToArray({work.Path("pictures/notes.txt")})));
     EXPECT_TRUE(work.Exists(base + "_org.png"));
     EXPECT_TRUE(drop.OnDropFiles(0, 0, ToArray({work.Path("pictures/notes.txt"), work.Path("pictures/other.png")})));

@@ -3,6 +3,7 @@
 #include "batch/BatchCellEditing.h"
 #include "batch/P_EditPhoto.h"
 #include "batch/PX_Edit.h"
+#include "common/PicturePlacementBox.h"
 #include "services/Index.h"
 
 #include "DialogScript.h"
@@ -67,12 +68,12 @@ TEST_F(ImageDialogTest, ALargeSizeStandsCentredAndAStepDownRestoresTheChoice)
     P_EditPhoto dialog(nullptr);
     dialog.LoadRecord(StoredRecord("L"));
     EXPECT_EQ(dialog.ImageSize(), 200);
-    EXPECT_TRUE(dialog.LeftButton()->GetValue());
+    EXPECT_TRUE(dialog.Placement().Left()->GetValue());
     dialog.StepSize(true);
     EXPECT_EQ(dialog.Position(), "C");
-    EXPECT_FALSE(dialog.LeftButton()->IsEnabled());
+    EXPECT_FALSE(dialog.Placement().Left()->IsEnabled());
     dialog.StepSize(false);
-    EXPECT_TRUE(dialog.LeftButton()->IsEnabled());
+    EXPECT_TRUE(dialog.Placement().Left()->IsEnabled());
     EXPECT_EQ(dialog.Position(), "L");
     for (int i = 0; i < 20; ++i)
         dialog.StepSize(false);

@@ -1,3 +1,4 @@
+#include "common/PicturePlacementBox.h"
 #include "designio/VelmoraInport.h"
 
 #include "WindowDiaryFixture.h"
@@ -109,16 +110,16 @@ TEST_F(ImportDialogTest, PhotoSizeStepsByFortyAndCentresLargePictures)
 {
     Tick(dialog->ImagesBox(), true);
     EXPECT_TRUE(dialog->ChangeImageBox()->IsChecked());
-    ChooseRadio(dialog->RightButton());
+    ChooseRadio(dialog->Placement().Right());
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "520");
-    EXPECT_TRUE(dialog->CenterButton()->GetValue());
-    EXPECT_FALSE(dialog->LeftButton()->IsEnabled());
+    EXPECT_TRUE(dialog->Placement().Center()->GetValue());
+    EXPECT_FALSE(dialog->Placement().Left()->IsEnabled());
     for (int i = 0; i < 8; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "200");
-    EXPECT_TRUE(dialog->RightButton()->GetValue());
+    EXPECT_TRUE(dialog->Placement().Right()->GetValue());
     for (int i = 0; i < 10; ++i)
         dialog->StepPhotoSize(-40);
     EXPECT_EQ(dialog->SizeText()->GetValue(), "40");
@@ -155,6 +156,50 @@ TEST_F(ImportDialogTest, ImportStoresACheckedFile)
     EXPECT_TRUE(dialog->Import());
     EXPECT_EQ(StoredCount(), 2u);
     EXPECT_TRUE(dialog->resultFlag);
+}
+
+TEST_F(ImportDialogTest, ATypedPathIsTheFileThatIsReadAndStored)
+{
+    work.Write("chosen.txt", "2010/01/01 12:30:00;;;;a;\n");
+    work.Write("typed.txt", "2011/05/01 08:00:00;;;;b;\n2011/05/02 08:00:00;;;;c;\n");
+    dialog->FormatList()->SetValue("List-semicolon");
+    ASSERT_TRUE(dialog->OpenFile(Abs("chosen.txt")));
+    EXPECT_EQ(dialog->PathText()->GetValue(), Abs("chosen.txt"));
+
+    // Enter in the text reads the typed file and shows it.
+    dialog->PathText()->ChangeValue(Abs("typed.txt"));
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, dialog->PathText()->GetId());
+    dialog->PathText()->ProcessWindowEvent(enter);
+    EXPECT_TRUE(dialog->InputText()->GetValue().StartsWith("2011/05/01 08:00:00;;;;b;\n"));
+
+    // The buttons read a typed path even without Enter.
+    ASSERT_TRUE(dialog->OpenFile(Abs("chosen.txt")));
+    dialog->PathText()->ChangeValue(Abs("typed.txt") + " ");
+    EXPECT_TRUE(dialog->Import());
+    EXPECT_EQ(StoredCount(), 2u);
+    EXPECT_EQ(dialog->FolderText()->GetValue(), Abs("typed_txt_file"));
+}
+
+TEST_F(ImportDialogTest, ATypedPathThatCannotBeReadSaysSoAndStoresNothing)
+{
+    work.Write("chosen.txt", "2010/01/01 12:30:00;;;;a;\n");
+    work.Write("folder/inside.txt", "x");
+    dialog->FormatList()->SetValue("List-semicolon");
+    for (const std::string typed : {"missing.txt", "folder"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(dialog->OpenFile(Abs("chosen.txt")));
+        dialog->PathText()->ChangeValue(Abs(typed));
+        EXPECT_FALSE(dialog->Analyse());
+        EXPECT_EQ(dialog->AnswerText()->GetValue(), Abs(typed) + " could not be read.");
+        EXPECT_TRUE(dialog->InputText()->GetValue().empty());
+        EXPECT_FALSE(dialog->Import());
+        EXPECT_FALSE(dialog->Force());
+        EXPECT_EQ(dialog->PathText()->GetValue(), Abs(typed));
+    }
+    dialog->PathText()->ChangeValue(wxString());
+    EXPECT_FALSE(dialog->Force());
+    EXPECT_EQ(StoredCount(), 0u);
+    EXPECT_FALSE(dialog->resultFlag);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "editor/PictureFolder.h"
+#include "common/PictureFolder.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>

@@ -1,15 +1,14 @@
-#include "editor/MemoDnDFile.h"
+#include "common/MemoDnDFile.h"
 
-#include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "model/PictureTypes.h"
 
 #include <wx/image.h>
 #include <wx/statbmp.h>
 
-MemoDnDFile::MemoDnDFile(wxStaticBitmap* targetWindow, const wxString& workImageBase,
+MemoDnDFile::MemoDnDFile(wxStaticBitmap* targetWindow, int thumbnailSide, const wxString& workImageBase,
                          std::function<void(const wxString&)> onAttached)
-    : targetWindow_(targetWindow), workImageBase_(workImageBase), onAttached_(std::move(onAttached))
+    : targetWindow_(targetWindow), thumbnailSide_(thumbnailSide), workImageBase_(workImageBase), onAttached_(std::move(onAttached))
 {
 }
 
@@ -20,11 +19,11 @@ bool MemoDnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fileNames)
     for (const wxString& name : fileNames) {
         wxImage thumbnail;
         if (!PictureTypes::IsStorable(name) ||
-            !index_.LoadFittedImage(name, MemoPictureRules::ThumbnailSide, thumbnail) ||
+            !index_.LoadFittedImage(name, thumbnailSide_, thumbnail) ||
             !index_.AttachWorkImage(name, workImageBase_))
             continue;
         droppedName = name;
-        targetWindow_->SetBitmap(Pictures::OnSquare(thumbnail, MemoPictureRules::ThumbnailSide));
+        targetWindow_->SetBitmap(Pictures::OnSquare(thumbnail, thumbnailSide_));
         if (onAttached_)
             onAttached_(name);
         return true;
