@@ -85,16 +85,9 @@ void CheckKeywordList(const std::string& bytes)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzDiary::Setup();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<std::string> parts =
-        FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), 2);
+    const std::vector<std::string> parts = FuzzDiary::SplitAtNul(data, size, 2);
     CheckFiniteList(parts[0]);
     CheckKeywordList(parts[1]);
     return 0;
