@@ -43,6 +43,11 @@ fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LC_ALL=C.UTF-8 TZ=Asia/Tokyo
+# Each input is written through the safe write path, which syncs it to disk;
+# a temporary diary in memory runs several times as many inputs.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 run_one() {
   local target="$1" name="${1#fuzz_}"
