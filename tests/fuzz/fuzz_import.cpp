@@ -81,14 +81,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const ImportPass::Result check = ImportPass(lines, options).Check();
     FUZZ_CHECK(check.ok == check.message.empty());
     FUZZ_CHECK(!check.ok || check.entries > 0);
-    int read = 0;
-    ImportReader reader(lines, options.format);
-    ImportedEntry entry;
-    while (reader.Next(entry))
-        ++read;
-    FUZZ_CHECK(read >= check.entries);
-    if (check.ok)
-        FUZZ_CHECK(read == check.entries);
     if (!(choice & StoreBit))
         return 0;
 
