@@ -131,6 +131,11 @@ wxString TextOf(const std::string& bytes)
     return wxJoin(LinesOf(bytes), '\n', 0);
 }
 
+bool StartsWithByteOrderMark(const wxArrayString& lines)
+{
+    return !lines.empty() && lines[0].StartsWith(wxString(wxUniChar(0xFEFF)));
+}
+
 std::vector<std::string> SplitAtNul(const std::string& input, size_t count)
 {
     std::vector<std::string> parts;

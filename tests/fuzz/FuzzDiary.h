@@ -40,6 +40,10 @@ wxString TextOf(const std::string& bytes);
 // The lines a file holding these bytes reads as (the file layer's split).
 wxArrayString LinesOf(const std::string& bytes);
 
+// A byte-order mark at the start of a file is no part of its text, so
+// lines whose first begins with U+FEFF cannot come back as they were.
+bool StartsWithByteOrderMark(const wxArrayString& lines);
+
 // Targets that take several files or texts in one input split it at NUL
 // bytes: `count` parts, the last one holding any further NULs, missing
 // ones empty.
