@@ -53,9 +53,15 @@ run_one() {
   local target="$1" name="${1#fuzz_}"
   local corpus="$build/corpus/$name" findings="$build/findings/$name" log="$build/logs/$1.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-       -artifact_prefix="$findings/" -print_final_stats=1 \
-       "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1; then
+  # A target that stops at a finding leaves its diary behind: each run's
+  # goes with the run.
+  local temporary status=0
+  temporary="$(mktemp -d "${TMPDIR:-/tmp}/quenvar-fuzz-run-XXXXXX")"
+  TMPDIR="$temporary" "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" -print_final_stats=1 \
+    "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+  rm -rf "$temporary"
+  if [ "$status" -eq 0 ]; then
     echo "$target: no finding in ${seconds}s ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs)"
   else
     echo "$target: FINDING, see $log and $findings/"
