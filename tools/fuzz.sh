@@ -43,14 +43,25 @@ fi
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export LC_ALL=C.UTF-8 TZ=Asia/Tokyo
+# Each input is written through the safe write path, which syncs it to disk;
+# a temporary diary in memory runs several times as many inputs.
+if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
+  export TMPDIR=/dev/shm
+fi
 
 run_one() {
   local target="$1" name="${1#fuzz_}"
   local corpus="$build/corpus/$name" findings="$build/findings/$name" log="$build/logs/$1.log"
   mkdir -p "$corpus" "$findings" "$(dirname "$log")"
-  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-       -artifact_prefix="$findings/" -print_final_stats=1 \
-       "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1; then
+  # A target that stops at a finding leaves its diary behind: each run's
+  # goes with the run.
+  local temporary status=0
+  temporary="$(mktemp -d "${TMPDIR:-/tmp}/quenvar-fuzz-run-XXXXXX")"
+  TMPDIR="$temporary" "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    -artifact_prefix="$findings/" -print_final_stats=1 \
+    "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+  rm -rf "$temporary"
+  if [ "$status" -eq 0 ]; then
     echo "$target: no finding in ${seconds}s ($(grep -m1 -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs)"
   else
     echo "$target: FINDING, see $log and $findings/"

@@ -40,6 +40,15 @@ bool IsShownMonth(long month)
     return month >= 1 && month <= AlmanacFile::MonthCount;
 }
 
+// The column of the line's year among `period` years from `firstYear`; -1
+// when it is not shown. A year read from the file may be any long, so it is
+// compared before anything is counted from it.
+long ColumnOf(const wxString& line, int firstYear, long period)
+{
+    const long year = AlmanacFile::LineYear(line);
+    return year >= firstYear && year < firstYear + period ? year - firstYear : -1;
+}
+
 }  // namespace
 
 namespace AlmanacFile {
@@ -94,9 +103,9 @@ std::vector<YearColumn> Cells(const wxArrayString& lines, int firstYear, int per
 {
     std::vector<YearColumn> columns(std::max(period, 0));
     for (const wxString& line : lines) {
-        const long column = LineYear(line) - firstYear;
+        const long column = ColumnOf(line, firstYear, period);
         const long month = LineMonth(line);
-        if (column >= 0 && column < period && IsShownMonth(month))
+        if (column >= 0 && IsShownMonth(month))
             columns[column][month - 1] = LineText(line);
     }
     return columns;
@@ -107,8 +116,7 @@ wxArrayString Merge(const wxArrayString& lines, int firstYear, const std::vector
     const long period = static_cast<long>(shown.size());
     wxArrayString merged;
     for (const wxString& line : lines) {
-        const long column = LineYear(line) - firstYear;
-        if (column < 0 || column >= period || !IsShownMonth(LineMonth(line)))
+        if (ColumnOf(line, firstYear, period) < 0 || !IsShownMonth(LineMonth(line)))
             merged.Add(line);
     }
     for (long column = 0; column < period; ++column)

@@ -40,7 +40,11 @@ Config::Config()
     p.passwordFile = Join(p.designFolder, "user.cfg");
 
     wxString settingsPath;
-    p.baseFolder = ReadCurrentConfigPath(settingsPath) ? BaseFolderOf(settingsPath) : p.workingFolder;
+    // A path written by hand may be relative: it names a file of the working
+    // folder, where the diary then lies too.
+    if (ReadCurrentConfigPath(settingsPath) && !wxIsAbsolutePath(settingsPath))
+        settingsPath = Join(p.workingFolder, settingsPath);
+    p.baseFolder = settingsPath.empty() ? p.workingFolder : BaseFolderOf(settingsPath);
     p.diaryFolder = DiaryFolderIn(p.baseFolder);
     p.backupFolder = Join(p.baseFolder, BackupFolderName);
     p.dataFolder = Join(p.diaryFolder, DataFolderName);

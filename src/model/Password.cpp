@@ -10,8 +10,6 @@ namespace {
 
 // Every hash is made with this salt, so a stored hash can be recomputed.
 const char kSalt[2] = {'Q', 'v'};
-// The key handed to crypt(3) is cut here; only its first eight bytes count.
-const size_t kMaxKeyBytes = 1023;
 
 }  // namespace
 
@@ -20,10 +18,7 @@ Password::~Password() = default;
 
 std::string Password::Hash(const wxString& password) const
 {
-    std::string key = TextCodec::ToUtf8(password);
-    if (key.size() > kMaxKeyBytes)
-        key.resize(kMaxKeyBytes);
-    return DesCrypt(key, kSalt);
+    return DesCrypt(TextCodec::ToUtf8(password), kSalt);
 }
 
 bool Password::IsPasswordSet() const

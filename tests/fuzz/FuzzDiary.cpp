@@ -68,9 +68,9 @@ void Setup()
     }
     topFolder = pattern;
     std::atexit(RemoveTemporaryFolder);
-    const std::string work = topFolder + "/work";
+    const std::string work = WorkingFolder();
     fs::create_directories(work + "/share/quenvar");
-    fs::copy(QUENVAR_SOURCE_SHARE, work + "/share/quenvar", fs::copy_options::recursive);
+    fs::copy(QUENVAR_RUN_SHARE, work + "/share/quenvar", fs::copy_options::recursive);
     ::setenv("HOME", topFolder.c_str(), 1);
     fs::current_path(work);
 
@@ -89,17 +89,31 @@ std::string DiaryPath(const std::string& relative)
 
 void WriteDiaryFile(const std::string& relative, const std::string& bytes)
 {
-    const fs::path path = DiaryPath(relative);
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    WriteFile(DiaryPath(relative), bytes);
 }
 
 std::string ReadDiaryFile(const std::string& relative)
 {
-    std::ifstream in(DiaryPath(relative), std::ios::binary);
+    return ReadFile(DiaryPath(relative));
+}
+
+void WriteFile(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+std::string WorkingFolder()
+{
+    return topFolder + "/work";
 }
 
 void ResetSettings(const std::string& extraLines)
@@ -115,6 +129,11 @@ wxArrayString LinesOf(const std::string& bytes)
 wxString TextOf(const std::string& bytes)
 {
     return wxJoin(LinesOf(bytes), '\n', 0);
+}
+
+bool StartsWithByteOrderMark(const wxArrayString& lines)
+{
+    return !lines.empty() && lines[0].StartsWith(wxString(wxUniChar(0xFEFF)));
 }
 
 std::vector<std::string> SplitAtNul(const std::string& input, size_t count)
@@ -133,6 +152,11 @@ std::vector<std::string> SplitAtNul(const std::string& input, size_t count)
     return parts;
 }
 
+std::vector<std::string> SplitAtNul(const uint8_t* data, size_t size, size_t count)
+{
+    return SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), count);
+}
+
 void Fail(const char* file, int line, const char* what)
 {
     std::fprintf(stderr, "%s:%d: expectation failed: %s\n", file, line, what);
@@ -140,3 +164,11 @@ void Fail(const char* file, int line, const char* what)
 }
 
 }  // namespace FuzzDiary
+
+// A target that needs more than the temporary diary defines its own, which
+// calls Setup first.
+extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int*, char***)
+{
+    FuzzDiary::Setup();
+    return 0;
+}

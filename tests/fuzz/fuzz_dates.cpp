@@ -4,12 +4,6 @@
 
 #include "model/Function.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzDiary::Setup();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const wxString text = FuzzDiary::TextOf(std::string(reinterpret_cast<const char*>(data), size));

@@ -23,12 +23,6 @@ wxArrayString SampleEntries()
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzDiary::Setup();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzDiary::WriteDiaryFile("user_design.cfg", std::string(reinterpret_cast<const char*>(data), size));

@@ -12,13 +12,6 @@ namespace {
 const char* const FiniteFile = "finite_list.cfg";
 const char* const KeywordFile = "keyword_list.cfg";
 
-// A byte-order mark at the start of a file is no part of its text, so a
-// list whose first item begins with U+FEFF cannot come back as it was.
-bool StartsWithByteOrderMark(const wxArrayString& items)
-{
-    return !items.empty() && items[0].StartsWith(wxString(wxUniChar(0xFEFF)));
-}
-
 bool ReadsCleanly(const LoadSave& files, const std::string& relative)
 {
     wxArrayString lines;
@@ -51,7 +44,7 @@ void CheckFiniteList(const std::string& bytes)
         return;
     }
     FUZZ_CHECK(written);
-    if (StartsWithByteOrderMark(phrases))
+    if (FuzzDiary::StartsWithByteOrderMark(phrases))
         return;
     // Saved once, the list reads back as it was shown, with every phrase
     // in the two-column form.
@@ -79,22 +72,15 @@ void CheckKeywordList(const std::string& bytes)
         return;
     }
     FUZZ_CHECK(written);
-    if (!StartsWithByteOrderMark(keywords))
+    if (!FuzzDiary::StartsWithByteOrderMark(keywords))
         FUZZ_CHECK(keyword.ReadKeywordList(wxString()) == keywords);
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzDiary::Setup();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<std::string> parts =
-        FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), 2);
+    const std::vector<std::string> parts = FuzzDiary::SplitAtNul(data, size, 2);
     CheckFiniteList(parts[0]);
     CheckKeywordList(parts[1]);
     return 0;

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<std::string> parts =
-        FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), 4);
+    const std::vector<std::string> parts = FuzzDiary::SplitAtNul(data, size, 4);
     FuzzDiary::WriteDiaryFile("search_list.cfg", parts[1]);
     FuzzDiary::WriteDiaryFile(std::string("data/2019/") + MonthFile, parts[2]);
     FuzzDiary::WriteDiaryFile("keyword_list.cfg", parts[3]);

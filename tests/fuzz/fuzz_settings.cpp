@@ -26,16 +26,9 @@ wxString ValueOf(const wxString& line)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    FuzzDiary::Setup();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const std::vector<std::string> parts =
-        FuzzDiary::SplitAtNul(std::string(reinterpret_cast<const char*>(data), size), 2);
+    const std::vector<std::string> parts = FuzzDiary::SplitAtNul(data, size, 2);
     const std::string& bytes = parts[0];
     const wxArrayString changes = FuzzDiary::LinesOf(parts[1]);
     FuzzDiary::WriteDiaryFile(SettingsFile, bytes);

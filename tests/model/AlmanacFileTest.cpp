@@ -103,6 +103,23 @@ TEST(AlmanacFileTest, SavingTheShownYearsKeepsEveryOtherLineAsItStands)
               "2,x/y,broken key,\n");
 }
 
+// A year past any number reads as the largest one; counting the column from
+// it overflowed (found by the fuzz target).
+TEST(AlmanacFileTest, YearsPastAnyNumberAreNoShownYear)
+{
+    const wxArrayString lines =
+        Lines({"2,-99999999999999999999/01,far back,", "2,99999999999999999999/01,far ahead,", "2,2024/01,near,"});
+    for (const int firstYear : {2024, -5, 1}) {
+        SCOPED_TRACE(firstYear);
+        const std::vector<AlmanacFile::YearColumn> cells = AlmanacFile::Cells(lines, firstYear, 3);
+        for (const AlmanacFile::YearColumn& column : cells)
+            for (const wxString& text : column)
+                EXPECT_TRUE(text.empty() || text == "near");
+        std::vector<AlmanacFile::YearColumn> shown(3);
+        EXPECT_EQ(AlmanacFile::Merge(lines, firstYear, shown).size(), firstYear == 2024 ? 2u : 3u);
+    }
+}
+
 TEST(AlmanacFileTest, NothingShownAndNothingElseGivesAnEmptyFile)
 {
     EXPECT_EQ(Text(AlmanacFile::Merge(Lines({"2,2024/01,gone,"}), 2024, std::vector<AlmanacFile::YearColumn>(7))),

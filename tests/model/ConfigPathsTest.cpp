@@ -51,6 +51,31 @@ TEST_F(ConfigPathsTest, CurrentCfgNamingAnExistingFileMovesTheBase)
     EXPECT_EQ(Config().Paths().diaryFolder, Abs("a/velmora"));
 }
 
+// A path written by hand may be relative: it names a file of the working
+// folder, so the diary lies there too, never at the file system's root.
+TEST_F(ConfigPathsTest, ARelativePathInCurrentCfgIsReadFromTheWorkingFolder)
+{
+    work.Write("velmora/velmora.cfg", "");
+    work.Write("diaries/velmora/velmora.cfg", "");
+    const struct {
+        const char* line;
+        const char* diary;
+    } cases[] = {
+        {"velmora/velmora.cfg", "velmora"},
+        {"diaries/velmora/velmora.cfg", "diaries/velmora"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        work.Write("current.cfg", c.line);
+        const Config config;
+        EXPECT_EQ(config.Paths().diaryFolder, Abs(c.diary));
+        EXPECT_EQ(config.Paths().dataFolder, Abs(std::string(c.diary) + "/data"));
+        wxString named;
+        EXPECT_TRUE(config.ReadCurrentConfigPath(named));
+        EXPECT_EQ(named, c.line);
+    }
+}
+
 TEST_F(ConfigPathsTest, CurrentCfgNamingAMissingFileIsIgnored)
 {
     for (const std::string& line : {work.Path("gone/velmora/velmora.cfg"), std::string(""),

@@ -67,6 +67,24 @@ TEST_F(PasswordTest, WithoutUserCfgNothingIsSetAndNothingVerifies)
     EXPECT_FALSE(password.CheckPassword("pass"));
 }
 
+// crypt(3) refuses a key of 512 bytes or more: a long password could not be
+// set although only its first eight bytes count (found by the fuzz target).
+TEST_F(PasswordTest, ALongPasswordIsSetByItsFirstEightBytes)
+{
+    for (const size_t characters : {200, 171, 600}) {
+        SCOPED_TRACE(characters);
+        wxString password;
+        for (size_t i = 0; i < characters; ++i)
+            password += wxUniChar(0x65E5);  // "日", three bytes
+        const Password lock;
+        ASSERT_TRUE(lock.SetPassword(password));
+        EXPECT_EQ(work.Read(kUserCfg), SystemCrypt("\xe6\x97\xa5\xe6\x97\xa5\xe6\x97", "Qv"));
+        EXPECT_TRUE(lock.CheckPassword(password));
+        EXPECT_TRUE(lock.CheckPassword(password.Left(3)));
+        EXPECT_FALSE(lock.CheckPassword(password.Left(2)));
+    }
+}
+
 TEST_F(PasswordTest, DesCryptRefusesWhatCryptRefuses)
 {
     EXPECT_EQ(DesCrypt("abc", "!!"), "");                      // salt outside the crypt alphabet
