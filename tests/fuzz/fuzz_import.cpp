@@ -7,11 +7,9 @@
 // then the file's bytes.
 #include "FuzzDiary.h"
 
-// The import engine.
-#include "designio/ImportPass.h"
-#include "designio/ImportReader.h"
-
 #include "model/Start.h"
+#include "services/ImportPass.h"
+#include "services/ImportReader.h"
 
 #include <filesystem>
 
