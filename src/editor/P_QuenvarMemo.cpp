@@ -9,7 +9,7 @@
 #include "common/ToolBarTools.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoFields.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>

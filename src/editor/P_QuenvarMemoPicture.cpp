@@ -4,7 +4,7 @@
 #include "common/PictureFolder.h"
 #include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
-#include "editor/MemoPictureRules.h"
+#include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "model/PictureTypes.h"
 
