@@ -8,6 +8,7 @@
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
 #include "common/ToolBarTools.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/listbox.h>
@@ -310,18 +311,15 @@ void P_QuenvarMemo::RefreshSettings()
 {
     index_.WriteSettingLines(index_.ReadSettingLines());
     settingLines_ = index_.ReadSettingLines();
-    settings_.version = index_.FindSettingValue("GEN_VERSION", settingLines_);
+    settings_.general.version = index_.FindSettingValue(SettingsKeys::GEN_VERSION, settingLines_);
 }
 
 // The diary's name and version, and, when the start counter it shares with
 // the main window says it is time, what the version page tells of news.
 void P_QuenvarMemo::ShowStatusAtStart()
 {
-    MainSettings general;
-    general.version = settings_.version;
-    general.infoNumber = settings_.infoNumber;
-    general.getInfo = settings_.getInfo;
-    SetStatusText(settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText() +
+    const MainSettings& general = settings_.general;
+    SetStatusText(general.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText() +
                       RunVersionCheck(index_, general),
                   0);
 }
