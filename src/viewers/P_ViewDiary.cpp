@@ -1,5 +1,6 @@
 #include "viewers/P_ViewDiary.h"
 
+#include "model/SettingsKeys.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
@@ -139,7 +140,7 @@ void P_ViewDiary::LoadDiary()
 
 void P_ViewDiary::ApplyFrameSize(const wxArrayString& settings)
 {
-    SetConfiguredSize(ViewerSettings::FrameSize(settings, "ViewDiary_FrameSizeWidth", "ViewDiary_FrameSizeHeight"));
+    SetConfiguredSize(ViewerSettings::FrameSize(settings, SettingsKeys::ViewDiary_FrameSizeWidth, SettingsKeys::ViewDiary_FrameSizeHeight));
 }
 
 void P_ViewDiary::FillDateList()
