@@ -3,14 +3,17 @@
 #include "common/SettingValues.h"
 #include "grids/GridViewSettings.h"
 #include "model/Function.h"
+#include "model/SettingsKeys.h"
 
 #include <algorithm>
+
+using namespace SettingsKeys;
 
 namespace {
 
 const char* const Keys[SaijikiSettings::TextCount] = {
-    "Saijiki_FrameSizeWidth", "Saijiki_FrameSizeHeight", "Saijiki_CellSizeWidth",  "Saijiki_CellSizeHeight",
-    "Saijiki_LabelSizeWidth", "Saijiki_LabelSizeHeight", "Saijiki_APeriodOfYears", "GEN_WAREKI",
+    Saijiki_FrameSizeWidth, Saijiki_FrameSizeHeight, Saijiki_CellSizeWidth,  Saijiki_CellSizeHeight,
+    Saijiki_LabelSizeWidth, Saijiki_LabelSizeHeight, Saijiki_APeriodOfYears, GEN_WAREKI,
 };
 
 const int MinFrameSide = 100;

@@ -157,14 +157,17 @@ inline wxString Line(const char* key, const wxString& value) { return wxString(k
 // What a key's line starts with.
 inline wxString LineStart(const char* key) { return wxString(key) + "="; }
 
-// The words of VIEW_MOON_AGE. The settings dialogs write the first three;
-// older files say "Text" and "Img", which mean the same.
+// The words of VIEW_MOON_AGE. The settings dialogs write "TEXT", "IMAGE"
+// or "NULL"; the short words, which older files and the design editor's
+// preview use, mean the same.
 namespace MoonAge {
 inline constexpr char Text[] = "TEXT";
+inline constexpr char TextShort[] = "Text";
 inline constexpr char Image[] = "IMAGE";
+inline constexpr char ImageShort[] = "Img";
 inline constexpr char None[] = "NULL";
-inline bool IsText(const wxString& value) { return value == Text || value == "Text"; }
-inline bool IsImage(const wxString& value) { return value == Image || value == "Img"; }
+inline bool IsText(const wxString& value) { return value == Text || value == TextShort; }
+inline bool IsImage(const wxString& value) { return value == Image || value == ImageShort; }
 }  // namespace MoonAge
 
 }  // namespace SettingsKeys
