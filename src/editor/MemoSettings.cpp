@@ -29,8 +29,6 @@ void MemoSettings::Parse(const wxArrayString& lines)
     const SettingValues values(lines);
     for (const auto& k : keys)
         values.Read(k.key, this->*k.member);
-    frameWidth = Function::ReadNumber(frameWidthText);
-    frameHeight = Function::ReadNumber(frameHeightText);
     imageSizeFix = Function::ReadNumber(imageSizeFixText);
     imageSizeMax = Function::ReadNumber(imageSizeMaxText);
     imageSizeMin = Function::ReadNumber(imageSizeMinText);

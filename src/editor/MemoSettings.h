@@ -25,8 +25,6 @@ struct MemoSettings {
     wxString startTitle;
     wxString textEncoding;
 
-    long frameWidth = 0;
-    long frameHeight = 0;
     long imageSizeFix = 0;
     long imageSizeMax = 0;
     long imageSizeMin = 0;

@@ -1,5 +1,6 @@
 #include "editor/P_QuenvarMemo.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/MainSettings.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoDnDFile.h"
@@ -25,7 +26,6 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include <algorithm>
 
 P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Memo"), pos, size)
@@ -279,12 +279,9 @@ void P_QuenvarMemo::InitFrame()
     lastSavedRecordLine_.clear();
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
-    // As the settings ask, but never smaller than the controls need nor
-    // larger than the screen.
-    const wxSize least = GetMinSize();
-    const wxSize screen = wxGetClientDisplayRect().GetSize();
-    SetSize(std::clamp<int>(settings_.frameWidth, least.x, std::max(least.x, screen.x)),
-            std::clamp<int>(settings_.frameHeight, least.y, std::max(least.y, screen.y)));
+    SetSize(FrameSizeRule::FitOnScreen(
+        *this, FrameSizeRule::Read(settings_.frameWidthText, settings_.frameHeightText,
+                                   {SettingsKeys::MEMO_FRAME_SIZE_WIDTH, SettingsKeys::MEMO_FRAME_SIZE_HEIGHT})));
     RefreshSettings();
 
     isNewEntry_ = true;

@@ -1,5 +1,6 @@
 #include "viewers/ViewerSettings.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/SettingValues.h"
 #include "model/SettingsDefaults.h"
 #include "model/SettingsKeys.h"
@@ -8,9 +9,6 @@
 #include <functional>
 
 namespace {
-
-const long MinSide = 100;
-const long MaxSide = 10000;
 
 bool IsWholeNumber(const wxString& text, long low, long high)
 {
@@ -59,18 +57,10 @@ const struct {
 
 namespace ViewerSettings {
 
-wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey)
+wxSize FrameSize(const wxArrayString& lines, const char* widthKey, const char* heightKey)
 {
     const SettingValues values(lines);
-    const auto side = [&values](const wxString& key) {
-        wxString value = values.Get(key);
-        if (!IsWholeNumber(value, MinSide, MaxSide))
-            value = SettingsDefaults::DefaultOf(key);
-        long number = 0;
-        value.ToLong(&number);
-        return static_cast<int>(number);
-    };
-    return wxSize(side(widthKey), side(heightKey));
+    return FrameSizeRule::Read(values.Get(widthKey), values.Get(heightKey), {widthKey, heightKey});
 }
 
 wxArrayString Usable(const wxArrayString& viewLines)

@@ -91,7 +91,7 @@ TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
     EXPECT_EQ(settings.imageSizeFix, 200);
     EXPECT_EQ(settings.startText, "");
     EXPECT_EQ(settings.portrait, "");
-    EXPECT_EQ(settings.frameWidth, 0);
+    EXPECT_EQ(settings.frameWidthText, "abc");
     settings.Parse(ToArray({"GEN_LANGUAGE=en_US"}));
     EXPECT_EQ(settings.startTitle, "A=B");
     EXPECT_EQ(settings.language, "en_US");
