@@ -4,6 +4,7 @@
 #include "common/CommandPrompts.h"
 #include "model/Config.h"
 #include "model/DiaryOwnership.h"
+#include "model/SettingsKeys.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>
@@ -24,7 +25,7 @@ bool DiaryChange::IsDiarySettingsFile(const wxString& path)
     if (wxFileName(path).GetFullName() == "velmora.cfg")
         return true;
     for (const wxString& line : Index().ReadTextLines(path, "UTF8")) {
-        if (line.Contains("GEN_DIARY_ID="))
+        if (line.Contains(SettingsKeys::LineStart(SettingsKeys::GEN_DIARY_ID)))
             return true;
     }
     return false;

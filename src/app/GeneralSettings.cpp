@@ -1,21 +1,24 @@
 #include "app/GeneralSettings.h"
 
+#include "common/MainSettings.h"
 #include "common/SettingValues.h"
 #include "model/Function.h"
+#include "model/SettingsKeys.h"
 
 #include <algorithm>
 
 namespace {
 
-// The keys in the order a line is tested against them.
+// The keys that OK stores, in the order the settings file keeps them.
 enum Key {
     DiaryName, BackupDir, GetInfo, ResetCount, ZipType, StartMemo, StartToki, StartDiary, StartRenyo,
     StartGridFile, StartGridDiary, StartGridFileList, StartGridDiaryList, StartSaijiki, KeyCount
 };
+using namespace SettingsKeys;
 const char* const KeyTexts[KeyCount] = {
-    "GEN_DIARY_NAME", "GEN_BACKUP_DIR", "GEN_GET_INFO", "GEN_RESET_COUNT", "GEN_ZIPTYPE",
-    "GEN_START_MEMO", "GEN_START_TOKI", "GEN_START_DIARY", "GEN_START_RENYO", "GEN_START_VGT_FILE",
-    "GEN_START_VGT_DIARY", "GEN_START_VGT_FILELIST", "GEN_START_VGT_DIARYLIST", "GEN_START_SAIJIKI",
+    GEN_DIARY_NAME,      GEN_BACKUP_DIR,         GEN_GET_INFO,            GEN_RESET_COUNT,  GEN_ZIPTYPE,
+    GEN_START_MEMO,      GEN_START_TOKI,         GEN_START_DIARY,         GEN_START_RENYO,  GEN_START_VGT_FILE,
+    GEN_START_VGT_DIARY, GEN_START_VGT_FILELIST, GEN_START_VGT_DIARYLIST, GEN_START_SAIJIKI,
 };
 
 wxString OnOff(bool on) { return on ? "ON" : "OFF"; }
@@ -32,22 +35,22 @@ wxString OneLine(wxString text)
 
 void GeneralSettings::Load(const wxArrayString& lines)
 {
-    const SettingValues read(lines);
-    wxString values[KeyCount];
-    for (int k = 0; k < KeyCount; ++k)
-        values[k] = read.Get(KeyTexts[k]);
-    diaryName = values[DiaryName];
-    backupFolder = values[BackupDir];
-    getInfo = values[GetInfo] == "YES";
-    resetCount = static_cast<int>(std::clamp(Function::ReadNumber(values[ResetCount]),
+    // The general keys as the main window reads them; the counter is the
+    // dialog's own.
+    MainSettings general;
+    general.Parse(lines);
+    diaryName = general.diaryName;
+    backupFolder = general.backupFolder;
+    getInfo = general.getInfo == "YES";
+    resetCount = static_cast<int>(std::clamp(Function::ReadNumber(SettingValues(lines).Get(GEN_RESET_COUNT)),
                                              static_cast<long>(MinResetCount), static_cast<long>(MaxResetCount)));
-    zip = values[ZipType] == "zip";
-    startMemo = values[StartMemo] == "ON";
-    startToki = values[StartToki] == "ON";
-    startDiary = values[StartDiary] == "ON";
-    startGridFile = values[StartGridFile] == "ON";
-    startGridDiary = values[StartGridDiary] == "ON";
-    startSaijiki = values[StartSaijiki] == "ON";
+    zip = general.zipType == "zip";
+    startMemo = general.startMemo == "ON";
+    startToki = general.startToki == "ON";
+    startDiary = general.startDiary == "ON";
+    startGridFile = general.startGridFile == "ON";
+    startGridDiary = general.startGridDiary == "ON";
+    startSaijiki = general.startSaijiki == "ON";
 }
 
 wxArrayString GeneralSettings::ResultLines() const
@@ -59,7 +62,7 @@ wxArrayString GeneralSettings::ResultLines() const
     };
     wxArrayString lines;
     for (int k = 0; k < KeyCount; ++k)
-        lines.Add(wxString(KeyTexts[k]) + "=" + values[k]);
+        lines.Add(Line(KeyTexts[k], values[k]));
     return lines;
 }
 

@@ -137,7 +137,11 @@ private:
     void OnClose(wxCloseEvent& event);
 
     Index index_;
-    // Reads and builds the rows' record lines; made once, as rows are many.
+    // Reads and builds the rows' record lines. Windows reach the model
+    // through Index, but Index builds a model object (reading current.cfg)
+    // for each call, and a load or save splits and builds thousands of
+    // record lines; this one object, made with the window, serves them all.
+    // The diary it reads is the one the window opened on (diaryFolder_).
     View model_;
     // The diary the rows belong to: a save into another diary is refused.
     wxString diaryFolder_;

@@ -9,6 +9,7 @@
 #include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
+#include "model/SettingsKeys.h"
 #include "viewers/P_MultiViewer.h"
 
 #include <wx/button.h>
@@ -97,7 +98,7 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
 
     settingLines_ = index_.ReadSettingLines();
     long fix = 0;
-    if (index_.FindSettingValue("MEMO_IMAGE_SIZE_FIX", settingLines_).ToLong(&fix))
+    if (index_.FindSettingValue(SettingsKeys::MEMO_IMAGE_SIZE_FIX, settingLines_).ToLong(&fix))
         sizeFix_ = static_cast<int>(fix);
     workBase_ = wxString::Format("memo_img%d", GetId());
     // GTK gives a picture no window of its own: the panel takes the drops.

@@ -2,6 +2,7 @@
 
 #include "common/SettingValues.h"
 #include "model/Function.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/intl.h>
 
@@ -11,20 +12,20 @@ void MainSettings::Parse(const wxArrayString& lines)
         const char* key;
         wxString MainSettings::*member;
     } keys[] = {
-        {"GEN_DIARY_NAME", &MainSettings::diaryName},
-        {"GEN_VERSION", &MainSettings::version},
-        {"GEN_INFO_NUMBER", &MainSettings::infoNumber},
-        {"GEN_BACKUP_DIR", &MainSettings::backupFolder},
-        {"GEN_GET_INFO", &MainSettings::getInfo},
-        {"GEN_ZIPTYPE", &MainSettings::zipType},
-        {"GEN_START_MEMO", &MainSettings::startMemo},
-        {"GEN_START_TOKI", &MainSettings::startToki},
-        {"GEN_START_DIARY", &MainSettings::startDiary},
-        {"GEN_START_VGT_FILE", &MainSettings::startGridFile},
-        {"GEN_START_VGT_DIARY", &MainSettings::startGridDiary},
-        {"GEN_START_SAIJIKI", &MainSettings::startSaijiki},
-        {"GEN_START_VGT_FILELIST", &MainSettings::startGridFileList},
-        {"GEN_START_VGT_DIARYLIST", &MainSettings::startGridDiaryList},
+        {SettingsKeys::GEN_DIARY_NAME, &MainSettings::diaryName},
+        {SettingsKeys::GEN_VERSION, &MainSettings::version},
+        {SettingsKeys::GEN_INFO_NUMBER, &MainSettings::infoNumber},
+        {SettingsKeys::GEN_BACKUP_DIR, &MainSettings::backupFolder},
+        {SettingsKeys::GEN_GET_INFO, &MainSettings::getInfo},
+        {SettingsKeys::GEN_ZIPTYPE, &MainSettings::zipType},
+        {SettingsKeys::GEN_START_MEMO, &MainSettings::startMemo},
+        {SettingsKeys::GEN_START_TOKI, &MainSettings::startToki},
+        {SettingsKeys::GEN_START_DIARY, &MainSettings::startDiary},
+        {SettingsKeys::GEN_START_VGT_FILE, &MainSettings::startGridFile},
+        {SettingsKeys::GEN_START_VGT_DIARY, &MainSettings::startGridDiary},
+        {SettingsKeys::GEN_START_SAIJIKI, &MainSettings::startSaijiki},
+        {SettingsKeys::GEN_START_VGT_FILELIST, &MainSettings::startGridFileList},
+        {SettingsKeys::GEN_START_VGT_DIARYLIST, &MainSettings::startGridDiaryList},
     };
     const SettingValues values(lines);
     for (const auto& k : keys)

@@ -13,8 +13,8 @@
 // (`Index::FindSettingValue`).
 //
 //     const SettingValues values(lines);
-//     diaryName = values.Get("GEN_DIARY_NAME");
-//     values.Read("MEMO_START_TITLE", startTitle);  // kept when no line names it
+//     diaryName = values.Get(SettingsKeys::GEN_DIARY_NAME);
+//     values.Read(SettingsKeys::MEMO_START_TITLE, startTitle);  // kept when no line names it
 class SettingValues {
 public:
     explicit SettingValues(const wxArrayString& lines);

@@ -1,6 +1,7 @@
 #include "common/VersionCheck.h"
 
 #include "common/MainSettings.h"
+#include "model/SettingsKeys.h"
 #include "services/Index.h"
 
 wxString RunVersionCheck(Index& index, const MainSettings& settings)
@@ -15,6 +16,7 @@ wxString RunVersionCheck(Index& index, const MainSettings& settings)
     bool newAnnouncements = false;
     const wxString news = settings.NewsMessage(pageVersion, pageInfoNumber, newAnnouncements);
     if (newAnnouncements)
-        index.WriteSettingLines(wxArrayString(1, wxString::Format("GEN_INFO_NUMBER=%d", pageInfoNumber)));
+        index.WriteSettingLines(
+            wxArrayString(1, SettingsKeys::Line(SettingsKeys::GEN_INFO_NUMBER, wxString::Format("%d", pageInfoNumber))));
     return " " + news;
 }

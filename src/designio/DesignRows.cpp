@@ -1,12 +1,13 @@
 #include "designio/DesignRows.h"
 
+#include "model/SettingsKeys.h"
 #include "services/Index.h"
 
 namespace {
 
 wxString SettingLine(const DesignValues& values, int column)
 {
-    return wxString(Design::DesignKeys[column]) + "=" + values[column];
+    return SettingsKeys::Line(Design::DesignKeys[column], values[column]);
 }
 
 }  // namespace
@@ -38,9 +39,9 @@ wxArrayString DesignRows::SettingLines(const DesignValues& values)
 wxArrayString DesignRows::PreviewSettings(const DesignValues& values)
 {
     wxArrayString lines;
-    lines.Add("VIEW_STEP=1");
-    lines.Add("VIEW_MOON_AGE=Img");
-    lines.Add("VIEW_WEATHER_TRANSPARENT=YES");
+    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_STEP, "1"));
+    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_MOON_AGE, SettingsKeys::MoonAge::ImageShort));
+    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_WEATHER_TRANSPARENT, "YES"));
     // The kinds first: the renderer takes the first line that contains a
     // key, and "VIEW_BACK" is part of the colour and picture keys too.
     const Column order[] = {SeparatorKind, Decoration,  BackgroundKind, TopPicture,      BottomPicture,

@@ -3,6 +3,7 @@
 
 #include "common/CustomColourList.h"
 #include "designio/DesignPicturePath.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/colordlg.h>
 #include <wx/filedlg.h>
@@ -108,7 +109,7 @@ void P_DesignEditer::TakeChosenColour(Column column, const wxColourData& data)
     for (int i = 0; i < CustomColourList::SlotCount; ++i)
         slots[i] = CustomColourList::ColourText(data.GetCustomColour(i));
     wxArrayString lines;
-    lines.Add("VIEW_CUSTOM_BGCOLOR=" + CustomColourList::Compose(slots));
+    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_CUSTOM_BGCOLOR, CustomColourList::Compose(slots)));
     index_.WriteSettingLines(lines);
     RefreshPreview();
 }

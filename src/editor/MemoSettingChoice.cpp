@@ -1,6 +1,7 @@
 #include "editor/MemoSettingChoice.h"
 
 #include "model/FieldText.h"
+#include "model/SettingsKeys.h"
 
 wxArrayString MemoSettingChoice::Lines() const
 {
@@ -11,20 +12,20 @@ wxArrayString MemoSettingChoice::Lines() const
         const char* key;
         wxString value;
     } values[] = {
-        {"MEMO_PORTRAIT=", portrait ? "ON" : ""},
-        {"MEMO_PORTRAIT_DIR=", portraitDir},
-        {"MEMO_TEXT_ENCORD=", encoding},
-        {"MEMO_START_KEYWORD=", keywords},
-        {"MEMO_START_TITLE=", startTitle},
-        {"MEMO_START_TEXT=", startText},
-        {"MEMO_START_IMAGE_SIZE=", startImageSize},
-        {"MEMO_START_IMAGE_POSITION=", startPosition},
-        {"MEMO_FRAME_SIZE_WIDTH=", frameWidth},
-        {"MEMO_FRAME_SIZE_HEIGHT=", frameHeight},
+        {SettingsKeys::MEMO_PORTRAIT, portrait ? "ON" : ""},
+        {SettingsKeys::MEMO_PORTRAIT_DIR, portraitDir},
+        {SettingsKeys::MEMO_TEXT_ENCORD, encoding},
+        {SettingsKeys::MEMO_START_KEYWORD, keywords},
+        {SettingsKeys::MEMO_START_TITLE, startTitle},
+        {SettingsKeys::MEMO_START_TEXT, startText},
+        {SettingsKeys::MEMO_START_IMAGE_SIZE, startImageSize},
+        {SettingsKeys::MEMO_START_IMAGE_POSITION, startPosition},
+        {SettingsKeys::MEMO_FRAME_SIZE_WIDTH, frameWidth},
+        {SettingsKeys::MEMO_FRAME_SIZE_HEIGHT, frameHeight},
     };
     wxArrayString lines;
     for (const auto& v : values)
-        lines.Add(v.key + FieldText::CleanOneLine(v.value));
+        lines.Add(SettingsKeys::Line(v.key, FieldText::CleanOneLine(v.value)));
     return lines;
 }
 

@@ -1,15 +1,15 @@
 #ifndef QUENVAR_EDITOR_MEMOSETTINGS_H
 #define QUENVAR_EDITOR_MEMOSETTINGS_H
 
+#include "common/MainSettings.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-// The settings the entry editor works with, read from settings lines.
+// The settings the entry editor works with, read from settings lines: the
+// general ones as the main window reads them, and the editor's own.
 struct MemoSettings {
-    wxString diaryName;
-    wxString version;
-    wxString infoNumber;
-    wxString getInfo;
+    MainSettings general;
     wxString language;
     wxString frameWidthText;
     wxString frameHeightText;
@@ -25,8 +25,6 @@ struct MemoSettings {
     wxString startTitle;
     wxString textEncoding;
 
-    long frameWidth = 0;
-    long frameHeight = 0;
     long imageSizeFix = 0;
     long imageSizeMax = 0;
     long imageSizeMin = 0;

@@ -1,6 +1,7 @@
 #include "editor/P_QuenvarMemo.h"
 
 #include "common/FirstShowSize.h"
+#include "common/FrameSizeRule.h"
 #include "common/MainSettings.h"
 #include "common/MemoDnDFile.h"
 #include "common/PicturePlacementBox.h"
@@ -9,6 +10,7 @@
 #include "common/ToolBarTools.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoFields.h"
+#include "model/SettingsKeys.h"
 #include "services/MemoPictureRules.h"
 
 #include <wx/bmpbuttn.h>
@@ -26,7 +28,6 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include <algorithm>
 
 P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Memo"), pos, size)
@@ -298,12 +299,9 @@ void P_QuenvarMemo::InitFrame()
     lastSavedRecordLine_.clear();
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
-    // As the settings ask, but never smaller than the controls need nor
-    // larger than the screen.
-    const wxSize least = GetMinSize();
-    const wxSize screen = wxGetClientDisplayRect().GetSize();
-    SetSize(std::clamp<int>(settings_.frameWidth, least.x, std::max(least.x, screen.x)),
-            std::clamp<int>(settings_.frameHeight, least.y, std::max(least.y, screen.y)));
+    SetSize(FrameSizeRule::FitOnScreen(
+        *this, FrameSizeRule::Read(settings_.frameWidthText, settings_.frameHeightText,
+                                   {SettingsKeys::MEMO_FRAME_SIZE_WIDTH, SettingsKeys::MEMO_FRAME_SIZE_HEIGHT})));
     RefreshSettings();
 
     isNewEntry_ = true;
@@ -330,18 +328,15 @@ void P_QuenvarMemo::RefreshSettings()
 {
     index_.WriteSettingLines(index_.ReadSettingLines());
     settingLines_ = index_.ReadSettingLines();
-    settings_.version = index_.FindSettingValue("GEN_VERSION", settingLines_);
+    settings_.general.version = index_.FindSettingValue(SettingsKeys::GEN_VERSION, settingLines_);
 }
 
 // The diary's name and version, and, when the start counter it shares with
 // the main window says it is time, what the version page tells of news.
 void P_QuenvarMemo::ShowStatusAtStart()
 {
-    MainSettings general;
-    general.version = settings_.version;
-    general.infoNumber = settings_.infoNumber;
-    general.getInfo = settings_.getInfo;
-    SetStatusText(settings_.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText() +
+    const MainSettings& general = settings_.general;
+    SetStatusText(general.diaryName + _(" ...Quenvar Diary Ver. ") + general.VersionText() +
                       RunVersionCheck(index_, general),
                   0);
 }

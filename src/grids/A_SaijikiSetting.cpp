@@ -2,6 +2,7 @@
 
 #include "common/FrameSizeBox.h"
 #include "common/SettingValues.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -9,12 +10,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+using namespace SettingsKeys;
+
 namespace {
 
 // The settings keys of the fields, in field order.
 const char* const Keys[A_SaijikiSetting::FieldCount] = {
-    "Saijiki_FrameSizeWidth", "Saijiki_FrameSizeHeight", "Saijiki_CellSizeWidth",
-    "Saijiki_CellSizeHeight", "Saijiki_APeriodOfYears",
+    Saijiki_FrameSizeWidth, Saijiki_FrameSizeHeight, Saijiki_CellSizeWidth,
+    Saijiki_CellSizeHeight, Saijiki_APeriodOfYears,
 };
 
 wxSizerFlags Item()

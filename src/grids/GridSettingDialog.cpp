@@ -3,6 +3,7 @@
 #include "common/FrameSizeBox.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -206,7 +207,7 @@ void GridSettingDialog::TakeColourChoice(const wxColourData& chosen)
         customs << (custom.IsOk() ? ColourText(custom) : wxString(FallbackColour)) << ",";
     }
     wxArrayString line;
-    line.Add("VIEW_CUSTOM_BGCOLOR=" + customs);
+    line.Add(SettingsKeys::Line(SettingsKeys::VIEW_CUSTOM_BGCOLOR, customs));
     index_.WriteSettingLines(line);
 }
 

@@ -1,5 +1,6 @@
 #include "grids/GridViewFrame.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
@@ -114,7 +115,7 @@ void GridViewFrame::Start(const wxString& windowName, const char* required)
 void GridViewFrame::ApplySettingLines(const wxArrayString& lines)
 {
     settings_.Apply(lines);
-    SetSize(settings_.FrameSize(FrameWidth, FrameHeight));
+    SetSize(FrameSizeRule::FitOnScreen(*this, settings_.FrameSize(FrameWidth, FrameHeight)));
     table_->SetCellColour(wxColour(settings_.Text(CellColour)));
     TakeSettings();
 }

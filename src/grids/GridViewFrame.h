@@ -84,6 +84,10 @@ protected:
     wxArrayString RecordsAt(const std::vector<int>& positions) const;
 
     Index index_;
+    // Reads the fields of the cells' records. Windows reach the model
+    // through Index, but Index builds a model object (reading current.cfg)
+    // for each call, and every cell drawn reads fields; field reads need no
+    // diary, so this one object, made with the window, serves them all.
     std::unique_ptr<Config> model_;
     GridViewSettings settings_;
     wxString diaryFolder_;

@@ -1,20 +1,10 @@
 #include "grids/GridViewSettings.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/SettingValues.h"
 #include "model/Function.h"
 
 #include <algorithm>
-
-namespace {
-
-const wxSize DefaultFrameSize(630, 700);
-
-int Side(long side, int fallback)
-{
-    return side >= 100 && side <= 10000 ? static_cast<int>(side) : fallback;
-}
-
-}  // namespace
 
 GridViewSettings::GridViewSettings(std::vector<const char*> keys) : keys_(std::move(keys)), texts_(keys_.size()) {}
 
@@ -32,6 +22,5 @@ int GridViewSettings::Number(int key, int low, int high) const
 
 wxSize GridViewSettings::FrameSize(int widthKey, int heightKey) const
 {
-    return wxSize(Side(Function::ReadNumber(texts_[widthKey]), DefaultFrameSize.x),
-                  Side(Function::ReadNumber(texts_[heightKey]), DefaultFrameSize.y));
+    return FrameSizeRule::Read(texts_[widthKey], texts_[heightKey], {keys_[widthKey], keys_[heightKey]});
 }

@@ -29,8 +29,7 @@ public:
     int Characters(int key) const { return Number(key, 0, 1000); }
     // Lines of cell text: 0 to 100.
     int Lines(int key) const { return Number(key, 0, 100); }
-    // The frame size; a side under 100 pixels (no number included) or past
-    // 10000 takes its default, 630 by 700.
+    // The frame size the two keys ask for (FrameSizeRule::Read).
     wxSize FrameSize(int widthKey, int heightKey) const;
 
 private:

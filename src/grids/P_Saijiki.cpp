@@ -1,5 +1,6 @@
 #include "grids/P_Saijiki.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/TextListTable.h"
@@ -118,7 +119,7 @@ void P_Saijiki::InitGrid()
 void P_Saijiki::ApplySettings(const wxArrayString& lines)
 {
     settings_.Apply(lines);
-    SetSize(settings_.FrameSize());
+    SetSize(FrameSizeRule::FitOnScreen(*this, settings_.FrameSize()));
 }
 
 void P_Saijiki::BuildMonthRows()

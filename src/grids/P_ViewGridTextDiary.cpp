@@ -1,11 +1,14 @@
 #include "grids/P_ViewGridTextDiary.h"
 
 #include "grids/A_ViewGridTextDiarySetting.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/grid.h>
 #include <wx/statusbr.h>
 
 #include <algorithm>
+
+using namespace SettingsKeys;
 
 namespace {
 
@@ -19,14 +22,14 @@ enum Key {
 
 P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : GridViewFrame(parent, id, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true,
-                    {"GridTextDiary_FrameSizeWidth", "GridTextDiary_FrameSizeHeight",
-                     "GridTextDiary_CellBackgroundColour", "GridTextDiary_MouseButtonLeftClick",
-                     "GridTextDiary_MouseButtonRightClick", "GridTextDiary_CellSizeWidth",
-                     "GridTextDiary_CellSizeHeight", "GridTextDiary_WordSize", "GridTextDiary_LineSizeOne",
-                     "GridTextDiary_LineSizeTwo", "GridTextDiary_LineSizeThree", "GridTextDiary_LineSizeFour",
-                     "GridTextDiary_FullYearorCompression"})
+                    {GridTextDiary_FrameSizeWidth, GridTextDiary_FrameSizeHeight,
+                     GridTextDiary_CellBackgroundColour, GridTextDiary_MouseButtonLeftClick,
+                     GridTextDiary_MouseButtonRightClick, GridTextDiary_CellSizeWidth,
+                     GridTextDiary_CellSizeHeight, GridTextDiary_WordSize, GridTextDiary_LineSizeOne,
+                     GridTextDiary_LineSizeTwo, GridTextDiary_LineSizeThree, GridTextDiary_LineSizeFour,
+                     GridTextDiary_FullYearorCompression})
 {
-    Start("Grid Text Diary", "GridTextDiary_CellSizeWidth");
+    Start("Grid Text Diary", GridTextDiary_CellSizeWidth);
     // The layout's name shows whole in every language, beside the size grip.
     int widest = 0;
     for (const wxString& name : {wxString(_("Full year")), wxString(_("Compression"))})

@@ -1,8 +1,11 @@
 #include "grids/P_ViewGridTextFile.h"
 
 #include "grids/A_ViewGridTextFilerSetting.h"
+#include "model/SettingsKeys.h"
 
 #include <algorithm>
+
+using namespace SettingsKeys;
 
 namespace {
 
@@ -13,13 +16,13 @@ enum Key { CellWidth = P_ViewGridTextFile::SharedSettingCount, CellHeight, WordS
 
 P_ViewGridTextFile::P_ViewGridTextFile(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : GridViewFrame(parent, id, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false,
-                    {"GridTextFiler_FrameSizeWidth", "GridTextFiler_FrameSizeHeight",
-                     "GridTextFiler_CellBackgroundColour", "GridTextFiler_MouseButtonLeftClick",
-                     "GridTextFiler_MouseButtonRightClick", "GridTextFiler_CellSizeWidth",
-                     "GridTextFiler_CellSizeHeight", "GridTextFiler_WordSize", "GridTextFiler_LineSize",
-                     "GridTextFiler_ContentsOftheCell"})
+                    {GridTextFiler_FrameSizeWidth, GridTextFiler_FrameSizeHeight,
+                     GridTextFiler_CellBackgroundColour, GridTextFiler_MouseButtonLeftClick,
+                     GridTextFiler_MouseButtonRightClick, GridTextFiler_CellSizeWidth,
+                     GridTextFiler_CellSizeHeight, GridTextFiler_WordSize, GridTextFiler_LineSize,
+                     GridTextFiler_ContentsOftheCell})
 {
-    Start("Grid Text File", "GridTextFiler_CellSizeWidth");
+    Start("Grid Text File", GridTextFiler_CellSizeWidth);
 }
 
 P_ViewGridTextFile::~P_ViewGridTextFile() = default;

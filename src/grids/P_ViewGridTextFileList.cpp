@@ -4,10 +4,13 @@
 #include "grids/GridRecordText.h"
 #include "model/Config.h"
 #include "model/EntryFieldKeys.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/grid.h>
 
 #include <algorithm>
+
+using namespace SettingsKeys;
 
 namespace {
 
@@ -21,11 +24,11 @@ const int MaxTransfer = 1000;
 
 P_ViewGridTextFileList::P_ViewGridTextFileList(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
     : GridViewFrame(parent, id, _("Grid Text File List"), "ID_PANEL_VGT_FILELIST", false,
-                    {"GridTextFileList_FrameSizeWidth", "GridTextFileList_FrameSizeHeight",
-                     "GridTextFileList_CellBackgroundColour", "GridTextFileList_MouseButtonLeftClick",
-                     "GridTextFileList_MouseButtonRightClick", "GridTextFileList_ContentsOftheCell",
-                     "GridTextFileList_NumberToTransfer", "GridTextFileList_ColSize_Number",
-                     "GridTextFileList_ColSize_Date", "GridTextFileList_ColSize_Contents"})
+                    {GridTextFileList_FrameSizeWidth, GridTextFileList_FrameSizeHeight,
+                     GridTextFileList_CellBackgroundColour, GridTextFileList_MouseButtonLeftClick,
+                     GridTextFileList_MouseButtonRightClick, GridTextFileList_ContentsOftheCell,
+                     GridTextFileList_NumberToTransfer, GridTextFileList_ColSize_Number,
+                     GridTextFileList_ColSize_Date, GridTextFileList_ColSize_Contents})
 {
     Grid()->SetScrollLineY(RowHeight);
     // A text longer than its column ends in an ellipsis, so it is seen to go on.

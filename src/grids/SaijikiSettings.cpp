@@ -1,20 +1,22 @@
 #include "grids/SaijikiSettings.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/SettingValues.h"
 #include "grids/GridViewSettings.h"
 #include "model/Function.h"
+#include "model/SettingsKeys.h"
 
 #include <algorithm>
+
+using namespace SettingsKeys;
 
 namespace {
 
 const char* const Keys[SaijikiSettings::TextCount] = {
-    "Saijiki_FrameSizeWidth", "Saijiki_FrameSizeHeight", "Saijiki_CellSizeWidth",  "Saijiki_CellSizeHeight",
-    "Saijiki_LabelSizeWidth", "Saijiki_LabelSizeHeight", "Saijiki_APeriodOfYears", "GEN_WAREKI",
+    Saijiki_FrameSizeWidth, Saijiki_FrameSizeHeight, Saijiki_CellSizeWidth,  Saijiki_CellSizeHeight,
+    Saijiki_LabelSizeWidth, Saijiki_LabelSizeHeight, Saijiki_APeriodOfYears, GEN_WAREKI,
 };
 
-const int MinFrameSide = 100;
-const wxSize DefaultFrameSize(910, 605);
 const int MaxYears = 1000;
 
 }  // namespace
@@ -34,10 +36,7 @@ int SaijikiSettings::Number(Text text) const
 
 wxSize SaijikiSettings::FrameSize() const
 {
-    const int width = Number(FrameWidth);
-    const int height = Number(FrameHeight);
-    return wxSize(width >= MinFrameSide ? width : DefaultFrameSize.x,
-                  height >= MinFrameSide ? height : DefaultFrameSize.y);
+    return FrameSizeRule::Read(texts[FrameWidth], texts[FrameHeight], {Keys[FrameWidth], Keys[FrameHeight]});
 }
 
 int SaijikiSettings::Side(Text text) const

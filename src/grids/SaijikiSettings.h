@@ -15,8 +15,7 @@ struct SaijikiSettings {
     // Each key that a line names takes its value; the others keep theirs.
     void Apply(const wxArrayString& lines);
 
-    // The frame's size; a side under 100 pixels (a value that is no number
-    // included) takes its default, so the window never opens invisible.
+    // The frame's size the settings ask for (FrameSizeRule::Read).
     wxSize FrameSize() const;
     // The number a text starts with (after blanks); 0 when there is none.
     int Number(Text text) const;

@@ -3,13 +3,14 @@
 
 #include "model/DiaryLock.h"
 #include "model/SettingsDefaults.h"
+#include "model/SettingsKeys.h"
 
 #include <algorithm>
 #include <vector>
 
-namespace {
+using namespace SettingsKeys;
 
-const char* const kNewDataFileKey = "NEW_GEN_DATA_FILE";
+namespace {
 
 // Key before the first "=", value everything after it: a value may itself
 // hold "=", and lines written when values were cut at a second "=" read the
@@ -51,7 +52,7 @@ public:
         wxString key, value;
         for (const wxString& line : lines) {
             SplitSettingLine(line, key, value);
-            if (key == SettingsDefaults::VersionKey)
+            if (key == GEN_VERSION)
                 continue;
             if (key == monthKey) {
                 months_.push_back(OneLine(value));
@@ -71,7 +72,7 @@ public:
         std::sort(months_.begin(), months_.end());
         months_.erase(std::unique(months_.begin(), months_.end()), months_.end());
         for (const wxString& month : months_)
-            lines.Add(wxString(SettingsDefaults::DataFileKey) + "=" + month);
+            lines.Add(Line(GEN_DATA_FILE, month));
         return lines;
     }
 
@@ -130,8 +131,8 @@ bool Config::SettingLinesWith(const wxArrayString& changes, wxArrayString& canon
         return false;
 
     SettingsMerge merge;
-    merge.Overlay(fileLines, SettingsDefaults::DataFileKey);
-    merge.Overlay(changes, kNewDataFileKey);
+    merge.Overlay(fileLines, GEN_DATA_FILE);
+    merge.Overlay(changes, NEW_GEN_DATA_FILE);
     canonical = merge.CanonicalLines();
     return true;
 }
@@ -146,7 +147,7 @@ bool Config::WriteSettingLines(const wxArrayString& changes) const
 
 wxString Config::ReadLanguage() const
 {
-    return ReadSettingValue("GEN_LANGUAGE=");
+    return ReadSettingValue(LineStart(GEN_LANGUAGE));
 }
 
 bool Config::WriteLanguage(const wxString& language) const
@@ -154,20 +155,20 @@ bool Config::WriteLanguage(const wxString& language) const
     wxString code = language;
     if (!code.Contains("_"))
         code = code == "English" ? "en_US" : "ja_JP";
-    return WriteSettingLines(wxArrayString(1, wxString("GEN_LANGUAGE=") + code));
+    return WriteSettingLines(wxArrayString(1, Line(GEN_LANGUAGE, code)));
 }
 
 bool Config::WriteDataLastId(long id) const
 {
-    return WriteSettingLines(wxArrayString(1, wxString::Format("GEN_DATA_LAST_ID=%ld", id)));
+    return WriteSettingLines(wxArrayString(1, Line(GEN_DATA_LAST_ID, wxString::Format("%ld", id))));
 }
 
 wxString Config::ReadDiaryId() const
 {
-    return ReadSettingValue(SettingsDefaults::DiaryIdKey);
+    return ReadSettingValue(GEN_DIARY_ID);
 }
 
 wxString Config::ReadCustomBgColor() const
 {
-    return ReadSettingValue("VIEW_CUSTOM_BGCOLOR");
+    return ReadSettingValue(VIEW_CUSTOM_BGCOLOR);
 }

@@ -1,6 +1,7 @@
 #include "model/Start.h"
 
 #include "model/SafeFile.h"
+#include "model/SettingsKeys.h"
 #include "model/StartPrompt.h"
 #include "model/TextCodec.h"
 
@@ -13,11 +14,9 @@
 
 namespace {
 
-const char* const DataFileKey = "GEN_DATA_FILE=";
 // A guess at an entry's size that errs on the short side, for reserving
 // room for the line list before the files are read.
 const size_t AverageLineBytes = 128;
-const char* const DiaryIdKey = "GEN_DIARY_ID=";
 // Start-up messages come before any window: they carry the program's
 // name.
 wxString MessageCaption()
@@ -36,7 +35,7 @@ wxArrayString Start::ListDataFiles(const wxArrayString& settingLines) const
 {
     // Matched as the settings rewrite matches keys, so "NEW_GEN_DATA_FILE="
     // is no registration; a name registered twice is still read once.
-    const wxString key(DataFileKey);
+    const wxString key = SettingsKeys::LineStart(SettingsKeys::GEN_DATA_FILE);
     wxArrayString names;
     std::set<wxString> seen;
     for (const wxString& line : settingLines) {
@@ -147,7 +146,7 @@ bool Start::IsDiarySettingsFile(const wxString& path) const
         return true;
     wxArrayString lines;
     ReadLines(path, "UTF8", lines);
-    const wxString key(DiaryIdKey);
+    const wxString key = SettingsKeys::LineStart(SettingsKeys::GEN_DIARY_ID);
     for (const wxString& line : lines)
         if (line.StartsWith(key))
             return true;

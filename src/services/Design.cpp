@@ -2,11 +2,6 @@
 
 #include "model/DiaryLock.h"
 
-const char* const Design::DesignKeys[DesignKeyCount] = {
-    "VIEW_THEMA",          "VIEW_SEPARATOR",      "VIEW_DECORATION",      "VIEW_BACK",
-    "VIEW_COLOR_FONT",     "VIEW_COLOR_BACK",     "VIEW_COLOR_DECO_BACK", "VIEW_IMAGE_SEPARATOR",
-    "VIEW_IMAGE_BACK",     "VIEW_IMAGE_TOP",      "VIEW_IMAGE_BUTTOM"};
-
 namespace {
 
 // Keys from VIEW_IMAGE_SEPARATOR on hold picture paths.

@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_DESIGN_H
 
 #include "model/Config.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/arrstr.h>
 
@@ -9,9 +10,14 @@
 // the diary's user_design.cfg, one comma-separated design line each.
 class Design : public Config {
 public:
-    // The eleven design keys, in the order of a format "2"/"3" line.
+    // The eleven design keys, in the order of a format "2"/"3" line: the
+    // design's name, then the ten values a design gives the settings.
     static constexpr int DesignKeyCount = 11;
-    static const char* const DesignKeys[DesignKeyCount];
+    static constexpr const char* DesignKeys[DesignKeyCount] = {
+        SettingsKeys::VIEW_THEMA,           SettingsKeys::VIEW_SEPARATOR,  SettingsKeys::VIEW_DECORATION,
+        SettingsKeys::VIEW_BACK,            SettingsKeys::VIEW_COLOR_FONT, SettingsKeys::VIEW_COLOR_BACK,
+        SettingsKeys::VIEW_COLOR_DECO_BACK, SettingsKeys::VIEW_IMAGE_SEPARATOR, SettingsKeys::VIEW_IMAGE_BACK,
+        SettingsKeys::VIEW_IMAGE_TOP,       SettingsKeys::VIEW_IMAGE_BUTTOM};
 
     Design();
     ~Design() override;

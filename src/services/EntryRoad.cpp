@@ -6,6 +6,7 @@
 #include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
+#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
 #include "services/PictureSnapshot.h"
@@ -56,10 +57,10 @@ bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCom
             return false;
         }
         if (listed.Index(month) == wxNOT_FOUND)
-            changes.Add("NEW_GEN_DATA_FILE=" + month);
+            changes.Add(SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, month));
     }
     if (lastId > 0)
-        changes.Add(wxString::Format("GEN_DATA_LAST_ID=%ld", lastId));
+        changes.Add(SettingsKeys::Line(SettingsKeys::GEN_DATA_LAST_ID, wxString::Format("%ld", lastId)));
     if (changes.empty())
         return true;
     wxArrayString canonical;
@@ -83,7 +84,8 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     wxArrayString ids;
     for (const wxString& line : monthLines)
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
-    const long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
+    const long lastId =
+        Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
     return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }

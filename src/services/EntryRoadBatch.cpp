@@ -7,6 +7,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
+#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
 #include "services/PictureSnapshot.h"
@@ -64,7 +65,8 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     // Every month file, the new months' registration and the counter: one
     // commit, so the batch goes in whole or not at all.
     DiaryCommit commit(store_.Paths().diaryFolder);
-    long lastId = Function::ReadNumber(store_.ReadSettingValue("GEN_DATA_LAST_ID="));
+    long lastId = Function::ReadNumber(
+        store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     std::vector<PictureSnapshot> pictures;
     wxArrayString names;

@@ -3,6 +3,7 @@
 #include "services/Memo.h"
 
 #include "model/SafeFile.h"
+#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/InfoServer.h"
 #include "services/WebPage.h"
@@ -55,7 +56,7 @@ bool Memo::FetchVersionInfo(int& version, int& noticeNumber, wxString& message) 
 
 bool Memo::FetchWeatherPage(const wxArrayString& settingLines, wxString& message) const
 {
-    const wxString place = FindSettingValue("GEN_PREFECTURAL=", settingLines);
+    const wxString place = FindSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_PREFECTURAL), settingLines);
     std::string page;
     if (WebPage(networkWait_).Get(InfoServer::WeatherPageAddress(place), MaxPageBytes, page) != WebPage::Outcome::Fetched) {
         message = _("Could not connect to network.");

@@ -5,6 +5,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/MonthFileName.h"
+#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 
 #include <wx/filefn.h>
@@ -75,7 +76,7 @@ wxString Memo::PrepareMonthFile(const wxString& time) const
         return wxString();
     const DiaryLock lock(paths_.diaryFolder);
     const bool listed = ListDataFiles(ReadSettingLines()).Index(name) != wxNOT_FOUND;
-    if (!listed && !WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=" + name)))
+    if (!listed && !WriteSettingLines(wxArrayString(1, SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, name))))
         return wxString();
     return path;
 }
@@ -342,9 +343,10 @@ bool Memo::AdvanceRunCount() const
 {
     const DiaryLock lock(paths_.diaryFolder);
     const wxArrayString lines = ReadSettingLines();
-    const long count = ReadNumber(FindSettingValue("GEN_RUN_COUNT", lines));
-    const long limit = ReadNumber(FindSettingValue("GEN_RESET_COUNT", lines));
+    const long count = ReadNumber(FindSettingValue(SettingsKeys::GEN_RUN_COUNT, lines));
+    const long limit = ReadNumber(FindSettingValue(SettingsKeys::GEN_RESET_COUNT, lines));
     const bool due = count >= limit;
-    WriteSettingLines(wxArrayString(1, wxString::Format("GEN_RUN_COUNT=%ld", due ? 1L : count + 1)));
+    WriteSettingLines(
+        wxArrayString(1, SettingsKeys::Line(SettingsKeys::GEN_RUN_COUNT, wxString::Format("%ld", due ? 1L : count + 1))));
     return due;
 }

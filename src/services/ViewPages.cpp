@@ -2,6 +2,7 @@
 
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
+#include "model/SettingsKeys.h"
 
 // The design values every list layout applies: separator, decoration frame
 // with its top and bottom pictures.
@@ -43,18 +44,18 @@ struct View::PageDecoration {
 View::PageDecoration View::ReadDecoration(const wxArrayString& lines, bool resolveSeparator) const
 {
     PageDecoration d;
-    d.separator = GetSettingValue(lines, "VIEW_SEPARATOR");
+    d.separator = GetSettingValue(lines, SettingsKeys::VIEW_SEPARATOR);
     if (d.separator.empty())
         d.separator = "HR";
-    d.separatorImage = GetSettingValue(lines, "VIEW_IMAGE_SEPARATOR");
+    d.separatorImage = GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_SEPARATOR);
     if (resolveSeparator)
         d.separatorImage = GetSeparatorImagePath(d.separatorImage);
-    d.framed = GetSettingValue(lines, "VIEW_DECORATION") == "YES";
-    d.frameColour = GetSettingValue(lines, "VIEW_COLOR_DECO_BACK");
+    d.framed = GetSettingValue(lines, SettingsKeys::VIEW_DECORATION) == "YES";
+    d.frameColour = GetSettingValue(lines, SettingsKeys::VIEW_COLOR_DECO_BACK);
     if (d.framed) {
         // Only a frame shows these pictures; unframed pages need not read them.
-        d.top = GetSeparatorImagePath(GetSettingValue(lines, "VIEW_IMAGE_TOP"));
-        d.bottom = GetSeparatorImagePath(GetSettingValue(lines, "VIEW_IMAGE_BUTTOM"));
+        d.top = GetSeparatorImagePath(GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_TOP));
+        d.bottom = GetSeparatorImagePath(GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_BUTTOM));
         d.topHeight = GetSeparatorImageHeight(d.top);
         d.bottomHeight = GetSeparatorImageHeight(d.bottom);
     }
@@ -84,8 +85,8 @@ wxString View::RenderDiaryStylePage(const wxArrayString& entries, const wxArrayS
 
 View::PageSettings View::ReadPageSettings(const wxArrayString& lines) const
 {
-    return PageSettings{ReadLanguage(), GetSettingValue(lines, "VIEW_MOON_AGE"),
-                        GetSettingValue(lines, "VIEW_WEATHER_TRANSPARENT") == "YES"};
+    return PageSettings{ReadLanguage(), GetSettingValue(lines, SettingsKeys::VIEW_MOON_AGE),
+                        GetSettingValue(lines, SettingsKeys::VIEW_WEATHER_TRANSPARENT) == "YES"};
 }
 
 // Day and Diary style: the entries form one block with the first entry's

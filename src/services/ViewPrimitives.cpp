@@ -1,6 +1,7 @@
 #include "services/View.h"
 
 #include "model/EntryFieldKeys.h"
+#include "model/SettingsKeys.h"
 #include "services/WeatherTable.h"
 
 #include <wx/image.h>
@@ -54,11 +55,12 @@ wxString View::WrapPage(const wxString& body, const wxArrayString& lines) const
 {
     wxString page = "<html><head>"
                     "<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">";
-    if (GetSettingValue(lines, "VIEW_BACK") == "COLOR")
-        page << "</head><body bgcolor=" << GetSettingValue(lines, "VIEW_COLOR_BACK") << ">";
+    if (GetSettingValue(lines, SettingsKeys::VIEW_BACK) == "COLOR")
+        page << "</head><body bgcolor=" << GetSettingValue(lines, SettingsKeys::VIEW_COLOR_BACK) << ">";
     else
-        page << "</head><body background=\"" << GetSettingValue(lines, "VIEW_IMAGE_BACK") << "\">";
-    page << "<font color=" << GetSettingValue(lines, "VIEW_COLOR_FONT") << ">" << body << "</font></body></html>";
+        page << "</head><body background=\"" << GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_BACK) << "\">";
+    page << "<font color=" << GetSettingValue(lines, SettingsKeys::VIEW_COLOR_FONT) << ">" << body
+         << "</font></body></html>";
     return page;
 }
 
@@ -142,17 +144,17 @@ wxString View::GetMoonAgeHtml(const wxString& time, const wxString& mode) const
     if (age < 0)
         age += 30;
 
-    if (mode == "Text" || mode == "TEXT")
+    if (SettingsKeys::MoonAge::IsText(mode))
         return _("age of the moon:") + wxString::Format("%ld", age);
-    if (mode == "Img" || mode == "IMAGE")
+    if (SettingsKeys::MoonAge::IsImage(mode))
         return "<img src=\"" + paths_.resourceFolder + wxString::Format("/moon/moon%02ld.png\">", age);
     return wxString();
 }
 
 wxString View::BuildDayMoonLine(const wxString& record, const wxArrayString& lines) const
 {
-    const wxString mode = GetSettingValue(lines, "VIEW_MOON_AGE");
-    if (mode == "NULL")
+    const wxString mode = GetSettingValue(lines, SettingsKeys::VIEW_MOON_AGE);
+    if (mode == SettingsKeys::MoonAge::None)
         return wxString();
     return "<div align=right><font size=-1>" + GetMoonAgeHtml(GetRecordField(record, EntryFieldKeys::Time), mode) +
            "&nbsp;&nbsp;</font></div>";

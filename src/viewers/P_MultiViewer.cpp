@@ -1,5 +1,6 @@
 #include "viewers/P_MultiViewer.h"
 
+#include "model/SettingsKeys.h"
 #include "viewers/A_MultiViewerSetting.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
@@ -9,7 +10,7 @@
 
 P_MultiViewer::P_MultiViewer(wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : PageViewerFrame(parent, wxID_ANY, _("Multi Viewer"),
-                      {"MultiViewer_FrameSizeWidth", "MultiViewer_FrameSizeHeight"})
+                      {SettingsKeys::MultiViewer_FrameSizeWidth, SettingsKeys::MultiViewer_FrameSizeHeight})
 {
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();

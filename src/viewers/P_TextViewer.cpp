@@ -1,11 +1,13 @@
 #include "viewers/P_TextViewer.h"
 
+#include "model/SettingsKeys.h"
 #include "viewers/A_TextViewerSetting.h"
 
 #include <wx/textctrl.h>
 
 P_TextViewer::P_TextViewer(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : PageViewerFrame(parent, id, _("Text Viewer"), {"TextViewer_FrameSizeWidth", "TextViewer_FrameSizeHeight"}),
+    : PageViewerFrame(parent, id, _("Text Viewer"),
+                      {SettingsKeys::TextViewer_FrameSizeWidth, SettingsKeys::TextViewer_FrameSizeHeight}),
       settingId_(NewControlId())
 {
     textField_ = new wxTextCtrl(Panel(), wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,

@@ -1,5 +1,6 @@
 #include "viewers/P_ViewDiary.h"
 
+#include "model/SettingsKeys.h"
 #include "common/FirstShowSize.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
@@ -141,7 +142,7 @@ void P_ViewDiary::LoadDiary()
 
 void P_ViewDiary::ApplyFrameSize(const wxArrayString& settings)
 {
-    SetConfiguredSize(ViewerSettings::FrameSize(settings, "ViewDiary_FrameSizeWidth", "ViewDiary_FrameSizeHeight"));
+    SetConfiguredSize(ViewerSettings::FrameSize(settings, SettingsKeys::ViewDiary_FrameSizeWidth, SettingsKeys::ViewDiary_FrameSizeHeight));
 }
 
 void P_ViewDiary::FillDateList()

@@ -2,6 +2,7 @@
 
 #include "common/FirstShowSize.h"
 #include "model/Function.h"
+#include "model/SettingsKeys.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/ViewerSettings.h"
@@ -145,8 +146,8 @@ void P_ViewToki::ShowStep()
 void P_ViewToki::LoadDiary()
 {
     const bool found = read_.Load(index_);
-    SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, "ViewToki_FrameSizeWidth", "ViewToki_FrameSizeHeight"));
-    pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, "VIEW_STEP")));
+    SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, SettingsKeys::ViewToki_FrameSizeWidth, SettingsKeys::ViewToki_FrameSizeHeight));
+    pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, SettingsKeys::VIEW_STEP)));
     if (!found)
         return;
     pages_.BuildDateTable(read_.records);

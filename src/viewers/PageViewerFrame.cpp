@@ -7,7 +7,6 @@
 #include "viewers/FrameSizeSettingDialog.h"
 #include "viewers/ViewerSettings.h"
 
-#include <wx/display.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -48,10 +47,7 @@ void PageViewerFrame::FinishFrame(wxWindow* content, const char* toolBarName, co
 
 void PageViewerFrame::ApplyFrameSize(const wxArrayString& lines)
 {
-    // Never larger than the screen the frame is on.
-    wxSize size = ViewerSettings::FrameSize(lines, keys_.width, keys_.height);
-    size.DecTo(wxDisplay(this).GetClientArea().GetSize());
-    SetSize(size);
+    SetSize(FrameSizeRule::FitOnScreen(*this, ViewerSettings::FrameSize(lines, keys_.width, keys_.height)));
     FirstShowSize::Prepare(*this);
 }
 

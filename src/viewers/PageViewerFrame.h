@@ -1,6 +1,7 @@
 #ifndef QUENVAR_VIEWERS_PAGEVIEWERFRAME_H
 #define QUENVAR_VIEWERS_PAGEVIEWERFRAME_H
 
+#include "common/FrameSizeRule.h"
 #include "common/ToolBarTools.h"
 #include "services/Index.h"
 
@@ -23,10 +24,7 @@ public:
     void ApplyFrameSize(const wxArrayString& lines);
 
 protected:
-    struct SizeKeys {
-        const char* width;
-        const char* height;
-    };
+    using SizeKeys = FrameSizeRule::Keys;
     PageViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const SizeKeys& keys);
 
     // The panel the content window goes into.

@@ -1,20 +1,19 @@
 #include "viewers/ViewSettingForm.h"
 
 #include "common/SettingValues.h"
+#include "model/SettingsKeys.h"
+#include "services/Design.h"
 #include "services/Index.h"
 
 namespace {
 
-const char* const DesignKeys[] = {"VIEW_SEPARATOR",       "VIEW_DECORATION", "VIEW_BACK",
-                                  "VIEW_COLOR_BACK",      "VIEW_COLOR_FONT", "VIEW_COLOR_DECO_BACK",
-                                  "VIEW_IMAGE_SEPARATOR", "VIEW_IMAGE_BACK", "VIEW_IMAGE_TOP",
-                                  "VIEW_IMAGE_BUTTOM"};
+using namespace SettingsKeys;
 
 ViewSettingForm::Moon MoonOf(const wxString& value)
 {
-    if (value == "Text" || value == "TEXT")
+    if (MoonAge::IsText(value))
         return ViewSettingForm::MoonText;
-    if (value == "Img" || value == "IMAGE")
+    if (MoonAge::IsImage(value))
         return ViewSettingForm::MoonImage;
     return ViewSettingForm::MoonNone;
 }
@@ -23,11 +22,11 @@ const char* MoonValue(ViewSettingForm::Moon moon)
 {
     switch (moon) {
     case ViewSettingForm::MoonText:
-        return "TEXT";
+        return MoonAge::Text;
     case ViewSettingForm::MoonImage:
-        return "IMAGE";
+        return MoonAge::Image;
     default:
-        return "NULL";
+        return MoonAge::None;
     }
 }
 
@@ -39,24 +38,26 @@ void ViewSettingForm::Load(const wxArrayString& lines)
     width = values.Get(keys_.width);
     height = values.Get(keys_.height);
     current.Read(values);
-    step = keys_.withStep ? values.Get("VIEW_STEP") : wxString();
-    moon = MoonOf(values.Get("VIEW_MOON_AGE"));
-    opaqueWeather = values.Get("VIEW_WEATHER_TRANSPARENT") != "YES";
+    step = keys_.withStep ? values.Get(VIEW_STEP) : wxString();
+    moon = MoonOf(values.Get(VIEW_MOON_AGE));
+    opaqueWeather = values.Get(VIEW_WEATHER_TRANSPARENT) != "YES";
 }
 
 wxArrayString ViewSettingForm::ResultLines(Index& index, const wxString& designLine, int stepNumber) const
 {
     wxArrayString lines;
-    lines.push_back(keys_.width + "=" + width);
-    lines.push_back(keys_.height + "=" + height);
+    lines.push_back(Line(keys_.width, width));
+    lines.push_back(Line(keys_.height, height));
     if (keys_.withStep)
-        lines.push_back(wxString::Format("VIEW_STEP=%d", stepNumber));
-    lines.push_back(wxString("VIEW_MOON_AGE=") + MoonValue(moon));
-    lines.push_back(wxString("VIEW_WEATHER_TRANSPARENT=") + (opaqueWeather ? "NO" : "YES"));
+        lines.push_back(Line(VIEW_STEP, wxString::Format("%d", stepNumber)));
+    lines.push_back(Line(VIEW_MOON_AGE, MoonValue(moon)));
+    lines.push_back(Line(VIEW_WEATHER_TRANSPARENT, opaqueWeather ? "NO" : "YES"));
     if (designLine.empty())
         return lines;
-    lines.push_back(keys_.design + "=" + designLine);
-    for (const char* key : DesignKeys)
-        lines.push_back(wxString(key) + "=" + index.GetDesignValue(designLine, key));
+    lines.push_back(Line(keys_.design, designLine));
+    // The design's values without its name, in the design line's order; the
+    // settings file keeps its own order whatever the order of these lines.
+    for (int k = 1; k < Design::DesignKeyCount; ++k)
+        lines.push_back(Line(Design::DesignKeys[k], index.GetDesignValue(designLine, Design::DesignKeys[k])));
     return lines;
 }

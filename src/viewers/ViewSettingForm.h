@@ -16,9 +16,9 @@ public:
     // The keys of one view: its frame size and design keys, and whether it
     // has a number of entries per page.
     struct Keys {
-        wxString width;   // e.g. "ViewDiary_FrameSizeWidth"
-        wxString height;
-        wxString design;  // e.g. "ViewDiary_Design"
+        const char* width;   // e.g. SettingsKeys::ViewDiary_FrameSizeWidth
+        const char* height;
+        const char* design;  // e.g. SettingsKeys::ViewDiary_Design
         bool withStep = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include "common/CurrentFrameSize.h"
 #include "common/EditModeGuard.h"
+#include "common/FrameSizeRule.h"
 #include "common/Pictures.h"
 #include "common/SavedSearches.h"
 #include "designio/VelmoraExport.h"
@@ -202,8 +203,9 @@ void ViewerFrame::ToggleTwoScreens()
     screen1_->GetParent()->Layout();
 }
 
-void ViewerFrame::SetConfiguredSize(const wxSize& configured)
+void ViewerFrame::SetConfiguredSize(const wxSize& asked)
 {
+    const wxSize configured = FrameSizeRule::FitOnScreen(*this, asked);
     widenedBy_ = twoScreens_ ? std::max(0, std::min(configured.x - besidePage_, RoomToWiden(configured.x))) : 0;
     SetSize(configured.x + widenedBy_, configured.y);
 }

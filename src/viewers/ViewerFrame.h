@@ -75,10 +75,11 @@ protected:
     // the width screen 1 had alone, as far as the display allows (framed
     // designs are wider than half a one-screen frame), and narrows back.
     void ToggleTwoScreens();
-    // Sizes the frame to the settings' size, widened by one page while two
-    // screens are shown, so a load never squeezes two pages into one
-    // page's room nor leaves a widening for one screen to take back.
-    void SetConfiguredSize(const wxSize& configured);
+    // Sizes the frame to the settings' size fitted on the screen
+    // (FrameSizeRule), widened by one page while two screens are shown, so
+    // a load never squeezes two pages into one page's room nor leaves a
+    // widening for one screen to take back.
+    void SetConfiguredSize(const wxSize& asked);
 
     void ShowStatus(const wxString& text, int field = 0);
 

@@ -1,21 +1,14 @@
 #include "viewers/ViewerSettings.h"
 
+#include "common/FrameSizeRule.h"
 #include "common/SettingValues.h"
 #include "model/SettingsDefaults.h"
+#include "model/SettingsKeys.h"
 
 #include <climits>
 #include <functional>
 
 namespace {
-
-const long MinSide = 100;
-const long MaxSide = 10000;
-
-wxString DefaultOf(const wxString& key)
-{
-    const int index = SettingsDefaults::IndexOf(key);
-    return index < 0 ? wxString() : SettingsDefaults::DefaultValues(wxString())[index];
-}
 
 bool IsWholeNumber(const wxString& text, long low, long high)
 {
@@ -49,33 +42,25 @@ const struct {
     const char* key;
     std::function<bool(const wxString&)> usable;
 } Checks[] = {
-    {"VIEW_BACK", [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE"}); }},
-    {"VIEW_DECORATION", [](const wxString& v) { return OneOf(v, {"YES", "NO"}); }},
-    {"VIEW_SEPARATOR", [](const wxString& v) { return OneOf(v, {"HR", "IMG", "NULL"}); }},
-    {"VIEW_COLOR_BACK", IsColour},
-    {"VIEW_COLOR_FONT", IsColour},
-    {"VIEW_COLOR_DECO_BACK", IsColour},
+    {SettingsKeys::VIEW_BACK, [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE"}); }},
+    {SettingsKeys::VIEW_DECORATION, [](const wxString& v) { return OneOf(v, {"YES", "NO"}); }},
+    {SettingsKeys::VIEW_SEPARATOR, [](const wxString& v) { return OneOf(v, {"HR", "IMG", "NULL"}); }},
+    {SettingsKeys::VIEW_COLOR_BACK, IsColour},
+    {SettingsKeys::VIEW_COLOR_FONT, IsColour},
+    {SettingsKeys::VIEW_COLOR_DECO_BACK, IsColour},
     // The settings dialog offers up to 20; a larger step typed into the
     // file is kept (the chronological view caps it at TokiPages::MaxStep).
-    {"VIEW_STEP", [](const wxString& v) { return IsWholeNumber(v, 1, LONG_MAX); }},
+    {SettingsKeys::VIEW_STEP, [](const wxString& v) { return IsWholeNumber(v, 1, LONG_MAX); }},
 };
 
 }  // namespace
 
 namespace ViewerSettings {
 
-wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey)
+wxSize FrameSize(const wxArrayString& lines, const char* widthKey, const char* heightKey)
 {
     const SettingValues values(lines);
-    const auto side = [&values](const wxString& key) {
-        wxString value = values.Get(key);
-        if (!IsWholeNumber(value, MinSide, MaxSide))
-            value = DefaultOf(key);
-        long number = 0;
-        value.ToLong(&number);
-        return static_cast<int>(number);
-    };
-    return wxSize(side(widthKey), side(heightKey));
+    return FrameSizeRule::Read(values.Get(widthKey), values.Get(heightKey), {widthKey, heightKey});
 }
 
 wxArrayString Usable(const wxArrayString& viewLines)
@@ -85,7 +70,7 @@ wxArrayString Usable(const wxArrayString& viewLines)
         const wxString key = line.BeforeFirst('=');
         for (const auto& check : Checks) {
             if (key == check.key && !check.usable(line.AfterFirst('=')))
-                line = key + "=" + DefaultOf(key);
+                line = SettingsKeys::Line(check.key, SettingsDefaults::DefaultOf(key));
         }
     }
     return usable;

@@ -11,9 +11,8 @@
 // so no view opens invisible or with an empty page.
 namespace ViewerSettings {
 
-// The frame size from the two keys (e.g. "ViewDiary_FrameSizeWidth"); each
-// side that is no whole number from 100 to 10000 takes its default.
-wxSize FrameSize(const wxArrayString& lines, const wxString& widthKey, const wxString& heightKey);
+// The frame size that the lines give the two keys (FrameSizeRule::Read).
+wxSize FrameSize(const wxArrayString& lines, const char* widthKey, const char* heightKey);
 
 // The view settings with every unusable design value replaced by its
 // default; other lines unchanged, in order.

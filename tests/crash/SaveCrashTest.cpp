@@ -6,6 +6,7 @@
 // data.
 #include "model/FieldMarks.h"
 #include "model/SettingsDefaults.h"
+#include "model/SettingsKeys.h"
 #include "model/Start.h"
 
 #include "KillRun.h"
@@ -74,7 +75,7 @@ protected:
         ASSERT_EQ(start.ReadLines(start.Paths().diarySettingsFile, "UTF8", settingLines), LoadSave::FileState::Ok);
         std::map<int, int> keys;
         for (const wxString& line : settingLines)
-            if (!line.empty() && !line.StartsWith("#") && line.BeforeFirst('=') != SettingsDefaults::DataFileKey)
+            if (!line.empty() && !line.StartsWith("#") && line.BeforeFirst('=') != SettingsKeys::GEN_DATA_FILE)
                 ++keys[SettingsDefaults::IndexOf(line.BeforeFirst('='))];
         ASSERT_EQ(keys.size(), SettingsDefaults::DefaultValues(wxString()).size()) << "velmora.cfg lost keys";
         for (const auto& key : keys)

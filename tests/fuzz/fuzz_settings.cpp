@@ -4,6 +4,7 @@
 #include "FuzzDiary.h"
 
 #include "model/SettingsDefaults.h"
+#include "model/SettingsKeys.h"
 #include "model/Start.h"
 
 #include <map>
@@ -64,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<int> seen(SettingsDefaults::DefaultValues(wxString()).size(), 0);
     std::map<wxString, wxString> values;
     for (const wxString& line : after) {
-        if (line.empty() || line.StartsWith("#") || KeyOf(line) == SettingsDefaults::DataFileKey)
+        if (line.empty() || line.StartsWith("#") || KeyOf(line) == SettingsKeys::GEN_DATA_FILE)
             continue;
         const int index = SettingsDefaults::IndexOf(KeyOf(line));
         FUZZ_CHECK(index >= 0);
@@ -76,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::map<wxString, wxString> changed;
     for (const wxString& line : changes)
         if (SettingsDefaults::IndexOf(KeyOf(line)) >= 0 &&
-            KeyOf(line) != SettingsDefaults::VersionKey)
+            KeyOf(line) != SettingsKeys::GEN_VERSION)
             changed[KeyOf(line)] = ValueOf(line);
     for (const auto& change : changed)
         FUZZ_CHECK(values[change.first] == change.second);
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const wxArrayString listed = start.ListDataFiles(after);
     const std::set<wxString> registered(listed.begin(), listed.end());
     for (const wxString& line : before)
-        if (KeyOf(line) == SettingsDefaults::DataFileKey && line.Contains("=") && !ValueOf(line).empty())
+        if (KeyOf(line) == SettingsKeys::GEN_DATA_FILE && line.Contains("=") && !ValueOf(line).empty())
             FUZZ_CHECK(registered.count(ValueOf(line)) == 1);
     for (const wxString& line : changes)
         if (KeyOf(line) == "NEW_GEN_DATA_FILE" && line.Contains("=") && !ValueOf(line).empty())

@@ -213,4 +213,22 @@ TEST_F(ViewSettingFormTest, AChosenDesignAddsItsLineAndItsTenValues)
     EXPECT_EQ(lines[15], "VIEW_IMAGE_BUTTOM=" + index.GetDesignValue(design, "VIEW_IMAGE_BUTTOM"));
 }
 
+TEST_F(ViewSettingFormTest, AChosenDesignIsStoredInTheSettingsFilesOwnOrder)
+{
+    ViewSettingForm form({"ViewDiary_FrameSizeWidth", "ViewDiary_FrameSizeHeight", "ViewDiary_Design", false});
+    form.Load(wxSplit("ViewDiary_FrameSizeWidth=640,ViewDiary_FrameSizeHeight=480", ',', 0));
+    const wxString design = index.ReadAllDesigns()[1];
+    ASSERT_TRUE(index.WriteSettingLines(form.ResultLines(index, design, 0)));
+
+    wxString expected;
+    for (const char* key : {"VIEW_SEPARATOR", "VIEW_DECORATION", "VIEW_BACK", "VIEW_COLOR_BACK", "VIEW_COLOR_FONT",
+                            "VIEW_COLOR_DECO_BACK"})
+        expected << key << "=" << index.GetDesignValue(design, key) << "\n";
+    expected << "VIEW_IMAGE_DIR=\n";
+    for (const char* key : {"VIEW_IMAGE_SEPARATOR", "VIEW_IMAGE_BACK", "VIEW_IMAGE_TOP", "VIEW_IMAGE_BUTTOM"})
+        expected << key << "=" << index.GetDesignValue(design, key) << "\n";
+    const wxString file = wxString::FromUTF8(work.Read("velmora/velmora.cfg"));
+    EXPECT_NE(file.find("VIEW_CUSTOM_BGCOLOR=\n" + expected + "VIEW_IMAGE_SIZE_X="), wxString::npos) << file;
+}
+
 }  // namespace

@@ -85,12 +85,13 @@ TEST(MemoSettings, ValueIsEverythingAfterTheFirstEquals)
     MemoSettings settings;
     settings.Parse(ToArray({"MEMO_START_TITLE=A=B", "GEN_DATA_LAST_ID=1041", "MEMO_IMAGE_SIZE_FIX=200",
                             "MEMO_START_TEXT=first", "MEMO_START_TEXT=", "MEMO_PORTRAIT_DIR=/x", "no equals",
-                            "XMEMO_PORTRAIT=ON", "MEMO_FRAME_SIZE_WIDTH=abc"}));
+                            "XMEMO_PORTRAIT=ON", "MEMO_FRAME_SIZE_WIDTH=abc", "GEN_DIARY_NAME=Days=Nights"}));
     EXPECT_EQ(settings.startTitle, "A=B");
+    EXPECT_EQ(settings.general.diaryName, "Days=Nights");
     EXPECT_EQ(settings.imageSizeFix, 200);
     EXPECT_EQ(settings.startText, "");
     EXPECT_EQ(settings.portrait, "");
-    EXPECT_EQ(settings.frameWidth, 0);
+    EXPECT_EQ(settings.frameWidthText, "abc");
     settings.Parse(ToArray({"GEN_LANGUAGE=en_US"}));
     EXPECT_EQ(settings.startTitle, "A=B");
     EXPECT_EQ(settings.language, "en_US");

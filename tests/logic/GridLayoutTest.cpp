@@ -7,6 +7,7 @@
 #include "grids/ListGridCursor.h"
 #include "grids/YearGridLayout.h"
 #include "model/Config.h"
+#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/Index.h"
 
@@ -240,17 +241,18 @@ TEST(ListGridCursorTest, ClicksAndWholeWheelNotchesMoveTheMarkWithinTheList)
 
 TEST(GridViewSettingsTest, NumbersStayInSaneRanges)
 {
-    GridViewSettings settings({"A_Width", "A_Height", "A_Count"});
+    GridViewSettings settings(
+        {SettingsKeys::GridTextFiler_FrameSizeWidth, SettingsKeys::GridTextFiler_FrameSizeHeight, "A_Count"});
     wxArrayString lines;
-    lines.Add("A_Width=-50");
-    lines.Add("A_Height=99999999999");
+    lines.Add("GridTextFiler_FrameSizeWidth=-50");
+    lines.Add("GridTextFiler_FrameSizeHeight=99999999999");
     lines.Add("A_Count=12abc");
     settings.Apply(lines);
     EXPECT_EQ(settings.Number(0, 0, 2000), 0);
     EXPECT_EQ(settings.Number(1, 0, 2000), 2000);
     EXPECT_EQ(settings.Number(2, 0, 100), 12);
     EXPECT_EQ(settings.FrameSize(0, 1), wxSize(630, 700));
-    settings.Apply(wxSplit("A_Width=800", ','));
+    settings.Apply(wxSplit("GridTextFiler_FrameSizeWidth=800", ','));
     EXPECT_EQ(settings.FrameSize(0, 1), wxSize(800, 700));
     EXPECT_EQ(settings.Text(2), "12abc") << "a key no line names keeps its value";
 }

@@ -60,7 +60,7 @@ TEST_F(ViewSettingDialogTest, TheDayViewsDialogHandsBackItsFourLinesAndADesignWh
     ASSERT_EQ(dialog.resultLines.size(), 15u);
     EXPECT_EQ(dialog.resultLines[0], "ViewDiary_FrameSizeWidth=777");
     EXPECT_EQ(dialog.resultLines[4], "ViewDiary_Design=3,Mine,HR,NO,COLOR,#101010,#EEEEEE,#FFFFFF,,,,,");
-    EXPECT_EQ(dialog.resultLines[9], "VIEW_COLOR_FONT=#101010");
+    EXPECT_EQ(dialog.resultLines[8], "VIEW_COLOR_FONT=#101010") << "the design values in the design line's order";
 
     dialog.DefaultDesignBox()->SetSelection(0);
     ClickOn(dialog.OKButton());
