@@ -42,7 +42,8 @@ const struct {
     const char* key;
     std::function<bool(const wxString&)> usable;
 } Checks[] = {
-    {SettingsKeys::VIEW_BACK, [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE"}); }},
+    // The design editor writes "IMG" for a picture background.
+    {SettingsKeys::VIEW_BACK, [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE", "IMG"}); }},
     {SettingsKeys::VIEW_DECORATION, [](const wxString& v) { return OneOf(v, {"YES", "NO"}); }},
     {SettingsKeys::VIEW_SEPARATOR, [](const wxString& v) { return OneOf(v, {"HR", "IMG", "NULL"}); }},
     {SettingsKeys::VIEW_COLOR_BACK, IsColour},

@@ -160,6 +160,14 @@ TEST(ViewerSettingsTest, UnusableDesignValuesTakeTheirDefaults)
               "VIEW_STEP=5,VIEW_IMAGE_BACK=/any/picture.png,VIEW_MOON_AGE=IMAGE");
 }
 
+TEST(ViewerSettingsTest, ThePictureBackgroundTheDesignEditorWritesIsKept)
+{
+    for (const char* back : {"VIEW_BACK=IMG", "VIEW_BACK=IMAGE", "VIEW_BACK=COLOR"}) {
+        const wxArrayString given(1, &back);
+        EXPECT_EQ(ViewerSettings::Usable(given)[0], back);
+    }
+}
+
 class ViewSettingFormTest : public WorkDirTest {
 protected:
     void SetUp() override
