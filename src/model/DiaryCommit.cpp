@@ -4,10 +4,13 @@
 #include "model/SafeFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <set>
 #include <sstream>
 
@@ -133,6 +136,21 @@ void CarryOut(const std::string& diary, const std::vector<std::pair<std::string,
         SyncFolder(folder);
 }
 
+// Linux reports write-back errors through syncfs from 5.8 on; before, it
+// could return success for data that never reached the disk.
+bool SyncfsReportsErrors()
+{
+    static const bool reports = [] {
+        struct utsname system;
+        int major = 0;
+        int minor = 0;
+        return ::uname(&system) == 0 && std::string(system.sysname) == "Linux" &&
+               std::sscanf(system.release, "%d.%d", &major, &minor) == 2 &&
+               (major > 5 || (major == 5 && minor >= 8));
+    }();
+    return reports;
+}
+
 void RemoveRecord(const std::string& diary)
 {
     ::unlink((diary + "/" + RecordName).c_str());
@@ -147,6 +165,8 @@ DiaryCommit::~DiaryCommit()
 {
     if (!done_)
         Abandon();
+    if (fileSystem_ >= 0)
+        ::close(fileSystem_);
 }
 
 void DiaryCommit::SetWithoutRecordForTesting(bool without)
@@ -171,11 +191,43 @@ bool DiaryCommit::Begin()
 {
     if (begun_)
         return true;
+    struct stat info;
+    if (SyncfsReportsErrors()) {
+        fileSystem_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fileSystem_ >= 0 && ::fstat(fileSystem_, &info) == 0) {
+            device_ = info.st_dev;
+        } else if (fileSystem_ >= 0) {
+            ::close(fileSystem_);
+            fileSystem_ = -1;
+        }
+    }
     // Until the full record replaces this one, whoever takes the lock after
     // a crash removes the temporary files of this commit.
     begun_ = SafeFile::Replace(WidePath(folder_ + "/" + RecordName),
                                std::string(RecordHeading) + "\n" + Staging + "\n");
     return begun_;
+}
+
+// Whether the file at `path` is made durable by the sync of the diary's
+// file system; a folder mounted or linked from elsewhere is not.
+bool DiaryCommit::OnDiaryFileSystem(const wxString& path) const
+{
+    struct stat info;
+    return fileSystem_ >= 0 && ::stat(FolderOf(NativePath(path)).c_str(), &info) == 0 && info.st_dev == device_;
+}
+
+bool DiaryCommit::SyncStaged()
+{
+    if (!syncPending_)
+        return true;
+    if (::syncfs(fileSystem_) != 0) {
+        SafeFile::NoteFailure(WidePath(folder_), errno == ENOSPC || errno == EDQUOT
+                                                     ? SafeFile::FailureReason::DiskFull
+                                                     : SafeFile::FailureReason::Other);
+        return false;
+    }
+    syncPending_ = false;
+    return true;
 }
 
 bool DiaryCommit::IsStaged(const wxString& path) const
@@ -195,11 +247,17 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return SafeFile::Replace(path, bytes);
     std::string target;
     wxString temporaryPath;
-    if (spoilt_ || !Relative(path, target) || !Begin() ||
-        !SafeFile::WriteBeside(path, bytes, TemporaryMark, temporaryPath)) {
+    if (spoilt_ || !Relative(path, target) || !Begin()) {
         spoilt_ = true;
         return false;
     }
+    const bool syncLater = OnDiaryFileSystem(path);
+    if (!SafeFile::WriteBeside(path, bytes, TemporaryMark, temporaryPath,
+                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now)) {
+        spoilt_ = true;
+        return false;
+    }
+    syncPending_ = syncPending_ || syncLater;
     std::string temporary;
     // A file reached through a link outside the diary is not the diary's.
     if (!Relative(temporaryPath, temporary) || FolderOf(temporary) != FolderOf(target)) {
@@ -269,6 +327,11 @@ bool DiaryCommit::Commit()
     if (renames.empty() && removals_.empty()) {
         Abandon();
         return true;
+    }
+    // Nothing is renamed into place before its bytes are on the disk.
+    if (!SyncStaged()) {
+        Abandon();
+        return false;
     }
     // One file and nothing to remove: its rename alone is the commit.
     if (renames.size() == 1 && removals_.empty()) {

@@ -11,8 +11,10 @@
 // failed write at any point, the diary holds either all of the new files or
 // none of them.
 //
-// Each new file is first written as a synced temporary file beside its
-// target. Commit then writes one synced record in the diary folder that
+// Each new file is first written as a temporary file beside its target;
+// Commit makes them all durable (one sync of the diary's file system where
+// the kernel reports write-back errors through it, else a sync of each file
+// as it is written), then writes one synced record in the diary folder that
 // names every rename and removal still to do, carries them out, and removes
 // the record. Whoever next takes the diary's lock (DiaryLock) finishes a
 // record that a crash left, or, when the crash came before the record was
@@ -59,12 +61,19 @@ private:
     };
     bool Begin();
     bool Relative(const wxString& path, std::string& relative) const;
+    bool OnDiaryFileSystem(const wxString& path) const;
+    bool SyncStaged();
     void Abandon();
 
     std::string folder_;
     bool begun_ = false;
     bool spoilt_ = false;
     bool done_ = false;
+    // Opened before the first file is written, so that a sync through it
+    // reports every write-back error since; -1 where files sync one by one.
+    int fileSystem_ = -1;
+    unsigned long device_ = 0;
+    bool syncPending_ = false;
     std::vector<Rename> renames_;
     std::vector<std::string> removals_;
 };

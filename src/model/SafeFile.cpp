@@ -152,7 +152,8 @@ namespace {
 // target is untouched. False, with the failure recorded and nothing left
 // behind, when it could not be written or the target is write-protected.
 template <class WriteBytes>
-bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes writeBytes, std::string& temporary)
+bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes writeBytes, std::string& temporary,
+                        FileSync fileSync = FileSync::Now)
 {
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -162,7 +163,8 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
     const int fd = ::mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target);
-    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) &&
+              (fileSync == FileSync::Later || ::fsync(fd) == 0);
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
         ok = beforeRename(wxString(temporary.c_str(), wxConvFile));
@@ -194,11 +196,12 @@ bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderS
 
 }  // namespace
 
-bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath)
+bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
+                 FileSync fileSync)
 {
     std::string temporary;
     if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
-                            temporary))
+                            temporary, fileSync))
         return false;
     temporaryPath = wxString(temporary.c_str(), wxConvFile);
     return true;

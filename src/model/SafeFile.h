@@ -27,13 +27,20 @@ bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lin
                   FolderSync folderSync = FolderSync::Now);
 void SyncFolderOf(const wxString& path);
 
+// Whether WriteBeside syncs the new file itself, or leaves it to a caller
+// that makes many files durable with one sync of their file system before
+// any of them is used (DiaryCommit).
+enum class FileSync { Now, Later };
+
 // Writes the bytes to a new temporary file beside `path`, named "." + its
-// name + `mark` (which ends in six X's, made unique), flushed and synced,
-// and gives back its path; the file at `path` is untouched, so that several
-// files can be written first and put in place together (DiaryCommit).
-// False, with the failure recorded and nothing left behind, when it could
-// not be written or `path` is write-protected.
-bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath);
+// name + `mark` (which ends in six X's, made unique), flushed and synced
+// (unless `fileSync` says later), and gives back its path; the file at
+// `path` is untouched, so that several files can be written first and put
+// in place together (DiaryCommit). False, with the failure recorded and
+// nothing left behind, when it could not be written or `path` is
+// write-protected.
+bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
+                 FileSync fileSync = FileSync::Now);
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A
