@@ -74,7 +74,10 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
         return Outcome::Refused;
     }
 
-    index.CheckDiaryLocation(prompts_);
+    // A first start makes its diary only now, so it is claimed only now.
+    if (index.CheckDiaryLocation(prompts_) &&
+        DiaryOwnership::Take(Index().diaryFolder) == DiaryOwnership::Claim::HeldByAnother)
+        return RefuseOverlapping();
     index.RemoveStaleTemporaries();
     if (firstStart)
         index.WriteLanguage(language_);

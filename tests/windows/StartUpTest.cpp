@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "app/StartUpPrompts.h"
+#include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
 #include "support/TestWorkDir.h"
@@ -95,10 +96,12 @@ TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
     ScriptedPrompts first;
     ASSERT_EQ(Start(first), StartUp::Outcome::Continue);
 
-    // This process holds the diary's lock; a second process is refused
-    // before any password prompt.
+    // This process holds the diary's lock, though the diary was made by this
+    // first start; a second process is refused before any password prompt.
     const pid_t child = fork();
     if (child == 0) {
+        if (!DiaryOwnership::HeldByAnother(Index().diaryFolder))
+            _exit(4);
         wxSingleInstanceChecker childChecker;
         ScriptedPrompts childPrompts;
         const bool refused = StartUp(childPrompts).Run(childChecker) == StartUp::Outcome::Refused;
@@ -110,7 +113,7 @@ TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not refused, 3: refused without the message";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not refused, 3: refused without the message, 4: the diary is not held";
 }
 
 TEST_F(StartUpTest, PasswordIsAskedAndAWrongOneRefused)
