@@ -4,20 +4,25 @@
 #include <wx/font.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace CellTextLines {
 
 int LineHeight(wxDC& dc)
 {
-    static wxFont measuredFont;
-    static int height = 0;
-    if (!height || !(dc.GetFont() == measuredFont)) {
-        measuredFont = dc.GetFont();
-        height = 0;
-        dc.GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &height);
-        height = std::max(height, 1);
-    }
-    return height;
+    // A grid draws its cells and its labels in turn, in two or three fonts.
+    static std::vector<std::pair<wxFont, int>> measured;
+    const wxFont& font = dc.GetFont();
+    for (const auto& [known, height] : measured)
+        if (known == font)
+            return height;
+    int height = 0;
+    dc.GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &height);
+    if (measured.size() >= 8)
+        measured.erase(measured.begin());
+    measured.emplace_back(font, std::max(height, 1));
+    return measured.back().second;
 }
 
 void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vAlign)
