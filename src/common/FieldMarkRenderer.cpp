@@ -1,5 +1,6 @@
 #include "common/FieldMarkRenderer.h"
 
+#include "common/CellTextLines.h"
 #include "model/FieldMarks.h"
 
 void FieldMarkRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col,
@@ -14,5 +15,5 @@ void FieldMarkRenderer::Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const
     int hAlign = wxALIGN_LEFT;
     int vAlign = wxALIGN_CENTRE_VERTICAL;
     attr.GetAlignment(&hAlign, &vAlign);
-    grid.DrawTextRectangle(dc, shown, rect.Deflate(2, 0), hAlign, vAlign);
+    CellTextLines::Draw(dc, shown, wxRect(rect).Deflate(2, 0), hAlign, vAlign);
 }

@@ -1,6 +1,8 @@
 #include "grids/GridViewFrame.h"
 
 #include "common/FrameSizeRule.h"
+#include "common/LineCellRenderer.h"
+#include "common/LineLabelProvider.h"
 #include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "common/SettingValues.h"
@@ -42,6 +44,8 @@ GridViewFrame::GridViewFrame(wxWindow* parent, wxWindowID id, const wxString& ti
 
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, panelName);
     grid_ = new ViewGrid(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS, "ID_GRID1");
+    // Cells with attributes of their own find their renderer by type.
+    grid_->RegisterDataType(wxGRID_VALUE_STRING, new LineCellRenderer, new wxGridCellTextEditor);
     auto* panelSizer = new wxBoxSizer(wxHORIZONTAL);
     panelSizer->Add(grid_, wxSizerFlags(1).Expand().Border(wxALL, 3));
     panel->SetSizer(panelSizer);
@@ -56,6 +60,7 @@ GridViewFrame::GridViewFrame(wxWindow* parent, wxWindowID id, const wxString& ti
     StatusBarHeight::FitText(GetStatusBar());
 
     table_ = new GridCellTable(*this);
+    table_->SetAttrProvider(new LineLabelProvider);
     grid_->SetTable(table_, true, wxGrid::wxGridSelectCells);
     grid_->EnableEditing(true);
     grid_->EnableGridLines(true);

@@ -1,0 +1,68 @@
+#include "common/CellTextLines.h"
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace CellTextLines {
+
+int LineHeight(wxDC& dc)
+{
+    // A grid draws its cells and its labels in turn, in two or three fonts.
+    static std::vector<std::pair<wxFont, int>> measured;
+    const wxFont& font = dc.GetFont();
+    for (const auto& [known, height] : measured)
+        if (known == font)
+            return height;
+    int height = 0;
+    dc.GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &height);
+    if (measured.size() >= 8)
+        measured.erase(measured.begin());
+    measured.emplace_back(font, std::max(height, 1));
+    return measured.back().second;
+}
+
+void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vAlign)
+{
+    if (text.empty() || rect.width <= 0 || rect.height <= 0)
+        return;
+    const int lineHeight = LineHeight(dc);
+    int lines = 1;
+    for (const wxUniChar c : text)
+        lines += c == '\n';
+    int y = rect.y;
+    if (vAlign & wxALIGN_BOTTOM)
+        y = rect.GetBottom() + 1 - lines * lineHeight;
+    else if (vAlign & wxALIGN_CENTRE_VERTICAL)
+        y = rect.y + (rect.height - lines * lineHeight) / 2;
+    // A left-aligned line shows its start only. Every character takes at
+    // least a pixel but for the few that join others: twice the width in
+    // characters is more than fits.
+    const size_t longest =
+        hAlign & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL) ? wxString::npos : static_cast<size_t>(rect.width) * 2 + 8;
+    const wxDCClipper clip(dc, rect);
+    size_t start = 0;
+    while (start <= text.length() && y <= rect.GetBottom()) {
+        size_t end = text.find('\n', start);
+        if (end == wxString::npos)
+            end = text.length();
+        if (y + lineHeight > rect.y) {
+            wxString line = text.substr(start, std::min(end - start, longest));
+            if (!line.empty() && line.Last() == '\r')
+                line.RemoveLast();
+            int x = rect.x;
+            if (hAlign & (wxALIGN_RIGHT | wxALIGN_CENTRE_HORIZONTAL)) {
+                const int width = dc.GetTextExtent(line).x;
+                x = hAlign & wxALIGN_RIGHT ? rect.GetRight() + 1 - width : rect.x + (rect.width - width) / 2;
+            }
+            dc.DrawText(line, x, y);
+        }
+        y += lineHeight;
+        start = end + 1;
+    }
+}
+
+}  // namespace CellTextLines

@@ -1,0 +1,80 @@
+#include "common/CellTextLines.h"
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace {
+
+// The box around the dark pixels drawn on a white bitmap.
+wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign)
+{
+    wxBitmap bitmap(300, 200, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetTextForeground(*wxBLACK);
+        dc.SetFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+        CellTextLines::Draw(dc, text, rect, hAlign, vAlign);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    wxRect ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) < 128)
+                ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
+    return ink;
+}
+
+}  // namespace
+
+// A cell's lines are drawn inside its rectangle only, a line far longer
+// than the cell still fills its width, and the alignment puts the block
+// where wx puts a cell's text.
+TEST(CellTextLines, DrawsClippedAndAligned)
+{
+    const wxRect cell(50, 40, 120, 60);
+    const wxString longLine = wxString('W', 5000);
+    const wxString manyLines = wxString::FromUTF8("一\n二\n三\n四\n五\n六\n七\n八\n九\n十");
+    struct Case {
+        wxString text;
+        int hAlign;
+        int vAlign;
+    };
+    const Case cases[] = {
+        {longLine, wxALIGN_LEFT, wxALIGN_TOP},
+        {longLine + "\n" + longLine, wxALIGN_RIGHT, wxALIGN_BOTTOM},
+        {manyLines, wxALIGN_CENTRE_HORIZONTAL, wxALIGN_CENTRE_VERTICAL},
+        {"ab", wxALIGN_LEFT, wxALIGN_TOP},
+        {"ab", wxALIGN_RIGHT, wxALIGN_BOTTOM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.Left(20));
+        const wxRect ink = Ink(c.text, cell, c.hAlign, c.vAlign);
+        ASSERT_FALSE(ink.IsEmpty());
+        EXPECT_TRUE(cell.Contains(ink));
+        if (c.text.length() > 100) {
+            EXPECT_LE(ink.GetLeft(), cell.GetLeft() + 3);
+            EXPECT_GE(ink.GetRight(), cell.GetRight() - 3);
+        }
+        if (c.hAlign == wxALIGN_LEFT) {
+            EXPECT_LE(ink.GetLeft(), cell.GetLeft() + 3);
+        }
+        if (c.hAlign == wxALIGN_RIGHT) {
+            EXPECT_GE(ink.GetRight(), cell.GetRight() - 3);
+        }
+        if (c.vAlign == wxALIGN_TOP) {
+            EXPECT_LE(ink.GetTop(), cell.GetTop() + 8);
+        }
+        if (c.vAlign == wxALIGN_BOTTOM) {
+            EXPECT_GE(ink.GetBottom(), cell.GetBottom() - 14);  // the descent and a taller font's room
+        }
+    }
+    // Centred: the block's middle near the cell's middle, clipped at both ends.
+    const wxRect centred = Ink(manyLines, cell, wxALIGN_CENTRE_HORIZONTAL, wxALIGN_CENTRE_VERTICAL);
+    EXPECT_LE(centred.GetTop(), cell.GetTop() + 3);
+    EXPECT_GE(centred.GetBottom(), cell.GetBottom() - 3);
+    EXPECT_NEAR(centred.x + centred.width / 2, cell.x + cell.width / 2, 4);
+}
