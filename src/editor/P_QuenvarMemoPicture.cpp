@@ -40,11 +40,8 @@ bool P_QuenvarMemo::ShowPhoto(const wxString& path)
 
 void P_QuenvarMemo::ClearPhoto()
 {
-    index_.DeleteWorkImages(workImageBase_);
-    hasPicture_ = false;
-    ++pictureChanges_;
-    keptImage_.clear();
-    keptImageOrg_.clear();
+    index_.DeleteWorkImages(entry_.WorkBase());
+    entry_.PictureCleared();
     ApplyPortraitRule();
 }
 
@@ -141,10 +138,7 @@ void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
 
 void P_QuenvarMemo::AttachPicture(const wxString& path)
 {
-    hasPicture_ = index_.AttachWorkImage(path, workImageBase_);
-    ++pictureChanges_;
-    keptImage_.clear();
-    keptImageOrg_.clear();
+    entry_.PictureAttached(index_.AttachWorkImage(path, entry_.WorkBase()));
 }
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
@@ -158,19 +152,19 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
         return false;
     }
     AttachPicture(path);
-    if (!hasPicture_) {
+    if (!entry_.HasWorkPicture()) {
         wxMessageBox(_("The picture could not be copied."), _("Memo"));
         ClearPhoto();
         return false;
     }
     ShowPhoto(path);
-    lastChosenPicture_ = path;
+    entry_.PictureChosen(path);
     return true;
 }
 
 wxString P_QuenvarMemo::PictureChooserFolder() const
 {
-    return PictureFolder::StartFolder(lastChosenPicture_);
+    return PictureFolder::StartFolder(entry_.LastChosenPicture());
 }
 
 void P_QuenvarMemo::OnOpenImage(wxCommandEvent&)
@@ -212,10 +206,8 @@ void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& posi
         ClearPhoto();
     } else {
         AttachPicture(picture);
-        if (!hasPicture_) {
-            keptImage_ = image;
-            keptImageOrg_ = imageOrg;
-        }
+        if (!entry_.HasWorkPicture())
+            entry_.KeepStoredPicture(image, imageOrg);
         if (!ShowPhoto(picture))
             ApplyPortraitRule();
     }
