@@ -3,6 +3,7 @@
 
 #include "common/FrameSlot.h"
 #include "editor/EditorEntryState.h"
+#include "editor/EditorPicturePlacement.h"
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
 
@@ -66,8 +67,8 @@ public:
     bool IsAtNow() const { return entry_.IsAtNow(); }
     const wxString& EntryTimeText() const { return entry_.TimeText(); }
     const wxString& WeatherCode() const { return weatherCode_; }
-    int ImageSize() const { return imageSize_; }
-    const wxString& ImagePosition() const { return imagePosition_; }
+    int ImageSize() const { return picture_.Size(); }
+    const wxString& ImagePosition() const { return picture_.Position(); }
     const wxString& WorkImageBase() const { return entry_.WorkBase(); }
     const MemoSettings& Settings() const { return settings_; }
 
@@ -205,9 +206,7 @@ private:
 
     EditorEntryState entry_;
     wxString weatherCode_;
-    int imageSize_ = 0;
-    wxString imagePosition_;
-    wxString requestedImagePosition_;
+    EditorPicturePlacement picture_;
     FrameSlot previewSlot_;
 
     bool entryChanged_ = false;

@@ -124,9 +124,8 @@ void P_QuenvarMemo::OnSetting(wxCommandEvent&)
     if (!entry_.ShowsOwnPicture())
         ApplyPortraitRule();
     SelectStartKeywords();
-    imagePosition_ = settings_.startImagePosition;
-    requestedImagePosition_ = imagePosition_;
-    SelectPositionRadio(imagePosition_);
+    picture_.Ask(settings_.startImagePosition);
+    SelectPositionRadio(picture_.Position());
     SetImageSize(settings_.startImageSize);
 }
 

@@ -7,14 +7,11 @@
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
-#include "services/MemoPictureRules.h"
 #include "editor/MemoWeather.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
-
-#include <algorithm>
 
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -42,9 +39,8 @@ void P_QuenvarMemo::ResetEntry()
     weatherCode_.clear();
     themeField_->SetValue(settings_.startTitle);
     diaryField_->SetValue(settings_.startText);
-    imagePosition_ = settings_.startImagePosition;
-    requestedImagePosition_ = imagePosition_;
-    SelectPositionRadio(imagePosition_);
+    picture_.Ask(settings_.startImagePosition);
+    SelectPositionRadio(picture_.Position());
     SetImageSize(settings_.startImageSize);
     ClearPhoto();
     linkNameField_->Clear();
@@ -161,23 +157,23 @@ bool P_QuenvarMemo::RefusedByBatchEditor()
 
 void P_QuenvarMemo::TakeTypedImageSize()
 {
-    long typed = 0;
-    if (!entry_.IsNew() && photoSizeField_->GetValue().ToLong(&typed))
-        imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    if (!entry_.IsNew())
+        picture_.TakeTypedSize(photoSizeField_->GetValue());
 }
 
 wxString P_QuenvarMemo::BuildPreviewRecord()
 {
     const wxString time = entry_.IsAtNow() ? index_.FormatRecordTime(wxDateTime::Now()) : entry_.TimeText();
     TakeTypedImageSize();
-    if (entry_.NeedsPreviewCopy(imageSize_)) {
+    const int size = picture_.Size();
+    if (entry_.NeedsPreviewCopy(size)) {
         wxString picture;
         wxString copy;
-        if (!index_.RebuildPreviewImage(imageSize_, picture, copy, entry_.WorkBase())) {
+        if (!index_.RebuildPreviewImage(size, picture, copy, entry_.WorkBase())) {
             picture.clear();
             copy.clear();
         }
-        entry_.SetPreviewCopy(imageSize_, picture, copy);
+        entry_.SetPreviewCopy(size, picture, copy);
     }
     return BuildRecord(wxString(), time, entry_.PreviewCopy(), entry_.PreviewPicture());
 }
@@ -187,7 +183,7 @@ EntryDraft P_QuenvarMemo::MakeDraft()
     EntryDraft draft = entry_.Draft();
     draft.fieldLines = ContentFieldLines();
     TakeTypedImageSize();
-    draft.imageSize = imageSize_;
+    draft.imageSize = picture_.Size();
     return draft;
 }
 
