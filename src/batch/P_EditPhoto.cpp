@@ -103,7 +103,7 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     workBase_ = wxString::Format("memo_img%d", GetId());
     // GTK gives a picture no window of its own: the panel takes the drops.
     picturePanel_->SetDropTarget(new MemoDnDFile(thumbnail_, MemoPictureRules::ThumbnailSide, workBase_,
-                                                 [this](const wxString&) { picture_ = Picture::Replaced; }));
+                                                 [this](const wxString&) { state_.PictureReplaced(); }));
 }
 
 P_EditPhoto::~P_EditPhoto()
@@ -120,19 +120,19 @@ void P_EditPhoto::LoadRecord(const wxString& recordLine)
     diary_ = index_.GetRecordField(recordLine, EntryFieldKeys::Diary);
     keywords_ = index_.GetRecordField(recordLine, EntryFieldKeys::Keyword);
     hyperlink_ = index_.GetRecordField(recordLine, EntryFieldKeys::Hyperlink);
-    chosenPosition_ = index_.GetRecordField(recordLine, EntryFieldKeys::Position);
-    loadedImage_ = index_.GetRecordField(recordLine, EntryFieldKeys::Image);
-    loadedImageOrg_ = index_.GetRecordField(recordLine, EntryFieldKeys::ImageOrg);
+    const wxString image = index_.GetRecordField(recordLine, EntryFieldKeys::Image);
+    const wxString imageOrg = index_.GetRecordField(recordLine, EntryFieldKeys::ImageOrg);
     folder_ = index_.GetImageFolder(time_);
+    state_.Load(image, imageOrg, index_.GetRecordField(recordLine, EntryFieldKeys::Position), sizeFix_);
 
-    if (!loadedImageOrg_.empty() && PictureTypes::IsBareName(loadedImageOrg_)) {
+    if (state_.HadPicture()) {
         const wxString shownFrom = index_.diaryFolder + index_.separatorText;
-        wxString orgPath = folder_ + loadedImageOrg_;
-        wxString linPath = folder_ + loadedImage_;
+        wxString orgPath = folder_ + imageOrg;
+        wxString linPath = folder_ + image;
         orgPathText_->SetLabel(wxString(orgPath).Mid(orgPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
         linPathText_->SetLabel(wxString(linPath).Mid(linPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
-        if (PictureTypes::IsBareName(loadedImage_) && wxFileExists(linPath))
-            loadedSize_ = MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath));
+        if (PictureTypes::IsBareName(image) && wxFileExists(linPath))
+            state_.TakeStoredSize(MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath)));
         else
             wxMessageBox(_("File does not exist"), _("Check the image file"), wxOK, this);
         if (wxFileExists(orgPath)) {
@@ -140,9 +140,8 @@ void P_EditPhoto::LoadRecord(const wxString& recordLine)
             index_.AttachWorkImage(orgPath, workBase_);
         }
     }
-    imageSize_ = loadedSize_;
-    sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
-    placement_->Choose(chosenPosition_);
+    sizeBox_->ChangeValue(wxString::Format("%d", state_.Size()));
+    placement_->Choose(state_.Position());
     ApplySizeFix();
     Layout();
 }
@@ -161,21 +160,20 @@ wxString P_EditPhoto::Position() const
 
 void P_EditPhoto::ApplySizeFix()
 {
-    placement_->Show(chosenPosition_, MemoPictureRules::IsLarge(imageSize_, sizeFix_));
+    placement_->Show(state_.Position(), state_.IsLarge());
 }
 
 void P_EditPhoto::StepSize(bool up)
 {
-    imageSize_ = up ? MemoPictureRules::StepUp(imageSize_, MemoPictureRules::SizeHighest)
-                    : MemoPictureRules::StepDown(imageSize_, MemoPictureRules::SizeLowest);
-    sizeBox_->ChangeValue(wxString::Format("%d", imageSize_));
+    state_.StepSize(up);
+    sizeBox_->ChangeValue(wxString::Format("%d", state_.Size()));
     ApplySizeFix();
     RefreshOpenPreview();
 }
 
 void P_EditPhoto::OnPosition(const wxString& position)
 {
-    chosenPosition_ = position;
+    state_.SetPosition(position);
     RefreshOpenPreview();
 }
 
@@ -190,8 +188,8 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
         wxMessageBox(_("The picture could not be read."), _("Check the image file"), wxOK, this);
         return false;
     }
-    picture_ = Picture::Replaced;
-    lastChosenPicture_ = path;
+    state_.PictureReplaced();
+    state_.PictureChosen(path);
     thumbnail_->SetBitmap(wxBitmap());
     ShowThumbnail(path);
     RefreshOpenPreview();
@@ -200,7 +198,7 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
 
 void P_EditPhoto::OnOpen()
 {
-    wxFileDialog chooser(this, _("Open image"), PictureFolder::StartFolder(lastChosenPicture_), wxString(),
+    wxFileDialog chooser(this, _("Open image"), PictureFolder::StartFolder(state_.LastChosenPicture()), wxString(),
                          PictureTypes::ChooserWildcard(_("Pictures"), _("All files")), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     if (chooser.ShowModal() == wxID_OK)
         ChoosePicture(chooser.GetPath());
@@ -210,7 +208,7 @@ void P_EditPhoto::OnDelete()
 {
     index_.DeleteWorkImages(workBase_);
     thumbnail_->SetBitmap(wxBitmap());
-    picture_ = Picture::Deleted;
+    state_.PictureDeleted();
     RefreshOpenPreview();
 }
 
@@ -241,8 +239,8 @@ void P_EditPhoto::ShowPreview()
 {
     wxString image;
     wxString imageOrg;
-    if (picture_ != Picture::Deleted)
-        index_.RebuildPreviewImage(imageSize_, imageOrg, image, workBase_);
+    if (state_.Now() != EditPhotoState::Picture::Deleted)
+        index_.RebuildPreviewImage(state_.Size(), imageOrg, image, workBase_);
     wxArrayString entries;
     entries.Add(index_.BuildRecordLine(EntryLines(image, imageOrg)));
     if (!preview_)
@@ -253,22 +251,20 @@ void P_EditPhoto::ShowPreview()
 
 wxString P_EditPhoto::FreshPictureId()
 {
-    for (int n = 0;; ++n) {
-        const wxString candidate = n == 0 ? id_ : wxString::Format("%s_%d", id_, n);
-        bool taken = false;
+    return EditPhotoState::FreshPictureId(id_, [this](const wxString& candidate) {
         for (const wxString& extension : PictureTypes::StoredExtensions()) {
             const wxString probe = "picture." + extension;
-            taken = taken || wxFileExists(index_.BuildOrgImagePath(candidate, time_, probe)) ||
-                    wxFileExists(index_.BuildLinImagePath(candidate, time_, probe));
+            if (wxFileExists(index_.BuildOrgImagePath(candidate, time_, probe)) ||
+                wxFileExists(index_.BuildLinImagePath(candidate, time_, probe)))
+                return true;
         }
-        if (!taken)
-            return candidate;
-    }
+        return false;
+    });
 }
 
 bool P_EditPhoto::StoreReplacedPicture(wxString& image, wxString& imageOrg)
 {
-    if (!index_.SaveEntryImages(FreshPictureId(), time_, wxString(), imageSize_, imageOrg, image, workBase_))
+    if (!index_.SaveEntryImages(FreshPictureId(), time_, wxString(), state_.Size(), imageOrg, image, workBase_))
         return false;
     const wxString folder = index_.GetImageFolder(time_);
     addedFiles.Add(folder + imageOrg);
@@ -280,8 +276,9 @@ bool P_EditPhoto::StoreReplacedPicture(wxString& image, wxString& imageOrg)
 // stays as it was stored.
 bool P_EditPhoto::StoreResizedDisplayCopy(wxString& image)
 {
-    image = index_.CopyImageScaled(folder_ + loadedImageOrg_,
-                                   index_.BuildLinImagePath(FreshPictureId(), time_, loadedImageOrg_), imageSize_);
+    image = index_.CopyImageScaled(folder_ + state_.StoredImageOrg(),
+                                   index_.BuildLinImagePath(FreshPictureId(), time_, state_.StoredImageOrg()),
+                                   state_.Size());
     if (image.empty())
         return false;
     addedFiles.Add(folder_ + image);
@@ -290,33 +287,36 @@ bool P_EditPhoto::StoreResizedDisplayCopy(wxString& image)
 
 void P_EditPhoto::OnSave()
 {
-    const bool hadPicture = !loadedImageOrg_.empty() && PictureTypes::IsBareName(loadedImageOrg_);
-    wxString image = loadedImage_;
-    wxString imageOrg = loadedImageOrg_;
+    if (state_.AsksBeforeSaving()) {
+        wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Attention"), wxOK | wxCANCEL);
+        if (ask.ShowModal() != wxID_OK)
+            return;
+    }
+    wxString image = state_.StoredImage();
+    wxString imageOrg = state_.StoredImageOrg();
     bool stored = true;
-    if (picture_ == Picture::Deleted) {
-        if (hadPicture) {
-            wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Attention"), wxOK | wxCANCEL);
-            if (ask.ShowModal() != wxID_OK)
-                return;
-        }
+    switch (state_.StepOnSave()) {
+    case EditPhotoState::SaveStep::Remove:
         image.clear();
         imageOrg.clear();
-    } else if (picture_ == Picture::Replaced) {
+        break;
+    case EditPhotoState::SaveStep::StoreReplacement:
         stored = StoreReplacedPicture(image, imageOrg);
-    } else if (hadPicture && imageSize_ != loadedSize_) {
+        break;
+    case EditPhotoState::SaveStep::StoreResizedCopy:
         stored = StoreResizedDisplayCopy(image);
+        break;
+    case EditPhotoState::SaveStep::Keep:
+        break;
     }
     if (!stored) {
         wxMessageBox(_("The picture could not be stored."), _("Check the image file"), wxOK, this);
         return;
     }
-    if (hadPicture) {
-        for (const wxString& name : {loadedImage_, loadedImageOrg_})
-            if (PictureTypes::IsBareName(name) && name != image && name != imageOrg && wxFileExists(folder_ + name))
-                removeWhenSaved.Add(folder_ + name);
-        imageRemoved = imageOrg != loadedImageOrg_;
-    }
+    for (const wxString& name : state_.NamesGoneAfter(image, imageOrg))
+        if (wxFileExists(folder_ + name))
+            removeWhenSaved.Add(folder_ + name);
+    imageRemoved = state_.ReplacesPicture(imageOrg);
     resultRecord = index_.BuildRecordLine(EntryLines(image, imageOrg));
     saved = true;
     EndDialog(wxID_OK);

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_BATCH_P_EDITPHOTO_H
 #define QUENVAR_BATCH_P_EDITPHOTO_H
 
+#include "batch/EditPhotoState.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>
@@ -43,7 +44,7 @@ public:
     wxArrayString removeWhenSaved;
     wxArrayString addedFiles;
 
-    int ImageSize() const { return imageSize_; }
+    int ImageSize() const { return state_.Size(); }
     void StepSize(bool up);
     wxString Position() const;
 
@@ -61,8 +62,6 @@ public:
     P_MultiViewer* Preview() const { return preview_.get(); }
 
 private:
-    enum class Picture { Stored, Replaced, Deleted };
-
     void ShowThumbnail(const wxString& path);
     void ApplySizeFix();
     void ShowPreview();
@@ -83,14 +82,9 @@ private:
     wxString workBase_;
     wxArrayString settingLines_;
     int sizeFix_ = 200;
-    int imageSize_ = 200;
-    int loadedSize_ = 200;
     wxString id_, time_, weather_, theme_, diary_, keywords_, hyperlink_;
-    wxString chosenPosition_;
-    wxString loadedImage_, loadedImageOrg_;
     wxString folder_;
-    wxString lastChosenPicture_;
-    Picture picture_ = Picture::Stored;
+    EditPhotoState state_;
     wxWeakRef<P_MultiViewer> preview_;
 
     wxStaticText* orgPathText_ = nullptr;

@@ -30,7 +30,7 @@
 
 
 P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : wxFrame(parent, id, _("Memo"), pos, size)
+    : wxFrame(parent, id, _("Memo"), pos, size), entry_(wxString::Format("memo_img%d", GetId()))
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     for (wxWindowID& commandId : commandIds_)
@@ -45,12 +45,10 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
     // Openers find an editor by this name whatever the language.
     SetName("Memo");
-    workImageBase_ = wxString::Format("memo_img%d", GetId());
     InitFrame();
     photoPanel_->SetDropTarget(
-        new MemoDnDFile(photoBitmap_, MemoPictureRules::ThumbnailSide, workImageBase_, [this](const wxString&) {
-            hasPicture_ = true;
-            ++pictureChanges_;
+        new MemoDnDFile(photoBitmap_, MemoPictureRules::ThumbnailSide, entry_.WorkBase(), [this](const wxString&) {
+            entry_.PictureAttached(true);
             RefreshPreview();
         }));
     // Typing in the text boxes and choosing keywords reach the frame.
@@ -63,7 +61,7 @@ P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos
 
 P_QuenvarMemo::~P_QuenvarMemo()
 {
-    index_.DeleteWorkImages(workImageBase_);
+    index_.DeleteWorkImages(entry_.WorkBase());
 }
 
 namespace {
@@ -304,11 +302,7 @@ void P_QuenvarMemo::InitFrame()
                                    {SettingsKeys::MEMO_FRAME_SIZE_WIDTH, SettingsKeys::MEMO_FRAME_SIZE_HEIGHT})));
     RefreshSettings();
 
-    isNewEntry_ = true;
-    isAtNow_ = true;
-    entryTimeText_.clear();
-    entryTime_ = wxDateTime::Now();
-    storedRecordLine_.clear();
+    entry_.StartAtNow();
     ShowDateLabel();
 
     keywords_ = index_.ReadKeywordList(index_.keywordListPath);

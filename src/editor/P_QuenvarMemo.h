@@ -2,6 +2,8 @@
 #define QUENVAR_EDITOR_P_QUENVARMEMO_H
 
 #include "common/FrameSlot.h"
+#include "editor/EditorEntryState.h"
+#include "editor/EditorPicturePlacement.h"
 #include "editor/MemoSettings.h"
 #include "services/Index.h"
 
@@ -61,13 +63,13 @@ public:
     wxWindowID CommandId(Command command) const { return commandIds_[command]; }
 
     // The entry as it stands, for tests and openers.
-    bool IsNewEntry() const { return isNewEntry_; }
-    bool IsAtNow() const { return isAtNow_; }
-    const wxString& EntryTimeText() const { return entryTimeText_; }
+    bool IsNewEntry() const { return entry_.IsNew(); }
+    bool IsAtNow() const { return entry_.IsAtNow(); }
+    const wxString& EntryTimeText() const { return entry_.TimeText(); }
     const wxString& WeatherCode() const { return weatherCode_; }
-    int ImageSize() const { return imageSize_; }
-    const wxString& ImagePosition() const { return imagePosition_; }
-    const wxString& WorkImageBase() const { return workImageBase_; }
+    int ImageSize() const { return picture_.Size(); }
+    const wxString& ImagePosition() const { return picture_.Position(); }
+    const wxString& WorkImageBase() const { return entry_.WorkBase(); }
     const MemoSettings& Settings() const { return settings_; }
 
     wxListBox* KeywordList() const { return keywordListBox_; }
@@ -139,9 +141,9 @@ private:
     // Saves as the Save command does; false, with the reason shown and the
     // entry left in the window, when it was not stored.
     bool SaveEntry();
-    // What the entry's fields hold, to tell whether they changed since the
-    // entry was loaded, reset or stored (MarkSaved).
-    wxString EntryFingerprint() const;
+    // What the entry's controls hold, to tell whether they changed since
+    // the entry was loaded, reset or stored (MarkSaved).
+    wxString ControlsText() const;
     void MarkSaved();
     // Says so when the batch editor is open: no entry is saved or removed
     // here then.
@@ -202,31 +204,9 @@ private:
     wxArrayString settingLines_;
     wxArrayString keywords_;
 
-    bool isNewEntry_ = true;
-    bool isAtNow_ = true;
-    wxString entryTimeText_;
-    wxDateTime entryTime_;
-    wxString storedRecordLine_;
-    wxString entryId_;
+    EditorEntryState entry_;
     wxString weatherCode_;
-    int imageSize_ = 0;
-    wxString imagePosition_;
-    wxString requestedImagePosition_;
-    wxString workImageBase_;
-    bool hasPicture_ = false;
-    // Counts picture changes (chosen, dropped, cleared).
-    int pictureChanges_ = 0;
-    wxString savedFingerprint_;
-    wxString lastChosenPicture_;
-    // A stored picture that cannot become a work picture (a type the store
-    // does not copy): its names stay with the entry when it is saved.
-    wxString keptImage_;
-    wxString keptImageOrg_;
-    // The preview copy of the work picture and what it was made for (size
-    // and picture change count), so it is scaled again only when needed.
-    wxString previewPicture_;
-    wxString previewCopy_;
-    wxString previewCopyMadeFor_;
+    EditorPicturePlacement picture_;
     FrameSlot previewSlot_;
 
     bool entryChanged_ = false;

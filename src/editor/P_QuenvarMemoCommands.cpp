@@ -121,12 +121,11 @@ void P_QuenvarMemo::OnSetting(wxCommandEvent&)
     ParseSettings(settingLines_);
     // The portrait stands in the photo area only while the entry has no
     // picture of its own.
-    if (!hasPicture_ && keptImage_.empty())
+    if (!entry_.ShowsOwnPicture())
         ApplyPortraitRule();
     SelectStartKeywords();
-    imagePosition_ = settings_.startImagePosition;
-    requestedImagePosition_ = imagePosition_;
-    SelectPositionRadio(imagePosition_);
+    picture_.Ask(settings_.startImagePosition);
+    SelectPositionRadio(picture_.Position());
     SetImageSize(settings_.startImageSize);
 }
 

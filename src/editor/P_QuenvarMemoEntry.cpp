@@ -7,14 +7,11 @@
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoFields.h"
-#include "services/MemoPictureRules.h"
 #include "editor/MemoWeather.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldText.h"
 #include "model/HyperlinkField.h"
 #include "model/KeywordField.h"
-
-#include <algorithm>
 
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -24,8 +21,8 @@
 
 void P_QuenvarMemo::ShowDateLabel()
 {
-    const wxDateTime time = isNewEntry_ && isAtNow_ ? wxDateTime::Now() : index_.ToDateTime(entryTimeText_);
-    wxString label = time.IsValid() ? index_.FormatDateLabel(time, settings_.language) : entryTimeText_;
+    const wxDateTime time = entry_.IsAtNow() ? wxDateTime::Now() : index_.ToDateTime(entry_.TimeText());
+    wxString label = time.IsValid() ? index_.FormatDateLabel(time, settings_.language) : entry_.TimeText();
     if (!weatherCode_.empty())
         label << " " << index_.GetWeatherName(weatherCode_);
     dateLabel_->SetLabel(label);
@@ -42,9 +39,8 @@ void P_QuenvarMemo::ResetEntry()
     weatherCode_.clear();
     themeField_->SetValue(settings_.startTitle);
     diaryField_->SetValue(settings_.startText);
-    imagePosition_ = settings_.startImagePosition;
-    requestedImagePosition_ = imagePosition_;
-    SelectPositionRadio(imagePosition_);
+    picture_.Ask(settings_.startImagePosition);
+    SelectPositionRadio(picture_.Position());
     SetImageSize(settings_.startImageSize);
     ClearPhoto();
     linkNameField_->Clear();
@@ -53,11 +49,8 @@ void P_QuenvarMemo::ResetEntry()
 
 void P_QuenvarMemo::SetEntry(bool isNew, const wxDateTime& when, const wxString& recordLine)
 {
-    isNewEntry_ = isNew;
-    isAtNow_ = false;
-    entryTime_ = when;
-    entryTimeText_ = when.IsValid() ? index_.FormatRecordTime(when) : wxString();
-    storedRecordLine_ = recordLine;
+    if (isNew)
+        entry_.StartNewAt(when.IsValid() ? index_.FormatRecordTime(when) : wxString(), recordLine);
     ClearTextFields();
     ClearPhoto();
     if (isNew)
@@ -76,11 +69,7 @@ void P_QuenvarMemo::EditRecord(const wxString& recordLine)
 void P_QuenvarMemo::LoadRecord(const wxString& recordLine)
 {
     const wxString time = index_.GetRecordField(recordLine, EntryFieldKeys::Time);
-    entryId_ = index_.GetRecordField(recordLine, EntryFieldKeys::Id);
-    isNewEntry_ = false;
-    isAtNow_ = false;
-    entryTimeText_ = time;
-    entryTime_ = index_.ToDateTime(time);
+    entry_.OpenStored(recordLine, index_.GetRecordField(recordLine, EntryFieldKeys::Id), time);
     weatherCode_ = index_.GetRecordField(recordLine, EntryFieldKeys::Weather);
     ShowDateLabel();
 
@@ -126,33 +115,28 @@ wxString P_QuenvarMemo::BuildRecord(const wxString& id, const wxString& time, co
 
 void P_QuenvarMemo::StartNewEntryAtNow()
 {
-    isNewEntry_ = true;
-    isAtNow_ = true;
-    entryTimeText_.clear();
-    storedRecordLine_.clear();
+    entry_.StartAtNow();
     ResetEntry();
     ShowDateLabel();
     MarkSaved();
 }
 
-wxString P_QuenvarMemo::EntryFingerprint() const
+wxString P_QuenvarMemo::ControlsText() const
 {
-    wxString print;
+    wxString text;
     for (const wxString& line : ContentFieldLines())
-        print << line << '\n';
-    print << isNewEntry_ << isAtNow_ << entryTimeText_ << '\n' << photoSizeField_->GetValue() << '\n'
-          << pictureChanges_;
-    return print;
+        text << line << '\n';
+    return text << photoSizeField_->GetValue();
 }
 
 void P_QuenvarMemo::MarkSaved()
 {
-    savedFingerprint_ = EntryFingerprint();
+    entry_.MarkSaved(ControlsText());
 }
 
 bool P_QuenvarMemo::HasUnsavedChanges() const
 {
-    return EntryFingerprint() != savedFingerprint_;
+    return entry_.HasUnsavedChanges(ControlsText());
 }
 
 wxString P_QuenvarMemo::RefuseOtherEntry(P_QuenvarMemo* open)
@@ -173,51 +157,33 @@ bool P_QuenvarMemo::RefusedByBatchEditor()
 
 void P_QuenvarMemo::TakeTypedImageSize()
 {
-    long typed = 0;
-    if (!isNewEntry_ && photoSizeField_->GetValue().ToLong(&typed))
-        imageSize_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+    if (!entry_.IsNew())
+        picture_.TakeTypedSize(photoSizeField_->GetValue());
 }
 
 wxString P_QuenvarMemo::BuildPreviewRecord()
 {
-    const wxString time = isNewEntry_ && isAtNow_ ? index_.FormatRecordTime(wxDateTime::Now()) : entryTimeText_;
+    const wxString time = entry_.IsAtNow() ? index_.FormatRecordTime(wxDateTime::Now()) : entry_.TimeText();
     TakeTypedImageSize();
-    if (!hasPicture_) {
-        previewPicture_.clear();
-        previewCopy_.clear();
-        previewCopyMadeFor_.clear();
-    } else {
-        const wxString madeFor = wxString::Format("%d %d", imageSize_, pictureChanges_);
-        if (madeFor != previewCopyMadeFor_) {
-            previewPicture_.clear();
-            previewCopy_.clear();
-            if (!index_.RebuildPreviewImage(imageSize_, previewPicture_, previewCopy_, workImageBase_)) {
-                previewPicture_.clear();
-                previewCopy_.clear();
-            }
-            previewCopyMadeFor_ = madeFor;
+    const int size = picture_.Size();
+    if (entry_.NeedsPreviewCopy(size)) {
+        wxString picture;
+        wxString copy;
+        if (!index_.RebuildPreviewImage(size, picture, copy, entry_.WorkBase())) {
+            picture.clear();
+            copy.clear();
         }
+        entry_.SetPreviewCopy(size, picture, copy);
     }
-    return BuildRecord(wxString(), time, previewCopy_, previewPicture_);
+    return BuildRecord(wxString(), time, entry_.PreviewCopy(), entry_.PreviewPicture());
 }
 
 EntryDraft P_QuenvarMemo::MakeDraft()
 {
-    EntryDraft draft;
-    draft.kind = !isNewEntry_ ? EntryDraft::Kind::StoredEntry
-                 : isAtNow_   ? EntryDraft::Kind::NewAtNow
-                              : EntryDraft::Kind::NewAtTime;
-    draft.time = entryTimeText_;
-    draft.id = entryId_;
+    EntryDraft draft = entry_.Draft();
     draft.fieldLines = ContentFieldLines();
     TakeTypedImageSize();
-    if (!isNewEntry_) {
-        draft.keptImage = keptImage_;
-        draft.keptImageOrg = keptImageOrg_;
-    }
-    if (hasPicture_)
-        draft.workImageBase = workImageBase_;
-    draft.imageSize = imageSize_;
+    draft.imageSize = picture_.Size();
     return draft;
 }
 
@@ -230,7 +196,7 @@ bool P_QuenvarMemo::SaveEntry()
     settingLines_ = index_.ReadSettingLines();
     ParseSettings(settingLines_);
 
-    const bool wasNew = isNewEntry_;
+    const bool wasNew = entry_.IsNew();
     const EntrySaveResult result = index_.SaveEntry(MakeDraft());
     if (!result.stored) {
         SetStatusText(_("Can not save!"), 0);
@@ -242,7 +208,6 @@ bool P_QuenvarMemo::SaveEntry()
     lastSavedRecordLine_ = result.recordLine;
     SetStatusText(result.time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
     RefreshSettings();
-    entryTime_ = index_.ToDateTime(result.time);
     StartNewEntryAtNow();
     return true;
 }
@@ -254,14 +219,13 @@ void P_QuenvarMemo::OnSave(wxCommandEvent&)
 
 void P_QuenvarMemo::OnNew(wxCommandEvent&)
 {
-    entryTime_ = wxDateTime::Now();
     StartNewEntryAtNow();
     SetStatusText(_(" New file"), 0);
 }
 
 void P_QuenvarMemo::OnTrash(wxCommandEvent&)
 {
-    if (storedRecordLine_.empty()) {
+    if (entry_.StoredLine().empty()) {
         SetStatusText(_("I can't find the target file."), 0);
         return;
     }
@@ -274,14 +238,14 @@ void P_QuenvarMemo::OnTrash(wxCommandEvent&)
         return;
     index_.SetDataChangedFlag();
     wxString found;
-    if (!index_.FindStoredEntry(storedRecordLine_, found) || !index_.DeleteEntry(found)) {
+    if (!index_.FindStoredEntry(entry_.StoredLine(), found) || !index_.DeleteEntry(found)) {
         SetStatusText(_("The entry could not be removed."), 0);
         return;
     }
     entryChanged_ = true;
     entryDeleted_ = true;
     SetStatusText(_("Remove it."), 0);
-    storedRecordLine_.clear();
+    entry_.ForgetStoredLine();
     ResetEntry();
     MarkSaved();
 }
@@ -311,9 +275,9 @@ void P_QuenvarMemo::OnEmoji(wxCommandEvent&)
 
 void P_QuenvarMemo::OnChangeTime(wxCommandEvent&)
 {
-    const wxDateTime shown = index_.ToDateTime(entryTimeText_);
+    const wxDateTime shown = index_.ToDateTime(entry_.TimeText());
     const wxString given = index_.FormatRecordTime(
-        !entryTimeText_.empty() && shown.IsValid() ? shown + wxTimeSpan::Seconds(10) : wxDateTime::Now());
+        !entry_.TimeText().empty() && shown.IsValid() ? shown + wxTimeSpan::Seconds(10) : wxDateTime::Now());
     EditDateTime dialog(given, this);
     dialog.ShowModal();
     if (!dialog.resultFlag)
@@ -321,14 +285,10 @@ void P_QuenvarMemo::OnChangeTime(wxCommandEvent&)
     if (dialog.resultText == "Release") {
         SetStatusText(_("Changing the date and time has been canceled."), 0);
     } else {
-        isNewEntry_ = true;
-        isAtNow_ = false;
-        entryTimeText_ = dialog.resultText;
-        entryTime_ = index_.ToDateTime(entryTimeText_);
-        storedRecordLine_.clear();
+        entry_.StartNewAt(dialog.resultText);
         // TRANSLATORS: %s is the entry's new date and time.
         SetStatusText(wxString::Format(_("The date and time has been changed to %s. This is valid until to save. "),
-                                       index_.NormaliseRecordTime(entryTimeText_)),
+                                       index_.NormaliseRecordTime(entry_.TimeText())),
                       0);
     }
     ShowDateLabel();

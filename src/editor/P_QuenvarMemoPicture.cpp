@@ -40,11 +40,8 @@ bool P_QuenvarMemo::ShowPhoto(const wxString& path)
 
 void P_QuenvarMemo::ClearPhoto()
 {
-    index_.DeleteWorkImages(workImageBase_);
-    hasPicture_ = false;
-    ++pictureChanges_;
-    keptImage_.clear();
-    keptImageOrg_.clear();
+    index_.DeleteWorkImages(entry_.WorkBase());
+    entry_.PictureCleared();
     ApplyPortraitRule();
 }
 
@@ -86,65 +83,58 @@ void P_QuenvarMemo::SelectPositionRadio(const wxString& position)
 
 void P_QuenvarMemo::ApplyImagePositionRule()
 {
-    const bool fixed = imageSize_ > settings_.imageSizeFix;
-    imagePosition_ = MemoPictureRules::EffectivePosition(imageSize_, settings_.imageSizeFix, requestedImagePosition_);
-    SelectPositionRadio(imagePosition_);
-    placement_->Show(placement_->Position(), fixed);
+    picture_.Apply(settings_.imageSizeFix);
+    SelectPositionRadio(picture_.Position());
+    placement_->Show(placement_->Position(), picture_.IsLarge(settings_.imageSizeFix));
 }
 
 void P_QuenvarMemo::SetImageSize(int size)
 {
-    imageSize_ = size;
-    photoSizeField_->ChangeValue(wxString::Format("%d", imageSize_));
+    picture_.SetSize(size);
+    photoSizeField_->ChangeValue(wxString::Format("%d", size));
     ApplyImagePositionRule();
 }
 
 void P_QuenvarMemo::OnSizeArrows(bool up)
 {
     if (up)
-        SetImageSize(MemoPictureRules::StepUp(imageSize_, settings_.imageSizeMax));
+        SetImageSize(MemoPictureRules::StepUp(picture_.Size(), settings_.imageSizeMax));
     else
-        SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
+        SetImageSize(MemoPictureRules::StepDown(picture_.Size(), settings_.imageSizeMin));
     RefreshPreview();
 }
 
 void P_QuenvarMemo::OnImageSizeUp(wxCommandEvent&)
 {
-    SetImageSize(MemoPictureRules::StepUp(imageSize_, settings_.imageSizeMax));
+    SetImageSize(MemoPictureRules::StepUp(picture_.Size(), settings_.imageSizeMax));
 }
 
 void P_QuenvarMemo::OnImageSizeDown(wxCommandEvent&)
 {
-    SetImageSize(MemoPictureRules::StepDown(imageSize_, settings_.imageSizeMin));
+    SetImageSize(MemoPictureRules::StepDown(picture_.Size(), settings_.imageSizeMin));
 }
 
 void P_QuenvarMemo::OnPositionChosen(const wxString& position)
 {
-    imagePosition_ = position;
-    requestedImagePosition_ = imagePosition_;
+    picture_.Ask(position);
     RefreshPreview();
 }
 
 void P_QuenvarMemo::OnPositionRight(wxCommandEvent&)
 {
-    if (imageSize_ <= settings_.imageSizeFix)
-        requestedImagePosition_ = MemoPictureRules::PositionRightOf(placement_->Position());
+    picture_.MoveRight(placement_->Position(), settings_.imageSizeFix);
     ApplyImagePositionRule();
 }
 
 void P_QuenvarMemo::OnPositionLeft(wxCommandEvent&)
 {
-    if (imageSize_ <= settings_.imageSizeFix)
-        requestedImagePosition_ = MemoPictureRules::PositionLeftOf(placement_->Position());
+    picture_.MoveLeft(placement_->Position(), settings_.imageSizeFix);
     ApplyImagePositionRule();
 }
 
 void P_QuenvarMemo::AttachPicture(const wxString& path)
 {
-    hasPicture_ = index_.AttachWorkImage(path, workImageBase_);
-    ++pictureChanges_;
-    keptImage_.clear();
-    keptImageOrg_.clear();
+    entry_.PictureAttached(index_.AttachWorkImage(path, entry_.WorkBase()));
 }
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
@@ -158,19 +148,19 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
         return false;
     }
     AttachPicture(path);
-    if (!hasPicture_) {
+    if (!entry_.HasWorkPicture()) {
         wxMessageBox(_("The picture could not be copied."), _("Memo"));
         ClearPhoto();
         return false;
     }
     ShowPhoto(path);
-    lastChosenPicture_ = path;
+    entry_.PictureChosen(path);
     return true;
 }
 
 wxString P_QuenvarMemo::PictureChooserFolder() const
 {
-    return PictureFolder::StartFolder(lastChosenPicture_);
+    return PictureFolder::StartFolder(entry_.LastChosenPicture());
 }
 
 void P_QuenvarMemo::OnOpenImage(wxCommandEvent&)
@@ -193,8 +183,7 @@ void P_QuenvarMemo::OnClearPhoto(wxCommandEvent&)
 void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& position, const wxString& image,
                                       const wxString& imageOrg)
 {
-    imagePosition_ = position;
-    requestedImagePosition_ = position;
+    picture_.Ask(position);
     SelectPositionRadio(position);
 
     const wxString folder = index_.GetImageFolder(time);
@@ -212,10 +201,8 @@ void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& posi
         ClearPhoto();
     } else {
         AttachPicture(picture);
-        if (!hasPicture_) {
-            keptImage_ = image;
-            keptImageOrg_ = imageOrg;
-        }
+        if (!entry_.HasWorkPicture())
+            entry_.KeepStoredPicture(image, imageOrg);
         if (!ShowPhoto(picture))
             ApplyPortraitRule();
     }

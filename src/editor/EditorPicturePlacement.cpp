@@ -1,0 +1,27 @@
+#include "editor/EditorPicturePlacement.h"
+
+#include <algorithm>
+
+void EditorPicturePlacement::TakeTypedSize(const wxString& text)
+{
+    long typed = 0;
+    if (text.ToLong(&typed))
+        size_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
+}
+
+void EditorPicturePlacement::Apply(int fix)
+{
+    position_ = MemoPictureRules::EffectivePosition(size_, fix, requested_);
+}
+
+void EditorPicturePlacement::MoveRight(const wxString& shown, int fix)
+{
+    if (!IsLarge(fix))
+        requested_ = MemoPictureRules::PositionRightOf(shown);
+}
+
+void EditorPicturePlacement::MoveLeft(const wxString& shown, int fix)
+{
+    if (!IsLarge(fix))
+        requested_ = MemoPictureRules::PositionLeftOf(shown);
+}
