@@ -290,15 +290,18 @@ bool Append(const wxString& path, const std::string& bytes)
 bool ReadAll(const wxString& path, std::string& bytes)
 {
     bytes.clear();
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY);
+    // Not blocking, so that a pipe put where a file was expected is refused
+    // at once instead of waiting for a writer; a pipe or a device is never
+    // read, since it may never end.
+    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return false;
     }
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
+    if (info.st_size > 0)
         bytes.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
     bool ok = true;

@@ -67,7 +67,8 @@ void NoteFailure(const wxString& path, FailureReason reason);
 // one step failed in the safe write path.
 void ClearLastFailure();
 
-// Reads the whole file; false when it is missing or cannot be read.
+// Reads the whole file; false when it is missing, cannot be read, or is not
+// a plain file (a pipe or a device).
 bool ReadAll(const wxString& path, std::string& bytes);
 
 // Removes the temporary files that writes interrupted by a crash or a

@@ -5,7 +5,12 @@
 
 #include <wx/image.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
 
 namespace {
 
@@ -150,6 +155,29 @@ TEST_F(LoadSaveTest, WriteInterruptedBeforeRenameLeavesOldFile)
 
     ASSERT_TRUE(io.WriteTextFile(Abs("velmora.cfg"), "new content\n"));
     EXPECT_EQ(work.Read("velmora.cfg"), "new content\n");
+}
+
+// A diary file that is a pipe or a device, not a file, is refused at once:
+// reading one would wait for a writer for ever, or never end.
+TEST_F(LoadSaveTest, ReadAllRefusesWhatIsNotAFileWithoutWaiting)
+{
+    const std::string pipe = work.Path("month.pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, std::string("/dev/zero"), work.Path(".")}) {
+        SCOPED_TRACE(path);
+        auto read = std::async(std::launch::async, [&] {
+            std::string bytes;
+            return SafeFile::ReadAll(wxString::FromUTF8(path), bytes);
+        });
+        if (read.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the stuck reader go, so that the test can end.
+            const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+            ADD_FAILURE() << "still reading after 10 s";
+        }
+        EXPECT_FALSE(read.get());
+    }
 }
 
 class CopyImageTest : public LoadSaveTest {
