@@ -2,10 +2,27 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+namespace {
+
+// Draws one line as the DC would, less its measuring: wx's drawing on a
+// graphics context lays every string out a second time to grow the DC's
+// bounding box. The context holds the DC's font, colour and clipping.
+void DrawLine(wxDC& dc, const wxString& line, int x, int y)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY)
+        context->DrawText(line, x, y);
+    else
+        dc.DrawText(line, x, y);
+}
+
+}  // namespace
 
 namespace CellTextLines {
 
@@ -14,6 +31,11 @@ int LineHeight(wxDC& dc)
     // A grid draws its cells and its labels in turn, in two or three fonts.
     static std::vector<std::pair<wxFont, int>> measured;
     const wxFont& font = dc.GetFont();
+    // Fonts are mostly copies of one another; comparing two different
+    // fonts' settings measures each of them on the screen.
+    for (const auto& [known, height] : measured)
+        if (known.GetRefData() == font.GetRefData())
+            return height;
     for (const auto& [known, height] : measured)
         if (known == font)
             return height;
@@ -58,7 +80,7 @@ void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vA
                 const int width = dc.GetTextExtent(line).x;
                 x = hAlign & wxALIGN_RIGHT ? rect.GetRight() + 1 - width : rect.x + (rect.width - width) / 2;
             }
-            dc.DrawText(line, x, y);
+            DrawLine(dc, line, x, y);
         }
         y += lineHeight;
         start = end + 1;

@@ -78,3 +78,18 @@ TEST(CellTextLines, DrawsClippedAndAligned)
     EXPECT_GE(centred.GetBottom(), cell.GetBottom() - 3);
     EXPECT_NEAR(centred.x + centred.width / 2, cell.x + cell.width / 2, 4);
 }
+
+// A cell's line is laid out to be drawn and not once more: wx's DrawText
+// measures every string it draws to grow the DC's bounding box, which a
+// grid never reads, and that doubled the text work of painting a grid.
+TEST(CellTextLines, DrawsWithoutMeasuringForTheBoundingBox)
+{
+    wxBitmap bitmap(300, 200, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    CellTextLines::LineHeight(dc);
+    dc.ResetBoundingBox();
+    CellTextLines::Draw(dc, wxString::FromUTF8("日記\nline"), wxRect(10, 10, 200, 100), wxALIGN_LEFT, wxALIGN_TOP);
+    EXPECT_EQ(dc.MaxX(), 0);
+    EXPECT_EQ(dc.MaxY(), 0);
+}
