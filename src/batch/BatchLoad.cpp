@@ -11,8 +11,7 @@ BatchLoad BatchLoad::Read(const View& model, const wxArrayString& monthFiles)
         lines = model.ReadRecordLines(file);
         lineCount += lines.size();
     }
-    // Room for every row at once: a row's strings are copied, not moved,
-    // each time the list grows.
+    // Room for every row at once.
     load.rows.reserve(lineCount);
     for (const wxString& file : monthFiles)
         for (const wxString& line : load.readLines[file])
