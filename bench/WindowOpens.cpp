@@ -27,6 +27,7 @@
 #include <vector>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,6 +89,9 @@ public:
                 contentShown = true;
                 contentAt = Clock::now();
                 contentCpu = CpuSeconds();
+                // The thread's new name splits a profile of the process
+                // (perf's comm) into before and after the content.
+                prctl(PR_SET_NAME, "after-content");
             }
         }
         return Event_Skip;

@@ -1,8 +1,13 @@
 #include "batch/BatchGridTable.h"
 
+#include "common/LineLabelProvider.h"
+
 #include <utility>
 
-BatchGridTable::BatchGridTable() : columnLabels_(BatchRow::ColumnCount) {}
+BatchGridTable::BatchGridTable() : columnLabels_(BatchRow::ColumnCount)
+{
+    SetAttrProvider(new LineLabelProvider);
+}
 
 bool BatchGridTable::Holds(int row, int col) const
 {
@@ -32,9 +37,7 @@ void BatchGridTable::ReplaceRows(std::vector<BatchRow> rows)
 
 void BatchGridTable::ClearMarks()
 {
-    if (!GetAttrProvider())
-        return;
-    SetAttrProvider(new wxGridCellAttrProvider);
+    SetAttrProvider(new LineLabelProvider);
     // The grid keeps the attributes of the cell it looked at last.
     if (wxGrid* grid = GetView())
         for (int row = 0; row < GetNumberRows(); ++row)

@@ -5,12 +5,16 @@
 BatchLoad BatchLoad::Read(const View& model, const wxArrayString& monthFiles)
 {
     BatchLoad load;
+    size_t lineCount = 0;
     for (const wxString& file : monthFiles) {
-        const wxArrayString lines = model.ReadRecordLines(file);
-        load.rows.reserve(load.rows.size() + lines.size());
-        for (const wxString& line : lines)
-            load.rows.push_back(BatchRow::FromRecord(model, line, file));
-        load.readLines[file] = lines;
+        wxArrayString& lines = load.readLines[file];
+        lines = model.ReadRecordLines(file);
+        lineCount += lines.size();
     }
+    // Room for every row at once.
+    load.rows.reserve(lineCount);
+    for (const wxString& file : monthFiles)
+        for (const wxString& line : load.readLines[file])
+            load.rows.push_back(BatchRow::FromRecord(model, line, file));
     return load;
 }

@@ -4,6 +4,8 @@
 #include "model/FieldMarks.h"
 #include "services/View.h"
 
+#include <utility>
+
 namespace {
 
 // The entry field each column holds.
@@ -16,6 +18,17 @@ const EntryFieldKeys::Field FieldOfColumn[BatchRow::ColumnCount] = {
 const wxString KeywordSeparator = ",";
 
 }  // namespace
+
+void BatchRow::Swap(BatchRow& other) noexcept
+{
+    original_.swap(other.original_);
+    monthFile_.swap(other.monthFile_);
+    for (int column = 0; column < ColumnCount; ++column) {
+        loaded_[column].swap(other.loaded_[column]);
+        cells_[column].swap(other.cells_[column]);
+    }
+    std::swap(rebuildAll_, other.rebuildAll_);
+}
 
 wxString BatchRow::CellText(const View& model, Column column, const wxString& field)
 {

@@ -21,6 +21,16 @@ public:
     using Cells = std::array<wxString, ColumnCount>;
 
     BatchRow() = default;
+    BatchRow(const BatchRow&) = default;
+    BatchRow& operator=(const BatchRow&) = default;
+    // wxString has no move of its own: a moved row swaps its strings, so a
+    // year's rows are not copied as their list grows or is sorted.
+    BatchRow(BatchRow&& other) noexcept { Swap(other); }
+    BatchRow& operator=(BatchRow&& other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
     // The row of a record line (with or without its line end) read from
     // `monthFile`.
     static BatchRow FromRecord(const View& model, const wxString& recordLine, const wxString& monthFile);
@@ -59,6 +69,7 @@ public:
     const wxString& MonthFile() const { return monthFile_; }
 
 private:
+    void Swap(BatchRow& other) noexcept;
     wxString FieldOf(const View& model, Column column) const;
 
     wxString original_;

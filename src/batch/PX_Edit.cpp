@@ -6,6 +6,7 @@
 #include "batch/BatchSearchCommands.h"
 #include "common/EditModeGuard.h"
 #include "common/FieldMarkRenderer.h"
+#include "common/FirstShowSize.h"
 #include "common/Pictures.h"
 #include "services/WeatherTable.h"
 
@@ -61,12 +62,16 @@ PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSi
     language_ = index_.ReadLanguage();
     BuildControls();
     SetUpGrid();
-    SetClientSize(FromDIP(wxSize(1202, 560)));
+    // As the outer size: wx gives a hidden frame's client size to GTK as a
+    // size request and takes it back when idle, after the first drawing,
+    // which makes GTK lay out and draw the whole frame once more.
+    SetSize(ClientToWindowSize(FromDIP(wxSize(1202, 560))));
 
     Bind(wxEVT_CLOSE_WINDOW, &PX_Edit::OnClose, this);
     searchCommands_ = std::make_unique<BatchSearchCommands>(*this);
     cellEditing_ = std::make_unique<BatchCellEditing>(*this);
     FillLists();
+    FirstShowSize::Prepare(*this);
 }
 
 PX_Edit::~PX_Edit() = default;

@@ -9,6 +9,8 @@
 #include <wx/grid.h>
 #include <wx/radiobut.h>
 
+#include <vector>
+
 namespace {
 
 const wxString MonthLabel = "Month";
@@ -21,8 +23,9 @@ void PX_Edit::FillLists()
     SetStatusMessage(wxString());
     lists_ = std::make_unique<BatchMonthLists>(index_.ListDataFiles(index_.ReadSettingLines()));
     const wxArrayString& files = lists_->MonthFiles();
+    const std::vector<size_t> counts = index_.CountRecordLines(files);
     for (size_t i = 0; i < files.size(); ++i)
-        lists_->SetRecordCount(i, static_cast<int>(index_.ReadRecordLines(files[i]).size()));
+        lists_->SetRecordCount(i, static_cast<int>(counts[i]));
     monthList_->Set(lists_->MonthEntries(language_));
     yearList_->Set(lists_->YearEntries(language_));
     diaryUnit_->SetValue(true);

@@ -2,34 +2,62 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
+
+namespace {
+
+// Draws one line as the DC would, less its measuring: wx's drawing on a
+// graphics context lays every string out a second time to grow the DC's
+// bounding box. The context holds the DC's font, colour and clipping.
+void DrawLine(wxDC& dc, const wxString& line, int x, int y)
+{
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    if (context && dc.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT && dc.GetLogicalFunction() == wxCOPY)
+        context->DrawText(line, x, y);
+    else
+        dc.DrawText(line, x, y);
+}
+
+}  // namespace
 
 namespace CellTextLines {
 
-int LineHeight(wxDC& dc)
+int LineHeight(wxDC& dc, bool plainText)
 {
     // A grid draws its cells and its labels in turn, in two or three fonts.
-    static std::vector<std::pair<wxFont, int>> measured;
+    struct Measured {
+        wxFont font;
+        bool plain;
+        int height;
+    };
+    static std::vector<Measured> measured;
     const wxFont& font = dc.GetFont();
-    for (const auto& [known, height] : measured)
-        if (known == font)
-            return height;
+    // Fonts are mostly copies of one another; comparing two different
+    // fonts' settings measures each of them on the screen.
+    for (const Measured& known : measured)
+        if (known.plain == plainText && known.font.GetRefData() == font.GetRefData())
+            return known.height;
+    for (const Measured& known : measured)
+        if (known.plain == plainText && known.font == font)
+            return known.height;
     int height = 0;
-    dc.GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &height);
-    if (measured.size() >= 8)
+    dc.GetTextExtent(plainText ? wxString("Ag") : wxString::FromUTF8("日記Ag"), nullptr, &height);
+    if (measured.size() >= 16)
         measured.erase(measured.begin());
-    measured.emplace_back(font, std::max(height, 1));
-    return measured.back().second;
+    measured.push_back({font, plainText, std::max(height, 1)});
+    return measured.back().height;
 }
 
-void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vAlign)
+void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vAlign, Spacing spacing)
 {
     if (text.empty() || rect.width <= 0 || rect.height <= 0)
         return;
-    const int lineHeight = LineHeight(dc);
+    const bool plain = spacing == Spacing::ByText &&
+                       std::all_of(text.begin(), text.end(), [](const wxUniChar c) { return c.IsAscii(); });
+    const int lineHeight = LineHeight(dc, plain);
     int lines = 1;
     for (const wxUniChar c : text)
         lines += c == '\n';
@@ -58,7 +86,7 @@ void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vA
                 const int width = dc.GetTextExtent(line).x;
                 x = hAlign & wxALIGN_RIGHT ? rect.GetRight() + 1 - width : rect.x + (rect.width - width) / 2;
             }
-            dc.DrawText(line, x, y);
+            DrawLine(dc, line, x, y);
         }
         y += lineHeight;
         start = end + 1;

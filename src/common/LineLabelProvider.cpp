@@ -15,7 +15,7 @@ bool DrawFlatLabel(const wxGrid& grid, wxDC& dc, const wxString& value, const wx
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(grid.GetLabelTextColour());
     dc.SetFont(grid.GetLabelFont());
-    CellTextLines::Draw(dc, value, rect, hAlign, vAlign);
+    CellTextLines::Draw(dc, value, rect, hAlign, vAlign, CellTextLines::Spacing::ByText);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/FrameSizeRule.h"
 #include "common/FirstShowSize.h"
+#include "common/LineLabelProvider.h"
 #include "common/Pictures.h"
 #include "common/TextListTable.h"
 #include "common/ToolBarTools.h"
@@ -109,6 +110,7 @@ wxString P_Saijiki::ColumnLabel(int year, const wxString& language, const wxStri
 void P_Saijiki::InitGrid()
 {
     table_ = new TextListTable(0);
+    table_->SetAttrProvider(new LineLabelProvider);
     grid_->SetTable(table_, true, wxGrid::wxGridSelectCells);
     grid_->EnableEditing(true);
     grid_->EnableGridLines(true);

@@ -138,6 +138,8 @@ public:
     wxString GetDataFileImageFolderPath(const wxString& monthFile) const;
     // The file's record lines without line ends; none when it is missing.
     wxArrayString ReadRecordLines(const wxString& monthFile) const;
+    // How many lines ReadRecordLines gives, counted without making them text.
+    size_t CountRecordLines(const wxString& monthFile) const;
     // Replaces the whole file, each line ending in "\n". False, with nothing
     // written, when the year folder is missing or the file exists but cannot
     // be read or decoded (what the caller holds may then be short of it).

@@ -5,6 +5,7 @@
 #include "model/ByteLines.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
+#include "model/TextCodec.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -56,6 +57,16 @@ wxArrayString Config::ReadRecordLines(const wxString& monthFile) const
 {
     const wxString path = GetDataFilePath(monthFile);
     return path.empty() ? wxArrayString() : ReadNonEmptyLines(path);
+}
+
+size_t Config::CountRecordLines(const wxString& monthFile) const
+{
+    const wxString path = GetDataFilePath(monthFile);
+    std::string bytes;
+    size_t count = 0;
+    if (!path.empty() && SafeFile::ReadAll(path, bytes))
+        TextCodec::ForEachNonEmptyUtf8Line(bytes, [&count](std::string_view) { ++count; });
+    return count;
 }
 
 wxString Config::GetRewritableDataFilePath(const wxString& monthFile) const

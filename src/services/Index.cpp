@@ -87,6 +87,16 @@ wxArrayString Index::ListDataFiles(wxArrayString settingLines) { return Start().
 
 wxString Index::GetDataFileYear(wxString fileName) { return Config().GetDataFileYear(fileName); }
 wxArrayString Index::ReadRecordLines(wxString fileName) { return Config().ReadRecordLines(fileName); }
+
+std::vector<size_t> Index::CountRecordLines(const wxArrayString& fileNames)
+{
+    const Config config;
+    std::vector<size_t> counts;
+    counts.reserve(fileNames.size());
+    for (const wxString& name : fileNames)
+        counts.push_back(config.CountRecordLines(name));
+    return counts;
+}
 bool Index::DeleteDataFile(wxString fileName) { return Config().DeleteDataFile(fileName); }
 bool Index::DeleteYearImageFiles(wxString fileName) { return Config().DeleteYearImageFiles(fileName); }
 bool Index::WriteRecordLines(wxString fileName, const wxArrayString& lines)

@@ -12,6 +12,8 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <vector>
+
 class SearchCriteria;
 class StartPrompt;
 class wxImage;
@@ -86,6 +88,8 @@ public:
     // Writers and the store's changes return false when nothing was written.
     wxString GetDataFileYear(wxString fileName);
     wxArrayString ReadRecordLines(wxString fileName);
+    // Each file's count of the lines ReadRecordLines gives.
+    std::vector<size_t> CountRecordLines(const wxArrayString& fileNames);
     bool DeleteDataFile(wxString fileName);
     bool DeleteYearImageFiles(wxString fileName);
     bool WriteRecordLines(wxString fileName, const wxArrayString& lines);

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <vector>
+
 namespace {
 
 const std::string F = "\x07";
@@ -77,6 +80,30 @@ TEST_F(BatchRowsTest, AChangedRowIsRebuiltFromItsChangedCellsOnly)
     BatchRow sunny = Row(Record("8", "2023/05/02 (Tue) 09:00:00", "Sun"));
     sunny.SetCell(BatchRow::Weather, "");
     EXPECT_EQ(sunny.RecordLine(model), U(Record("8", "2023/05/02 (Tue) 09:00:00", "")));
+}
+
+// A year's rows are moved, not copied, as their list grows and as they are
+// sorted: wxString has no move of its own, so a row swaps its strings.
+TEST_F(BatchRowsTest, ARowMovesWithoutCopyingItsText)
+{
+    EXPECT_TRUE(std::is_nothrow_move_constructible_v<BatchRow>);
+    EXPECT_TRUE(std::is_nothrow_move_assignable_v<BatchRow>);
+    BatchRow row = Row(Record("3", "2023/05/03 (Wed) 09:00:00", "Sun", "a diary text long enough for the heap"));
+    row.SetCell(BatchRow::Theme, U("a theme typed anew, long enough for the heap"));
+    const BatchRow copy = row;
+    const wxChar* diary = row.Cell(BatchRow::Diary).wx_str();
+    std::vector<BatchRow> rows;
+    rows.push_back(std::move(row));
+    rows.reserve(rows.capacity() + 10);
+    EXPECT_EQ(rows[0].Cell(BatchRow::Diary).wx_str(), diary);
+    EXPECT_EQ(rows[0].AllCells(), copy.AllCells());
+    EXPECT_EQ(rows[0].RecordLine(model), copy.RecordLine(model));
+    EXPECT_EQ(rows[0].MonthFile(), copy.MonthFile());
+    EXPECT_TRUE(rows[0].IsChanged());
+    BatchRow assigned;
+    assigned = std::move(rows[0]);
+    EXPECT_EQ(assigned.RecordLine(model), copy.RecordLine(model));
+    EXPECT_EQ(assigned.OriginalRecord(), copy.OriginalRecord());
 }
 
 TEST_F(BatchRowsTest, EntryLinesCarryTheTenFields)

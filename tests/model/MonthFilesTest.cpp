@@ -76,6 +76,22 @@ TEST_F(MonthFilesTest, WritesAndReadsRecordLines)
     EXPECT_EQ(work.Read("velmora/data/2019/201909.txt"), "");
 }
 
+// The batch editor's month list counts each file's entries without
+// reading them as text: the count is what reading the file gives.
+TEST_F(MonthFilesTest, CountsTheRecordLinesThatReadingGives)
+{
+    const char* const contents[] = {
+        "", "a\n", "a\r\n\r\nb\n\n", "\n\r\n\r", "\xEF\xBB\xBF\na\n", "bad \xFF\xFE\nok\n", "\xFF\n\n", "a\rb\rc",
+    };
+    const Config config;
+    for (const char* content : contents) {
+        work.Write("velmora/data/2019/201909.txt", content);
+        EXPECT_EQ(config.CountRecordLines("201909.txt"), config.ReadRecordLines("201909.txt").size()) << content;
+    }
+    EXPECT_EQ(config.CountRecordLines("201910.txt"), 0u);
+    EXPECT_EQ(config.CountRecordLines("../201909.txt"), 0u);
+}
+
 // What a caller read from such a file is short of it: writing that back
 // would lose the entries that did not decode.
 TEST_F(MonthFilesTest, AMonthFileThatCannotBeReadIsNeverRewritten)

@@ -14,8 +14,10 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/weakref.h>
 
 #include <sys/stat.h>
@@ -121,6 +123,27 @@ TEST_F(BatchEditorTest, ListsShowEachMonthAndYearAndItOpensOnTheLastMonth)
     ASSERT_TRUE(editor->ChooseMonth(0));
     EXPECT_EQ(editor->MonthList()->GetValue(), "  2022/11  (2) ");
     EXPECT_EQ(editor->YearList()->GetValue(), "");
+}
+
+// The editor opens at its own size and draws its grid once: a frame given
+// its client size before it is shown is laid out and drawn again when wx
+// takes back the size it asked GTK for.
+TEST_F(BatchEditorTest, OpensAtItsSizeAndDrawsItsGridOnce)
+{
+    Month("202305.txt", {Record("1", Day(1)), Record("2", Day(2))});
+    Open();
+    int paints = 0;
+    editor->Grid()->GetGridWindow()->Bind(wxEVT_PAINT, [&paints](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    const wxStopWatch clock;
+    while (clock.Time() < 500) {
+        wxTheApp->Yield();
+        wxMilliSleep(5);
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(editor->GetClientSize(), editor->FromDIP(wxSize(1202, 560)));
 }
 
 TEST_F(BatchEditorTest, JapaneseEntriesAndYearsWithoutFiles)

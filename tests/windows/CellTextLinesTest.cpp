@@ -8,7 +8,8 @@
 namespace {
 
 // The box around the dark pixels drawn on a white bitmap.
-wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign)
+wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign,
+          CellTextLines::Spacing spacing = CellTextLines::Spacing::Japanese)
 {
     wxBitmap bitmap(300, 200, 24);
     {
@@ -17,7 +18,7 @@ wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign)
         dc.Clear();
         dc.SetTextForeground(*wxBLACK);
         dc.SetFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
-        CellTextLines::Draw(dc, text, rect, hAlign, vAlign);
+        CellTextLines::Draw(dc, text, rect, hAlign, vAlign, spacing);
     }
     const wxImage image = bitmap.ConvertToImage();
     wxRect ink;
@@ -77,4 +78,39 @@ TEST(CellTextLines, DrawsClippedAndAligned)
     EXPECT_LE(centred.GetTop(), cell.GetTop() + 3);
     EXPECT_GE(centred.GetBottom(), cell.GetBottom() - 3);
     EXPECT_NEAR(centred.x + centred.width / 2, cell.x + cell.width / 2, 4);
+}
+
+// A cell's line is laid out to be drawn and not once more: wx's DrawText
+// measures every string it draws to grow the DC's bounding box, which a
+// grid never reads, and that doubled the text work of painting a grid.
+TEST(CellTextLines, DrawsWithoutMeasuringForTheBoundingBox)
+{
+    wxBitmap bitmap(300, 200, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS));
+    CellTextLines::LineHeight(dc, false);
+    dc.ResetBoundingBox();
+    CellTextLines::Draw(dc, wxString::FromUTF8("日記\nline"), wxRect(10, 10, 200, 100), wxALIGN_LEFT, wxALIGN_TOP);
+    EXPECT_EQ(dc.MaxX(), 0);
+    EXPECT_EQ(dc.MaxY(), 0);
+}
+
+// Labels of plain ASCII are spaced as tall as the font's own letters, as
+// wx spaces them, and need no Japanese face of their font; cells and other
+// labels keep room for the Japanese fallback font.
+TEST(CellTextLines, PlainLabelsAreSpacedByTheFontsOwnLetters)
+{
+    wxBitmap bitmap(100, 100, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(wxFontInfo(11).Family(wxFONTFAMILY_SWISS).Bold());
+    EXPECT_EQ(CellTextLines::LineHeight(dc, true), dc.GetTextExtent("Ag").y);
+    EXPECT_EQ(CellTextLines::LineHeight(dc, false), dc.GetTextExtent(wxString::FromUTF8("日記Ag")).y);
+
+    const wxRect cell(50, 40, 120, 150);
+    const wxString plain = "Ab\nAb\nAb\nAb";
+    const wxRect byText = Ink(plain, cell, wxALIGN_LEFT, wxALIGN_TOP, CellTextLines::Spacing::ByText);
+    EXPECT_LT(byText.height, Ink(plain, cell, wxALIGN_LEFT, wxALIGN_TOP).height);
+    const wxString japanese = wxString::FromUTF8("Ab\n日記\nAb\n日記");
+    EXPECT_EQ(Ink(japanese, cell, wxALIGN_LEFT, wxALIGN_TOP, CellTextLines::Spacing::ByText).height,
+              Ink(japanese, cell, wxALIGN_LEFT, wxALIGN_TOP).height);
 }
