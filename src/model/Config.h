@@ -103,6 +103,9 @@ public:
     // line breaks in the diary text become U+0008; U+0007, "\r" and "\n"
     // are dropped from the other fields.
     wxString BuildRecordLine(const wxArrayString& entryFieldLines) const;
+    // The same with `laterLines` read after `entryFieldLines`, so theirs win,
+    // without joining the two.
+    wxString BuildRecordLine(const wxArrayString& entryFieldLines, const wxArrayString& laterLines) const;
     // A field from a line of layout "1" to "5", raw (U+0008 and U+000B
     // kept); empty when there is none. By the enum where the field is known
     // in code; by name ("id", "time", "diary", ...) where the name comes

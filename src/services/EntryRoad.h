@@ -78,8 +78,10 @@ private:
     // picture names, and what that half wrote is taken back to `before`.
     bool StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
                        const PictureSnapshot& before, wxString& image, wxString& imageOrg) const;
-    wxArrayString FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
-                               const wxString& image, const wxString& imageOrg) const;
+    // The record of the draft with the road's own fields, which win over any
+    // the draft's lines give.
+    wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
+                      const wxString& imageOrg) const;
     // What makes two records the same entry apart from identifier,
     // pictures and the spelling of the weekday.
     wxString SamenessKey(const wxString& recordLine) const;

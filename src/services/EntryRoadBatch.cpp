@@ -17,6 +17,16 @@
 
 namespace {
 
+// The time up to its second "/": the place of a record time depends on
+// nothing after it (its month file on the text before, its picture folder
+// on the first four characters). Empty when there is no such prefix.
+wxString MonthPrefix(const wxString& time)
+{
+    const size_t first = time.find('/');
+    const size_t second = first == wxString::npos ? first : time.find('/', first + 1);
+    return second != wxString::npos && second >= 4 ? time.Left(second + 1) : wxString();
+}
+
 EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveResult& why)
 {
     batch.failure = why.failure;
@@ -38,12 +48,17 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     // The month files in the order of their first draft.
     std::vector<BatchMonth> months;
     std::map<wxString, size_t> monthAt;
+    Place place;
+    wxString placeOf;
     for (size_t i = 0; i < drafts.size(); ++i) {
         EntrySaveResult& entry = batch.entries[i];
         entry.time = drafts[i].time;
-        Place place;
-        if (!Locate(entry.time, place))
+        // The place follows from the year and month the time begins with
+        // ("2024/03/"), which consecutive drafts mostly share.
+        const bool samePlace = !placeOf.empty() && entry.time.compare(0, placeOf.length(), placeOf) == 0;
+        if (!(samePlace ? store_.ToDateTime(entry.time).IsValid() : Locate(entry.time, place)))
             return Stop(batch, i, Refused(entry, EntrySaveFailure::WriteFailed, place.path));
+        placeOf = MonthPrefix(entry.time);
         const auto known = monthAt.emplace(place.month, months.size());
         if (known.second)
             months.push_back(BatchMonth{place, {}});
@@ -141,8 +156,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         }
         const long id = EntryIds::NextEntryId(lastId, false, used);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
-        entry.recordLine =
-            store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
+        entry.recordLine = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
             entry.id.clear();
             entry.recordLine.clear();
@@ -161,7 +175,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
                 Stop(batch, i, WriteRefused(entry, place.pictureFolder));
                 return false;
             }
-            entry.recordLine = store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
+            entry.recordLine = RecordOf(draft, entry.id, entry.time, image, imageOrg);
         }
         records += entry.recordLine;
     }

@@ -90,6 +90,45 @@ TEST_F(RecordLineTest, ValuesNeverBreakTheRecordLine)
     EXPECT_EQ(config.GetRecordField(line, "hyperlink"), "0" + BS + "name" + BS + "target" + BS + VT);
 }
 
+// Line ends and U+0007 anywhere in a value: at its ends, in runs, alone.
+TEST_F(RecordLineTest, EachLineEndAndFieldEndIsMendedWhereverItStands)
+{
+    const wxString CR("\r");
+    const wxString LF("\n");
+    const struct {
+        wxString value;
+        wxString diary;  // as the diary text keeps it
+        wxString other;  // as any other field keeps it
+    } cases[] = {
+        {"", "", ""},
+        {"plain", "plain", "plain"},
+        {CR + LF, BS, ""},
+        {LF + LF + "a" + CR + CR, BS + BS + "a" + BS + BS, "a"},
+        {"a" + CR + LF + CR + "b", "a" + BS + BS + "b", "ab"},
+        {BEL + "a" + BEL + BEL + "b" + BEL, "ab", "ab"},
+        {CR + BEL + LF, BS + BS, ""},
+        {CR + BEL, BS, ""},
+        {wxString::FromUTF8("雨") + BS + VT + LF, wxString::FromUTF8("雨") + BS + VT + BS, wxString::FromUTF8("雨") + BS + VT},
+    };
+    for (const auto& c : cases) {
+        const wxString line = config.BuildRecordLine(Lines({"Quenvar_Diary=" + c.value, "Quenvar_Theme=" + c.value}));
+        EXPECT_EQ(config.GetRecordField(line, "diary"), c.diary) << c.value;
+        EXPECT_EQ(config.GetRecordField(line, "theme"), c.other) << c.value;
+    }
+}
+
+// Lines given in two parts read as the one list of both, the later winning.
+TEST_F(RecordLineTest, LaterLinesWinAsIfJoined)
+{
+    const wxArrayString first = Lines({"Quenvar_Id=1", "Quenvar_Diary=text", "Quenvar_Time=2019/01/01 (Tue) 00:00:00"});
+    const wxArrayString later = Lines({"Quenvar_Id=2", "Quenvar_Imagelin=a.jpg", "Quenvar_Id=3"});
+    wxArrayString joined = first;
+    WX_APPEND_ARRAY(joined, later);
+    EXPECT_EQ(config.BuildRecordLine(first, later), config.BuildRecordLine(joined));
+    EXPECT_EQ(config.GetRecordField(config.BuildRecordLine(first, later), "id"), "3");
+    EXPECT_EQ(config.BuildRecordLine(first, wxArrayString()), config.BuildRecordLine(first));
+}
+
 TEST_F(RecordLineTest, AKeyCountsOnlyAtTheStartOfItsLine)
 {
     const wxString line = config.BuildRecordLine(Lines({
