@@ -145,7 +145,10 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         folderIds = pictureIds.emplace(place.pictureFolder, EntryIds::PictureIdsByDay(place.pictureFolder)).first;
     std::set<wxString> daysCounted;
 
-    wxString records;
+    // The new records go after the old bytes, on a line of their own.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        bytes += '\n';
+    const size_t oldBytes = bytes.size();
     for (const size_t i : month.drafts) {
         const EntryDraft& draft = drafts[i];
         EntrySaveResult& entry = batch.entries[i];
@@ -177,14 +180,10 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             }
             entry.recordLine = RecordOf(draft, entry.id, entry.time, image, imageOrg);
         }
-        records += entry.recordLine;
+        TextCodec::AppendUtf8(entry.recordLine, bytes);
     }
-    if (records.empty())
+    if (bytes.size() == oldBytes)
         return true;
-
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        bytes += '\n';
-    bytes += TextCodec::ToUtf8(records);
     if (commit.StageFile(place.path, bytes))
         return true;
     Stop(batch, month.drafts.front(), WriteRefused(batch.entries[month.drafts.front()], place.path));
