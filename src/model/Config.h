@@ -113,6 +113,9 @@ public:
     wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field) const;
     wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::LayoutField field) const;
     wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
+    // Every entry field of the record, as GetRecordField gives each, in the
+    // order of EntryFieldKeys::Field: the import reads them all.
+    void GetRecordFields(const wxString& recordLine, wxString (&fields)[EntryFieldKeys::FieldCount]) const;
     // The same field without a copy: a view into `recordLine` where the field
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.

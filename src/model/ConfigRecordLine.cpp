@@ -361,3 +361,26 @@ wxString Config::GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::
 {
     return ShownText(CopyOfField(recordLine, field), field);
 }
+
+void Config::GetRecordFields(const wxString& recordLine, wxString (&fields)[FieldCount]) const
+{
+    const std::wstring_view line = ViewOf(recordLine);
+    size_t end = FieldLength(line, 0);
+    if (!IsOne(line.substr(0, end), L'5')) {
+        for (int field = 0; field < FieldCount; ++field)
+            fields[field] = CopyOfField(recordLine, field);
+        return;
+    }
+    // The current layout: one pass over its fields, which stand in order
+    // after the layout's own. A line cut short lacks the fields after its
+    // last U+0007.
+    for (wxString& field : fields) {
+        if (end == line.size()) {
+            field.clear();
+            continue;
+        }
+        const size_t start = end + 1;
+        end = start + FieldLength(line, start);
+        field.assign(line.data() + start, end - start);
+    }
+}

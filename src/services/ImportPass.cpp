@@ -173,15 +173,18 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
 {
     wxString date = raw.date;
     if (!raw.recordLine.empty()) {
-        date = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Time);
-        entry.weather = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Weather);
-        entry.theme = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Theme);
-        entry.diary = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Diary);
-        entry.keywords = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Keyword);
-        entry.position = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Position);
-        entry.image = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Image);
-        entry.imageorg = model_.GetRecordField(raw.recordLine, EntryFieldKeys::ImageOrg);
-        entry.hyperlink = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Hyperlink);
+        using namespace EntryFieldKeys;
+        wxString fields[FieldCount];
+        model_.GetRecordFields(raw.recordLine, fields);
+        date = std::move(fields[Time]);
+        entry.weather = std::move(fields[Weather]);
+        entry.theme = std::move(fields[Theme]);
+        entry.diary = std::move(fields[Diary]);
+        entry.keywords = std::move(fields[Keyword]);
+        entry.position = std::move(fields[Position]);
+        entry.image = std::move(fields[Image]);
+        entry.imageorg = std::move(fields[ImageOrg]);
+        entry.hyperlink = std::move(fields[Hyperlink]);
         // A record's keywords are whole, spaces and all: only those the
         // user adds are put before them.
         if (options_.addKeywords) {

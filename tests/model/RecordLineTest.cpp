@@ -1,4 +1,5 @@
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 
 #include "support/TestWorkDir.h"
 
@@ -195,6 +196,39 @@ TEST_F(RecordLineTest, ReadsEveryLayoutByName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(config.GetRecordField(c.line, c.name), c.expected) << c.line << " / " << c.name;
+}
+
+// All fields at once read as each one alone, in every layout, whole, cut
+// short or without its last U+0007.
+TEST_F(RecordLineTest, AllFieldsReadAsEachAlone)
+{
+    const wxString lines[] = {
+        Record({"5", "57", "2019/09/05 (Thu) 21:30:00", "Sun", "theme", "diary", "k\x0b", "R", "lin.jpg", "org.png",
+                "link"}),
+        Record({"5", "ID:57", "2019/09/05 (Thu) 21:30:00", "Sun", "theme", "diary", "k\x0b", "R", "lin.jpg",
+                "org.png", "link", "more"}),
+        Record({"5", "9", "2019/09/05 (Thu) 21:30:00"}),
+        Record({"5", "9", "2019/09/05 (Thu) 21:30:00"}) + "weather without its end",
+        Record({"5", "", "", "", "", "", "", "", "", "", ""}),
+        "5",
+        "5" + BEL,
+        Record({"4", "ID:57", "2001/01/01 (Mon) 00:00:00", "Rain", "old diary", "L", "lin4.jpg", "Title", "k4\x0b",
+                "link4", "True", "org4.png"}),
+        Record({"3", "12", "2001/01/01 (Mon) 00:00:00", "Rain", "d3", "C", "img3.jpg", "T3", "k3", "link3"}),
+        Record({"2", "ID:8", "2001/01/01 (Mon) 00:00:00", "", "d2", "C", "img2.jpg", "T2", "k2"}),
+        Record({"1", "7", "2001/01/01 (Mon) 00:00:00", "", "d1", "R", "img1.jpg", "T1"}),
+        Record({"1", "7"}),
+        Record({"6", "1", "2019/09/05 (Thu) 21:30:00"}),
+        Record({"55", "1", "2019/09/05 (Thu) 21:30:00"}),
+        "",
+    };
+    for (const wxString& line : lines) {
+        wxString fields[EntryFieldKeys::FieldCount];
+        config.GetRecordFields(line, fields);
+        for (int field = 0; field < EntryFieldKeys::FieldCount; ++field)
+            EXPECT_EQ(fields[field], config.GetRecordField(line, static_cast<EntryFieldKeys::Field>(field)))
+                << line << " / " << field;
+    }
 }
 
 TEST_F(RecordLineTest, ALineOfNoKnownLayoutHasNoFields)
