@@ -110,7 +110,7 @@ wxString RecordOf(const std::wstring_view (&values)[FieldCount])
         length += value.length() + 1;
     wxString record;
     record.reserve(length);
-    record += "5";
+    record += L'5';
     record += FieldEnd;
     for (int k = 0; k < FieldCount; ++k) {
         AppendFieldValue(values[k], k == EntryFieldKeys::Diary, record);

@@ -128,24 +128,23 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
     return store_.BuildRecordLine(draft.fieldLines, own);
 }
 
-wxString EntryRoad::SamenessKey(const wxString& recordLine) const
+std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const
 {
     using namespace EntryFieldKeys;
     // Built from views into the line: the import makes one for every entry.
-    wxString key;
+    std::wstring key;
     key.reserve(recordLine.length());
-    const auto add = [&key](std::wstring_view text) { key.append(text.data(), text.size()); };
     wxString computed;
     // The time without its weekday, which is spelt in the language of the
     // day it was stored ("(Fri)", "(金)").
     const std::wstring_view time = store_.ViewRecordField(recordLine, Time, computed);
     const size_t lastSpace = time.rfind(' ');
-    add(time.substr(0, time.find(' ')));
+    key += time.substr(0, time.find(' '));
     key += ' ';
-    add(lastSpace == time.npos ? time : time.substr(lastSpace + 1));
+    key += lastSpace == time.npos ? time : time.substr(lastSpace + 1);
     key += FieldMarks::FieldEnd;
     for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink}) {
-        add(store_.ViewRecordField(recordLine, field, computed));
+        key += store_.ViewRecordField(recordLine, field, computed);
         key += FieldMarks::FieldEnd;
     }
     return key;

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class DiaryCommit;
@@ -83,8 +84,9 @@ private:
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
                       const wxString& imageOrg) const;
     // What makes two records the same entry apart from identifier,
-    // pictures and the spelling of the weekday.
-    wxString SamenessKey(const wxString& recordLine) const;
+    // pictures and the spelling of the weekday. A std::wstring, which moves
+    // into the set of keys where a wxString would be copied.
+    std::wstring SamenessKey(const wxString& recordLine) const;
 
     // One month file of a batch and the drafts it takes.
     struct BatchMonth {

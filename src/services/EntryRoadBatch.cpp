@@ -133,7 +133,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             lines.Add(line);
 
     wxArrayString ids;
-    std::set<wxString> stored;
+    std::set<std::wstring> stored;
     for (const wxString& line : lines) {
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
         if (copies == StoredCopies::Skip)

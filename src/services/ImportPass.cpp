@@ -176,15 +176,16 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
         using namespace EntryFieldKeys;
         wxString fields[FieldCount];
         model_.GetRecordFields(raw.recordLine, fields);
-        date = std::move(fields[Time]);
-        entry.weather = std::move(fields[Weather]);
-        entry.theme = std::move(fields[Theme]);
-        entry.diary = std::move(fields[Diary]);
-        entry.keywords = std::move(fields[Keyword]);
-        entry.position = std::move(fields[Position]);
-        entry.image = std::move(fields[Image]);
-        entry.imageorg = std::move(fields[ImageOrg]);
-        entry.hyperlink = std::move(fields[Hyperlink]);
+        // Swapped: wxString 3.2 has no move, so an assignment copies.
+        date.swap(fields[Time]);
+        entry.weather.swap(fields[Weather]);
+        entry.theme.swap(fields[Theme]);
+        entry.diary.swap(fields[Diary]);
+        entry.keywords.swap(fields[Keyword]);
+        entry.position.swap(fields[Position]);
+        entry.image.swap(fields[Image]);
+        entry.imageorg.swap(fields[ImageOrg]);
+        entry.hyperlink.swap(fields[Hyperlink]);
         // A record's keywords are whole, spaces and all: only those the
         // user adds are put before them.
         if (options_.addKeywords) {
