@@ -6,6 +6,7 @@
 #include "model/LoadSave.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -103,9 +104,14 @@ public:
     // line breaks in the diary text become U+0008; U+0007, "\r" and "\n"
     // are dropped from the other fields.
     wxString BuildRecordLine(const wxArrayString& entryFieldLines) const;
-    // The same with `laterLines` read after `entryFieldLines`, so theirs win,
-    // without joining the two.
-    wxString BuildRecordLine(const wxArrayString& entryFieldLines, const wxArrayString& laterLines) const;
+    // A field's value given as it stands, without its key.
+    struct GivenField {
+        EntryFieldKeys::Field field;
+        const wxString& value;
+    };
+    // The same with the `later` fields given after the lines, so theirs win
+    // (the entry road's own fields over a draft's lines).
+    wxString BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const;
     // A field from a line of layout "1" to "5", raw (U+0008 and U+000B
     // kept); empty when there is none. By the enum where the field is known
     // in code; by name ("id", "time", "diary", ...) where the name comes

@@ -94,8 +94,10 @@ void TakeFieldValues(const wxArrayString& entryFieldLines, std::wstring_view (&v
     for (const wxString& line : entryFieldLines) {
         const std::wstring_view text(line.wc_str(), line.length());
         for (int k = 0; k < FieldCount; ++k) {
+            // The keys share their start: their last letter tells most apart.
             const std::wstring_view key = EntryFieldKeys::Keys[k].key;
-            if (text.substr(0, key.size()) == key) {
+            if (text.size() >= key.size() && text[key.size() - 2] == key[key.size() - 2] &&
+                text.substr(0, key.size()) == key) {
                 values[k] = text.substr(key.size());
                 break;
             }
@@ -129,11 +131,12 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
     return RecordOf(values);
 }
 
-wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines, const wxArrayString& laterLines) const
+wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const
 {
     std::wstring_view values[FieldCount];
     TakeFieldValues(entryFieldLines, values);
-    TakeFieldValues(laterLines, values);
+    for (const GivenField& given : later)
+        values[given.field] = std::wstring_view(given.value.wc_str(), given.value.length());
     return RecordOf(values);
 }
 

@@ -80,7 +80,9 @@ namespace {
 // replacement U+FFFD.
 size_t Utf8Width(wxUint32 c)
 {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 || c > 0x10FFFF ? 3 : 4;
+    // Without branches, so the counting loop runs on vectors.
+    return 1 + static_cast<size_t>(c >= 0x80) + static_cast<size_t>(c >= 0x800) +
+           static_cast<size_t>(c >= 0x10000 && c <= 0x10FFFF);
 }
 
 }  // namespace
@@ -91,9 +93,9 @@ void AppendUtf8(const wxString& text, std::string& bytes)
     // are written from their records this way, and most of a diary is ASCII.
     const wchar_t* const wide = text.wc_str();
     const size_t n = text.length();
-    size_t length = 0;
+    size_t length = n;
     for (size_t i = 0; i < n; ++i)
-        length += Utf8Width(static_cast<wxUint32>(wide[i]));
+        length += Utf8Width(static_cast<wxUint32>(wide[i])) - 1;
     const size_t at = bytes.size();
     bytes.resize(at + length);
     char* out = &bytes[at];

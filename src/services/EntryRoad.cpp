@@ -50,12 +50,14 @@ bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCom
 {
     const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
     wxArrayString changes;
+    wxString yearMade;
     for (const wxString& month : months) {
         const wxString year = store_.GetDataFileYear(month);
-        if (!store_.MakeYearFolders(year)) {
+        if (year != yearMade && !store_.MakeYearFolders(year)) {
             failed = store_.GetYearFolderPath(year);
             return false;
         }
+        yearMade = year;
         if (listed.Index(month) == wxNOT_FOUND)
             changes.Add(SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, month));
     }
@@ -119,13 +121,7 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
                             const wxString& image, const wxString& imageOrg) const
 {
     using namespace EntryFieldKeys;
-    wxArrayString own;
-    own.reserve(4);
-    own.Add(Line(Id, id));
-    own.Add(Line(Time, time));
-    own.Add(Line(Image, image));
-    own.Add(Line(ImageOrg, imageOrg));
-    return store_.BuildRecordLine(draft.fieldLines, own);
+    return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
 }
 
 std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const

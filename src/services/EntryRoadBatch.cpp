@@ -69,8 +69,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
+    wxString yearMade;
     for (const BatchMonth& month : months) {
         const wxString year = store_.GetDataFileYear(month.place.month);
+        if (year == yearMade)
+            continue;  // the months come mostly in order: each year's folders once
+        yearMade = year;
         if (!store_.MakeYearFolders(year))
             return Stop(batch, month.drafts.front(),
                         Refused(batch.entries[month.drafts.front()], EntrySaveFailure::WriteFailed,

@@ -23,6 +23,21 @@ const long SameTimeStepSeconds = 10;
 // file takes minutes and gigabytes.
 const size_t AnalysisCharacters = 1000000;
 
+// The field line of a value, made in its place in the array (wxString 3.2
+// has no move: a line made apart is copied in). An empty value gives no
+// line, as a missing line gives the field empty.
+void AddFieldLine(wxArrayString& lines, EntryFieldKeys::Field field, const wxString& value)
+{
+    if (value.empty())
+        return;
+    const std::wstring_view key = EntryFieldKeys::Keys[field].key;
+    lines.Add(wxString());
+    wxString& line = lines.Last();
+    line.reserve(key.size() + value.length());
+    line.append(key.data(), key.size());
+    line.append(value);
+}
+
 }  // namespace
 
 wxString ImportPass::Result::Summary() const
@@ -244,12 +259,13 @@ EntryDraft ImportPass::DraftOf(const Entry& entry) const
         position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                        options_.position);
     using namespace EntryFieldKeys;
-    draft.fieldLines.Add(Line(Weather, entry.weather));
-    draft.fieldLines.Add(Line(Theme, entry.theme));
-    draft.fieldLines.Add(Line(Diary, entry.diary));
-    draft.fieldLines.Add(Line(Keyword, entry.keywords));
-    draft.fieldLines.Add(Line(Position, position));
-    draft.fieldLines.Add(Line(Hyperlink, entry.hyperlink));
+    draft.fieldLines.reserve(6);
+    AddFieldLine(draft.fieldLines, Weather, entry.weather);
+    AddFieldLine(draft.fieldLines, Theme, entry.theme);
+    AddFieldLine(draft.fieldLines, Diary, entry.diary);
+    AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
+    AddFieldLine(draft.fieldLines, Position, position);
+    AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
     auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
     if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {

@@ -118,16 +118,24 @@ TEST_F(RecordLineTest, EachLineEndAndFieldEndIsMendedWhereverItStands)
     }
 }
 
-// Lines given in two parts read as the one list of both, the later winning.
-TEST_F(RecordLineTest, LaterLinesWinAsIfJoined)
+// Fields given after the lines read as lines after them, the later winning.
+TEST_F(RecordLineTest, FieldsGivenAfterTheLinesWinAsLaterLines)
 {
-    const wxArrayString first = Lines({"Quenvar_Id=1", "Quenvar_Diary=text", "Quenvar_Time=2019/01/01 (Tue) 00:00:00"});
-    const wxArrayString later = Lines({"Quenvar_Id=2", "Quenvar_Imagelin=a.jpg", "Quenvar_Id=3"});
+    const wxArrayString first = Lines({"Quenvar_Id=1", "Quenvar_Diary=a\nb", "Quenvar_Time=2019/01/01 (Tue) 00:00:00",
+                                       "Quenvar_Imagelin=old.jpg"});
+    const wxString two = "2";
+    const wxString three = "3";
+    const wxString picture = "a" + BEL + ".jpg";
+    const wxString none;
     wxArrayString joined = first;
-    WX_APPEND_ARRAY(joined, later);
-    EXPECT_EQ(config.BuildRecordLine(first, later), config.BuildRecordLine(joined));
-    EXPECT_EQ(config.GetRecordField(config.BuildRecordLine(first, later), "id"), "3");
-    EXPECT_EQ(config.BuildRecordLine(first, wxArrayString()), config.BuildRecordLine(first));
+    WX_APPEND_ARRAY(joined, Lines({"Quenvar_Id=2", "Quenvar_Imagelin=" + picture, "Quenvar_Imageorg=", "Quenvar_Id=3"}));
+    using namespace EntryFieldKeys;
+    const wxString line =
+        config.BuildRecordLine(first, {{Id, two}, {Image, picture}, {ImageOrg, none}, {Id, three}});
+    EXPECT_EQ(line, config.BuildRecordLine(joined));
+    EXPECT_EQ(config.GetRecordField(line, "id"), "3");
+    EXPECT_EQ(config.GetRecordField(line, "image"), "a.jpg");
+    EXPECT_EQ(config.BuildRecordLine(first, {}), config.BuildRecordLine(first));
 }
 
 TEST_F(RecordLineTest, AKeyCountsOnlyAtTheStartOfItsLine)
