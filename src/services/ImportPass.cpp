@@ -120,7 +120,8 @@ ImportPass::Result ImportPass::Run(bool save)
             break;
         }
         if (save) {
-            drafts.push_back(DraftOf(entry));
+            drafts.emplace_back();
+            FillDraft(entry, drafts.back());
             if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, flushed, result, stopEntry, problem)) {
                 stopped = true;
                 break;
@@ -249,9 +250,8 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     return block;
 }
 
-EntryDraft ImportPass::DraftOf(const Entry& entry) const
+void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
 {
-    EntryDraft draft;
     draft.kind = EntryDraft::Kind::NewAtTime;
     draft.time = entry.time;
     wxString position = entry.position;
@@ -276,5 +276,4 @@ EntryDraft ImportPass::DraftOf(const Entry& entry) const
                           : options_.format == ExportFormat::RecordFormat ? -1
                                                                           : 200;
     }
-    return draft;
 }
