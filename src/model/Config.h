@@ -122,6 +122,9 @@ public:
     // Every entry field of the record, as GetRecordField gives each, in the
     // order of EntryFieldKeys::Field: the import reads them all.
     void GetRecordFields(const wxString& recordLine, wxString (&fields)[EntryFieldKeys::FieldCount]) const;
+    // The same as views, each into `recordLine` or into its own `computed`.
+    void ViewRecordFields(const wxString& recordLine, std::wstring_view (&fields)[EntryFieldKeys::FieldCount],
+                          wxString (&computed)[EntryFieldKeys::FieldCount]) const;
     // The same field without a copy: a view into `recordLine` where the field
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.

@@ -365,25 +365,35 @@ wxString Config::GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::
     return ShownText(CopyOfField(recordLine, field), field);
 }
 
-void Config::GetRecordFields(const wxString& recordLine, wxString (&fields)[FieldCount]) const
+void Config::ViewRecordFields(const wxString& recordLine, std::wstring_view (&fields)[FieldCount],
+                              wxString (&computed)[FieldCount]) const
 {
     const std::wstring_view line = ViewOf(recordLine);
     size_t end = FieldLength(line, 0);
     if (!IsOne(line.substr(0, end), L'5')) {
         for (int field = 0; field < FieldCount; ++field)
-            fields[field] = CopyOfField(recordLine, field);
+            fields[field] = ViewField(line, field, computed[field]);
         return;
     }
     // The current layout: one pass over its fields, which stand in order
     // after the layout's own. A line cut short lacks the fields after its
     // last U+0007.
-    for (wxString& field : fields) {
+    for (std::wstring_view& field : fields) {
         if (end == line.size()) {
-            field.clear();
+            field = line.substr(end);
             continue;
         }
         const size_t start = end + 1;
         end = start + FieldLength(line, start);
-        field.assign(line.data() + start, end - start);
+        field = line.substr(start, end - start);
     }
+}
+
+void Config::GetRecordFields(const wxString& recordLine, wxString (&fields)[FieldCount]) const
+{
+    std::wstring_view views[FieldCount];
+    wxString computed[FieldCount];
+    ViewRecordFields(recordLine, views, computed);
+    for (int field = 0; field < FieldCount; ++field)
+        fields[field].assign(views[field].data(), views[field].size());
 }

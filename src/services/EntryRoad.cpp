@@ -128,19 +128,21 @@ std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const
 {
     using namespace EntryFieldKeys;
     // Built from views into the line: the import makes one for every entry.
+    std::wstring_view fields[FieldCount];
+    wxString computed[FieldCount];
+    store_.ViewRecordFields(recordLine, fields, computed);
     std::wstring key;
     key.reserve(recordLine.length());
-    wxString computed;
     // The time without its weekday, which is spelt in the language of the
     // day it was stored ("(Fri)", "(金)").
-    const std::wstring_view time = store_.ViewRecordField(recordLine, Time, computed);
+    const std::wstring_view time = fields[Time];
     const size_t lastSpace = time.rfind(' ');
     key += time.substr(0, time.find(' '));
     key += ' ';
     key += lastSpace == time.npos ? time : time.substr(lastSpace + 1);
     key += FieldMarks::FieldEnd;
     for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink}) {
-        key += store_.ViewRecordField(recordLine, field, computed);
+        key += fields[field];
         key += FieldMarks::FieldEnd;
     }
     return key;

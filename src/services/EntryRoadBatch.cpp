@@ -58,7 +58,8 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
         const bool samePlace = !placeOf.empty() && entry.time.compare(0, placeOf.length(), placeOf) == 0;
         if (!(samePlace ? store_.ToDateTime(entry.time).IsValid() : Locate(entry.time, place)))
             return Stop(batch, i, Refused(entry, EntrySaveFailure::WriteFailed, place.path));
-        placeOf = MonthPrefix(entry.time);
+        if (!samePlace)
+            placeOf = MonthPrefix(entry.time);
         const auto known = monthAt.emplace(place.month, months.size());
         if (known.second)
             months.push_back(BatchMonth{place, {}});
@@ -163,7 +164,8 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         }
         const long id = EntryIds::NextEntryId(lastId, false, used);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
-        entry.recordLine = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
+        wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
+        entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
         if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
             entry.id.clear();
             entry.recordLine.clear();
