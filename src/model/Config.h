@@ -120,9 +120,8 @@ public:
     wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::LayoutField field) const;
     wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
     // Every entry field of the record, as GetRecordField gives each, in the
-    // order of EntryFieldKeys::Field: the import reads them all.
-    void GetRecordFields(const wxString& recordLine, wxString (&fields)[EntryFieldKeys::FieldCount]) const;
-    // The same as views, each into `recordLine` or into its own `computed`.
+    // order of EntryFieldKeys::Field, as views each into `recordLine` or into
+    // its own `computed`: the import reads them all.
     void ViewRecordFields(const wxString& recordLine, std::wstring_view (&fields)[EntryFieldKeys::FieldCount],
                           wxString (&computed)[EntryFieldKeys::FieldCount]) const;
     // The same field without a copy: a view into `recordLine` where the field

@@ -388,12 +388,3 @@ void Config::ViewRecordFields(const wxString& recordLine, std::wstring_view (&fi
         field = line.substr(start, end - start);
     }
 }
-
-void Config::GetRecordFields(const wxString& recordLine, wxString (&fields)[FieldCount]) const
-{
-    std::wstring_view views[FieldCount];
-    wxString computed[FieldCount];
-    ViewRecordFields(recordLine, views, computed);
-    for (int field = 0; field < FieldCount; ++field)
-        fields[field].assign(views[field].data(), views[field].size());
-}

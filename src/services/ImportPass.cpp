@@ -190,18 +190,21 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
     wxString date = raw.date;
     if (!raw.recordLine.empty()) {
         using namespace EntryFieldKeys;
-        wxString fields[FieldCount];
-        model_.GetRecordFields(raw.recordLine, fields);
-        // Swapped: wxString 3.2 has no move, so an assignment copies.
-        date.swap(fields[Time]);
-        entry.weather.swap(fields[Weather]);
-        entry.theme.swap(fields[Theme]);
-        entry.diary.swap(fields[Diary]);
-        entry.keywords.swap(fields[Keyword]);
-        entry.position.swap(fields[Position]);
-        entry.image.swap(fields[Image]);
-        entry.imageorg.swap(fields[ImageOrg]);
-        entry.hyperlink.swap(fields[Hyperlink]);
+        std::wstring_view fields[FieldCount];
+        wxString computed[FieldCount];
+        model_.ViewRecordFields(raw.recordLine, fields, computed);
+        const auto take = [&fields](Field field, wxString& text) {
+            text.assign(fields[field].data(), fields[field].size());
+        };
+        take(Time, date);
+        take(Weather, entry.weather);
+        take(Theme, entry.theme);
+        take(Diary, entry.diary);
+        take(Keyword, entry.keywords);
+        take(Position, entry.position);
+        take(Image, entry.image);
+        take(ImageOrg, entry.imageorg);
+        take(Hyperlink, entry.hyperlink);
         // A record's keywords are whole, spaces and all: only those the
         // user adds are put before them.
         if (options_.addKeywords) {

@@ -231,16 +231,13 @@ TEST_F(RecordLineTest, AllFieldsReadAsEachAlone)
         "",
     };
     for (const wxString& line : lines) {
-        wxString fields[EntryFieldKeys::FieldCount];
-        config.GetRecordFields(line, fields);
         std::wstring_view views[EntryFieldKeys::FieldCount];
         wxString computed[EntryFieldKeys::FieldCount];
         config.ViewRecordFields(line, views, computed);
-        for (int field = 0; field < EntryFieldKeys::FieldCount; ++field) {
-            const wxString alone = config.GetRecordField(line, static_cast<EntryFieldKeys::Field>(field));
-            EXPECT_EQ(fields[field], alone) << line << " / " << field;
-            EXPECT_EQ(wxString(views[field].data(), views[field].size()), alone) << line << " / " << field;
-        }
+        for (int field = 0; field < EntryFieldKeys::FieldCount; ++field)
+            EXPECT_EQ(wxString(views[field].data(), views[field].size()),
+                      config.GetRecordField(line, static_cast<EntryFieldKeys::Field>(field)))
+                << line << " / " << field;
     }
 }
 
