@@ -8,9 +8,23 @@
 #include "model/Config.h"
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 
 namespace ImportBench {
+
+namespace {
+
+// The process's CPU time: on a shared machine the wall time of the save
+// moves with the load and the disk, its CPU time much less.
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
 
 void Time(const Report& report, const std::string& work, const RecordLines& lines, long long diaryBytes,
           const std::string& file, const std::string& format)
@@ -36,6 +50,7 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
     ImportPass::Result imported;
     wxString message;
     double phases[3] = {0, 0, 0};  // read, check, save
+    double cpu[2] = {0, 0};        // check, save
     const bool reset = Measure::ResetPeakMemory();
     const long long before = Measure::ResidentMemory();
     // Run once: every run would add the entries again.
@@ -49,8 +64,12 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
                     if (!ok)
                         return;
                     ImportPass pass(read, options);
+                    const double start = CpuSeconds();
                     phases[1] = Measure::Seconds([&] { checked = pass.Check(); });
+                    const double checkedAt = CpuSeconds();
                     phases[2] = Measure::Seconds([&] { imported = pass.Save(); });
+                    cpu[0] = checkedAt - start;
+                    cpu[1] = CpuSeconds() - checkedAt;
                 }),
                 0.6);
     const long long held = Measure::PeakMemory() - before;
@@ -58,8 +77,9 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
                 "(goal 3 x: %s); process peak %.1f MB\n",
                 reset ? "" : " (whole run)", Measure::Megabytes(held), static_cast<double>(held) / diaryBytes,
                 held <= 3 * diaryBytes ? "met" : "MISSED", Measure::Megabytes(Measure::PeakMemory()));
-    std::printf("import: read %.0f ms, check %.0f ms, save %.0f ms; %d entries checked, %d stored, %d already in the diary\n", phases[0] * 1000,
-                phases[1] * 1000, phases[2] * 1000, checked.entries,
+    std::printf("import: read %.0f ms, check %.0f ms, save %.0f ms (CPU: check %.0f ms, save %.0f ms); %d entries "
+                "checked, %d stored, %d already in the diary\n",
+                phases[0] * 1000, phases[1] * 1000, phases[2] * 1000, cpu[0] * 1000, cpu[1] * 1000, checked.entries,
                 imported.entries, imported.skipped);
     if (!message.empty() || !checked.ok || !imported.ok)
         std::fprintf(stderr, "the import failed: %s%s%s\n", message.utf8_str().data(),

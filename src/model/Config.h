@@ -6,6 +6,7 @@
 #include "model/LoadSave.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +104,14 @@ public:
     // line breaks in the diary text become U+0008; U+0007, "\r" and "\n"
     // are dropped from the other fields.
     wxString BuildRecordLine(const wxArrayString& entryFieldLines) const;
+    // A field's value given as it stands, without its key.
+    struct GivenField {
+        EntryFieldKeys::Field field;
+        const wxString& value;
+    };
+    // The same with the `later` fields given after the lines, so theirs win
+    // (the entry road's own fields over a draft's lines).
+    wxString BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const;
     // A field from a line of layout "1" to "5", raw (U+0008 and U+000B
     // kept); empty when there is none. By the enum where the field is known
     // in code; by name ("id", "time", "diary", ...) where the name comes
@@ -110,6 +119,11 @@ public:
     wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::Field field) const;
     wxString GetRecordField(const wxString& recordLine, EntryFieldKeys::LayoutField field) const;
     wxString GetRecordField(const wxString& recordLine, const wxString& name) const;
+    // Every entry field of the record, as GetRecordField gives each, in the
+    // order of EntryFieldKeys::Field, as views each into `recordLine` or into
+    // its own `computed`: the import reads them all.
+    void ViewRecordFields(const wxString& recordLine, std::wstring_view (&fields)[EntryFieldKeys::FieldCount],
+                          wxString (&computed)[EntryFieldKeys::FieldCount]) const;
     // The same field without a copy: a view into `recordLine` where the field
     // stands in it as it is, else into `computed` (a fixed answer of an
     // older layout). Valid while both strings are unchanged.

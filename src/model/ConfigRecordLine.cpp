@@ -64,57 +64,80 @@ int FieldByName(std::wstring_view name)
     return LayoutFieldEnd;
 }
 
-// The diary keeps its line breaks as U+0008; every other field is one line.
-// U+0007 would end the field early, so no field may hold it.
-wxString FieldValue(std::wstring_view value, bool multiLine)
+// Appends the value as a field: the diary keeps its line breaks as U+0008;
+// every other field is one line. U+0007 would end the field early, so no
+// field may hold it. The runs between those few characters are copied
+// whole: an import builds a record for every entry.
+void AppendFieldValue(std::wstring_view value, bool multiLine, wxString& out)
 {
-    wxString out;
-    out.reserve(value.length());
-    for (size_t i = 0; i < value.length(); ++i) {
-        const wchar_t c = value[i];
-        if (c == FieldEnd)
-            continue;
-        if (c == '\r' || c == '\n') {
-            if (multiLine && !(c == '\r' && i + 1 < value.length() && value[i + 1] == '\n'))
-                out += LineBreak;
-            continue;
-        }
-        out += c;
+    const auto special = [](wchar_t c) { return c == FieldEnd || c == '\r' || c == '\n'; };
+    size_t i = 0;
+    while (i < value.length()) {
+        size_t run = i;
+        while (run < value.length() && !special(value[run]))
+            ++run;
+        out.append(value.data() + i, run - i);
+        if (run == value.length())
+            break;
+        const wchar_t c = value[run];
+        if (c != FieldEnd && multiLine && !(c == '\r' && run + 1 < value.length() && value[run + 1] == '\n'))
+            out += LineBreak;
+        i = run + 1;
     }
-    return out;
+}
+
+// For each field, the value of the last field line that gives it. A key
+// counts only at the start of its line, so a diary text that quotes a key
+// is stored as written. The lines are read in place.
+void TakeFieldValues(const wxArrayString& entryFieldLines, std::wstring_view (&values)[FieldCount])
+{
+    for (const wxString& line : entryFieldLines) {
+        const std::wstring_view text(line.wc_str(), line.length());
+        for (int k = 0; k < FieldCount; ++k) {
+            // The keys share their start: their last letter tells most apart.
+            const std::wstring_view key = EntryFieldKeys::Keys[k].key;
+            if (text.size() >= key.size() && text[key.size() - 2] == key[key.size() - 2] &&
+                text.substr(0, key.size()) == key) {
+                values[k] = text.substr(key.size());
+                break;
+            }
+        }
+    }
+}
+
+wxString RecordOf(const std::wstring_view (&values)[FieldCount])
+{
+    size_t length = 3;  // the layout, its separator and the line end
+    for (const std::wstring_view value : values)
+        length += value.length() + 1;
+    wxString record;
+    record.reserve(length);
+    record += L'5';
+    record += FieldEnd;
+    for (int k = 0; k < FieldCount; ++k) {
+        AppendFieldValue(values[k], k == EntryFieldKeys::Diary, record);
+        record += FieldEnd;
+    }
+    record += '\n';
+    return record;
 }
 
 }  // namespace
 
 wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 {
-    wxString values[FieldCount];
-    // A key counts only at the start of its line, so a diary text that quotes
-    // a key is stored as written. The lines are read in place: an import
-    // builds a record for every entry.
-    for (const wxString& line : entryFieldLines) {
-        const std::wstring_view text(line.wc_str(), line.length());
-        for (int k = 0; k < FieldCount; ++k) {
-            const std::wstring_view key = EntryFieldKeys::Keys[k].key;
-            if (text.substr(0, key.size()) == key) {
-                values[k] = FieldValue(text.substr(key.size()), k == EntryFieldKeys::Diary);
-                break;
-            }
-        }
-    }
-    size_t length = 3;  // the layout, its separator and the line end
-    for (const wxString& value : values)
-        length += value.length() + 1;
-    wxString record;
-    record.reserve(length);
-    record += "5";
-    record += FieldEnd;
-    for (const wxString& value : values) {
-        record += value;
-        record += FieldEnd;
-    }
-    record += '\n';
-    return record;
+    std::wstring_view values[FieldCount];
+    TakeFieldValues(entryFieldLines, values);
+    return RecordOf(values);
+}
+
+wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const
+{
+    std::wstring_view values[FieldCount];
+    TakeFieldValues(entryFieldLines, values);
+    for (const GivenField& given : later)
+        values[given.field] = std::wstring_view(given.value.wc_str(), given.value.length());
+    return RecordOf(values);
 }
 
 namespace {
@@ -340,4 +363,28 @@ wxString Config::GetRecordFieldText(const wxString& recordLine, const wxString& 
 wxString Config::GetRecordFieldText(const wxString& recordLine, EntryFieldKeys::Field field) const
 {
     return ShownText(CopyOfField(recordLine, field), field);
+}
+
+void Config::ViewRecordFields(const wxString& recordLine, std::wstring_view (&fields)[FieldCount],
+                              wxString (&computed)[FieldCount]) const
+{
+    const std::wstring_view line = ViewOf(recordLine);
+    size_t end = FieldLength(line, 0);
+    if (!IsOne(line.substr(0, end), L'5')) {
+        for (int field = 0; field < FieldCount; ++field)
+            fields[field] = ViewField(line, field, computed[field]);
+        return;
+    }
+    // The current layout: one pass over its fields, which stand in order
+    // after the layout's own. A line cut short lacks the fields after its
+    // last U+0007.
+    for (std::wstring_view& field : fields) {
+        if (end == line.size()) {
+            field = line.substr(end);
+            continue;
+        }
+        const size_t start = end + 1;
+        end = start + FieldLength(line, start);
+        field = line.substr(start, end - start);
+    }
 }

@@ -349,14 +349,26 @@ wxDateTime Function::ToDateTime(const wxString& text) const
     return TryParseDateTime(text, date) ? date : wxInvalidDateTime;
 }
 
+namespace {
+
+// The weekday's short name (0 is Sunday) in the user's language. The
+// catalog's keys are made once: a narrow text becomes a wxString through the
+// C library each time, and every record time written names its weekday.
+const wxString& TranslatedWeekday(int day)
+{
+    static const wxString names[] = {wxTRANSLATE("Sun"), wxTRANSLATE("Mon"), wxTRANSLATE("Tue"),
+                                     wxTRANSLATE("Wed"), wxTRANSLATE("Thu"), wxTRANSLATE("Fri"),
+                                     wxTRANSLATE("Sat")};
+    return wxGetTranslation(names[day]);
+}
+
+}  // namespace
+
 wxString Function::GetWeekdayName(const wxString& digit) const
 {
-    static const char* const names[] = {wxTRANSLATE("Sun"), wxTRANSLATE("Mon"), wxTRANSLATE("Tue"),
-                                        wxTRANSLATE("Wed"), wxTRANSLATE("Thu"), wxTRANSLATE("Fri"),
-                                        wxTRANSLATE("Sat")};
     if (digit.length() != 1 || digit[0] < '0' || digit[0] > '6')
         return wxString();
-    return wxGetTranslation(names[digit[0].GetValue() - '0']);
+    return TranslatedWeekday(digit[0].GetValue() - '0');
 }
 
 wxString Function::GetMonthName(const wxString& month) const
@@ -401,9 +413,14 @@ wxString Function::FormatRecordTime(const wxDateTime& date) const
     put(11, tm.hour, 2);
     put(14, tm.min, 2);
     put(17, tm.sec, 2);
-    wxString text(digits, 10);
-    text << " (" << GetWeekdayName(wxString(static_cast<wchar_t>(L'0' + tm.GetWeekDay()))) << ") "
-         << wxString(digits + 11, 8);
+    const wxString& weekday = TranslatedWeekday(tm.GetWeekDay());
+    wxString text;
+    text.reserve(22 + weekday.length());
+    text.append(digits, 10);
+    text.append(L" (");
+    text.append(weekday);
+    text.append(L") ");
+    text.append(digits + 11, 8);
     return text;
 }
 

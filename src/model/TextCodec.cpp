@@ -74,15 +74,41 @@ size_t PutUtf8(wxUint32 c, char* out)
     return 4;
 }
 
+namespace {
+
+// The UTF-8 length of a character, what no UTF-8 can hold counted as its
+// replacement U+FFFD.
+size_t Utf8Width(wxUint32 c)
+{
+    // Without branches, so the counting loop runs on vectors.
+    return 1 + static_cast<size_t>(c >= 0x80) + static_cast<size_t>(c >= 0x800) +
+           static_cast<size_t>(c >= 0x10000 && c <= 0x10FFFF);
+}
+
+}  // namespace
+
 void AppendUtf8(const wxString& text, std::string& bytes)
 {
+    // Measured first and written in place: the month files of an import
+    // are written from their records this way, and most of a diary is ASCII.
     const wchar_t* const wide = text.wc_str();
-    char utf8[4];
-    for (size_t i = 0, n = text.length(); i < n; ++i) {
-        size_t width = PutUtf8(static_cast<wxUint32>(wide[i]), utf8);
+    const size_t n = text.length();
+    size_t length = n;
+    for (size_t i = 0; i < n; ++i)
+        length += Utf8Width(static_cast<wxUint32>(wide[i])) - 1;
+    const size_t at = bytes.size();
+    bytes.resize(at + length);
+    char* out = &bytes[at];
+    for (size_t i = 0; i < n; ++i) {
+        const wxUint32 c = static_cast<wxUint32>(wide[i]);
+        if (c < 0x80) {
+            *out++ = static_cast<char>(c);
+            continue;
+        }
+        size_t width = PutUtf8(c, out);
         if (width == 0)
-            width = PutUtf8(0xFFFD, utf8);
-        bytes.append(utf8, width);
+            width = PutUtf8(0xFFFD, out);
+        out += width;
     }
 }
 

@@ -50,12 +50,14 @@ bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCom
 {
     const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
     wxArrayString changes;
+    wxString yearMade;
     for (const wxString& month : months) {
         const wxString year = store_.GetDataFileYear(month);
-        if (!store_.MakeYearFolders(year)) {
+        if (year != yearMade && !store_.MakeYearFolders(year)) {
             failed = store_.GetYearFolderPath(year);
             return false;
         }
+        yearMade = year;
         if (listed.Index(month) == wxNOT_FOUND)
             changes.Add(SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, month));
     }
@@ -74,8 +76,15 @@ bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCom
 
 wxString EntryRoad::DayStamp(const wxString& time) const
 {
-    wxString day = store_.GetField(time, " ", 0);
-    day.Replace("/", wxString());
+    // The date before the first space, without its "/".
+    wxString day;
+    day.reserve(8);
+    for (const wxUniChar c : time) {
+        if (c == ' ')
+            break;
+        if (c != '/')
+            day += c;
+    }
     return day;
 }
 
@@ -108,28 +117,34 @@ bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const
     return true;
 }
 
-wxArrayString EntryRoad::FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
-                                      const wxString& image, const wxString& imageOrg) const
+wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time,
+                            const wxString& image, const wxString& imageOrg) const
 {
-    // The road's own lines come last, so they win over any the draft holds.
-    wxArrayString lines = draft.fieldLines;
-    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Id, id));
-    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Time, time));
-    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::Image, image));
-    lines.Add(EntryFieldKeys::Line(EntryFieldKeys::ImageOrg, imageOrg));
-    return lines;
+    using namespace EntryFieldKeys;
+    return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
 }
 
-wxString EntryRoad::SamenessKey(const wxString& recordLine) const
+std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const
 {
+    using namespace EntryFieldKeys;
+    // Built from views into the line: the import makes one for every entry.
+    std::wstring_view fields[FieldCount];
+    wxString computed[FieldCount];
+    store_.ViewRecordFields(recordLine, fields, computed);
+    std::wstring key;
+    key.reserve(recordLine.length());
     // The time without its weekday, which is spelt in the language of the
     // day it was stored ("(Fri)", "(金)").
-    const wxString time = store_.GetRecordField(recordLine, EntryFieldKeys::Time);
-    wxString key = time.BeforeFirst(' ') + " " + time.AfterLast(' ');
-    key << FieldMarks::FieldEnd;
-    using namespace EntryFieldKeys;
-    for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink})
-        key << store_.GetRecordField(recordLine, field) << FieldMarks::FieldEnd;
+    const std::wstring_view time = fields[Time];
+    const size_t lastSpace = time.rfind(' ');
+    key += time.substr(0, time.find(' '));
+    key += ' ';
+    key += lastSpace == time.npos ? time : time.substr(lastSpace + 1);
+    key += FieldMarks::FieldEnd;
+    for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink}) {
+        key += fields[field];
+        key += FieldMarks::FieldEnd;
+    }
     return key;
 }
 
@@ -168,7 +183,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     } else {
         result.id = draft.id;
         wxArrayString probe = lines;
-        const wxString probeRecord = store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, "", ""));
+        const wxString probeRecord = RecordOf(draft, result.id, result.time, "", "");
         if (!store_.ReplaceEntryLines(probe, probeRecord, false))
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
@@ -188,7 +203,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         return refused;
     }
 
-    const wxString record = store_.BuildRecordLine(FieldLinesOf(draft, result.id, result.time, image, imageOrg));
+    const wxString record = RecordOf(draft, result.id, result.time, image, imageOrg);
     std::string bytes;
     if (draft.kind == Kind::NewAtNow) {
         // Appended: the month's bytes stay as they are, even those that

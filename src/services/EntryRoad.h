@@ -7,6 +7,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 class DiaryCommit;
@@ -78,11 +79,14 @@ private:
     // picture names, and what that half wrote is taken back to `before`.
     bool StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
                        const PictureSnapshot& before, wxString& image, wxString& imageOrg) const;
-    wxArrayString FieldLinesOf(const EntryDraft& draft, const wxString& id, const wxString& time,
-                               const wxString& image, const wxString& imageOrg) const;
+    // The record of the draft with the road's own fields, which win over any
+    // the draft's lines give.
+    wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
+                      const wxString& imageOrg) const;
     // What makes two records the same entry apart from identifier,
-    // pictures and the spelling of the weekday.
-    wxString SamenessKey(const wxString& recordLine) const;
+    // pictures and the spelling of the weekday. A std::wstring, which moves
+    // into the set of keys where a wxString would be copied.
+    std::wstring SamenessKey(const wxString& recordLine) const;
 
     // One month file of a batch and the drafts it takes.
     struct BatchMonth {

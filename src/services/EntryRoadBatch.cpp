@@ -17,6 +17,16 @@
 
 namespace {
 
+// The time up to its second "/": the place of a record time depends on
+// nothing after it (its month file on the text before, its picture folder
+// on the first four characters). Empty when there is no such prefix.
+wxString MonthPrefix(const wxString& time)
+{
+    const size_t first = time.find('/');
+    const size_t second = first == wxString::npos ? first : time.find('/', first + 1);
+    return second != wxString::npos && second >= 4 ? time.Left(second + 1) : wxString();
+}
+
 EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveResult& why)
 {
     batch.failure = why.failure;
@@ -38,12 +48,18 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     // The month files in the order of their first draft.
     std::vector<BatchMonth> months;
     std::map<wxString, size_t> monthAt;
+    Place place;
+    wxString placeOf;
     for (size_t i = 0; i < drafts.size(); ++i) {
         EntrySaveResult& entry = batch.entries[i];
         entry.time = drafts[i].time;
-        Place place;
-        if (!Locate(entry.time, place))
+        // The place follows from the year and month the time begins with
+        // ("2024/03/"), which consecutive drafts mostly share.
+        const bool samePlace = !placeOf.empty() && entry.time.compare(0, placeOf.length(), placeOf) == 0;
+        if (!(samePlace ? store_.ToDateTime(entry.time).IsValid() : Locate(entry.time, place)))
             return Stop(batch, i, Refused(entry, EntrySaveFailure::WriteFailed, place.path));
+        if (!samePlace)
+            placeOf = MonthPrefix(entry.time);
         const auto known = monthAt.emplace(place.month, months.size());
         if (known.second)
             months.push_back(BatchMonth{place, {}});
@@ -54,8 +70,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
+    wxString yearMade;
     for (const BatchMonth& month : months) {
         const wxString year = store_.GetDataFileYear(month.place.month);
+        if (year == yearMade)
+            continue;  // the months come mostly in order: each year's folders once
+        yearMade = year;
         if (!store_.MakeYearFolders(year))
             return Stop(batch, month.drafts.front(),
                         Refused(batch.entries[month.drafts.front()], EntrySaveFailure::WriteFailed,
@@ -118,7 +138,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             lines.Add(line);
 
     wxArrayString ids;
-    std::set<wxString> stored;
+    std::set<std::wstring> stored;
     for (const wxString& line : lines) {
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
         if (copies == StoredCopies::Skip)
@@ -130,7 +150,10 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         folderIds = pictureIds.emplace(place.pictureFolder, EntryIds::PictureIdsByDay(place.pictureFolder)).first;
     std::set<wxString> daysCounted;
 
-    wxString records;
+    // The new records go after the old bytes, on a line of their own.
+    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
+        bytes += '\n';
+    const size_t oldBytes = bytes.size();
     for (const size_t i : month.drafts) {
         const EntryDraft& draft = drafts[i];
         EntrySaveResult& entry = batch.entries[i];
@@ -141,8 +164,8 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         }
         const long id = EntryIds::NextEntryId(lastId, false, used);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
-        entry.recordLine =
-            store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg));
+        wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
+        entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
         if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
             entry.id.clear();
             entry.recordLine.clear();
@@ -161,16 +184,12 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
                 Stop(batch, i, WriteRefused(entry, place.pictureFolder));
                 return false;
             }
-            entry.recordLine = store_.BuildRecordLine(FieldLinesOf(draft, entry.id, entry.time, image, imageOrg));
+            entry.recordLine = RecordOf(draft, entry.id, entry.time, image, imageOrg);
         }
-        records += entry.recordLine;
+        TextCodec::AppendUtf8(entry.recordLine, bytes);
     }
-    if (records.empty())
+    if (bytes.size() == oldBytes)
         return true;
-
-    if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-        bytes += '\n';
-    bytes += TextCodec::ToUtf8(records);
     if (commit.StageFile(place.path, bytes))
         return true;
     Stop(batch, month.drafts.front(), WriteRefused(batch.entries[month.drafts.front()], place.path));

@@ -23,6 +23,21 @@ const long SameTimeStepSeconds = 10;
 // file takes minutes and gigabytes.
 const size_t AnalysisCharacters = 1000000;
 
+// The field line of a value, made in its place in the array (wxString 3.2
+// has no move: a line made apart is copied in). An empty value gives no
+// line, as a missing line gives the field empty.
+void AddFieldLine(wxArrayString& lines, EntryFieldKeys::Field field, const wxString& value)
+{
+    if (value.empty())
+        return;
+    const std::wstring_view key = EntryFieldKeys::Keys[field].key;
+    lines.Add(wxString());
+    wxString& line = lines.Last();
+    line.reserve(key.size() + value.length());
+    line.append(key.data(), key.size());
+    line.append(value);
+}
+
 }  // namespace
 
 wxString ImportPass::Result::Summary() const
@@ -105,7 +120,8 @@ ImportPass::Result ImportPass::Run(bool save)
             break;
         }
         if (save) {
-            drafts.push_back(DraftOf(entry));
+            drafts.emplace_back();
+            FillDraft(entry, drafts.back());
             if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, flushed, result, stopEntry, problem)) {
                 stopped = true;
                 break;
@@ -173,15 +189,22 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
 {
     wxString date = raw.date;
     if (!raw.recordLine.empty()) {
-        date = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Time);
-        entry.weather = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Weather);
-        entry.theme = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Theme);
-        entry.diary = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Diary);
-        entry.keywords = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Keyword);
-        entry.position = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Position);
-        entry.image = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Image);
-        entry.imageorg = model_.GetRecordField(raw.recordLine, EntryFieldKeys::ImageOrg);
-        entry.hyperlink = model_.GetRecordField(raw.recordLine, EntryFieldKeys::Hyperlink);
+        using namespace EntryFieldKeys;
+        std::wstring_view fields[FieldCount];
+        wxString computed[FieldCount];
+        model_.ViewRecordFields(raw.recordLine, fields, computed);
+        const auto take = [&fields](Field field, wxString& text) {
+            text.assign(fields[field].data(), fields[field].size());
+        };
+        take(Time, date);
+        take(Weather, entry.weather);
+        take(Theme, entry.theme);
+        take(Diary, entry.diary);
+        take(Keyword, entry.keywords);
+        take(Position, entry.position);
+        take(Image, entry.image);
+        take(ImageOrg, entry.imageorg);
+        take(Hyperlink, entry.hyperlink);
         // A record's keywords are whole, spaces and all: only those the
         // user adds are put before them.
         if (options_.addKeywords) {
@@ -230,9 +253,8 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     return block;
 }
 
-EntryDraft ImportPass::DraftOf(const Entry& entry) const
+void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
 {
-    EntryDraft draft;
     draft.kind = EntryDraft::Kind::NewAtTime;
     draft.time = entry.time;
     wxString position = entry.position;
@@ -240,12 +262,13 @@ EntryDraft ImportPass::DraftOf(const Entry& entry) const
         position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                        options_.position);
     using namespace EntryFieldKeys;
-    draft.fieldLines.Add(Line(Weather, entry.weather));
-    draft.fieldLines.Add(Line(Theme, entry.theme));
-    draft.fieldLines.Add(Line(Diary, entry.diary));
-    draft.fieldLines.Add(Line(Keyword, entry.keywords));
-    draft.fieldLines.Add(Line(Position, position));
-    draft.fieldLines.Add(Line(Hyperlink, entry.hyperlink));
+    draft.fieldLines.reserve(6);
+    AddFieldLine(draft.fieldLines, Weather, entry.weather);
+    AddFieldLine(draft.fieldLines, Theme, entry.theme);
+    AddFieldLine(draft.fieldLines, Diary, entry.diary);
+    AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
+    AddFieldLine(draft.fieldLines, Position, position);
+    AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
     auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
     if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
         (!entry.image.empty() || !entry.imageorg.empty())) {
@@ -256,5 +279,4 @@ EntryDraft ImportPass::DraftOf(const Entry& entry) const
                           : options_.format == ExportFormat::RecordFormat ? -1
                                                                           : 200;
     }
-    return draft;
 }

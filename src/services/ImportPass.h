@@ -71,8 +71,10 @@ private:
     Result Run(bool save);
     bool Prepare(const struct ImportedEntry& raw, Entry& entry, wxString& problem);
     wxString AnalysisOf(const Entry& entry) const;
-    // The entry on its way into the diary, with the pictures to bring in.
-    EntryDraft DraftOf(const Entry& entry) const;
+    // The entry on its way into the diary, with the pictures to bring in,
+    // written into a draft made in its place (wxString 3.2 has no move, so a
+    // draft made apart would be copied into the batch).
+    void FillDraft(const Entry& entry, EntryDraft& draft) const;
     // Stores the drafts as one commit and empties them; `flushed` counts the
     // drafts of the commits before. False, with `stopEntry` and `problem`
     // saying where and why, when a step failed.

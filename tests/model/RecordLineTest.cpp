@@ -1,4 +1,5 @@
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
 
 #include "support/TestWorkDir.h"
 
@@ -90,6 +91,53 @@ TEST_F(RecordLineTest, ValuesNeverBreakTheRecordLine)
     EXPECT_EQ(config.GetRecordField(line, "hyperlink"), "0" + BS + "name" + BS + "target" + BS + VT);
 }
 
+// Line ends and U+0007 anywhere in a value: at its ends, in runs, alone.
+TEST_F(RecordLineTest, EachLineEndAndFieldEndIsMendedWhereverItStands)
+{
+    const wxString CR("\r");
+    const wxString LF("\n");
+    const struct {
+        wxString value;
+        wxString diary;  // as the diary text keeps it
+        wxString other;  // as any other field keeps it
+    } cases[] = {
+        {"", "", ""},
+        {"plain", "plain", "plain"},
+        {CR + LF, BS, ""},
+        {LF + LF + "a" + CR + CR, BS + BS + "a" + BS + BS, "a"},
+        {"a" + CR + LF + CR + "b", "a" + BS + BS + "b", "ab"},
+        {BEL + "a" + BEL + BEL + "b" + BEL, "ab", "ab"},
+        {CR + BEL + LF, BS + BS, ""},
+        {CR + BEL, BS, ""},
+        {wxString::FromUTF8("雨") + BS + VT + LF, wxString::FromUTF8("雨") + BS + VT + BS, wxString::FromUTF8("雨") + BS + VT},
+    };
+    for (const auto& c : cases) {
+        const wxString line = config.BuildRecordLine(Lines({"Quenvar_Diary=" + c.value, "Quenvar_Theme=" + c.value}));
+        EXPECT_EQ(config.GetRecordField(line, "diary"), c.diary) << c.value;
+        EXPECT_EQ(config.GetRecordField(line, "theme"), c.other) << c.value;
+    }
+}
+
+// Fields given after the lines read as lines after them, the later winning.
+TEST_F(RecordLineTest, FieldsGivenAfterTheLinesWinAsLaterLines)
+{
+    const wxArrayString first = Lines({"Quenvar_Id=1", "Quenvar_Diary=a\nb", "Quenvar_Time=2019/01/01 (Tue) 00:00:00",
+                                       "Quenvar_Imagelin=old.jpg"});
+    const wxString two = "2";
+    const wxString three = "3";
+    const wxString picture = "a" + BEL + ".jpg";
+    const wxString none;
+    wxArrayString joined = first;
+    WX_APPEND_ARRAY(joined, Lines({"Quenvar_Id=2", "Quenvar_Imagelin=" + picture, "Quenvar_Imageorg=", "Quenvar_Id=3"}));
+    using namespace EntryFieldKeys;
+    const wxString line =
+        config.BuildRecordLine(first, {{Id, two}, {Image, picture}, {ImageOrg, none}, {Id, three}});
+    EXPECT_EQ(line, config.BuildRecordLine(joined));
+    EXPECT_EQ(config.GetRecordField(line, "id"), "3");
+    EXPECT_EQ(config.GetRecordField(line, "image"), "a.jpg");
+    EXPECT_EQ(config.BuildRecordLine(first, {}), config.BuildRecordLine(first));
+}
+
 TEST_F(RecordLineTest, AKeyCountsOnlyAtTheStartOfItsLine)
 {
     const wxString line = config.BuildRecordLine(Lines({
@@ -156,6 +204,41 @@ TEST_F(RecordLineTest, ReadsEveryLayoutByName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(config.GetRecordField(c.line, c.name), c.expected) << c.line << " / " << c.name;
+}
+
+// All fields at once read as each one alone, in every layout, whole, cut
+// short or without its last U+0007.
+TEST_F(RecordLineTest, AllFieldsReadAsEachAlone)
+{
+    const wxString lines[] = {
+        Record({"5", "57", "2019/09/05 (Thu) 21:30:00", "Sun", "theme", "diary", "k\x0b", "R", "lin.jpg", "org.png",
+                "link"}),
+        Record({"5", "ID:57", "2019/09/05 (Thu) 21:30:00", "Sun", "theme", "diary", "k\x0b", "R", "lin.jpg",
+                "org.png", "link", "more"}),
+        Record({"5", "9", "2019/09/05 (Thu) 21:30:00"}),
+        Record({"5", "9", "2019/09/05 (Thu) 21:30:00"}) + "weather without its end",
+        Record({"5", "", "", "", "", "", "", "", "", "", ""}),
+        "5",
+        "5" + BEL,
+        Record({"4", "ID:57", "2001/01/01 (Mon) 00:00:00", "Rain", "old diary", "L", "lin4.jpg", "Title", "k4\x0b",
+                "link4", "True", "org4.png"}),
+        Record({"3", "12", "2001/01/01 (Mon) 00:00:00", "Rain", "d3", "C", "img3.jpg", "T3", "k3", "link3"}),
+        Record({"2", "ID:8", "2001/01/01 (Mon) 00:00:00", "", "d2", "C", "img2.jpg", "T2", "k2"}),
+        Record({"1", "7", "2001/01/01 (Mon) 00:00:00", "", "d1", "R", "img1.jpg", "T1"}),
+        Record({"1", "7"}),
+        Record({"6", "1", "2019/09/05 (Thu) 21:30:00"}),
+        Record({"55", "1", "2019/09/05 (Thu) 21:30:00"}),
+        "",
+    };
+    for (const wxString& line : lines) {
+        std::wstring_view views[EntryFieldKeys::FieldCount];
+        wxString computed[EntryFieldKeys::FieldCount];
+        config.ViewRecordFields(line, views, computed);
+        for (int field = 0; field < EntryFieldKeys::FieldCount; ++field)
+            EXPECT_EQ(wxString(views[field].data(), views[field].size()),
+                      config.GetRecordField(line, static_cast<EntryFieldKeys::Field>(field)))
+                << line << " / " << field;
+    }
 }
 
 TEST_F(RecordLineTest, ALineOfNoKnownLayoutHasNoFields)

@@ -173,6 +173,24 @@ TEST(TextCodecTest, EveryCharacterIsWrittenAsUtf8AndWhatNoUtf8CanHoldAsAReplacem
 {
     EXPECT_EQ(TextCodec::ToUtf8(Wide({'a', 0, 0x7FF, 0xFFFF, 0x10FFFF, 0xD800, 'z'})),
               std::string("a\0\xDF\xBF\xEF\xBF\xBF\xF4\x8F\xBF\xBF\xEF\xBF\xBDz", 15));
+
+    // Each width's first and last character, and those no UTF-8 holds,
+    // appended after bytes already there.
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        wxChar character;
+        std::string utf8;
+    } cases[] = {
+        {0x7F, "\x7F"},          {0x80, "\xC2\x80"},          {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},  {0xD7FF, "\xED\x9F\xBF"},    {0xD800, replacement},
+        {0xDFFF, replacement},  {0xE000, "\xEE\x80\x80"},     {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"}, {0x110000, replacement},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "old\n";
+        TextCodec::AppendUtf8(Wide({'x', c.character, 'y'}), bytes);
+        EXPECT_EQ(bytes, "old\nx" + c.utf8 + "y") << static_cast<unsigned long>(c.character);
+    }
 }
 
 }  // namespace
