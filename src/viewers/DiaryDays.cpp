@@ -10,16 +10,17 @@ const wxString DiaryDays::NoDate = "NO";
 
 std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const RecordLines& records)
 {
-    // Read in place: a date's text is made only by those who keep it.
+    // Read in place, a month file at a time; a date's bytes are copied, so
+    // the files need not stay in memory.
     std::string computed;
     std::vector<Dated> dated;
     dated.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(records.Bytes(i), EntryFieldKeys::Time, computed));
+    records.ForEach([&](size_t i, std::string_view line) {
+        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(line, EntryFieldKeys::Time, computed));
         long number = 0;
         if (Function::DateNumberOf(date, number))
-            dated.push_back(Dated{date, number, i});
-    }
+            dated.push_back(Dated{std::string(date), number, i});
+    });
     return dated;
 }
 
@@ -48,7 +49,7 @@ void DiaryDays::Build(const RecordLines& records)
     for (size_t k = 0; k < dated.size(); ++k) {
         if (StartsRun(dated, k))
             dates_.emplace_back(dated[k].date);
-        byDate_.push_back(DatedEntry{std::string(dated[k].date), dated[k].index});
+        byDate_.push_back(DatedEntry{dated[k].date, dated[k].index});
     }
     // Month files in order give records in order: then nothing moves.
     if (!std::is_sorted(byDate_.begin(), byDate_.end()))

@@ -18,11 +18,10 @@
 // as a date is left out, so no impossible date is ever listed.
 class DiaryDays {
 public:
-    // A record whose time reads as a date: the "YYYY/MM/DD" part, seen in
-    // place (valid while the records are unchanged), its number YYYYMMDD and
-    // the record's position.
+    // A record whose time reads as a date: the "YYYY/MM/DD" part, its number
+    // YYYYMMDD and the record's position.
     struct Dated {
-        std::string_view date;
+        std::string date;
         long number;
         size_t index;
     };
