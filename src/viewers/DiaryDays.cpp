@@ -49,11 +49,14 @@ void DiaryDays::Build(const RecordLines& records)
     for (size_t k = 0; k < dated.size(); ++k) {
         if (StartsRun(dated, k))
             dates_.emplace_back(dated[k].date);
-        byDate_.push_back(DatedEntry{dated[k].date, dated[k].index});
+        byDate_.push_back(DatedEntry{static_cast<uint32_t>(dates_.size() - 1), static_cast<uint32_t>(dated[k].index)});
     }
     // Month files in order give records in order: then nothing moves.
-    if (!std::is_sorted(byDate_.begin(), byDate_.end()))
-        std::sort(byDate_.begin(), byDate_.end());
+    const auto before = [this](const DatedEntry& a, const DatedEntry& b) {
+        return a.run != b.run && dates_[a.run] != dates_[b.run] ? dates_[a.run] < dates_[b.run] : a.index < b.index;
+    };
+    if (!std::is_sorted(byDate_.begin(), byDate_.end(), before))
+        std::sort(byDate_.begin(), byDate_.end(), before);
 }
 
 wxString DiaryDays::DateAt(size_t p) const
@@ -80,8 +83,9 @@ wxArrayString DiaryDays::EntriesOf(const wxString& date, const RecordLines& reco
 {
     wxArrayString entries;
     const std::string bytes = date.utf8_string();
-    for (auto it = std::lower_bound(byDate_.begin(), byDate_.end(), DatedEntry{bytes, 0});
-         it != byDate_.end() && it->date == bytes; ++it)
+    const auto dateBefore = [this](const DatedEntry& entry, const std::string& text) { return dates_[entry.run] < text; };
+    for (auto it = std::lower_bound(byDate_.begin(), byDate_.end(), bytes, dateBefore);
+         it != byDate_.end() && dates_[it->run] == bytes; ++it)
         if (it->index < records.size())
             entries.push_back(records[it->index]);
     return entries;

@@ -6,6 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,15 +78,11 @@ public:
     wxString DateAfter(int p) const;
 
 private:
-    // A record's date as its UTF-8 bytes (short enough to need no memory of
-    // its own) and the record's position.
+    // A dated record: the run of dates_ it belongs to (its date) and its
+    // position; a few bytes for each of tens of thousands of records.
     struct DatedEntry {
-        std::string date;
-        size_t index;
-        bool operator<(const DatedEntry& other) const
-        {
-            return date != other.date ? date < other.date : index < other.index;
-        }
+        uint32_t run;
+        uint32_t index;
     };
 
     int Position(const wxString& date) const;
