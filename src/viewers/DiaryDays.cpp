@@ -5,6 +5,7 @@
 #include "model/TextCodec.h"
 
 #include <algorithm>
+#include <functional>
 
 const wxString DiaryDays::NoDate = "NO";
 
@@ -64,19 +65,11 @@ wxString DiaryDays::DateAt(size_t p) const
     return TextCodec::DecodeUtf8(dates_[p]);
 }
 
-wxArrayString DiaryDays::NewestFirst(const std::vector<std::string>& dates)
+std::vector<std::string> DiaryDays::NewestFirst(std::vector<std::string> dates)
 {
     // UTF-8 bytes sort as the characters they spell.
-    std::vector<const std::string*> sorted;
-    sorted.reserve(dates.size());
-    for (const std::string& date : dates)
-        sorted.push_back(&date);
-    std::sort(sorted.begin(), sorted.end(), [](const std::string* a, const std::string* b) { return *a > *b; });
-    wxArrayString texts;
-    texts.reserve(sorted.size());
-    for (const std::string* date : sorted)
-        texts.push_back(TextCodec::DecodeUtf8(*date));
-    return texts;
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    return dates;
 }
 
 wxArrayString DiaryDays::EntriesOf(const wxString& date, const RecordLines& records) const

@@ -50,10 +50,10 @@ public:
     // The number of listed dates, and the one at position `p`.
     size_t Count() const { return dates_.size(); }
     wxString DateAt(size_t p) const;
-    // The date list newest first, as the list of dates shows it.
-    wxArrayString NewestFirst() const { return NewestFirst(dates_); }
-    // Dates held as their UTF-8 bytes, newest first, as texts.
-    static wxArrayString NewestFirst(const std::vector<std::string>& dates);
+    // The date list newest first, as the list of dates shows it, as UTF-8.
+    std::vector<std::string> NewestFirst() const { return NewestFirst(dates_); }
+    // Dates held as their UTF-8 bytes, newest first.
+    static std::vector<std::string> NewestFirst(std::vector<std::string> dates);
     // The entries of a "YYYY/MM/DD" date among `records`, the list last
     // given to Build, in record order.
     wxArrayString EntriesOf(const wxString& date, const RecordLines& records) const;

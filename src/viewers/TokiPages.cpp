@@ -111,7 +111,7 @@ wxString TokiPages::LastDate() const
     return dates_.empty() ? wxString() : TextCodec::DecodeUtf8(dates_.back());
 }
 
-wxArrayString TokiPages::NewestFirst() const
+std::vector<std::string> TokiPages::NewestFirst() const
 {
     return DiaryDays::NewestFirst(dates_);
 }

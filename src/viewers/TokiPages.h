@@ -54,7 +54,7 @@ public:
     void BuildDateTable(const RecordLines& list);
     // The last date listed, or nothing.
     wxString LastDate() const;
-    wxArrayString NewestFirst() const;
+    std::vector<std::string> NewestFirst() const;
     // The position of the date's first entry, or -1.
     int FindDate(long year, long month, long day) const;
 
