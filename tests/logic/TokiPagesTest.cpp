@@ -115,6 +115,14 @@ TEST_F(TokiDateTableTest, HoldsTheFirstPositionOfEachDateWithinItsYears)
 
     pages.BuildDateTable(wxArrayString());
     EXPECT_EQ(pages.FindDate(2012, 3, 5), 2) << "no records leave the table as it was";
+
+    // Out of order, a date comes back in a later run: that run's first
+    // position is the one found.
+    records.Add(Record("7", "2012/03/04 (Sun) 10:00:00"));
+    records.Add(Record("8", "2012/03/04 (Sun) 11:00:00"));
+    pages.BuildDateTable(records);
+    EXPECT_EQ(pages.FindDate(2012, 3, 4), 6);
+    EXPECT_EQ(pages.FindDate(2012, 3, 5), 2);
 }
 
 }  // namespace
