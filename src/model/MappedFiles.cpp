@@ -1,8 +1,12 @@
 #include "model/MappedFiles.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <mutex>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +24,65 @@ size_t RoundUp(size_t bytes)
     return (bytes + PageSize() - 1) / PageSize() * PageSize();
 }
 
+// The ranges of files mapped now, for the handler below; a free slot has no
+// start.
+constexpr int MaxRanges = 256;
+std::atomic<char*> rangeStarts[MaxRanges];
+std::atomic<size_t> rangeSizes[MaxRanges];
+std::mutex rangesChanging;
+struct sigaction previousBusAction;
+
+// A mapped file that another program shortens in place would end the
+// process at the next read of what it lost. A page lost so reads as zeros
+// instead: the lines that stood there read as damaged, and nothing else is
+// touched.
+void OnBusError(int signal, siginfo_t* info, void* context)
+{
+    char* const address = static_cast<char*>(info->si_addr);
+    for (int i = 0; i < MaxRanges; ++i) {
+        char* const start = rangeStarts[i].load();
+        if (start && address >= start && address < start + rangeSizes[i].load()) {
+            const uintptr_t page = reinterpret_cast<uintptr_t>(address) & ~(uintptr_t{PageSize()} - 1);
+            ::mmap(reinterpret_cast<void*>(page), PageSize(), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+            return;
+        }
+    }
+    // Not ours: whatever was to happen before happens.
+    if (previousBusAction.sa_flags & SA_SIGINFO && previousBusAction.sa_sigaction) {
+        previousBusAction.sa_sigaction(signal, info, context);
+        return;
+    }
+    ::sigaction(SIGBUS, &previousBusAction, nullptr);
+}
+
+bool WatchRange(char* start, size_t size)
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        struct sigaction action{};
+        action.sa_sigaction = OnBusError;
+        action.sa_flags = SA_SIGINFO;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGBUS, &action, &previousBusAction);
+    });
+    const std::lock_guard<std::mutex> lock(rangesChanging);
+    for (int i = 0; i < MaxRanges; ++i)
+        if (!rangeStarts[i].load()) {
+            rangeSizes[i].store(size);
+            rangeStarts[i].store(start);
+            return true;
+        }
+    return false;
+}
+
+void UnwatchRange(char* start)
+{
+    const std::lock_guard<std::mutex> lock(rangesChanging);
+    for (int i = 0; i < MaxRanges; ++i)
+        if (rangeStarts[i].load() == start)
+            rangeStarts[i].store(nullptr);
+}
+
 }  // namespace
 
 MappedFiles::MappedFiles(size_t files, size_t bytes)
@@ -30,16 +93,23 @@ MappedFiles::MappedFiles(size_t files, size_t bytes)
     // share. A file takes whole pages, so each may take one page more.
     const size_t room = RoundUp(bytes) + files * PageSize();
     void* base = ::mmap(nullptr, room, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (base != MAP_FAILED) {
-        base_ = static_cast<char*>(base);
-        room_ = room;
+    if (base == MAP_FAILED)
+        return;
+    // Without a watch the files are read into memory instead.
+    if (!WatchRange(static_cast<char*>(base), room)) {
+        ::munmap(base, room);
+        return;
     }
+    base_ = static_cast<char*>(base);
+    room_ = room;
 }
 
 MappedFiles::~MappedFiles()
 {
-    if (base_)
-        ::munmap(base_, room_);
+    if (!base_)
+        return;
+    UnwatchRange(base_);
+    ::munmap(base_, room_);
 }
 
 std::string_view MappedFiles::Add(const wxString& path)

@@ -221,6 +221,14 @@ TEST_F(MonthFilesTest, LoadedLinesStayAsTheyWereReadWhenTheFilesChange)
     EXPECT_EQ(Joined(records.ToArray()), Joined(expected));
     records.Clear();
     EXPECT_EQ(Joined(copy.ToArray()), Joined(expected));
+
+    // Another program that shortens a file in place takes the lines that
+    // stood there away, and only those: they read as zeros.
+    ASSERT_EQ(::truncate(work.Path("velmora/data/2018/201806.txt").c_str(), 0), 0);
+    const wxArrayString after = copy.ToArray();
+    ASSERT_EQ(after.size(), expected.size());
+    EXPECT_EQ(Joined(after).BeforeLast('|').BeforeLast('|'), Joined(expected).BeforeLast('|').BeforeLast('|'));
+    EXPECT_EQ(after.Last(), wxString(wxUniChar(0), expected.Last().length()));
 }
 
 }  // namespace
