@@ -79,7 +79,8 @@ public:
     // Takes over lines of plain UTF-8 laid end to end in `bytes`, line i
     // ending at ends[i]: a large file's lines held without a second copy.
     void Adopt(std::string&& bytes, const std::vector<size_t>& ends);
-    // Empties the list; its room stays, so a reload needs no new memory.
+    // Empties the list and lets go of its mapped files; its room for lines
+    // stays, so a reload needs no new memory for them.
     void Clear();
     // Room for this many lines and bytes in all.
     void Reserve(size_t lines, size_t bytes);

@@ -1,9 +1,7 @@
 #include "model/Start.h"
 
-#include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
 #include "model/StartPrompt.h"
-#include "model/TextCodec.h"
 
 #include <wx/filename.h>
 #include <wx/translation.h>
