@@ -12,9 +12,10 @@ void FilerGridLayout::Build(const RecordLines& records)
 {
     std::map<int, std::vector<int>> byYear;
     int year = 0, month = 0, day = 0;
-    for (size_t p = 0; p < records.size(); ++p)
-        if (GridRecordText::ReadDate(records.Bytes(p), year, month, day))
+    records.ForEach([&](size_t p, std::string_view record) {
+        if (GridRecordText::ReadDate(record, year, month, day))
             byYear[year].push_back(static_cast<int>(p));
+    });
     columns_.clear();
     rowCount_ = 0;
     for (auto& [columnYear, positions] : byYear) {

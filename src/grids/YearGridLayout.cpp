@@ -36,17 +36,17 @@ void YearGridLayout::Build(const RecordLines& records, bool fullYear)
     dated.reserve(records.size());
     int firstYear = 0;
     int lastYear = 0;
-    for (size_t p = 0; p < records.size(); ++p) {
+    records.ForEach([&](size_t p, std::string_view record) {
         Dated entry{static_cast<int>(p), 0, 0, 0};
-        if (!GridRecordText::ReadDate(records.Bytes(p), entry.year, entry.month, entry.day))
-            continue;
+        if (!GridRecordText::ReadDate(record, entry.year, entry.month, entry.day))
+            return;
         if (dated.empty() || entry.year < firstYear)
             firstYear = entry.year;
         if (dated.empty() || entry.year > lastYear)
             lastYear = entry.year;
         ++dayCounts_[DayKey(entry.month, entry.day)];
         dated.push_back(entry);
-    }
+    });
     firstYear_ = firstYear;
 
     for (int month = 1; month <= 12; ++month)

@@ -17,12 +17,12 @@ namespace ByteLines {
 // end is followed by one more, empty, line, and with `skipByteOrderMark` a
 // leading UTF-8 byte-order mark is no part of the first line.
 template <class Take>
-void ForEach(const std::string& bytes, bool skipByteOrderMark, Take take)
+void ForEach(std::string_view bytes, bool skipByteOrderMark, Take take)
 {
     static const char bom[] = "\xEF\xBB\xBF";
     const char* const data = bytes.data();
     const char* const end = data + bytes.size();
-    const char* line = data + (skipByteOrderMark && bytes.compare(0, 3, bom) == 0 ? 3 : 0);
+    const char* line = data + (skipByteOrderMark && bytes.substr(0, 3) == bom ? 3 : 0);
     // The next "\n" and the next "\r" are found by memchr, which runs
     // through the bytes far faster than a loop of compares.
     const auto next = [end](const char* from, char c) {

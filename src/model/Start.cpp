@@ -1,9 +1,7 @@
 #include "model/Start.h"
 
-#include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
 #include "model/StartPrompt.h"
-#include "model/TextCodec.h"
 
 #include <wx/filename.h>
 #include <wx/translation.h>
@@ -82,15 +80,10 @@ void Start::LoadRecordLines(const wxArrayString& monthFiles, RecordLines& record
         if (size != wxInvalidSize)
             bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
-    // The lines take about the files' bytes, so room for them is made once.
-    // A reload keeps the room the list had and uses it again.
+    // Room for the lines' places is made once; a reload uses it again.
     recordLines.Clear();
-    recordLines.Reserve(bytesOnDisk / AverageLineBytes, bytesOnDisk);
-    // One buffer serves every file.
-    std::string bytes;
-    for (const wxString& path : paths)
-        if (SafeFile::ReadAll(path, bytes))
-            TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view line) { recordLines.AddBytes(line); });
+    recordLines.Reserve(bytesOnDisk / AverageLineBytes, 0);
+    recordLines.AddFiles(paths, bytesOnDisk);
 }
 
 bool Start::CheckDiaryLocation(StartPrompt& prompt) const

@@ -334,7 +334,7 @@ private:
 // front of a UTF-8 file is no part of the first line (it would hide the first
 // key of a settings file); files are written back without one.
 template <class Take>
-void SplitLines(const std::string& bytes, Encoding encoding, Take take)
+void SplitLines(std::string_view bytes, Encoding encoding, Take take)
 {
     ByteLines::ForEach(bytes, encoding == Encoding::Utf8, take);
 }
@@ -422,7 +422,7 @@ bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayStr
     return clean;
 }
 
-bool ForEachNonEmptyUtf8Line(const std::string& bytes, const std::function<void(std::string_view)>& take)
+bool ForEachNonEmptyUtf8Line(std::string_view bytes, const std::function<void(std::string_view)>& take)
 {
     Lines decoder(Encoding::Utf8);
     bool clean = true;

@@ -57,7 +57,7 @@ bool AppendNonEmptyLines(const std::string& bytes, Encoding encoding, wxArrayStr
 // to `take` as plain UTF-8: a clean line's own bytes, a line with bad bytes
 // the UTF-8 of the text DecodeLines makes of it. False when some line held
 // bad bytes.
-bool ForEachNonEmptyUtf8Line(const std::string& bytes, const std::function<void(std::string_view)>& take);
+bool ForEachNonEmptyUtf8Line(std::string_view bytes, const std::function<void(std::string_view)>& take);
 // The text of a line as ForEachNonEmptyUtf8Line hands it out, into `out`.
 void DecodeUtf8(std::string_view bytes, wxString& out);
 wxString DecodeUtf8(std::string_view bytes);

@@ -1,5 +1,7 @@
 #include "viewers/DateListBox.h"
 
+#include "model/TextCodec.h"
+
 #include <wx/dc.h>
 #include <wx/settings.h>
 
@@ -18,9 +20,9 @@ DateListBox::DateListBox(wxWindow* parent, const wxString& name) : attributes_(G
     MeasureWidest();
 }
 
-void DateListBox::Set(const wxArrayString& texts)
+void DateListBox::Set(std::vector<std::string> texts)
 {
-    texts_ = texts;
+    texts_ = std::move(texts);
     SetSelection(wxNOT_FOUND);
     const wxSize before = widest_;
     MeasureWidest();
@@ -36,11 +38,24 @@ void DateListBox::MeasureWidest()
 {
     // A date's digits are as wide as any digits, so the longest text is
     // the widest; measuring one text costs the same for any number of rows.
-    wxString widest = "8888/88/88";
-    for (const wxString& text : texts_)
+    std::string widest = "8888/88/88";
+    for (const std::string& text : texts_)
         if (text.length() > widest.length())
             widest = text;
-    widest_ = GetTextExtent(widest);
+    widest_ = GetTextExtent(TextCodec::DecodeUtf8(widest));
+}
+
+wxString DateListBox::GetString(unsigned int row) const
+{
+    return TextCodec::DecodeUtf8(texts_[row]);
+}
+
+wxArrayString DateListBox::GetStrings() const
+{
+    wxArrayString texts;
+    for (unsigned int row = 0; row < GetCount(); ++row)
+        texts.Add(GetString(row));
+    return texts;
 }
 
 void DateListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
@@ -48,7 +63,7 @@ void DateListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t row) const
     dc.SetFont(GetFont());
     dc.SetTextForeground(IsSelected(row) ? wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXHIGHLIGHTTEXT)
                                          : GetForegroundColour());
-    dc.DrawText(texts_[row], rect.x + FromDIP(Padding), rect.y + (rect.height - widest_.y) / 2);
+    dc.DrawText(GetString(static_cast<unsigned int>(row)), rect.x + FromDIP(Padding), rect.y + (rect.height - widest_.y) / 2);
 }
 
 wxCoord DateListBox::OnMeasureItem(size_t) const
@@ -60,7 +75,7 @@ void DateListBox::InitEvent(wxCommandEvent& event, int row)
 {
     wxVListBox::InitEvent(event, row);
     if (row >= 0 && row < static_cast<int>(texts_.size()))
-        event.SetString(texts_[row]);
+        event.SetString(GetString(static_cast<unsigned int>(row)));
 }
 
 wxSize DateListBox::DoGetBestClientSize() const

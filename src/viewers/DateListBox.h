@@ -4,6 +4,9 @@
 #include <wx/arrstr.h>
 #include <wx/vlbox.h>
 
+#include <string>
+#include <vector>
+
 // A single-selection list of dates that draws only the rows in sight. A
 // diary of decades lists some 11,000 dates; a wxListBox measures the text
 // of every one for its best size, and GTK every row again, before the view
@@ -15,11 +18,12 @@ class DateListBox : public wxVListBox {
 public:
     DateListBox(wxWindow* parent, const wxString& name);
 
-    // Replaces the rows; no row stays selected and the first is in sight.
-    void Set(const wxArrayString& texts);
+    // Replaces the rows, given as their UTF-8 bytes; no row stays selected
+    // and the first is in sight.
+    void Set(std::vector<std::string> texts);
     unsigned int GetCount() const { return static_cast<unsigned int>(texts_.size()); }
-    wxString GetString(unsigned int row) const { return texts_[row]; }
-    const wxArrayString& GetStrings() const { return texts_; }
+    wxString GetString(unsigned int row) const;
+    wxArrayString GetStrings() const;
 
     // A list box's look, found once: wx finds it anew from a GTK widget it
     // makes for the purpose at every call, which is every row drawn.
@@ -37,7 +41,9 @@ private:
     void MeasureWidest();
 
     wxVisualAttributes attributes_;
-    wxArrayString texts_;
+    // As their UTF-8 bytes, short enough to need no memory of their own: a
+    // text made only for a row drawn or chosen.
+    std::vector<std::string> texts_;
     wxSize widest_;
 };
 

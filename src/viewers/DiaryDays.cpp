@@ -5,21 +5,23 @@
 #include "model/TextCodec.h"
 
 #include <algorithm>
+#include <functional>
 
 const wxString DiaryDays::NoDate = "NO";
 
 std::vector<DiaryDays::Dated> DiaryDays::DatedRecords(const RecordLines& records)
 {
-    // Read in place: a date's text is made only by those who keep it.
+    // Read in place, a month file at a time; a date's bytes are copied, so
+    // the files need not stay in memory.
     std::string computed;
     std::vector<Dated> dated;
     dated.reserve(records.size());
-    for (size_t i = 0; i < records.size(); ++i) {
-        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(records.Bytes(i), EntryFieldKeys::Time, computed));
+    records.ForEach([&](size_t i, std::string_view line) {
+        const std::string_view date = Function::DatePartOf(Config::ViewRecordField(line, EntryFieldKeys::Time, computed));
         long number = 0;
         if (Function::DateNumberOf(date, number))
-            dated.push_back(Dated{date, number, i});
-    }
+            dated.push_back(Dated{std::string(date), number, i});
+    });
     return dated;
 }
 
@@ -48,11 +50,14 @@ void DiaryDays::Build(const RecordLines& records)
     for (size_t k = 0; k < dated.size(); ++k) {
         if (StartsRun(dated, k))
             dates_.emplace_back(dated[k].date);
-        byDate_.push_back(DatedEntry{std::string(dated[k].date), dated[k].index});
+        byDate_.push_back(DatedEntry{static_cast<uint32_t>(dates_.size() - 1), static_cast<uint32_t>(dated[k].index)});
     }
     // Month files in order give records in order: then nothing moves.
-    if (!std::is_sorted(byDate_.begin(), byDate_.end()))
-        std::sort(byDate_.begin(), byDate_.end());
+    const auto before = [this](const DatedEntry& a, const DatedEntry& b) {
+        return a.run != b.run && dates_[a.run] != dates_[b.run] ? dates_[a.run] < dates_[b.run] : a.index < b.index;
+    };
+    if (!std::is_sorted(byDate_.begin(), byDate_.end(), before))
+        std::sort(byDate_.begin(), byDate_.end(), before);
 }
 
 wxString DiaryDays::DateAt(size_t p) const
@@ -60,27 +65,20 @@ wxString DiaryDays::DateAt(size_t p) const
     return TextCodec::DecodeUtf8(dates_[p]);
 }
 
-wxArrayString DiaryDays::NewestFirst(const std::vector<std::string>& dates)
+std::vector<std::string> DiaryDays::NewestFirst(std::vector<std::string> dates)
 {
     // UTF-8 bytes sort as the characters they spell.
-    std::vector<const std::string*> sorted;
-    sorted.reserve(dates.size());
-    for (const std::string& date : dates)
-        sorted.push_back(&date);
-    std::sort(sorted.begin(), sorted.end(), [](const std::string* a, const std::string* b) { return *a > *b; });
-    wxArrayString texts;
-    texts.reserve(sorted.size());
-    for (const std::string* date : sorted)
-        texts.push_back(TextCodec::DecodeUtf8(*date));
-    return texts;
+    std::sort(dates.begin(), dates.end(), std::greater<>());
+    return dates;
 }
 
 wxArrayString DiaryDays::EntriesOf(const wxString& date, const RecordLines& records) const
 {
     wxArrayString entries;
     const std::string bytes = date.utf8_string();
-    for (auto it = std::lower_bound(byDate_.begin(), byDate_.end(), DatedEntry{bytes, 0});
-         it != byDate_.end() && it->date == bytes; ++it)
+    const auto dateBefore = [this](const DatedEntry& entry, const std::string& text) { return dates_[entry.run] < text; };
+    for (auto it = std::lower_bound(byDate_.begin(), byDate_.end(), bytes, dateBefore);
+         it != byDate_.end() && dates_[it->run] == bytes; ++it)
         if (it->index < records.size())
             entries.push_back(records[it->index]);
     return entries;

@@ -6,6 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,10 @@
 // as a date is left out, so no impossible date is ever listed.
 class DiaryDays {
 public:
-    // A record whose time reads as a date: the "YYYY/MM/DD" part, seen in
-    // place (valid while the records are unchanged), its number YYYYMMDD and
-    // the record's position.
+    // A record whose time reads as a date: the "YYYY/MM/DD" part, its number
+    // YYYYMMDD and the record's position.
     struct Dated {
-        std::string_view date;
+        std::string date;
         long number;
         size_t index;
     };
@@ -50,10 +50,10 @@ public:
     // The number of listed dates, and the one at position `p`.
     size_t Count() const { return dates_.size(); }
     wxString DateAt(size_t p) const;
-    // The date list newest first, as the list of dates shows it.
-    wxArrayString NewestFirst() const { return NewestFirst(dates_); }
-    // Dates held as their UTF-8 bytes, newest first, as texts.
-    static wxArrayString NewestFirst(const std::vector<std::string>& dates);
+    // The date list newest first, as the list of dates shows it, as UTF-8.
+    std::vector<std::string> NewestFirst() const { return NewestFirst(dates_); }
+    // Dates held as their UTF-8 bytes, newest first.
+    static std::vector<std::string> NewestFirst(std::vector<std::string> dates);
     // The entries of a "YYYY/MM/DD" date among `records`, the list last
     // given to Build, in record order.
     wxArrayString EntriesOf(const wxString& date, const RecordLines& records) const;
@@ -78,15 +78,11 @@ public:
     wxString DateAfter(int p) const;
 
 private:
-    // A record's date as its UTF-8 bytes (short enough to need no memory of
-    // its own) and the record's position.
+    // A dated record: the run of dates_ it belongs to (its date) and its
+    // position; a few bytes for each of tens of thousands of records.
     struct DatedEntry {
-        std::string date;
-        size_t index;
-        bool operator<(const DatedEntry& other) const
-        {
-            return date != other.date ? date < other.date : index < other.index;
-        }
+        uint32_t run;
+        uint32_t index;
     };
 
     int Position(const wxString& date) const;

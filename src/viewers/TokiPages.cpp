@@ -95,15 +95,26 @@ void TokiPages::BuildDateTable(const RecordLines& list)
     dates_.clear();
     table_.clear();
     const std::vector<DiaryDays::Dated> dated = DiaryDays::DatedRecords(list);
-    dates_.reserve(DiaryDays::CountRuns(dated));
+    const size_t runs = DiaryDays::CountRuns(dated);
+    dates_.reserve(runs);
+    table_.reserve(runs);
     for (size_t k = 0; k < dated.size(); ++k) {
         if (!DiaryDays::StartsRun(dated, k))
             continue;
         dates_.emplace_back(dated[k].date);
         const long year = dated[k].number / 10000;
         if (year >= FirstTableYear && year <= LastTableYear)
-            table_[dated[k].number] = static_cast<int>(dated[k].index);
+            table_.push_back(DatePlace{dated[k].number, static_cast<int>(dated[k].index)});
     }
+    // By date; of a date listed twice the later place is kept.
+    std::stable_sort(table_.begin(), table_.end(),
+                     [](const DatePlace& a, const DatePlace& b) { return a.number < b.number; });
+    const auto nextIsSame = [this](size_t k) { return k + 1 < table_.size() && table_[k + 1].number == table_[k].number; };
+    size_t kept = 0;
+    for (size_t k = 0; k < table_.size(); ++k)
+        if (!nextIsSame(k))
+            table_[kept++] = table_[k];
+    table_.resize(kept);
 }
 
 wxString TokiPages::LastDate() const
@@ -111,13 +122,15 @@ wxString TokiPages::LastDate() const
     return dates_.empty() ? wxString() : TextCodec::DecodeUtf8(dates_.back());
 }
 
-wxArrayString TokiPages::NewestFirst() const
+std::vector<std::string> TokiPages::NewestFirst() const
 {
     return DiaryDays::NewestFirst(dates_);
 }
 
 int TokiPages::FindDate(long year, long month, long day) const
 {
-    const auto found = table_.find(year * 10000 + month * 100 + day);
-    return found == table_.end() ? -1 : found->second;
+    const long number = year * 10000 + month * 100 + day;
+    const auto found = std::lower_bound(table_.begin(), table_.end(), number,
+                                        [](const DatePlace& place, long n) { return place.number < n; });
+    return found == table_.end() || found->number != number ? -1 : found->place;
 }

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 // The chronological view's paging without its window: where each screen
@@ -54,7 +53,7 @@ public:
     void BuildDateTable(const RecordLines& list);
     // The last date listed, or nothing.
     wxString LastDate() const;
-    wxArrayString NewestFirst() const;
+    std::vector<std::string> NewestFirst() const;
     // The position of the date's first entry, or -1.
     int FindDate(long year, long month, long day) const;
 
@@ -72,7 +71,12 @@ private:
     long s2_ = 0;
     // As their UTF-8 bytes: no text of its own for each of thousands.
     std::vector<std::string> dates_;
-    std::unordered_map<long, int> table_;
+    // Each date's first entry by its number YYYYMMDD, in date order.
+    struct DatePlace {
+        long number;
+        int place;
+    };
+    std::vector<DatePlace> table_;
 };
 
 #endif

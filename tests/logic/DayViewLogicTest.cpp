@@ -52,7 +52,7 @@ TEST_F(DiaryDaysTest, ListsEachRunOfADateOnceAndSkipsTimesThatAreNoDate)
     records.Add(Record("11", "2020/01/05 (Sun) 23:00:00"));
     days.Build(records);
     EXPECT_EQ(Listed(days), "2020/01/05,2020/01/09,2020/02/01,2020/01/05");
-    EXPECT_EQ(wxJoin(days.NewestFirst(), ','), "2020/02/01,2020/01/09,2020/01/05,2020/01/05");
+    EXPECT_EQ(days.NewestFirst(), (std::vector<std::string>{"2020/02/01", "2020/01/09", "2020/01/05", "2020/01/05"}));
 
     days.Build(wxArrayString());
     EXPECT_EQ(Listed(days), "2020/01/05,2020/01/09,2020/02/01,2020/01/05") << "no records leave the list as it was";

@@ -111,10 +111,18 @@ TEST_F(TokiDateTableTest, HoldsTheFirstPositionOfEachDateWithinItsYears)
     EXPECT_EQ(pages.FindDate(1850, 1, 1), -1) << "outside the table's years";
     EXPECT_EQ(pages.FindDate(2150, 12, 31), -1);
     EXPECT_EQ(pages.FindDate(2012, 13, 40), -1);
-    EXPECT_EQ(wxJoin(pages.NewestFirst(), ','), "2150/12/31,2012/03/05,2012/03/04,1850/01/01");
+    EXPECT_EQ(pages.NewestFirst(), (std::vector<std::string>{"2150/12/31", "2012/03/05", "2012/03/04", "1850/01/01"}));
 
     pages.BuildDateTable(wxArrayString());
     EXPECT_EQ(pages.FindDate(2012, 3, 5), 2) << "no records leave the table as it was";
+
+    // Out of order, a date comes back in a later run: that run's first
+    // position is the one found.
+    records.Add(Record("7", "2012/03/04 (Sun) 10:00:00"));
+    records.Add(Record("8", "2012/03/04 (Sun) 11:00:00"));
+    pages.BuildDateTable(records);
+    EXPECT_EQ(pages.FindDate(2012, 3, 4), 6);
+    EXPECT_EQ(pages.FindDate(2012, 3, 5), 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "model/SafeFile.h"
 #include "model/Start.h"
 
 #include "support/TestWorkDir.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -185,6 +187,64 @@ TEST_F(MonthFilesTest, LoadsTheRecordLinesOfEveryRegisteredMonthFileInOrder)
 
     start.LoadRecordLines(wxArrayString(), records);
     EXPECT_TRUE(records.empty());
+}
+
+// The lines are read where they stand in the month files; what the list
+// read stays as it was when the files are replaced, appended to or deleted
+// later, and whatever line ends and bad bytes they hold.
+TEST_F(MonthFilesTest, LoadedLinesStayAsTheyWereReadWhenTheFilesChange)
+{
+    const wxString workFolder = wxString::FromUTF8(work.Root());
+    ASSERT_TRUE(Config().CreateDiary(workFolder));
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"201801.txt", "5\x07" "1\x07\n5\x07" "2\x07"},
+        {"201802.txt", "\r\n5\x07" "3\x07\r\n\r\n5\x07" "4\x07\r"},
+        {"201803.txt", "\xEF\xBB\xBF" "5\x07" "5\x07\r5\x07" "6\x07\n"},
+        {"201804.txt", "5\x07" "7\x07\xFF\n5\x07" "8\x07\xE6\x97\xA5\n"},
+        {"201805.txt", ""},
+        {"201806.txt", std::string(9000, 'x') + "\n5\x07" "9\x07\n"},
+    };
+    wxArrayString settings;
+    wxArrayString expected;
+    for (const Case& c : cases) {
+        settings.Add(wxString("NEW_GEN_DATA_FILE=") + c.name);
+        work.Write(std::string("velmora/data/2018/") + c.name, c.bytes);
+        for (const wxString& line : Config().ReadRecordLines(c.name))
+            expected.Add(line);
+    }
+    ASSERT_TRUE(Config().WriteSettingLines(settings));
+    const Start start;
+    const wxArrayString monthFiles = start.ListDataFiles(start.ReadSettingLines());
+    RecordLines records;
+    start.LoadRecordLines(monthFiles, records);
+    ASSERT_EQ(records.size(), 10u);
+    EXPECT_EQ(Joined(records.ToArray()), Joined(expected));
+
+    const RecordLines copy = records;
+    ASSERT_TRUE(SafeFile::Replace(start.GetDataFilePath("201801.txt"), "5\x07" "new\x07\n"));
+    ASSERT_TRUE(SafeFile::Append(start.GetDataFilePath("201802.txt"), "5\x07" "added\x07\n"));
+    ASSERT_EQ(::unlink(work.Path("velmora/data/2018/201803.txt").c_str()), 0);
+    wxArrayString walked;
+    records.ForEach([&](size_t i, std::string_view line) {
+        EXPECT_EQ(walked.size(), i);
+        walked.Add(wxString::FromUTF8(line.data(), line.size()));
+    });
+    EXPECT_EQ(Joined(walked), Joined(expected));
+    EXPECT_EQ(Joined(records.ToArray()), Joined(expected));
+    records.Clear();
+    EXPECT_EQ(Joined(copy.ToArray()), Joined(expected));
+
+    // Another program that shortens a file in place takes the lines that
+    // stood there away, and only those: they read as zeros.
+    ASSERT_EQ(::truncate(work.Path("velmora/data/2018/201806.txt").c_str(), 0), 0);
+    const wxArrayString after = copy.ToArray();
+    ASSERT_EQ(after.size(), expected.size());
+    EXPECT_EQ(Joined(after).BeforeLast('|').BeforeLast('|'), Joined(expected).BeforeLast('|').BeforeLast('|'));
+    EXPECT_EQ(after.Last(), wxString(wxUniChar(0), expected.Last().length()));
 }
 
 }  // namespace
