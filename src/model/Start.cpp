@@ -70,25 +70,34 @@ RecordLines Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 
 void Start::LoadRecordLines(const wxArrayString& monthFiles, RecordLines& recordLines) const
 {
-    wxArrayString paths;
-    paths.reserve(monthFiles.size());
-    size_t bytesOnDisk = 0;
+    ReadRecordFiles(LocateRecordFiles(monthFiles), recordLines);
+}
+
+RecordFiles Start::LocateRecordFiles(const wxArrayString& monthFiles) const
+{
+    RecordFiles files;
+    files.paths.reserve(monthFiles.size());
     for (const wxString& name : monthFiles) {
         const wxString path = GetDataFilePath(name);
         if (path.empty())
             continue;
-        paths.Add(path);
+        files.paths.Add(path);
         const wxULongLong size = wxFileName::GetSize(path);
         if (size != wxInvalidSize)
-            bytesOnDisk += static_cast<size_t>(size.GetValue());
+            files.bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
+    return files;
+}
+
+void Start::ReadRecordFiles(const RecordFiles& files, RecordLines& recordLines)
+{
     // The lines take about the files' bytes, so room for them is made once.
     // A reload keeps the room the list had and uses it again.
     recordLines.Clear();
-    recordLines.Reserve(bytesOnDisk / AverageLineBytes, bytesOnDisk);
+    recordLines.Reserve(files.bytesOnDisk / AverageLineBytes, files.bytesOnDisk);
     // One buffer serves every file.
     std::string bytes;
-    for (const wxString& path : paths)
+    for (const wxString& path : files.paths)
         if (SafeFile::ReadAll(path, bytes))
             TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view line) { recordLines.AddBytes(line); });
 }
