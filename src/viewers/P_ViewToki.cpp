@@ -13,8 +13,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : ViewerFrame(parent, id, _("Razi Rarar"), pos, size)
+P_ViewToki::P_ViewToki(wxWindow* parent, DiaryReadAhead* ahead)
+    : ViewerFrame(parent, _("Razi Rarar"))
 {
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();
@@ -23,7 +23,7 @@ P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     BuildTools();
     FinishFrame();
     BindCommands();
-    LoadDiary();
+    LoadDiary(ahead);
     FirstShowSize::Prepare(*this);
 }
 
@@ -143,9 +143,9 @@ void P_ViewToki::ShowStep()
     ShowStatus(text, 1);
 }
 
-void P_ViewToki::LoadDiary()
+void P_ViewToki::LoadDiary(DiaryReadAhead* ahead)
 {
-    const bool found = read_.Load(index_);
+    const bool found = read_.Load(index_, ahead);
     SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, SettingsKeys::ViewToki_FrameSizeWidth, SettingsKeys::ViewToki_FrameSizeHeight));
     pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, SettingsKeys::VIEW_STEP)));
     if (!found)

@@ -25,9 +25,8 @@
 
 #include <algorithm>
 
-ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size)
-    : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "id")
+ViewerFrame::ViewerFrame(wxWindow* parent, const wxString& title)
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;

@@ -37,7 +37,7 @@ public:
     wxFrame* Editor() const { return editorSlot_.Get(); }
 
 protected:
-    ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size);
+    ViewerFrame(wxWindow* parent, const wxString& title);
 
     // A tool of the toolbar: its command's id, label (also its tip) and
     // picture in the resource folder; no label makes a separator.
