@@ -174,8 +174,7 @@ void P_ViewDiary::ShowDates(const wxString& date1, const wxString& date2)
     screen2Records_ = screens.records2;
     page1_ = screens.page1;
     page2_ = screens.page2;
-    Screen1()->SetPage(page1_);
-    Screen2()->SetPage(page2_);
+    ShowPages(page1_, page2_);
 }
 
 void P_ViewDiary::MoveToListed(const wxString& date)

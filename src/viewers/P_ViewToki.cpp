@@ -176,9 +176,8 @@ wxString P_ViewToki::RenderWholeList()
 void P_ViewToki::ShowScreens()
 {
     page1_ = RenderPage(pages_.Start1(), screen1Records_);
-    Screen1()->SetPage(page1_);
     page2_ = RenderPage(pages_.Start2(), screen2Records_);
-    Screen2()->SetPage(page2_);
+    ShowPages(page1_, page2_);
 }
 
 void P_ViewToki::ShowPickedDate()
@@ -187,8 +186,8 @@ void P_ViewToki::ShowPickedDate()
     const int position =
         day.IsValid() ? pages_.FindDate(day.GetYear(), day.GetMonth() + 1, day.GetDay()) : -1;
     if (position < 0) {
-        Screen1()->SetPage(index_.RenderMessagePage(_("The target was not found."), read_.viewSettings));
-        Screen2()->SetPage(index_.RenderMessagePage(wxString(), read_.viewSettings));
+        ShowPages(index_.RenderMessagePage(_("The target was not found."), read_.viewSettings),
+                  index_.RenderMessagePage(wxString(), read_.viewSettings));
         return;
     }
     pages_.SetStarts(position, position + pages_.Step());

@@ -186,9 +186,22 @@ int ViewerFrame::RoomToWiden(int width) const
     return std::max(0, room - width);
 }
 
+void ViewerFrame::ShowPages(const wxString& page1, const wxString& page2)
+{
+    screen1_->SetPage(page1);
+    screen2Page_ = page2;
+    screen2Stale_ = !screen2_->IsShown();
+    if (!screen2Stale_)
+        screen2_->SetPage(page2);
+}
+
 void ViewerFrame::ToggleTwoScreens()
 {
     twoScreens_ = !twoScreens_;
+    if (twoScreens_ && screen2Stale_) {
+        screen2_->SetPage(screen2Page_);
+        screen2Stale_ = false;
+    }
     const wxSize size = GetSize();
     if (twoScreens_) {
         const int page = screen1_->GetSize().x;
