@@ -2,24 +2,35 @@
 
 #include "services/Index.h"
 
+#include <exception>
 #include <system_error>
 #include <utility>
 
 DiaryReadAhead::DiaryReadAhead(Index& index, const wxArrayString& monthFiles, int takers, bool groupDays)
-    : monthFiles_(monthFiles), takers_(takers)
+    : monthFiles_(monthFiles), takers_(takers), grouping_(groupDays), recordsReady_(recordsRead_.get_future()),
+      daysReady_(daysGrouped_.get_future())
 {
     // The thread gets texts of its own: a wxString is not shared safely
     // between threads.
     RecordFiles files = index.LocateRecordFiles(monthFiles);
     try {
-        reading_ = std::async(std::launch::async, [files = std::move(files), groupDays] {
-            Read read;
-            Index::ReadRecordFiles(files, read.records);
-            if (groupDays) {
-                read.days.Build(read.records);
-                read.grouped = true;
+        thread_ = std::async(std::launch::async, [this, files = std::move(files), groupDays] {
+            try {
+                Index::ReadRecordFiles(files, records_);
+            } catch (...) {
+                recordsRead_.set_exception(std::current_exception());
+                daysGrouped_.set_exception(std::current_exception());
+                return;
             }
-            return read;
+            recordsRead_.set_value();
+            // The lines are only read from now on, by the takers too.
+            try {
+                if (groupDays)
+                    days_.Build(records_);
+                daysGrouped_.set_value();
+            } catch (...) {
+                daysGrouped_.set_exception(std::current_exception());
+            }
         });
         started_ = true;
     } catch (const std::system_error&) {
@@ -31,18 +42,22 @@ bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records,
 {
     if (!started_ || takers_ <= 0 || monthFiles != monthFiles_)
         return false;
-    if (reading_.valid())
-        read_ = reading_.get();
+    recordsReady_.get();
     if (days) {
-        if (read_.grouped)
-            *days = std::move(read_.days);
+        daysReady_.get();
+        if (grouping_)
+            *days = std::move(days_);
         else
-            days->Build(read_.records);
-        read_.grouped = false;
+            days->Build(records_);
+        grouping_ = false;
     }
-    if (--takers_ == 0)
-        records = std::move(read_.records);
-    else
-        records = read_.records;
+    // The last taker may move the lines away: the thread is done with them
+    // once the grouping is, and there is none while a day view has not taken.
+    if (--takers_ == 0) {
+        daysReady_.wait();
+        records = std::move(records_);
+    } else {
+        records = records_;
+    }
     return true;
 }

@@ -14,32 +14,35 @@ class Index;
 // windows that show them are still being built, and grouped by date there
 // too when a day view is among them. Made at start-up for the start
 // windows and dropped once they are open: a window opened or reloaded
-// later reads the diary itself. Dropping it waits for a read nobody took.
+// later reads the diary itself. Dropping it waits for the thread.
 class DiaryReadAhead {
 public:
     // Starts reading the month files `monthFiles` names, for `takers`
     // windows; `groupDays` groups the records by date as well.
     DiaryReadAhead(Index& index, const wxArrayString& monthFiles, int takers, bool groupDays);
 
-    // The lines read, once the read has ended, when they are of the month
-    // files `monthFiles` names, and with `days` their grouping by date;
-    // false otherwise (the settings have changed since, or no thread could
-    // be started), and the caller reads them itself. The last taker gets
-    // the lines themselves, the others a copy.
+    // The lines read, once they are, when they are of the month files
+    // `monthFiles` names, and with `days` their grouping by date; false
+    // otherwise (the settings have changed since, or no thread could be
+    // started), and the caller reads them itself. The last taker gets the
+    // lines themselves, the others a copy; a taker without `days` does not
+    // wait for the grouping.
     bool Take(const wxArrayString& monthFiles, RecordLines& records, DiaryDays* days);
 
 private:
-    struct Read {
-        RecordLines records;
-        DiaryDays days;
-        bool grouped = false;
-    };
-
     wxArrayString monthFiles_;
-    std::future<Read> reading_;
-    Read read_;
     int takers_;
+    bool grouping_;
     bool started_ = false;
+    // Written by the thread until the promise of each says it is done.
+    RecordLines records_;
+    DiaryDays days_;
+    std::promise<void> recordsRead_;
+    std::promise<void> daysGrouped_;
+    std::shared_future<void> recordsReady_;
+    std::shared_future<void> daysReady_;
+    // Last, so that it is dropped first: its end waits for the thread.
+    std::future<void> thread_;
 };
 
 #endif
