@@ -76,9 +76,9 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     if (settings_.startDiary == "ON")
         OpenDiary(ahead.get());
     if (settings_.startGridFile == "ON")
-        OpenGridView(CmdGridTextFile);
+        OpenGridView(CmdGridTextFile, ahead.get());
     if (settings_.startGridDiary == "ON")
-        OpenGridView(CmdGridTextDiary);
+        OpenGridView(CmdGridTextDiary, ahead.get());
     if (settings_.startSaijiki == "ON")
         OpenSaijiki();
 }
@@ -331,7 +331,8 @@ std::unique_ptr<DiaryReadAhead> PA_QuenvarMain::StartReadAhead()
     MainSettings start;
     start.Parse(lines);
     const bool day = start.startDiary == "ON";
-    const int takers = day + (start.startToki == "ON");
+    const int takers =
+        day + (start.startToki == "ON") + (start.startGridFile == "ON") + (start.startGridDiary == "ON");
     if (takers == 0)
         return nullptr;
     return std::make_unique<DiaryReadAhead>(index_, index_.ListDataFiles(lines), takers, day);
@@ -372,13 +373,13 @@ void PA_QuenvarMain::OnTokiDiary(wxCommandEvent&)
     OpenToki();
 }
 
-void PA_QuenvarMain::OpenGridView(Command command)
+void PA_QuenvarMain::OpenGridView(Command command, DiaryReadAhead* ahead)
 {
     wxFrame* view = nullptr;
     if (command == CmdGridTextFile)
-        view = new P_ViewGridTextFile(this);
+        view = new P_ViewGridTextFile(this, ahead);
     else if (command == CmdGridTextDiary)
-        view = new P_ViewGridTextDiary(this);
+        view = new P_ViewGridTextDiary(this, ahead);
     else
         view = new P_ViewGridTextFileList(this);
     view->Show();

@@ -84,7 +84,7 @@ private:
     void OpenToki(DiaryReadAhead* ahead = nullptr);
     void OnTokiDiary(wxCommandEvent& event);
     // A new grid view of the command's kind at every use.
-    void OpenGridView(Command command);
+    void OpenGridView(Command command, DiaryReadAhead* ahead = nullptr);
     void OnGridTextFile(wxCommandEvent& event);
     void OnGridTextDiary(wxCommandEvent& event);
     void OnGridTextFileList(wxCommandEvent& event);

@@ -11,10 +11,6 @@ bool DiaryRead::Load(Index& index, DiaryReadAhead* ahead, DiaryDays* days)
     viewSettings = ViewerSettings::Usable(index.ListViewSettingLines(settings));
     if (monthFiles.empty())
         return false;
-    if (ahead && ahead->Take(monthFiles, records, days))
-        return true;
-    index.LoadRecordLines(monthFiles, records);
-    if (days)
-        days->Build(records);
+    DiaryReadAhead::Load(ahead, index, monthFiles, records, days);
     return true;
 }

@@ -61,3 +61,13 @@ bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records,
     }
     return true;
 }
+
+void DiaryReadAhead::Load(DiaryReadAhead* ahead, Index& index, const wxArrayString& monthFiles, RecordLines& records,
+                          DiaryDays* days)
+{
+    if (ahead && ahead->Take(monthFiles, records, days))
+        return;
+    index.LoadRecordLines(monthFiles, records);
+    if (days)
+        days->Build(records);
+}

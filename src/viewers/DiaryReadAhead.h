@@ -29,6 +29,11 @@ public:
     // wait for the grouping.
     bool Take(const wxArrayString& monthFiles, RecordLines& records, DiaryDays* days);
 
+    // The record lines of `monthFiles`, and with `days` their grouping by
+    // date: from `ahead` where it has them, else read here.
+    static void Load(DiaryReadAhead* ahead, Index& index, const wxArrayString& monthFiles, RecordLines& records,
+                     DiaryDays* days = nullptr);
+
 private:
     wxArrayString monthFiles_;
     int takers_;

@@ -2,6 +2,7 @@
 #include "app/PA_QuenvarMain.h"
 #include "services/Index.h"
 
+#include "grids/P_ViewGridTextFile.h"
 #include "viewers/DateListBox.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
@@ -141,9 +142,9 @@ TEST_F(MainWindowTest, ADrippingServerHoldsTheStartForTenSecondsAtMost)
     EXPECT_LT(heldOpen, std::chrono::seconds(11));
 }
 
-// The day view and the chronological view opened at the start take one
-// read of the diary, made while the windows are built: each holds every
-// entry, and a reload reads what was stored since.
+// The day view, the chronological view and the per-year grid opened at the
+// start take one read of the diary, made while the windows are built: each
+// holds every entry, and a reload reads what was stored since.
 TEST_F(MainWindowTest, StartViewsHoldEveryEntryAndReloadWhatWasStoredSince)
 {
     using searchdata::Ids;
@@ -156,12 +157,15 @@ TEST_F(MainWindowTest, StartViewsHoldEveryEntryAndReloadWhatWasStoredSince)
     wxArrayString start;
     start.Add("GEN_START_DIARY=ON");
     start.Add("GEN_START_TOKI=ON");
+    start.Add("GEN_START_VGT_FILE=ON");
     ASSERT_TRUE(Index().WriteSettingLines(start));
 
     WithMainWindow([&](PA_QuenvarMain&) {
         auto* day = NewestWindow<P_ViewDiary>();
         auto* toki = NewestWindow<P_ViewToki>();
-        ASSERT_TRUE(day && toki);
+        auto* grid = NewestWindow<P_ViewGridTextFile>();
+        ASSERT_TRUE(day && toki && grid);
+        EXPECT_EQ(Ids(grid->ShownList()), "1,2,3");
         EXPECT_EQ(Ids(day->Book().records), "1,2,3");
         EXPECT_EQ(Ids(toki->Read().records), "1,2,3");
         EXPECT_EQ(day->PickedDateText(), "2020/02/01");
