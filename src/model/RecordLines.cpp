@@ -32,7 +32,7 @@ void AskForLargePages(const char* data, size_t size)
 
 RecordLines::RecordLines(const wxArrayString& lines)
 {
-    ends_.reserve(lines.size());
+    Own().ends.reserve(lines.size());
     for (const wxString& line : lines)
         Add(line);
 }
@@ -49,25 +49,49 @@ void RecordLines::Read(size_t i, wxString& line) const
     TextCodec::DecodeUtf8(Bytes(i), line);
 }
 
+RecordLines::Block& RecordLines::Own()
+{
+    if (!block_)
+        block_ = std::make_shared<Block>();
+    else if (block_.use_count() > 1)
+        block_ = std::make_shared<Block>(*block_);
+    return *block_;
+}
+
+bool RecordLines::operator==(const RecordLines& other) const
+{
+    if (empty() || other.empty())
+        return empty() && other.empty();
+    return block_ == other.block_ || (block_->ends == other.block_->ends && block_->bytes == other.block_->bytes);
+}
+
 void RecordLines::Add(const wxString& line)
 {
-    TextCodec::AppendUtf8(line, bytes_);
-    ends_.push_back(bytes_.size());
+    Block& block = Own();
+    TextCodec::AppendUtf8(line, block.bytes);
+    block.ends.push_back(block.bytes.size());
 }
 
 void RecordLines::Clear()
 {
-    bytes_.clear();
-    ends_.clear();
+    if (block_ && block_.use_count() > 1) {
+        block_.reset();
+        return;
+    }
+    if (block_) {
+        block_->bytes.clear();
+        block_->ends.clear();
+    }
 }
 
 void RecordLines::Reserve(size_t lines, size_t bytes)
 {
-    ends_.reserve(lines);
-    if (bytes <= bytes_.capacity())
+    Block& block = Own();
+    block.ends.reserve(lines);
+    if (bytes <= block.bytes.capacity())
         return;
-    bytes_.reserve(bytes);
-    AskForLargePages(bytes_.data(), bytes_.capacity());
+    block.bytes.reserve(bytes);
+    AskForLargePages(block.bytes.data(), block.bytes.capacity());
 }
 
 wxArrayString RecordLines::Slice(size_t first, size_t count) const

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,10 @@
 //
 // The bytes are plain UTF-8: a line read with bad bytes is held as the UTF-8
 // of the text it reads as, so that it turns into that same text.
+//
+// Copies share the block until one of them is changed: the windows that
+// open together at the start hold one diary's lines once, and a copy costs
+// no more than a pointer.
 class RecordLines {
 public:
     RecordLines() = default;
@@ -24,14 +29,15 @@ public:
     // stands wherever record lines are wanted.
     RecordLines(const wxArrayString& lines);
 
-    size_t size() const { return ends_.size(); }
-    bool empty() const { return ends_.empty(); }
+    size_t size() const { return block_ ? block_->ends.size() : 0; }
+    bool empty() const { return size() == 0; }
 
     // Line i's bytes, valid while the list is unchanged.
     std::string_view Bytes(size_t i) const
     {
-        const size_t start = i == 0 ? 0 : ends_[i - 1];
-        return std::string_view(bytes_.data() + start, ends_[i] - start);
+        const std::vector<size_t>& ends = block_->ends;
+        const size_t start = i == 0 ? 0 : ends[i - 1];
+        return std::string_view(block_->bytes.data() + start, ends[i] - start);
     }
     // Line i as text.
     wxString operator[](size_t i) const;
@@ -40,16 +46,21 @@ public:
 
     // Adds a line of plain UTF-8, as TextCodec::ForEachNonEmptyUtf8Line
     // hands lines out.
-    void AddBytes(std::string_view utf8) { bytes_.append(utf8); ends_.push_back(bytes_.size()); }
+    void AddBytes(std::string_view utf8)
+    {
+        Block& block = Own();
+        block.bytes.append(utf8);
+        block.ends.push_back(block.bytes.size());
+    }
     void Add(const wxString& line);
     // Takes over lines of plain UTF-8 laid end to end in `bytes`, line i
     // ending at ends[i]: a large file's lines held without a second copy.
     void Adopt(std::string&& bytes, std::vector<size_t>&& ends)
     {
-        bytes_ = std::move(bytes);
-        ends_ = std::move(ends);
+        block_ = std::make_shared<Block>(Block{std::move(bytes), std::move(ends)});
     }
-    // Empties the list; its room stays, so a reload needs no new memory.
+    // Empties the list; its room stays, so a reload needs no new memory
+    // (unless a copy shares it).
     void Clear();
     // Room for this many lines and bytes in all.
     void Reserve(size_t lines, size_t bytes);
@@ -58,7 +69,7 @@ public:
     wxArrayString Slice(size_t first, size_t count) const;
     wxArrayString ToArray() const { return Slice(0, size()); }
 
-    bool operator==(const RecordLines& other) const { return ends_ == other.ends_ && bytes_ == other.bytes_; }
+    bool operator==(const RecordLines& other) const;
 
     // Walks the lines as text: `for (const wxString& line : lines)`.
     class Iterator {
@@ -87,8 +98,14 @@ public:
     Iterator end() const { return Iterator(*this, size()); }
 
 private:
-    std::string bytes_;
-    std::vector<size_t> ends_;
+    struct Block {
+        std::string bytes;
+        std::vector<size_t> ends;
+    };
+    // The block, made this list's own: a shared one is left to the others.
+    Block& Own();
+
+    std::shared_ptr<Block> block_;
 };
 
 #endif
