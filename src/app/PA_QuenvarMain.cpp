@@ -335,7 +335,8 @@ std::unique_ptr<DiaryReadAhead> PA_QuenvarMain::StartReadAhead()
         day + (start.startToki == "ON") + (start.startGridFile == "ON") + (start.startGridDiary == "ON");
     if (takers == 0)
         return nullptr;
-    return std::make_unique<DiaryReadAhead>(index_, index_.ListDataFiles(lines), takers, day);
+    return std::make_unique<DiaryReadAhead>(index_, index_.ListDataFiles(lines), takers, day,
+                                            start.startToki == "ON");
 }
 
 void PA_QuenvarMain::OpenDiary(DiaryReadAhead* ahead)

@@ -4,13 +4,13 @@
 #include "viewers/DiaryReadAhead.h"
 #include "viewers/ViewerSettings.h"
 
-bool DiaryRead::Load(Index& index, DiaryReadAhead* ahead, DiaryDays* days)
+bool DiaryRead::Load(Index& index, DiaryReadAhead* ahead, DiaryDays* days, TokiPages* pages)
 {
     settings = index.ReadSettingLines();
     monthFiles = index.ListDataFiles(settings);
     viewSettings = ViewerSettings::Usable(index.ListViewSettingLines(settings));
     if (monthFiles.empty())
         return false;
-    DiaryReadAhead::Load(ahead, index, monthFiles, records, days);
+    DiaryReadAhead::Load(ahead, index, monthFiles, records, days, pages);
     return true;
 }

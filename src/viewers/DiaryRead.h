@@ -8,6 +8,7 @@
 class DiaryDays;
 class DiaryReadAhead;
 class Index;
+class TokiPages;
 
 // What a viewer reads when it opens, reloads or takes new settings: the
 // settings, the month files, the view settings and every record.
@@ -16,8 +17,9 @@ struct DiaryRead {
     // False when no month file is registered: then only the settings, the
     // month files and the view settings are new. The records come from
     // `ahead` when it has read the same month files. With `days` the
-    // records are also grouped by date into it (DiaryDays::Build).
-    bool Load(Index& index, DiaryReadAhead* ahead = nullptr, DiaryDays* days = nullptr);
+    // records are also grouped by date into it (DiaryDays::Build), with
+    // `pages` their dates tabled (TokiPages::BuildDateTable).
+    bool Load(Index& index, DiaryReadAhead* ahead = nullptr, DiaryDays* days = nullptr, TokiPages* pages = nullptr);
 
     wxArrayString settings;
     // Usable view settings (see ViewerSettings::Usable).

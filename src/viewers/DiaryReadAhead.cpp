@@ -6,20 +6,21 @@
 #include <system_error>
 #include <utility>
 
-DiaryReadAhead::DiaryReadAhead(Index& index, const wxArrayString& monthFiles, int takers, bool groupDays)
-    : monthFiles_(monthFiles), takers_(takers), grouping_(groupDays), recordsReady_(recordsRead_.get_future()),
-      daysReady_(daysGrouped_.get_future())
+DiaryReadAhead::DiaryReadAhead(Index& index, const wxArrayString& monthFiles, int takers, bool groupDays,
+                               bool tableDates)
+    : monthFiles_(monthFiles), takers_(takers), grouping_(groupDays), tabling_(tableDates), recordsReady_(recordsRead_.get_future()),
+      datesReady_(datesMade_.get_future())
 {
     // The thread gets texts of its own: a wxString is not shared safely
     // between threads.
     RecordFiles files = index.LocateRecordFiles(monthFiles);
     try {
-        thread_ = std::async(std::launch::async, [this, files = std::move(files), groupDays] {
+        thread_ = std::async(std::launch::async, [this, files = std::move(files), groupDays, tableDates] {
             try {
                 Index::ReadRecordFiles(files, records_);
             } catch (...) {
                 recordsRead_.set_exception(std::current_exception());
-                daysGrouped_.set_exception(std::current_exception());
+                datesMade_.set_exception(std::current_exception());
                 return;
             }
             recordsRead_.set_value();
@@ -27,9 +28,11 @@ DiaryReadAhead::DiaryReadAhead(Index& index, const wxArrayString& monthFiles, in
             try {
                 if (groupDays)
                     days_.Build(records_);
-                daysGrouped_.set_value();
+                if (tableDates)
+                    pages_.BuildDateTable(records_);
+                datesMade_.set_value();
             } catch (...) {
-                daysGrouped_.set_exception(std::current_exception());
+                datesMade_.set_exception(std::current_exception());
             }
         });
         started_ = true;
@@ -38,13 +41,21 @@ DiaryReadAhead::DiaryReadAhead(Index& index, const wxArrayString& monthFiles, in
     }
 }
 
-bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records, DiaryDays* days)
+bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records, DiaryDays* days, TokiPages* pages)
 {
     if (!started_ || takers_ <= 0 || monthFiles != monthFiles_)
         return false;
     recordsReady_.get();
+    if (days || pages)
+        datesReady_.get();
+    if (pages) {
+        if (tabling_ && !records_.empty())
+            pages->TakeDateTable(std::move(pages_));
+        else
+            pages->BuildDateTable(records_);
+        tabling_ = false;
+    }
     if (days) {
-        daysReady_.get();
         if (grouping_)
             *days = std::move(days_);
         else
@@ -52,9 +63,9 @@ bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records,
         grouping_ = false;
     }
     // The last taker may move the lines away: the thread is done with them
-    // once the grouping is, and there is none while a day view has not taken.
+    // once the dates are made.
     if (--takers_ == 0) {
-        daysReady_.wait();
+        datesReady_.wait();
         records = std::move(records_);
     } else {
         records = records_;
@@ -63,11 +74,13 @@ bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records,
 }
 
 void DiaryReadAhead::Load(DiaryReadAhead* ahead, Index& index, const wxArrayString& monthFiles, RecordLines& records,
-                          DiaryDays* days)
+                          DiaryDays* days, TokiPages* pages)
 {
-    if (ahead && ahead->Take(monthFiles, records, days))
+    if (ahead && ahead->Take(monthFiles, records, days, pages))
         return;
     index.LoadRecordLines(monthFiles, records);
     if (days)
         days->Build(records);
+    if (pages)
+        pages->BuildDateTable(records);
 }

@@ -145,12 +145,11 @@ void P_ViewToki::ShowStep()
 
 void P_ViewToki::LoadDiary(DiaryReadAhead* ahead)
 {
-    const bool found = read_.Load(index_, ahead);
+    const bool found = read_.Load(index_, ahead, nullptr, &pages_);
     SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, SettingsKeys::ViewToki_FrameSizeWidth, SettingsKeys::ViewToki_FrameSizeHeight));
     pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, SettingsKeys::VIEW_STEP)));
     if (!found)
         return;
-    pages_.BuildDateTable(read_.records);
     ShowDateTable();
     criteria_.clear();
     pages_.SetLength(read_.records.size());

@@ -4,6 +4,7 @@
 #include "viewers/DiaryDays.h"
 #include "viewers/DiaryRead.h"
 #include "viewers/DiaryReadAhead.h"
+#include "viewers/TokiPages.h"
 
 #include "windows/SearchTestData.h"
 
@@ -43,17 +44,28 @@ TEST_F(DiaryReadAheadTest, EachTakerGetsWhatItWouldHaveReadItself)
 {
     DiaryRead own;
     DiaryDays ownDays;
-    ASSERT_TRUE(own.Load(index, nullptr, &ownDays));
+    TokiPages ownPages;
+    ASSERT_TRUE(own.Load(index, nullptr, &ownDays, &ownPages));
     ASSERT_EQ(Ids(own.records), "1,2,3,4");
+    ASSERT_EQ(wxJoin(ownPages.NewestFirst(), ','), "2020/02/01,2020/01/09,2020/01/05,2020/01/05");
 
-    for (const bool groupDays : {true, false}) {
-        SCOPED_TRACE(groupDays ? "grouped on the thread" : "grouped by the taker");
-        DiaryReadAhead ahead(index, monthFiles, 2, groupDays);
+    for (const bool onTheThread : {true, false}) {
+        SCOPED_TRACE(onTheThread ? "dates made on the thread" : "dates made by the takers");
+        DiaryReadAhead ahead(index, monthFiles, 3, onTheThread, onTheThread);
         DiaryRead day;
         DiaryDays days;
         ASSERT_TRUE(day.Load(index, &ahead, &days));
         DiaryRead toki;
-        ASSERT_TRUE(toki.Load(index, &ahead));
+        TokiPages pages;
+        pages.SetStep(7);
+        ASSERT_TRUE(toki.Load(index, &ahead, nullptr, &pages));
+        DiaryRead grid;
+        ASSERT_TRUE(grid.Load(index, &ahead));
+        EXPECT_EQ(grid.records, own.records);
+        EXPECT_EQ(wxJoin(pages.NewestFirst(), ','), wxJoin(ownPages.NewestFirst(), ','));
+        EXPECT_EQ(pages.FindDate(2020, 1, 9), ownPages.FindDate(2020, 1, 9));
+        EXPECT_EQ(pages.FindDate(2020, 2, 1), 2);
+        EXPECT_EQ(pages.Step(), 7) << "the step stays";
         EXPECT_EQ(day.records, own.records);
         EXPECT_EQ(toki.records, own.records);
         EXPECT_EQ(day.viewSettings, own.viewSettings);
@@ -68,7 +80,7 @@ TEST_F(DiaryReadAheadTest, EachTakerGetsWhatItWouldHaveReadItself)
 
 TEST_F(DiaryReadAheadTest, OtherMonthFilesOrNoTakerLeftReadTheDiaryAnew)
 {
-    DiaryReadAhead ahead(index, monthFiles, 1, false);
+    DiaryReadAhead ahead(index, monthFiles, 1, false, false);
     // A month registered after the read began: the read is of other files.
     work.Write("velmora/data/2020/202003.txt", (Record("5", "2020/03/01 (Sun) 09:00:00") + "\n").utf8_string());
     ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "NEW_GEN_DATA_FILE=202003.txt")));
@@ -77,9 +89,9 @@ TEST_F(DiaryReadAheadTest, OtherMonthFilesOrNoTakerLeftReadTheDiaryAnew)
     EXPECT_EQ(Ids(later.records), "1,2,3,4,5");
 
     RecordLines taken;
-    ASSERT_TRUE(ahead.Take(monthFiles, taken, nullptr));
+    ASSERT_TRUE(ahead.Take(monthFiles, taken, nullptr, nullptr));
     EXPECT_EQ(Ids(taken), "1,2,3,4");
-    EXPECT_FALSE(ahead.Take(monthFiles, taken, nullptr)) << "its one taker has taken the lines";
+    EXPECT_FALSE(ahead.Take(monthFiles, taken, nullptr, nullptr)) << "its one taker has taken the lines";
 }
 
 }  // namespace
