@@ -18,6 +18,7 @@
 #include "grids/P_ViewGridTextDiary.h"
 #include "grids/P_ViewGridTextFile.h"
 #include "grids/P_ViewGridTextFileList.h"
+#include "viewers/DiaryReadAhead.h"
 #include "viewers/P_MultiViewer.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
@@ -41,6 +42,7 @@
 PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Quenvar Diary"), pos, size), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
+    const std::unique_ptr<DiaryReadAhead> ahead = StartReadAhead();
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
 
     auto* panel = new wxPanel(this);
@@ -70,13 +72,13 @@ PA_QuenvarMain::PA_QuenvarMain(wxWindow* parent, wxWindowID id, const wxPoint& p
     if (settings_.startMemo == "ON")
         OpenMemo();
     if (settings_.startToki == "ON")
-        OpenToki();
+        OpenToki(ahead.get());
     if (settings_.startDiary == "ON")
-        OpenDiary();
+        OpenDiary(ahead.get());
     if (settings_.startGridFile == "ON")
-        OpenGridView(CmdGridTextFile);
+        OpenGridView(CmdGridTextFile, ahead.get());
     if (settings_.startGridDiary == "ON")
-        OpenGridView(CmdGridTextDiary);
+        OpenGridView(CmdGridTextDiary, ahead.get());
     if (settings_.startSaijiki == "ON")
         OpenSaijiki();
 }
@@ -323,9 +325,23 @@ void PA_QuenvarMain::OnMemo(wxCommandEvent&)
     OpenMemo();
 }
 
-void PA_QuenvarMain::OpenDiary()
+std::unique_ptr<DiaryReadAhead> PA_QuenvarMain::StartReadAhead()
 {
-    (new P_ViewDiary(this))->Show();
+    const wxArrayString lines = index_.ReadSettingLines();
+    MainSettings start;
+    start.Parse(lines);
+    const bool day = start.startDiary == "ON";
+    const int takers =
+        day + (start.startToki == "ON") + (start.startGridFile == "ON") + (start.startGridDiary == "ON");
+    if (takers == 0)
+        return nullptr;
+    return std::make_unique<DiaryReadAhead>(index_, index_.ListDataFiles(lines), takers, day,
+                                            start.startToki == "ON");
+}
+
+void PA_QuenvarMain::OpenDiary(DiaryReadAhead* ahead)
+{
+    (new P_ViewDiary(this, ahead))->Show();
 }
 
 void PA_QuenvarMain::OnDiary(wxCommandEvent&)
@@ -348,9 +364,9 @@ void PA_QuenvarMain::OnEditMode(wxCommandEvent&)
     batchSlot_.ShowOrCreate([this] { return new PX_Edit(this); });
 }
 
-void PA_QuenvarMain::OpenToki()
+void PA_QuenvarMain::OpenToki(DiaryReadAhead* ahead)
 {
-    (new P_ViewToki(this))->Show();
+    (new P_ViewToki(this, ahead))->Show();
 }
 
 void PA_QuenvarMain::OnTokiDiary(wxCommandEvent&)
@@ -358,13 +374,13 @@ void PA_QuenvarMain::OnTokiDiary(wxCommandEvent&)
     OpenToki();
 }
 
-void PA_QuenvarMain::OpenGridView(Command command)
+void PA_QuenvarMain::OpenGridView(Command command, DiaryReadAhead* ahead)
 {
     wxFrame* view = nullptr;
     if (command == CmdGridTextFile)
-        view = new P_ViewGridTextFile(this);
+        view = new P_ViewGridTextFile(this, ahead);
     else if (command == CmdGridTextDiary)
-        view = new P_ViewGridTextDiary(this);
+        view = new P_ViewGridTextDiary(this, ahead);
     else
         view = new P_ViewGridTextFileList(this);
     view->Show();

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class DiaryReadAhead;
 class P_MultiViewer;
 class wxCloseEvent;
 class wxCommandEvent;
@@ -68,8 +69,11 @@ private:
     // The entry editor this window opened, shown again while it is open.
     void OpenMemo();
     void OnMemo(wxCommandEvent& event);
+    // The start windows' read of the diary, begun on a thread of its own
+    // while the windows are built; none when no start window shows entries.
+    std::unique_ptr<DiaryReadAhead> StartReadAhead();
     // A new day view at every use: several may be open at once.
-    void OpenDiary();
+    void OpenDiary(DiaryReadAhead* ahead = nullptr);
     void OnDiary(wxCommandEvent& event);
     // The almanac this window opened, shown again while it is open.
     void OpenSaijiki();
@@ -77,10 +81,10 @@ private:
     // The batch editor this window opened, shown again while it is open.
     void OnEditMode(wxCommandEvent& event);
     // A new chronological view at every use.
-    void OpenToki();
+    void OpenToki(DiaryReadAhead* ahead = nullptr);
     void OnTokiDiary(wxCommandEvent& event);
     // A new grid view of the command's kind at every use.
-    void OpenGridView(Command command);
+    void OpenGridView(Command command, DiaryReadAhead* ahead = nullptr);
     void OnGridTextFile(wxCommandEvent& event);
     void OnGridTextDiary(wxCommandEvent& event);
     void OnGridTextFileList(wxCommandEvent& event);

@@ -9,6 +9,7 @@
 #include "common/StatusBarHeight.h"
 #include "common/ToolBarTools.h"
 #include "model/Config.h"
+#include "viewers/DiaryReadAhead.h"
 
 #include <wx/grid.h>
 #include <wx/icon.h>
@@ -105,7 +106,7 @@ void GridViewFrame::BuildToolBar(bool layoutTool)
                     index_.resourceFolder + index_.separatorText, tools);
 }
 
-void GridViewFrame::Start(const wxString& windowName, const char* required)
+void GridViewFrame::Start(const wxString& windowName, const char* required, DiaryReadAhead* ahead)
 {
     SetName(windowName);
     diaryFolder_ = index_.diaryFolder;
@@ -113,7 +114,7 @@ void GridViewFrame::Start(const wxString& windowName, const char* required)
     ApplySettingLines(dialogSettings_);
     if (required && SettingValues(dialogSettings_).Get(required).empty())
         ApplySettingLines(index_.MakeDefaultSettingLines());
-    LoadDiary();
+    LoadDiary(ahead);
     FirstShowSize::Prepare(*this);
 }
 
@@ -130,12 +131,12 @@ int GridViewFrame::ClickKind(bool left) const
     return GridOpeners::KindOf(settings_.Text(left ? LeftClick : RightClick));
 }
 
-void GridViewFrame::LoadDiary()
+void GridViewFrame::LoadDiary(DiaryReadAhead* ahead)
 {
     const wxArrayString settings = index_.ReadSettingLines();
     const wxArrayString monthFiles = index_.ListDataFiles(settings);
     viewSettings_ = index_.ListViewSettingLines(settings);
-    index_.LoadRecordLines(monthFiles, allRecords_);
+    DiaryReadAhead::Load(ahead, index_, monthFiles, allRecords_);
     ShowAllRecords();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Config;
+class DiaryReadAhead;
 class GridSettingDialog;
 class SearchDialog;
 class wxGrid;
@@ -51,8 +52,9 @@ protected:
 
     // Reads the settings and the diary; the last step of a view's
     // constructor. `required` is a key whose value must be set after the
-    // settings are read, else the built-in defaults are applied.
-    void Start(const wxString& windowName, const char* required);
+    // settings are read, else the built-in defaults are applied. The
+    // records come from `ahead` where it has them.
+    void Start(const wxString& windowName, const char* required, DiaryReadAhead* ahead = nullptr);
 
     // Takes the view's own values from `settings_` once new lines are
     // applied; nothing is redrawn.
@@ -65,7 +67,7 @@ protected:
     virtual void RunCellAction(int row, int column, bool left) = 0;
     virtual void OnFullYearCompression(wxCommandEvent& event);
 
-    void LoadDiary();
+    void LoadDiary(DiaryReadAhead* ahead = nullptr);
     // What a click of the left or the right button opens, as the settings
     // say (a GridOpeners kind).
     int ClickKind(bool left) const;

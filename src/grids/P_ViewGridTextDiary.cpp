@@ -20,8 +20,8 @@ enum Key {
 
 }  // namespace
 
-P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : GridViewFrame(parent, id, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true,
+P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, DiaryReadAhead* ahead)
+    : GridViewFrame(parent, wxID_ANY, _("Grid Text Diary"), "ID_PANEL_VGT_DIARY", true,
                     {GridTextDiary_FrameSizeWidth, GridTextDiary_FrameSizeHeight,
                      GridTextDiary_CellBackgroundColour, GridTextDiary_MouseButtonLeftClick,
                      GridTextDiary_MouseButtonRightClick, GridTextDiary_CellSizeWidth,
@@ -29,7 +29,7 @@ P_ViewGridTextDiary::P_ViewGridTextDiary(wxWindow* parent, wxWindowID id, const 
                      GridTextDiary_LineSizeTwo, GridTextDiary_LineSizeThree, GridTextDiary_LineSizeFour,
                      GridTextDiary_FullYearorCompression})
 {
-    Start("Grid Text Diary", GridTextDiary_CellSizeWidth);
+    Start("Grid Text Diary", GridTextDiary_CellSizeWidth, ahead);
     // The layout's name shows whole in every language, beside the size grip.
     int widest = 0;
     for (const wxString& name : {wxString(_("Full year")), wxString(_("Compression"))})

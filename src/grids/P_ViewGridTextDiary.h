@@ -11,8 +11,9 @@
 // entries, the compressed one only those with entries.
 class P_ViewGridTextDiary : public GridViewFrame {
 public:
-    P_ViewGridTextDiary(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxDefaultSize);
+    // Its first read of the diary comes from `ahead` where it has one (the
+    // start windows).
+    explicit P_ViewGridTextDiary(wxWindow* parent, DiaryReadAhead* ahead = nullptr);
     ~P_ViewGridTextDiary() override;
 
     const YearGridLayout& GridLayout() const { return layout_; }

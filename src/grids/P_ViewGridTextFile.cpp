@@ -14,15 +14,15 @@ enum Key { CellWidth = P_ViewGridTextFile::SharedSettingCount, CellHeight, WordS
 
 }  // namespace
 
-P_ViewGridTextFile::P_ViewGridTextFile(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize&)
-    : GridViewFrame(parent, id, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false,
+P_ViewGridTextFile::P_ViewGridTextFile(wxWindow* parent, DiaryReadAhead* ahead)
+    : GridViewFrame(parent, wxID_ANY, _("Grid Text Filer"), "ID_PANEL_VGT_FILE", false,
                     {GridTextFiler_FrameSizeWidth, GridTextFiler_FrameSizeHeight,
                      GridTextFiler_CellBackgroundColour, GridTextFiler_MouseButtonLeftClick,
                      GridTextFiler_MouseButtonRightClick, GridTextFiler_CellSizeWidth,
                      GridTextFiler_CellSizeHeight, GridTextFiler_WordSize, GridTextFiler_LineSize,
                      GridTextFiler_ContentsOftheCell})
 {
-    Start("Grid Text File", GridTextFiler_CellSizeWidth);
+    Start("Grid Text File", GridTextFiler_CellSizeWidth, ahead);
 }
 
 P_ViewGridTextFile::~P_ViewGridTextFile() = default;

@@ -9,8 +9,9 @@
 // diary text or both.
 class P_ViewGridTextFile : public GridViewFrame {
 public:
-    P_ViewGridTextFile(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize);
+    // Its first read of the diary comes from `ahead` where it has one (the
+    // start windows).
+    explicit P_ViewGridTextFile(wxWindow* parent, DiaryReadAhead* ahead = nullptr);
     ~P_ViewGridTextFile() override;
 
     const FilerGridLayout& GridLayout() const { return layout_; }

@@ -68,22 +68,31 @@ RecordLines Start::ReadAllRecordLines(const wxArrayString& monthFiles) const
 
 void Start::LoadRecordLines(const wxArrayString& monthFiles, RecordLines& recordLines) const
 {
-    wxArrayString paths;
-    paths.reserve(monthFiles.size());
-    size_t bytesOnDisk = 0;
+    ReadRecordFiles(LocateRecordFiles(monthFiles), recordLines);
+}
+
+RecordFiles Start::LocateRecordFiles(const wxArrayString& monthFiles) const
+{
+    RecordFiles files;
+    files.paths.reserve(monthFiles.size());
     for (const wxString& name : monthFiles) {
         const wxString path = GetDataFilePath(name);
         if (path.empty())
             continue;
-        paths.Add(path);
+        files.paths.Add(path);
         const wxULongLong size = wxFileName::GetSize(path);
         if (size != wxInvalidSize)
-            bytesOnDisk += static_cast<size_t>(size.GetValue());
+            files.bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
+    return files;
+}
+
+void Start::ReadRecordFiles(const RecordFiles& files, RecordLines& recordLines)
+{
     // Room for the lines' places is made once; a reload uses it again.
     recordLines.Clear();
-    recordLines.Reserve(bytesOnDisk / AverageLineBytes, 0);
-    recordLines.AddFiles(paths, bytesOnDisk);
+    recordLines.Reserve(files.bytesOnDisk / AverageLineBytes, 0);
+    recordLines.AddFiles(files.paths, files.bytesOnDisk);
 }
 
 bool Start::CheckDiaryLocation(StartPrompt& prompt) const

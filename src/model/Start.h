@@ -2,6 +2,7 @@
 #define QUENVAR_MODEL_START_H
 
 #include "model/Config.h"
+#include "model/RecordFiles.h"
 #include "model/RecordLines.h"
 
 class StartPrompt;
@@ -23,6 +24,13 @@ public:
     RecordLines ReadAllRecordLines(const wxArrayString& monthFiles) const;
     // As ReadAllRecordLines, into `recordLines`, which it empties first.
     void LoadRecordLines(const wxArrayString& monthFiles, RecordLines& recordLines) const;
+
+    // The month files found before they are read; reading them
+    // (ReadRecordFiles) needs nothing else, so it may run on a thread of its
+    // own.
+    RecordFiles LocateRecordFiles(const wxArrayString& monthFiles) const;
+    // As LoadRecordLines, from the located files.
+    static void ReadRecordFiles(const RecordFiles& files, RecordLines& recordLines);
 
     // Run once before the main window opens. Keeps a current.cfg that names
     // an existing file; when it names a missing one, asks the user for a

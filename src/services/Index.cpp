@@ -111,6 +111,8 @@ wxArrayString Index::ListViewSettingLines(wxArrayString settingLines)
 }
 void Index::LoadRecordLines(const wxArrayString& fileNames, RecordLines& lines) { Start().LoadRecordLines(fileNames, lines); }
 RecordLines Index::ReadAllRecordLines(const wxArrayString& fileNames) { return Start().ReadAllRecordLines(fileNames); }
+RecordFiles Index::LocateRecordFiles(const wxArrayString& fileNames) { return Start().LocateRecordFiles(fileNames); }
+void Index::ReadRecordFiles(const RecordFiles& files, RecordLines& lines) { Start::ReadRecordFiles(files, lines); }
 wxString Index::AppendEntry(wxArrayString entryFieldLines) { return Memo().AppendEntry(entryFieldLines); }
 bool Index::SortMonthFile(wxString time) { return Memo().SortMonthFile(time); }
 wxString Index::PrepareMonthFile(wxString time) { return Memo().PrepareMonthFile(time); }

@@ -6,6 +6,7 @@
 
 #include "model/AlmanacFile.h"
 #include "model/EntryFieldKeys.h"
+#include "model/RecordFiles.h"
 #include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
@@ -98,6 +99,10 @@ public:
     wxArrayString ListViewSettingLines(wxArrayString settingLines);
     void LoadRecordLines(const wxArrayString& fileNames, RecordLines& lines);
     RecordLines ReadAllRecordLines(const wxArrayString& fileNames);
+    // LoadRecordLines in two steps: the files found, then read; the reading
+    // touches nothing else and may run on a thread of its own.
+    RecordFiles LocateRecordFiles(const wxArrayString& fileNames);
+    static void ReadRecordFiles(const RecordFiles& files, RecordLines& lines);
     wxString AppendEntry(wxArrayString entryFieldLines);
     bool SortMonthFile(wxString time);
     wxString PrepareMonthFile(wxString time);

@@ -4,19 +4,24 @@
 
 #include <wx/intl.h>
 
-bool DayBook::Load(Index& index)
+bool DayBook::Load(Index& index, DiaryReadAhead* ahead)
 {
-    if (!DiaryRead::Load(index))
+    if (!DiaryRead::Load(index, ahead, &days))
         return false;
-    ShowAll();
+    ForgetResults();
     return true;
 }
 
 void DayBook::ShowAll()
 {
+    ForgetResults();
+    days.Build(records);
+}
+
+void DayBook::ForgetResults()
+{
     results_ = RecordLines();
     showingAll_ = true;
-    days.Build(records);
 }
 
 void DayBook::ShowOnly(const RecordLines& results)

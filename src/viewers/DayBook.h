@@ -14,8 +14,9 @@ class Index;
 class DayBook : public DiaryRead {
 public:
     // Reads the diary (see DiaryRead), and with month files registered
-    // builds the date list and the groups from every record.
-    bool Load(Index& index);
+    // builds the date list and the groups from every record (or takes
+    // those `ahead` built).
+    bool Load(Index& index, DiaryReadAhead* ahead = nullptr);
 
     // What the date list and the groups are built from: every record, or a
     // search's results (a copy is kept).
@@ -39,6 +40,9 @@ public:
     DiaryDays days;
 
 private:
+    // Every record shown again; the date groups are the caller's.
+    void ForgetResults();
+
     RecordLines results_;
     bool showingAll_ = true;
 };

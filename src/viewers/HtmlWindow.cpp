@@ -1,6 +1,7 @@
 #include "viewers/HtmlWindow.h"
 
 #include "model/LoadSave.h"
+#include "viewers/MissingPictureArt.h"
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
@@ -11,6 +12,7 @@ HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
                        const wxString& name)
     : wxHtmlWindow(parent, id, pos, size, style, name), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
+    MissingPictureArt::Install();
 }
 
 HtmlWindow::~HtmlWindow() = default;

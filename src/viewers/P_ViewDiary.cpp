@@ -11,8 +11,8 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 
-P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : ViewerFrame(parent, id, _("Diary"), pos, size)
+P_ViewDiary::P_ViewDiary(wxWindow* parent, DiaryReadAhead* ahead)
+    : ViewerFrame(parent, _("Diary"))
 {
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();
@@ -21,7 +21,7 @@ P_ViewDiary::P_ViewDiary(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     BuildTools();
     FinishFrame();
     BindCommands();
-    LoadDiary();
+    LoadDiary(ahead);
     ShowLatestDate();
     FirstShowSize::Prepare(*this);
 }
@@ -126,9 +126,9 @@ void P_ViewDiary::BindCommands()
     SearchList()->Bind(wxEVT_LISTBOX, &P_ViewDiary::OnSavedSearch, this);
 }
 
-void P_ViewDiary::LoadDiary()
+void P_ViewDiary::LoadDiary(DiaryReadAhead* ahead)
 {
-    const bool found = book_.Load(index_);
+    const bool found = book_.Load(index_, ahead);
     ApplyFrameSize(book_.settings);
     if (!found)
         return;
@@ -174,8 +174,7 @@ void P_ViewDiary::ShowDates(const wxString& date1, const wxString& date2)
     screen2Records_ = screens.records2;
     page1_ = screens.page1;
     page2_ = screens.page2;
-    Screen1()->SetPage(page1_);
-    Screen2()->SetPage(page2_);
+    ShowPages(page1_, page2_);
 }
 
 void P_ViewDiary::MoveToListed(const wxString& date)

@@ -6,6 +6,7 @@
 
 #include <wx/datetime.h>
 
+class DiaryReadAhead;
 class wxDateEvent;
 
 // The day view: the diary one date at a time, on one screen or on two side
@@ -14,8 +15,9 @@ class wxDateEvent;
 // entry to edit work on what it read.
 class P_ViewDiary : public ViewerFrame {
 public:
-    P_ViewDiary(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-                const wxSize& size = wxDefaultSize);
+    // Its first read of the diary comes from `ahead` where it has one (the
+    // start windows).
+    explicit P_ViewDiary(wxWindow* parent, DiaryReadAhead* ahead = nullptr);
     ~P_ViewDiary() override;
 
     // Every command of the menus and the toolbar; a menu item and its tool
@@ -30,7 +32,7 @@ public:
     wxWindowID CommandId(Command command) const { return commandIds_[command]; }
 
     // Reads the diary anew; the view keeps showing what it showed.
-    void LoadDiary();
+    void LoadDiary(DiaryReadAhead* ahead = nullptr);
     // Shows the picker's date with the listed date after it; a date without
     // entries gives way to the nearest listed one before it.
     void ShowPickedDate();

@@ -13,8 +13,8 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
-P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
-    : ViewerFrame(parent, id, _("Razi Rarar"), pos, size)
+P_ViewToki::P_ViewToki(wxWindow* parent, DiaryReadAhead* ahead)
+    : ViewerFrame(parent, _("Razi Rarar"))
 {
     for (wxWindowID& commandId : commandIds_)
         commandId = NewControlId();
@@ -23,7 +23,7 @@ P_ViewToki::P_ViewToki(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     BuildTools();
     FinishFrame();
     BindCommands();
-    LoadDiary();
+    LoadDiary(ahead);
     FirstShowSize::Prepare(*this);
 }
 
@@ -143,14 +143,13 @@ void P_ViewToki::ShowStep()
     ShowStatus(text, 1);
 }
 
-void P_ViewToki::LoadDiary()
+void P_ViewToki::LoadDiary(DiaryReadAhead* ahead)
 {
-    const bool found = read_.Load(index_);
+    const bool found = read_.Load(index_, ahead, nullptr, &pages_);
     SetConfiguredSize(ViewerSettings::FrameSize(read_.settings, SettingsKeys::ViewToki_FrameSizeWidth, SettingsKeys::ViewToki_FrameSizeHeight));
     pages_.SetStep(Function::ReadNumber(index_.GetSettingValue(read_.viewSettings, SettingsKeys::VIEW_STEP)));
     if (!found)
         return;
-    pages_.BuildDateTable(read_.records);
     ShowDateTable();
     criteria_.clear();
     pages_.SetLength(read_.records.size());
@@ -176,9 +175,8 @@ wxString P_ViewToki::RenderWholeList()
 void P_ViewToki::ShowScreens()
 {
     page1_ = RenderPage(pages_.Start1(), screen1Records_);
-    Screen1()->SetPage(page1_);
     page2_ = RenderPage(pages_.Start2(), screen2Records_);
-    Screen2()->SetPage(page2_);
+    ShowPages(page1_, page2_);
 }
 
 void P_ViewToki::ShowPickedDate()
@@ -187,8 +185,8 @@ void P_ViewToki::ShowPickedDate()
     const int position =
         day.IsValid() ? pages_.FindDate(day.GetYear(), day.GetMonth() + 1, day.GetDay()) : -1;
     if (position < 0) {
-        Screen1()->SetPage(index_.RenderMessagePage(_("The target was not found."), read_.viewSettings));
-        Screen2()->SetPage(index_.RenderMessagePage(wxString(), read_.viewSettings));
+        ShowPages(index_.RenderMessagePage(_("The target was not found."), read_.viewSettings),
+                  index_.RenderMessagePage(wxString(), read_.viewSettings));
         return;
     }
     pages_.SetStarts(position, position + pages_.Step());

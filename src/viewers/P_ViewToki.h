@@ -5,6 +5,7 @@
 #include "viewers/TokiPages.h"
 #include "viewers/ViewerFrame.h"
 
+class DiaryReadAhead;
 class wxDateEvent;
 
 // The chronological view: the diary as one stream of entries in stored
@@ -13,8 +14,9 @@ class wxDateEvent;
 // opens, at "Reload" and after its settings change.
 class P_ViewToki : public ViewerFrame {
 public:
-    P_ViewToki(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
-               const wxSize& size = wxDefaultSize);
+    // Its first read of the diary comes from `ahead` where it has one (the
+    // start windows).
+    explicit P_ViewToki(wxWindow* parent, DiaryReadAhead* ahead = nullptr);
     ~P_ViewToki() override;
 
     enum Command {
@@ -26,7 +28,7 @@ public:
     wxWindowID CommandId(Command command) const { return commandIds_[command]; }
 
     // Reads the diary anew and shows the latest page.
-    void LoadDiary();
+    void LoadDiary(DiaryReadAhead* ahead = nullptr);
     // Shows the stream from the first entry of the picker's date, or the
     // not-found page when the date has none.
     void ShowPickedDate();

@@ -117,6 +117,12 @@ void TokiPages::BuildDateTable(const RecordLines& list)
     table_.resize(kept);
 }
 
+void TokiPages::TakeDateTable(TokiPages&& built)
+{
+    dates_ = std::move(built.dates_);
+    table_ = std::move(built.table_);
+}
+
 wxString TokiPages::LastDate() const
 {
     return dates_.empty() ? wxString() : TextCodec::DecodeUtf8(dates_.back());

@@ -51,6 +51,9 @@ public:
     // changes when it is empty. A record whose time is no date is left out;
     // a date outside 1900 to 2099 is listed but has no place in the table.
     void BuildDateTable(const RecordLines& list);
+    // Takes the dates and the table that `built` made of a list that was
+    // not empty; the step and the positions stay.
+    void TakeDateTable(TokiPages&& built);
     // The last date listed, or nothing.
     wxString LastDate() const;
     std::vector<std::string> NewestFirst() const;

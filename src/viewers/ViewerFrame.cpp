@@ -25,9 +25,8 @@
 
 #include <algorithm>
 
-ViewerFrame::ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
-                         const wxSize& size)
-    : wxFrame(parent, id, title, pos, size, wxDEFAULT_FRAME_STYLE, "id")
+ViewerFrame::ViewerFrame(wxWindow* parent, const wxString& title)
+    : wxFrame(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE, "id")
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;
@@ -187,9 +186,22 @@ int ViewerFrame::RoomToWiden(int width) const
     return std::max(0, room - width);
 }
 
+void ViewerFrame::ShowPages(const wxString& page1, const wxString& page2)
+{
+    screen1_->SetPage(page1);
+    screen2Page_ = page2;
+    screen2Stale_ = !screen2_->IsShown();
+    if (!screen2Stale_)
+        screen2_->SetPage(page2);
+}
+
 void ViewerFrame::ToggleTwoScreens()
 {
     twoScreens_ = !twoScreens_;
+    if (twoScreens_ && screen2Stale_) {
+        screen2_->SetPage(screen2Page_);
+        screen2Stale_ = false;
+    }
     const wxSize size = GetSize();
     if (twoScreens_) {
         const int page = screen1_->GetSize().x;

@@ -37,7 +37,7 @@ public:
     wxFrame* Editor() const { return editorSlot_.Get(); }
 
 protected:
-    ViewerFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos, const wxSize& size);
+    ViewerFrame(wxWindow* parent, const wxString& title);
 
     // A tool of the toolbar: its command's id, label (also its tip) and
     // picture in the resource folder; no label makes a separator.
@@ -71,6 +71,11 @@ protected:
     // size; on OK stores its lines. Whether it was confirmed.
     bool RunSettings(ViewSettingDialog& dialog);
 
+    // Puts the pages on the screens. A hidden screen 2 gets its page when
+    // it is shown: laying out a page nobody sees costs as much as the one
+    // seen.
+    void ShowPages(const wxString& page1, const wxString& page2);
+
     // Shows or hides screen 2; the frame widens so that each screen keeps
     // the width screen 1 had alone, as far as the display allows (framed
     // designs are wider than half a one-screen frame), and narrows back.
@@ -96,6 +101,9 @@ private:
     std::unique_ptr<wxHtmlEasyPrinting> printer_;
     wxArrayString savedSearchCriteria_;
     FrameSlot editorSlot_;
+    // The page screen 2 shows once it is shown.
+    wxString screen2Page_;
+    bool screen2Stale_ = false;
     int widenedBy_ = 0;
     // The frame's width beside screen 1 when two screens were turned on:
     // the left column, the borders and the frame's own edges.

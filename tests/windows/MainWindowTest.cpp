@@ -2,6 +2,12 @@
 #include "app/PA_QuenvarMain.h"
 #include "services/Index.h"
 
+#include "grids/P_ViewGridTextFile.h"
+#include "viewers/DateListBox.h"
+#include "viewers/P_ViewDiary.h"
+#include "viewers/P_ViewToki.h"
+
+#include "SearchTestData.h"
 #include "WindowDiaryFixture.h"
 #include "support/PageServer.h"
 #include "support/ScopedEnvironment.h"
@@ -134,6 +140,46 @@ TEST_F(MainWindowTest, ADrippingServerHoldsTheStartForTenSecondsAtMost)
     const auto heldOpen = server.ClientGaveUpAfter("/info/version_ja.htm");
     EXPECT_GT(heldOpen.count(), 0) << "the program never gave the server up";
     EXPECT_LT(heldOpen, std::chrono::seconds(11));
+}
+
+// The day view, the chronological view and the per-year grid opened at the
+// start take one read of the diary, made while the windows are built: each
+// holds every entry, and a reload reads what was stored since.
+TEST_F(MainWindowTest, StartViewsHoldEveryEntryAndReloadWhatWasStoredSince)
+{
+    using searchdata::Ids;
+    using searchdata::Record;
+    wxArrayString records;
+    records.Add(Record("1", "2020/01/05 (Sun) 08:00:00"));
+    records.Add(Record("2", "2020/01/09 (Thu) 12:00:00"));
+    records.Add(Record("3", "2020/02/01 (Sat) 07:30:00"));
+    WriteMonthFiles(records);
+    wxArrayString start;
+    start.Add("GEN_START_DIARY=ON");
+    start.Add("GEN_START_TOKI=ON");
+    start.Add("GEN_START_VGT_FILE=ON");
+    ASSERT_TRUE(Index().WriteSettingLines(start));
+
+    WithMainWindow([&](PA_QuenvarMain&) {
+        auto* day = NewestWindow<P_ViewDiary>();
+        auto* toki = NewestWindow<P_ViewToki>();
+        auto* grid = NewestWindow<P_ViewGridTextFile>();
+        ASSERT_TRUE(day && toki && grid);
+        EXPECT_EQ(Ids(grid->ShownList()), "1,2,3");
+        EXPECT_EQ(Ids(day->Book().records), "1,2,3");
+        EXPECT_EQ(Ids(toki->Read().records), "1,2,3");
+        EXPECT_EQ(day->PickedDateText(), "2020/02/01");
+        EXPECT_EQ(day->DateList()->GetCount(), 3u);
+        EXPECT_EQ(wxJoin(day->Screen1Records(), '|'), records[2]);
+
+        records.Add(Record("4", "2020/02/03 (Mon) 09:00:00"));
+        WriteMonthFiles(records);
+        day->LoadDiary();
+        toki->LoadDiary();
+        EXPECT_EQ(Ids(day->Book().records), "1,2,3,4");
+        EXPECT_EQ(day->DateList()->GetCount(), 4u);
+        EXPECT_EQ(Ids(toki->Read().records), "1,2,3,4");
+    });
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // Rendered diary pages shown in a real HTML window: every layout, in an
 // installed design with pictures, must come out with the entries' texts.
 #include "services/View.h"
+#include "viewers/HtmlWindow.h"
 
 #include "support/TestWorkDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/artprov.h>
 #include <wx/frame.h>
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
@@ -135,6 +137,25 @@ TEST_F(RenderedPagesTest, MessagePageShowsItsText)
 {
     EXPECT_TRUE(Shown(View().RenderMessagePage("The target was not found.", DesignSettings("Night sky")))
                     .Contains("The target was not found."));
+}
+
+// A picture file that is missing (an emoji without a picture in the
+// resource tree) shows the program's own small picture: the toolkit's
+// comes from the desktop's icon theme, whose first look-up took longer
+// than laying out the rest of a view's first page.
+TEST_F(RenderedPagesTest, AMissingPictureShowsTheProgramsOwnPicture)
+{
+    auto* page = new HtmlWindow(frame_, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    page->ShowPage("<p>before<img width=15 height=15 src=\"" + wxString::FromUTF8(work.Path("none.gif")) +
+                   "\">after</p>");
+    EXPECT_TRUE(page->ToText().Contains("beforeafter"));
+    const wxImage missing = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE).ConvertToImage();
+    ASSERT_TRUE(missing.IsOk());
+    EXPECT_EQ(missing.GetSize(), wxSize(16, 16));
+    // A grey edge and a red cross.
+    EXPECT_EQ(missing.GetRed(0, 0), missing.GetBlue(0, 0));
+    EXPECT_LT(missing.GetRed(0, 0), 160);
+    EXPECT_GT(missing.GetRed(8, 8), missing.GetGreen(8, 8) + 80);
 }
 
 }  // namespace

@@ -79,6 +79,9 @@ TEST_F(TokiViewTest, OpensOnTheLatestPageAndPagesThroughTheStream)
     Do(T::CmdFirstPage);
     Do(T::CmdTwoScreens);
     EXPECT_TRUE(toki->Screen2()->IsShown());
+    // Screen 2 shows the page it was given while it was hidden.
+    EXPECT_TRUE(toki->Screen2()->ToText().Contains("entry 5"));
+    EXPECT_FALSE(toki->Screen2()->ToText().Contains("entry 11"));
     Do(T::CmdNextPage);
     EXPECT_EQ(Starts(), "10,12");
     EXPECT_EQ(Ids1(), "1010,1011");
