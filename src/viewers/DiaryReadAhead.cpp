@@ -45,9 +45,15 @@ bool DiaryReadAhead::Take(const wxArrayString& monthFiles, RecordLines& records,
 {
     if (!started_ || takers_ <= 0 || monthFiles != monthFiles_)
         return false;
-    recordsReady_.get();
-    if (days || pages)
-        datesReady_.get();
+    try {
+        recordsReady_.get();
+        if (days || pages)
+            datesReady_.get();
+    } catch (...) {
+        // The thread failed (out of memory): the window reads for itself.
+        started_ = false;
+        return false;
+    }
     if (pages) {
         if (tabling_ && !records_.empty())
             pages->TakeDateTable(std::move(pages_));
