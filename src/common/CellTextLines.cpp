@@ -21,17 +21,21 @@ void DrawLine(wxDC& dc, const wxString& line, int x, int y)
         dc.DrawText(line, x, y);
 }
 
-}  // namespace
+// A line's height and, for lines spaced with room for Japanese, how much
+// lower a line without Japanese stands: a Japanese face rises higher above
+// its baseline, so the same top puts a Western line's baseline higher.
+struct LineMetrics {
+    int height;
+    int westernDrop;
+};
 
-namespace CellTextLines {
-
-int LineHeight(wxDC& dc, bool plainText)
+LineMetrics MetricsOf(wxDC& dc, bool plainText)
 {
     // A grid draws its cells and its labels in turn, in two or three fonts.
     struct Measured {
         wxFont font;
         bool plain;
-        int height;
+        LineMetrics metrics;
     };
     static std::vector<Measured> measured;
     const wxFont& font = dc.GetFont();
@@ -39,16 +43,41 @@ int LineHeight(wxDC& dc, bool plainText)
     // fonts' settings measures each of them on the screen.
     for (const Measured& known : measured)
         if (known.plain == plainText && known.font.GetRefData() == font.GetRefData())
-            return known.height;
+            return known.metrics;
     for (const Measured& known : measured)
         if (known.plain == plainText && known.font == font)
-            return known.height;
+            return known.metrics;
     int height = 0;
-    dc.GetTextExtent(plainText ? wxString("Ag") : wxString::FromUTF8("日記Ag"), nullptr, &height);
+    int descent = 0;
+    dc.GetTextExtent(plainText ? wxString("Ag") : wxString::FromUTF8("日記Ag"), nullptr, &height, &descent);
+    LineMetrics metrics{std::max(height, 1), 0};
+    if (!plainText) {
+        int westernHeight = 0;
+        int westernDescent = 0;
+        dc.GetTextExtent("Ag", nullptr, &westernHeight, &westernDescent);
+        metrics.westernDrop = std::max(0, (height - descent) - (westernHeight - westernDescent));
+    }
     if (measured.size() >= 16)
         measured.erase(measured.begin());
-    measured.push_back({font, plainText, std::max(height, 1)});
-    return measured.back().height;
+    measured.push_back({font, plainText, metrics});
+    return metrics;
+}
+
+// Whether the line is all of characters a Western face holds (Latin,
+// Greek, Cyrillic, marks and symbols): from U+2E80 on come the scripts and
+// signs of East Asia, and emoji, which a taller face draws.
+bool IsWestern(const wxString& line)
+{
+    return std::all_of(line.begin(), line.end(), [](const wxUniChar c) { return c.GetValue() < 0x2E80; });
+}
+
+}  // namespace
+
+namespace CellTextLines {
+
+int LineHeight(wxDC& dc, bool plainText)
+{
+    return MetricsOf(dc, plainText).height;
 }
 
 void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vAlign, Spacing spacing)
@@ -57,7 +86,8 @@ void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vA
         return;
     const bool plain = spacing == Spacing::ByText &&
                        std::all_of(text.begin(), text.end(), [](const wxUniChar c) { return c.IsAscii(); });
-    const int lineHeight = LineHeight(dc, plain);
+    const LineMetrics metrics = MetricsOf(dc, plain);
+    const int lineHeight = metrics.height;
     int lines = 1;
     for (const wxUniChar c : text)
         lines += c == '\n';
@@ -86,7 +116,7 @@ void Draw(wxDC& dc, const wxString& text, const wxRect& rect, int hAlign, int vA
                 const int width = dc.GetTextExtent(line).x;
                 x = hAlign & wxALIGN_RIGHT ? rect.GetRight() + 1 - width : rect.x + (rect.width - width) / 2;
             }
-            DrawLine(dc, line, x, y);
+            DrawLine(dc, line, x, metrics.westernDrop > 0 && IsWestern(line) ? y + metrics.westernDrop : y);
         }
         y += lineHeight;
         start = end + 1;

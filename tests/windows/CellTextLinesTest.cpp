@@ -5,11 +5,13 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
+
 namespace {
 
 // The box around the dark pixels drawn on a white bitmap.
 wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign,
-          CellTextLines::Spacing spacing = CellTextLines::Spacing::Japanese)
+          CellTextLines::Spacing spacing = CellTextLines::Spacing::Japanese, int inkRight = 300)
 {
     wxBitmap bitmap(300, 200, 24);
     {
@@ -23,7 +25,7 @@ wxRect Ink(const wxString& text, const wxRect& rect, int hAlign, int vAlign,
     const wxImage image = bitmap.ConvertToImage();
     wxRect ink;
     for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
+        for (int x = 0; x < std::min(image.GetWidth(), inkRight); ++x)
             if (image.GetRed(x, y) < 128)
                 ink = ink.IsEmpty() ? wxRect(x, y, 1, 1) : ink.Union(wxRect(x, y, 1, 1));
     return ink;
@@ -113,4 +115,21 @@ TEST(CellTextLines, PlainLabelsAreSpacedByTheFontsOwnLetters)
     const wxString japanese = wxString::FromUTF8("Ab\n日記\nAb\n日記");
     EXPECT_EQ(Ink(japanese, cell, wxALIGN_LEFT, wxALIGN_TOP, CellTextLines::Spacing::ByText).height,
               Ink(japanese, cell, wxALIGN_LEFT, wxALIGN_TOP).height);
+}
+
+// A cell's lines stand on one baseline each, one line height apart, whether
+// or not a line holds Japanese: a Japanese face is taller above its
+// baseline, and a line of Western letters drawn from the same top stood
+// higher than the lines around it.
+TEST(CellTextLines, LinesWithAndWithoutJapaneseShareTheirBaseline)
+{
+    const wxRect cell(50, 40, 120, 60);
+    // The first glyph alone: a mark the Western face draws in both lines.
+    const int markRight = cell.x + 5;
+    const wxRect western = Ink(wxString::FromUTF8("\u25C6Weekend"), cell, wxALIGN_LEFT, wxALIGN_TOP,
+                               CellTextLines::Spacing::Japanese, markRight);
+    const wxRect japanese = Ink(wxString::FromUTF8("\u25C6\u6563\u6B69"), cell, wxALIGN_LEFT, wxALIGN_TOP,
+                                CellTextLines::Spacing::Japanese, markRight);
+    ASSERT_FALSE(western.IsEmpty());
+    EXPECT_NEAR(western.GetBottom(), japanese.GetBottom(), 1) << "a pixel for the faces' rounding";
 }
