@@ -126,9 +126,7 @@ wxString RecordOf(const std::wstring_view (&values)[FieldCount])
 
 wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines) const
 {
-    std::wstring_view values[FieldCount];
-    TakeFieldValues(entryFieldLines, values);
-    return RecordOf(values);
+    return BuildRecordLine(entryFieldLines, {});
 }
 
 wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const
