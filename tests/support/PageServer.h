@@ -67,10 +67,23 @@ public:
     // How long the client held the connection of `path` open before it
     // closed it, while a dripped response was still being sent; zero when
     // it never did.
-    std::chrono::milliseconds ClientGaveUpAfter(const std::string& path)
+    // How long after its connection the client closed it; 0 when it has not
+    // within `grace`. The server notices a close at its next tick, which may
+    // come after the client has gone on.
+    std::chrono::milliseconds ClientGaveUpAfter(const std::string& path,
+                                                std::chrono::milliseconds grace = std::chrono::seconds(2))
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return gaveUp_.count(path) ? gaveUp_[path] : std::chrono::milliseconds(0);
+        const auto end = std::chrono::steady_clock::now() + grace;
+        for (;;) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (gaveUp_.count(path))
+                    return gaveUp_[path];
+            }
+            if (std::chrono::steady_clock::now() >= end)
+                return std::chrono::milliseconds(0);
+            std::this_thread::sleep_for(Tick);
+        }
     }
 
     std::vector<std::string> Requested()
