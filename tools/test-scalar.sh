@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the model and services tests without the SSE2 loops (build-scalar)
-# and runs them, so the plain loops beside them are tested too.
+# Builds the model and services tests without the SSE2 and SSSE3 loops
+# (build-scalar) and runs them, so the plain loops beside them are tested
+# too (TextCodecTest holds that the UTF-8 check takes its plain loop there).
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-scalar"

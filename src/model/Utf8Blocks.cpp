@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+// Left out of a build with QUENVAR_SCALAR too (model/Simd.h), so that the
+// byte-by-byte check is tested on a machine that has SSSE3.
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(QUENVAR_SCALAR)
 #include <tmmintrin.h>
 #define QUENVAR_UTF8_BLOCKS 1
 #endif

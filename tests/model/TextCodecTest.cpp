@@ -3,6 +3,7 @@
 #include "model/TextCodec.h"
 
 #include "model/RecordLines.h"
+#include "model/Utf8Blocks.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +156,17 @@ TEST(TextCodecTest, PlainUtf8IsToldApartWhereverItStandsInTheBlocks)
         seed = seed * 1103515245 + 12345;
         ASSERT_EQ(TextCodec::IsPlain(bytes), PlainByCharacters(bytes)) << testing::PrintToString(bytes);
     }
+}
+
+// The plain build checks UTF-8 byte by byte, so the test above runs that
+// loop there; the normal build uses the blocks wherever the processor can.
+TEST(TextCodecTest, ThePlainBuildLeavesTheBlockCheckOut)
+{
+#if defined(QUENVAR_SCALAR)
+    EXPECT_FALSE(Utf8Blocks::Available());
+#elif defined(__x86_64__) || defined(__i386__)
+    EXPECT_EQ(Utf8Blocks::Available(), __builtin_cpu_supports("ssse3") != 0);
+#endif
 }
 
 TEST(TextCodecTest, EmptyLinesAreLeftOutAndCountedLinesAreEnough)
