@@ -1,5 +1,6 @@
 #include "services/DiaryCopyPlacement.h"
 
+#include "model/CommitFileNames.h"
 #include "model/DiaryLock.h"
 #include "model/Start.h"
 
@@ -98,7 +99,7 @@ void ListFiles(const std::string& root, const std::string& relative, std::vector
         }
         if (S_ISDIR(info.st_mode))
             ListFiles(root, path, files, odd);
-        else if (!DiaryLock::IsLockFileName(wxString::FromUTF8(name)))
+        else if (!DiaryLock::IsLockFileName(wxString::FromUTF8(name)) && !CommitFileNames::IsCommitFile(name))
             files.push_back(path);
         if (!odd.empty())
             return;

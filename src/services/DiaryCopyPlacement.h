@@ -41,8 +41,10 @@ public:
     static void SetStepHook(StepHook hook);
 
 private:
-    // Every file of the copy, relative to it; false (and FailedPath set)
-    // when the copy holds a link or a special file.
+    // Every file of the copy, relative to it, but lock files and a commit's
+    // record and temporaries, which belong to the process that made them;
+    // false (and FailedPath set) when the copy holds a link or a special
+    // file.
     bool ListCopy(std::vector<std::string>& files);
     // `leaving`: paths relative to the diary folder of the files that go
     // even where the copy has none.

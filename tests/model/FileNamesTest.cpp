@@ -1,5 +1,6 @@
-// The names the diary gives its files: the month file of an entry's time
-// and the picture types an entry can store.
+// The names the diary gives its files: the month file of an entry's time,
+// the picture types an entry can store and the files of a running commit.
+#include "model/CommitFileNames.h"
 #include "model/MonthFileName.h"
 #include "model/PictureTypes.h"
 
@@ -62,6 +63,17 @@ TEST(PictureTypes, ChooserWildcardListsEveryStorableNameInAnyCommonCase)
         EXPECT_TRUE(listed(name)) << name;
     for (const char* name : {"a.tif", "notes.txt", "jpg"})
         EXPECT_FALSE(listed(name)) << name;
+}
+
+TEST(CommitFileNames, TheRecordAndTemporariesButNoFileOfTheDiary)
+{
+    for (const char* name : {".quenvar-commit", ".202401.txt.commitAb12Cd", ".velmora.cfg.commit000000",
+                             ".20240101_1000_org.jpg.commitXYZxyz"})
+        EXPECT_TRUE(CommitFileNames::IsCommitFile(name)) << name;
+    for (const char* name : {"quenvar-commit", ".quenvar-commit~", "202401.txt", "202401.txt.commitAb12Cd",
+                             ".commitAb12Cd", ".202401.txt.commitAb12C", ".202401.txt.commitAb12C.",
+                             ".202401.txt.commitAb12Cde", "my.commitment.txt", ".velmora-restore-Ab12Cd"})
+        EXPECT_FALSE(CommitFileNames::IsCommitFile(name)) << name;
 }
 
 }  // namespace

@@ -315,6 +315,29 @@ TEST_F(DiaryArchiverTest, AnArchiveWithALinkIsRefused)
     EXPECT_TRUE(BaseFolderIsClean());
 }
 
+// An archive may hold a commit's record and temporaries (a backup taken
+// while a save ran, a hand-made archive): the restored diary holds neither,
+// so no later recovery carries out a commit of another time or diary.
+TEST_F(DiaryArchiverTest, ARestoreBringsInNoCommitRecordOrTemporary)
+{
+    const char* const commitFiles[] = {"velmora/.quenvar-commit", "velmora/data/2024/.202401.txt.commitAb12Cd",
+                                       "velmora/data/2024/img/.20240101_1000_org.jpg.commitXy34Zw"};
+    work.Write("commit/velmora/velmora.cfg", work.Read("my diary/velmora/velmora.cfg"));
+    work.Write("commit/velmora/data/2024/202401.txt", "restored entry\n");
+    for (const char* name : commitFiles)
+        work.Write(std::string("commit/") + name, "left by a save");
+    const std::string pack = "cd '" + work.Path("commit") + "' && 7z a -t7z '../back up/commit.7z' velmora >/dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    work.Write("my diary/velmora/data/2024/202401.txt", "changed entry\n");
+
+    const DiaryArchiver::Outcome restore = Restore(wxString::FromUTF8(work.Path("back up/commit.7z")));
+    ASSERT_TRUE(restore.ok) << restore.message;
+    EXPECT_EQ(work.Read("my diary/velmora/data/2024/202401.txt"), "restored entry\n");
+    for (const char* name : commitFiles)
+        EXPECT_FALSE(fs::exists(work.Path(std::string("my diary/") + name))) << name;
+    EXPECT_TRUE(BaseFolderIsClean());
+}
+
 // The diary folder is a link to another file system (a USB stick, a synced
 // folder): a small tmpfs stands for it where this process may mount one.
 TEST_F(DiaryArchiverTest, RestoreIntoADiaryOnAnotherFileSystem)
