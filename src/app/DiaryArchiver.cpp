@@ -2,6 +2,7 @@
 
 #include "services/DiaryCopyPlacement.h"
 #include "services/Index.h"
+#include "services/RestoreWorkFolder.h"
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
@@ -11,13 +12,7 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
-#include <ftw.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 // One running archiver. wx calls OnTerminate when the child has ended; the
@@ -57,18 +52,6 @@ wxString Absolute(const wxString& path)
     return name.GetPath();
 }
 
-int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
-{
-    ::remove(path);
-    return 0;
-}
-
-// Removes a folder and everything in it; links are removed, never followed.
-void RemoveTree(const wxString& folder)
-{
-    ::nftw(FileSystemPath(folder).c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
-
 wxString NotStarted()
 {
     return _("The archiver 7z could not be started.\n\nPlease check that 7z (p7zip) is installed.");
@@ -82,41 +65,30 @@ DiaryArchiver::Outcome Failure(const wxString& message, const wxString& archiveP
     return outcome;
 }
 
-// Whether the file system of `folder` is full, or as good as full: the
-// archiver that failed there filled it with the part of the copy it wrote.
-bool NoRoomLeft(const wxString& folder)
-{
-    const unsigned long long AlmostNothing = 1024 * 1024;
-    struct statvfs room;
-    return ::statvfs(FileSystemPath(folder).c_str(), &room) == 0 &&
-           static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < AlmostNothing;
-}
-
 // The end of a restore, once the archiver has ended: check the copy, then
 // put it in place of the diary's files as one step.
-DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, const wxString& workFolder,
-                                     const wxString& diaryFolder, const wxString& separator)
+DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, const RestoreWorkFolder& workFolder,
+                                     const wxString& diaryFolder)
 {
     const wxString unchanged = _("The diary was not changed.");
-    const wxString copiedDiary = workFolder + separator + "velmora";
     auto refuse = [&](const wxString& why) {
-        RemoveTree(workFolder);
+        workFolder.Remove();
         return Failure(why + "\n" + unchanged, archivePath);
     };
-    if (status != 0 && NoRoomLeft(workFolder))
+    if (status != 0 && workFolder.NoRoomLeft())
         return refuse(_("There is no room left on the disk for the restored diary."));
     if (status != 0)
         return refuse(
             // TRANSLATORS: %d is the exit status of the archiver.
             wxString::Format(_("The archive could not be read (the archiver 7z ended with status %d)."), status));
-    if (!wxFileExists(copiedDiary + separator + "velmora.cfg"))
+    if (!workFolder.HoldsDiary())
         return refuse(_("The archive holds no diary (velmora/velmora.cfg)."));
     Index now;
     if (Absolute(now.diaryFolder) != diaryFolder)
         return refuse(_("Another diary was made current while the archive was read."));
 
-    DiaryCopyPlacement placement(FileSystemPath(copiedDiary), FileSystemPath(diaryFolder),
-                                 FileSystemPath(workFolder + separator + "previous"));
+    DiaryCopyPlacement placement(FileSystemPath(workFolder.CopiedDiary()), FileSystemPath(diaryFolder),
+                                 FileSystemPath(workFolder.AsideFolder()));
     const DiaryCopyPlacement::Result result = placement.Place();
     const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
     if (result == DiaryCopyPlacement::Result::Refused)
@@ -133,9 +105,9 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
         return Failure(wxString::Format(_("The recovery stopped part way: %s could not be put in place, and not "
                                           "every file could be moved back.\nThe diary's previous files are kept "
                                           "in %s."),
-                                        failedPath, workFolder + separator + "previous"),
+                                        failedPath, workFolder.AsideFolder()),
                        archivePath);
-    RemoveTree(workFolder);
+    workFolder.Remove();
     DiaryArchiver::Outcome outcome;
     outcome.ok = true;
     outcome.archivePath = archivePath;
@@ -242,25 +214,18 @@ bool DiaryArchiver::StartRestore(const wxString& archivePath, Done done)
     }
     const Index now;
     const wxString diaryFolder = Absolute(now.diaryFolder);
-    const wxString separator = now.separatorText;
-    // Inside the diary folder, so the copy and the files moved aside lie
-    // on the diary's own file system (wherever a link leads it) and each
-    // file changes places with one rename.
-    std::string pattern = FileSystemPath(diaryFolder + separator + ".velmora-restore-XXXXXX");
-    if (!::mkdtemp(&pattern[0])) {
+    RestoreWorkFolder workFolder;
+    if (!workFolder.Make(diaryFolder)) {
         // TRANSLATORS: %s is the diary's folder.
         done(Failure(wxString::Format(_("No temporary folder could be made in %s."), diaryFolder) + "\n" + unchanged,
                      archivePath));
         return false;
     }
-    const wxString copyFolder(pattern.c_str(), *wxConvFileName);
     const wxArrayString arguments =
-        RestoreArguments(ArchiveTypeOf(archivePath), copyFolder, archivePath, separator);
-    if (Start(arguments, [=](int status) {
-            done(FinishRestore(status, archivePath, copyFolder, diaryFolder, separator));
-        }))
+        RestoreArguments(ArchiveTypeOf(archivePath), workFolder.Path(), archivePath, now.separatorText);
+    if (Start(arguments, [=](int status) { done(FinishRestore(status, archivePath, workFolder, diaryFolder)); }))
         return true;
-    RemoveTree(copyFolder);
+    workFolder.Remove();
     done(Failure(NotStarted() + "\n" + unchanged, archivePath));
     return false;
 }

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_BATCH_BATCHCELLEDITING_H
 #define QUENVAR_BATCH_BATCHCELLEDITING_H
 
-#include "batch/BatchPictureChanges.h"
+#include "services/BatchPictureChanges.h"
 #include "services/Index.h"
 
 class PX_Edit;

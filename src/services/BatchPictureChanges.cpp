@@ -1,4 +1,4 @@
-#include "batch/BatchPictureChanges.h"
+#include "services/BatchPictureChanges.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>
