@@ -3,6 +3,7 @@
 #include "services/Memo.h"
 #include "model/FieldMarks.h"
 #include "model/Keyword.h"
+#include "model/SettingsKeys.h"
 
 #include <iterator>
 
@@ -155,9 +156,9 @@ bool SyntheticDiary::Write()
             const wxString name = wxString::Format("%d%02d.txt", year, month);
             if (!store.WriteRecordLines(name, lines))
                 return false;
-            registrations.Add("NEW_GEN_DATA_FILE=" + name);
+            registrations.Add(SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, name));
         }
     }
-    registrations.Add(wxString::Format("GEN_DATA_LAST_ID=%ld", LastId()));
+    registrations.Add(SettingsKeys::Line(SettingsKeys::GEN_DATA_LAST_ID, wxString::Format("%ld", LastId())));
     return store.WriteSettingLines(registrations);
 }

@@ -4,6 +4,7 @@
 
 #include "app/PA_QuenvarMain.h"
 #include "batch/PX_Edit.h"
+#include "model/SettingsKeys.h"
 #include "services/Index.h"
 
 #include <wx/app.h>
@@ -46,18 +47,20 @@ struct Kind {
 };
 const Kind Kinds[] = {
     {"main", "main window alone", {}, false},
-    {"day", "day view", {"GEN_START_DIARY"}, false},
-    {"toki", "chronological view", {"GEN_START_TOKI"}, false},
-    {"grid-days", "days-by-years grid", {"GEN_START_VGT_DIARY"}, false},
-    {"grid-year", "per-year grid", {"GEN_START_VGT_FILE"}, false},
-    {"almanac", "almanac", {"GEN_START_SAIJIKI"}, false},
+    {"day", "day view", {SettingsKeys::GEN_START_DIARY}, false},
+    {"toki", "chronological view", {SettingsKeys::GEN_START_TOKI}, false},
+    {"grid-days", "days-by-years grid", {SettingsKeys::GEN_START_VGT_DIARY}, false},
+    {"grid-year", "per-year grid", {SettingsKeys::GEN_START_VGT_FILE}, false},
+    {"almanac", "almanac", {SettingsKeys::GEN_START_SAIJIKI}, false},
     {"all", "all five start windows",
-     {"GEN_START_DIARY", "GEN_START_TOKI", "GEN_START_VGT_DIARY", "GEN_START_VGT_FILE", "GEN_START_SAIJIKI"},
+     {SettingsKeys::GEN_START_DIARY, SettingsKeys::GEN_START_TOKI, SettingsKeys::GEN_START_VGT_DIARY,
+      SettingsKeys::GEN_START_VGT_FILE, SettingsKeys::GEN_START_SAIJIKI},
      false},
     {"batch", "batch editor on a year", {}, true},
 };
-const char* const AllStartKeys[] = {"GEN_START_MEMO",     "GEN_START_TOKI",      "GEN_START_DIARY",
-                                    "GEN_START_VGT_FILE", "GEN_START_VGT_DIARY", "GEN_START_SAIJIKI"};
+const char* const AllStartKeys[] = {SettingsKeys::GEN_START_MEMO,     SettingsKeys::GEN_START_TOKI,
+                                    SettingsKeys::GEN_START_DIARY,    SettingsKeys::GEN_START_VGT_FILE,
+                                    SettingsKeys::GEN_START_VGT_DIARY, SettingsKeys::GEN_START_SAIJIKI};
 
 // The queue counts as idle after this long without an event.
 const auto Quiet = std::chrono::milliseconds(250);
@@ -286,12 +289,12 @@ int Run(const std::string& name, const std::string& folder)
         // The start windows of this line, and no look at the version page.
         Index index;
         wxArrayString settings;
-        settings.Add("GEN_GET_INFO=NO");
+        settings.Add(SettingsKeys::Line(SettingsKeys::GEN_GET_INFO, "NO"));
         for (const char* key : AllStartKeys) {
             const bool on = std::find_if(kind->startKeys.begin(), kind->startKeys.end(), [key](const char* k) {
                                 return std::string(k) == key;
                             }) != kind->startKeys.end();
-            settings.Add(wxString(key) + (on ? "=ON" : "=OFF"));
+            settings.Add(SettingsKeys::Line(key, on ? "ON" : "OFF"));
         }
         if (index.WriteSettingLines(settings)) {
             // The queue is run here, a step at a time, instead of by a main
