@@ -164,7 +164,7 @@ void ViewerFrame::ExportEntries(const RecordLines& all)
     VelmoraExport dialog(criteria_.empty() ? all : searchResults_, this);
     dialog.ShowModal();
     if (dialog.resultFlag)
-        ShowStatus("Finished Export");
+        ShowStatus(_("Finished Export"));
 }
 
 bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)
