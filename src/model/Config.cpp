@@ -9,6 +9,8 @@
 #include <wx/log.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <sys/stat.h>
 
 const char* const Config::DiaryFolderName = "velmora";
@@ -40,10 +42,7 @@ Config::Config()
     p.passwordFile = Join(p.designFolder, "user.cfg");
 
     wxString settingsPath;
-    // A path written by hand may be relative: it names a file of the working
-    // folder, where the diary then lies too.
-    if (ReadCurrentConfigPath(settingsPath) && !wxIsAbsolutePath(settingsPath))
-        settingsPath = Join(p.workingFolder, settingsPath);
+    ReadCurrentConfigPath(settingsPath);
     p.baseFolder = settingsPath.empty() ? p.workingFolder : BaseFolderOf(settingsPath);
     p.diaryFolder = DiaryFolderIn(p.baseFolder);
     p.backupFolder = Join(p.baseFolder, BackupFolderName);
@@ -92,10 +91,32 @@ bool Config::ReadCurrentConfigPath(wxString& path) const
 {
     path.clear();
     const wxString line = ReadFirstLine(paths_.currentConfigFile);
-    if (!FileExists(line))
+    if (line.empty())
         return false;
-    path = line;
+    // A path written by hand may be relative: it names a file of the
+    // working folder, where the diary then lies too.
+    const wxString named = OneSpelling(wxIsAbsolutePath(line) ? line : Join(paths_.workingFolder, line));
+    if (!FileExists(named))
+        return false;
+    path = named;
     return true;
+}
+
+wxString Config::OneSpelling(const wxString& absolutePath)
+{
+    // The folders above the diary's are resolved as the system resolves
+    // them ("." and "..", links); the diary folder's own name is kept, even
+    // when it is a link, so that the base folder stays the one it lies in.
+    const wxString file = absolutePath.AfterLast('/');
+    const wxString folder = BeforeLastSeparator(absolutePath);
+    const wxString diaryName = folder.AfterLast('/');
+    const bool keepName = !diaryName.empty() && diaryName != "." && diaryName != "..";
+    char resolved[PATH_MAX];
+    if (file.empty() || file == "." || file == ".." ||
+        !::realpath((keepName ? BeforeLastSeparator(folder) : folder).fn_str(), resolved))
+        return absolutePath;
+    const wxString real(resolved, *wxConvFileName);
+    return Join(keepName ? Join(real == "/" ? wxString() : real, diaryName) : real, file);
 }
 
 bool Config::WriteCurrentConfig(const wxString& settingsPath) const

@@ -37,7 +37,9 @@ public:
     static wxString DiaryFolderOf(const wxString& settingsPath);
     static wxString DiaryFolderIn(const wxString& parentFolder);
 
-    // The settings file that current.cfg names, when that file exists.
+    // The settings file that current.cfg names, when that file exists, in
+    // the one spelling every part of the program uses: absolute, without
+    // "." or "..".
     bool ReadCurrentConfigPath(wxString& path) const;
     bool WriteCurrentConfig(const wxString& settingsPath) const;
     bool SaveTextFile(const wxString& path, const wxString& text) const;
@@ -191,6 +193,9 @@ private:
     static wxString BaseFolderOf(const wxString& settingsPath);
     static wxString Join(const wxString& folder, const wxString& name);
     static wxString BeforeLastSeparator(const wxString& path);
+    // The path with the folders above its own resolved: absolute and
+    // normal, whichever way it was written.
+    static wxString OneSpelling(const wxString& absolutePath);
 };
 
 #endif

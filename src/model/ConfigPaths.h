@@ -14,7 +14,7 @@ struct ConfigPaths {
     wxString localeFolder;
     wxString resourceFolder;
     wxString currentConfigFile;
-    wxString languageFile;     // computed only; nothing reads it
+    wxString languageFile;     // the program's own: no export may overwrite it
     wxString systemDesignFile;
     wxString englishDesignFile;
     wxString passwordFile;

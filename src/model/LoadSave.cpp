@@ -1,10 +1,10 @@
 #include "model/LoadSave.h"
 
+#include "model/FileLimits.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 
 #include <wx/filefn.h>
-#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -46,9 +46,9 @@ LoadSave::FileState LoadSave::CheckUtf8File(const wxString& path) const
 LoadSave::FileState LoadSave::ReadUtf8Bytes(const wxString& path, std::string& bytes) const
 {
     bytes.clear();
-    if (!wxFileName::Exists(path))
+    if (SafeFile::KindOf(path) == SafeFile::PathKind::Missing)
         return FileState::Missing;
-    if (!SafeFile::ReadAll(path, bytes))
+    if (!SafeFile::ReadAll(path, bytes, FileLimits::ForTextFile(path)))
         return FileState::Unreadable;
     return TextCodec::IsClean(bytes, TextCodec::Encoding::Utf8) ? FileState::Ok : FileState::Damaged;
 }
@@ -56,10 +56,10 @@ LoadSave::FileState LoadSave::ReadUtf8Bytes(const wxString& path, std::string& b
 LoadSave::FileState LoadSave::ReadLines(const wxString& path, const wxString& encoding, wxArrayString& lines) const
 {
     lines.clear();
-    if (!wxFileName::Exists(path))
+    if (SafeFile::KindOf(path) == SafeFile::PathKind::Missing)
         return FileState::Missing;
     std::string bytes;
-    if (!SafeFile::ReadAll(path, bytes))
+    if (!SafeFile::ReadAll(path, bytes, FileLimits::ForTextFile(path)))
         return FileState::Unreadable;
     TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, TextCodec::FromName(encoding));
     lines = std::move(decoded.lines);
@@ -94,7 +94,7 @@ wxArrayString LoadSave::ReadNonEmptyLines(const wxString& path) const
 void LoadSave::AppendNonEmptyLines(const wxString& path, wxArrayString& lines) const
 {
     std::string bytes;
-    if (!SafeFile::ReadAll(path, bytes))
+    if (!SafeFile::ReadAll(path, bytes, FileLimits::ForTextFile(path)))
         return;
     lines.reserve(lines.size() + TextCodec::CountLines(bytes));
     TextCodec::AppendNonEmptyLines(bytes, TextCodec::Encoding::Utf8, lines);
@@ -109,7 +109,9 @@ wxString LoadSave::ReadFirstLine(const wxString& path) const
 
 wxArrayString LoadSave::ReadOrCreateLines(const wxString& path) const
 {
-    if (FileExists(path))
+    // Only where nothing is at all: a pipe, a device or a link to nowhere
+    // is refused by the read (or the write), never replaced.
+    if (SafeFile::KindOf(path) != SafeFile::PathKind::Missing)
         return ReadNonEmptyLines(path);
     WriteTextFile(path, wxString());
     return wxArrayString();

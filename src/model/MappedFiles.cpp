@@ -1,5 +1,8 @@
 #include "model/MappedFiles.h"
 
+#include "model/FileLimits.h"
+#include "model/SafeFile.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -31,6 +34,8 @@ std::atomic<char*> rangeStarts[MaxRanges];
 std::atomic<size_t> rangeSizes[MaxRanges];
 std::mutex rangesChanging;
 struct sigaction previousBusAction;
+std::atomic<bool> noRoom{false};
+std::atomic<bool> noZeroPages{false};
 
 // A mapped file that another program shortens in place would end the
 // process at the next read of what it lost. A page lost so reads as zeros
@@ -43,7 +48,19 @@ void OnBusError(int signal, siginfo_t* info, void* context)
         char* const start = rangeStarts[i].load();
         if (start && address >= start && address < start + rangeSizes[i].load()) {
             const uintptr_t page = reinterpret_cast<uintptr_t>(address) & ~(uintptr_t{PageSize()} - 1);
-            ::mmap(reinterpret_cast<void*>(page), PageSize(), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
+            if (!noZeroPages.load() && ::mmap(reinterpret_cast<void*>(page), PageSize(), PROT_READ,
+                                              MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) != MAP_FAILED)
+                return;
+            // Without the page of zeros the read would only fault again, for
+            // ever: the program ends instead, saying why, as it would have
+            // ended without this handler.
+            static const char message[] =
+                "A diary file was shortened by another program while it was read, and no memory was left to "
+                "read on without it.\n";
+            [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, message, sizeof message - 1);
+            struct sigaction end{};
+            end.sa_handler = SIG_DFL;
+            ::sigaction(SIGBUS, &end, nullptr);
             return;
         }
     }
@@ -87,7 +104,7 @@ void UnwatchRange(char* start)
 
 MappedFiles::MappedFiles(size_t files, size_t bytes)
 {
-    if (files == 0)
+    if (files == 0 || noRoom.load())
         return;
     // Reserved without memory behind it; each file is then mapped over its
     // share. A file takes whole pages, so each may take one page more.
@@ -116,11 +133,16 @@ std::string_view MappedFiles::Add(const wxString& path)
 {
     if (!base_)
         return std::string_view();
-    const int fd = ::open(path.fn_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device is not even opened, and the open does not wait
+    // for a writer of a pipe put there meanwhile: both are refused below.
+    if (SafeFile::KindOf(path) != SafeFile::PathKind::PlainFile)
+        return std::string_view();
+    const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return std::string_view();
     struct stat info;
     const bool fits = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+                      static_cast<std::uint64_t>(info.st_size) <= FileLimits::MonthFile &&
                       RoundUp(static_cast<size_t>(info.st_size)) <= room_ - used_;
     void* data = fits ? ::mmap(base_ + used_, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0)
                       : MAP_FAILED;
@@ -145,4 +167,14 @@ void MappedFiles::Release(size_t from, size_t to) const
     const size_t end = RoundUp(std::min(to, used_));
     if (base_ && end > start)
         ::madvise(base_ + start, end - start, MADV_DONTNEED);
+}
+
+void MappedFiles::SetNoRoomForTests(bool refuse)
+{
+    noRoom.store(refuse);
+}
+
+void MappedFiles::SetNoZeroPagesForTests(bool refuse)
+{
+    noZeroPages.store(refuse);
 }

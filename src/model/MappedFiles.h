@@ -28,6 +28,13 @@ public:
     // read again from the file cache when next needed.
     void Release(size_t from, size_t to) const;
 
+    // Test hooks. With no room, every MappedFiles made afterwards maps
+    // nothing, so its caller reads the files into memory instead; without
+    // zero pages, a page lost by a file shortened in place cannot be read
+    // as zeros, and the read ends the process.
+    static void SetNoRoomForTests(bool noRoom);
+    static void SetNoZeroPagesForTests(bool noZeroPages);
+
 private:
     char* base_ = nullptr;
     size_t room_ = 0;

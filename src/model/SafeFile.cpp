@@ -53,6 +53,18 @@ std::string NativePath(const wxString& path)
     return std::string(path.fn_str());
 }
 
+PathKind KindAt(const std::string& path)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? PathKind::Missing : PathKind::Other;
+    // A link that leads nowhere exists all the same: writing through it
+    // would create a file wherever it points.
+    if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0)
+        return PathKind::Other;
+    return S_ISREG(info.st_mode) ? PathKind::PlainFile : PathKind::Other;
+}
+
 bool WriteAllTo(int fd, const std::string& bytes)
 {
     const char* data = bytes.data();
@@ -109,6 +121,11 @@ void SyncFolder(const std::string& folder)
 }
 
 }  // namespace
+
+PathKind KindOf(const wxString& path)
+{
+    return KindAt(NativePath(path));
+}
 
 bool IsWriteProtected(const wxString& path)
 {
@@ -180,6 +197,8 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
 template <class WriteBytes>
 bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderSync)
 {
+    if (KindOf(path) == PathKind::Other)
+        return Fail(NativePath(path), FailureReason::NotAFile);
     const std::string target = ResolveLink(NativePath(path));
     std::string temporary;
     if (!WriteTemporaryWith(target, TemporaryMark, writeBytes, temporary))
@@ -199,6 +218,8 @@ bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderS
 bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
                  FileSync fileSync)
 {
+    if (KindOf(path) == PathKind::Other)
+        return Fail(NativePath(path), FailureReason::NotAFile);
     std::string temporary;
     if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
                             temporary, fileSync))
@@ -261,17 +282,27 @@ int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds)
 bool Append(const wxString& path, const std::string& bytes)
 {
     const std::string target = NativePath(path);
+    // Created only where nothing is, not even a link that leads nowhere.
+    const PathKind kind = KindAt(target);
+    if (kind == PathKind::Other)
+        return Fail(target, FailureReason::NotAFile);
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
     if (beforeAppend && !beforeAppend(path))
         return Fail(target);
-    const int fd = ::open(target.c_str(), O_RDWR | O_APPEND | O_CREAT, 0666);
+    const int fd = ::open(target.c_str(),
+                          O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC | (kind == PathKind::Missing ? O_CREAT | O_EXCL : 0),
+                          0666);
     if (fd < 0)
         return Fail(target);
     struct stat info;
-    bool ok = ::fstat(fd, &info) == 0;
-    const off_t oldSize = ok ? info.st_size : 0;
-    if (ok && oldSize > 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fail(target, FailureReason::NotAFile);
+    }
+    const off_t oldSize = info.st_size;
+    bool ok = true;
+    if (oldSize > 0) {
         char last = 0;
         ok = ::pread(fd, &last, 1, oldSize - 1) == 1;
         if (ok && last != '\n' && last != '\r')
@@ -287,19 +318,24 @@ bool Append(const wxString& path, const std::string& bytes)
     return ok;
 }
 
-bool ReadAll(const wxString& path, std::string& bytes)
+bool ReadAll(const wxString& path, std::string& bytes, std::uint64_t limit)
 {
     bytes.clear();
-    // Not blocking, so that a pipe put where a file was expected is refused
-    // at once instead of waiting for a writer; a pipe or a device is never
-    // read, since it may never end.
-    const int fd = ::open(NativePath(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // A pipe or a device is never read, since it may never end, nor opened,
+    // since opening a device may already do something. The open does not
+    // block either, in case one is put there meanwhile; the file's own
+    // description then refuses it.
+    const std::string source = NativePath(path);
+    if (KindAt(source) == PathKind::Other)
+        return Fail(source, FailureReason::NotAFile);
+    const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (!plain || static_cast<std::uint64_t>(info.st_size) > limit) {
         ::close(fd);
-        return false;
+        return Fail(source, plain ? FailureReason::TooLarge : FailureReason::NotAFile);
     }
     if (info.st_size > 0)
         bytes.reserve(static_cast<size_t>(info.st_size));
@@ -313,6 +349,12 @@ bool ReadAll(const wxString& path, std::string& bytes)
             ok = false;
         if (got <= 0)
             break;
+        // A file that grows while it is read stops at its limit.
+        if (bytes.size() + static_cast<size_t>(got) > limit) {
+            ::close(fd);
+            bytes.clear();
+            return Fail(source, FailureReason::TooLarge);
+        }
         bytes.append(buffer, static_cast<size_t>(got));
     }
     ::close(fd);

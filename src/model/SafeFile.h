@@ -1,8 +1,11 @@
 #ifndef QUENVAR_MODEL_SAFEFILE_H
 #define QUENVAR_MODEL_SAFEFILE_H
 
+#include "model/FileLimits.h"
+
 #include <wx/string.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +20,17 @@ namespace SafeFile {
 // Until then a power cut may bring back the old file, never a half one.
 enum class FolderSync { Now, Later };
 
+// What lies at a path: nothing at all, a plain file (or a link to one), or
+// anything else (a folder, a pipe, a device, a link to one of them, or a
+// link that leads nowhere). Only a missing path is ever created; anything
+// else is never read, created over or replaced.
+enum class PathKind { Missing, PlainFile, Other };
+PathKind KindOf(const wxString& path);
+
 // Replaces the whole file: the bytes go to a temporary file in the same
 // folder, which is flushed, synced and renamed over the target. On failure
 // the old file is untouched and false is returned. A write-protected file
-// is never replaced.
+// is never replaced, nor a path that holds anything but a plain file.
 bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync = FolderSync::Now);
 // The same with the file made of the lines, each followed by "\n".
 bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines,
@@ -44,7 +54,8 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A
-// write-protected file is left as it is.
+// write-protected file is left as it is, and so is a path that holds
+// anything but a plain file; a missing one is created.
 bool Append(const wxString& path, const std::string& bytes);
 
 // A file that exists and has no write permission bit, or that this process
@@ -54,7 +65,7 @@ bool IsWriteProtected(const wxString& path);
 
 // Why the last failed Replace or Append of this thread failed, and on which
 // file, so that the user can be told what to mend.
-enum class FailureReason { None, WriteProtected, DiskFull, Other };
+enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, Other };
 struct Failure {
     wxString path;
     FailureReason reason = FailureReason::None;
@@ -67,9 +78,10 @@ void NoteFailure(const wxString& path, FailureReason reason);
 // one step failed in the safe write path.
 void ClearLastFailure();
 
-// Reads the whole file; false when it is missing, cannot be read, or is not
-// a plain file (a pipe or a device).
-bool ReadAll(const wxString& path, std::string& bytes);
+// Reads the whole file; false when it is missing, cannot be read, is not a
+// plain file (a pipe or a device: refused at once, never waited on) or is
+// larger than `limit` bytes, the last two recorded as the failure.
+bool ReadAll(const wxString& path, std::string& bytes, std::uint64_t limit = FileLimits::MonthFile);
 
 // Removes the temporary files that writes interrupted by a crash or a
 // kill left in `folder` (not in its sub-folders), those last changed more

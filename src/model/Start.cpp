@@ -1,5 +1,6 @@
 #include "model/Start.h"
 
+#include "model/FileLimits.h"
 #include "model/SettingsKeys.h"
 #include "model/StartPrompt.h"
 
@@ -80,8 +81,9 @@ RecordFiles Start::LocateRecordFiles(const wxArrayString& monthFiles) const
         if (path.empty())
             continue;
         files.paths.Add(path);
+        // A file beyond the limit is not read, so takes no room.
         const wxULongLong size = wxFileName::GetSize(path);
-        if (size != wxInvalidSize)
+        if (size != wxInvalidSize && size.GetValue() <= FileLimits::MonthFile)
             files.bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
     return files;

@@ -1,5 +1,6 @@
 #include "services/ExportPlaces.h"
 
+#include "model/Config.h"
 #include "services/Index.h"
 
 #include <wx/filename.h>
@@ -49,12 +50,16 @@ wxString Refusal(const wxString& path, bool folder)
             return wxString::Format(_("%s lies inside the diary folder %s. An export never overwrites or "
                                       "deletes the diary's own files.\nNothing was written."),
                                     real, diary);
-    const wxString currentConfig = ExportPlaces::RealPath(index.currentConfigPath);
-    if (real == (folder ? wxFileName(currentConfig).GetPath() : currentConfig))
-        // TRANSLATORS: %s is the path chosen to export to.
-        return wxString::Format(_("%s is current.cfg or the folder that holds it. current.cfg names the current "
-                                  "diary, and an export never overwrites or deletes it.\nNothing was written."),
-                                real);
+    // The program's own files in the working folder: current.cfg names the
+    // current diary, language.cfg the language of the first start.
+    for (const wxString& own : {index.currentConfigPath, Config().Paths().languageFile}) {
+        const wxString ownReal = ExportPlaces::RealPath(own);
+        if (real == (folder ? wxFileName(ownReal).GetPath() : ownReal))
+            // TRANSLATORS: The first %s is the path chosen to export to, the second a file name such as current.cfg.
+            return wxString::Format(_("%s is the program's own file %s or the folder that holds it. An export "
+                                      "never overwrites or deletes it.\nNothing was written."),
+                                    real, wxFileName(own).GetFullName());
+    }
     const wxString resources = RealFolder(wxFileName(index.resourceFolder).GetPath());
     if (IsInside(real, resources))
         // TRANSLATORS: The first %s is the path chosen to export to, the second the program's resource folder.

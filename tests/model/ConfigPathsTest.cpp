@@ -52,7 +52,8 @@ TEST_F(ConfigPathsTest, CurrentCfgNamingAnExistingFileMovesTheBase)
 }
 
 // A path written by hand may be relative: it names a file of the working
-// folder, so the diary lies there too, never at the file system's root.
+// folder, so the diary lies there too, never at the file system's root. It
+// is read as the one absolute spelling of that file.
 TEST_F(ConfigPathsTest, ARelativePathInCurrentCfgIsReadFromTheWorkingFolder)
 {
     work.Write("velmora/velmora.cfg", "");
@@ -63,6 +64,7 @@ TEST_F(ConfigPathsTest, ARelativePathInCurrentCfgIsReadFromTheWorkingFolder)
     } cases[] = {
         {"velmora/velmora.cfg", "velmora"},
         {"diaries/velmora/velmora.cfg", "diaries/velmora"},
+        {"diaries/../diaries/./velmora/velmora.cfg", "diaries/velmora"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -72,7 +74,7 @@ TEST_F(ConfigPathsTest, ARelativePathInCurrentCfgIsReadFromTheWorkingFolder)
         EXPECT_EQ(config.Paths().dataFolder, Abs(std::string(c.diary) + "/data"));
         wxString named;
         EXPECT_TRUE(config.ReadCurrentConfigPath(named));
-        EXPECT_EQ(named, c.line);
+        EXPECT_EQ(named, Abs(std::string(c.diary) + "/velmora.cfg"));
     }
 }
 

@@ -325,6 +325,7 @@ TEST_F(ExportFileTest, TargetsInsideTheDiaryOrTheResourceTreeAreRefused)
     ASSERT_EQ(symlink(work.Path("velmora/velmora.cfg").c_str(), work.Path("style.xsl").c_str()), 0);
     const std::string settings = work.Read("velmora/velmora.cfg");
     const std::string current = work.Read("current.cfg");
+    work.Write("language.cfg", "ja_JP\n");
     const struct {
         const char* target;
         const char* format;
@@ -335,6 +336,7 @@ TEST_F(ExportFileTest, TargetsInsideTheDiaryOrTheResourceTreeAreRefused)
         {"velmora/new.txt", "Simple-1", "diary"},
         {"shortcut/velmora.cfg", "Simple-1", "diary"},
         {"current.cfg", "Simple-1", "current"},
+        {"language.cfg", "Simple-1", "program's own file"},
         {"share/quenvar/design/design.cfg", "Simple-1", "resource"},
         {"journal.xml", "XML", "link"},
     };
@@ -351,6 +353,7 @@ TEST_F(ExportFileTest, TargetsInsideTheDiaryOrTheResourceTreeAreRefused)
     EXPECT_FALSE(work.Exists("velmora/new.txt"));
     EXPECT_FALSE(work.Exists("velmora/new_txt_file"));
     EXPECT_EQ(work.Read("current.cfg"), current);
+    EXPECT_EQ(work.Read("language.cfg"), "ja_JP\n");
     EXPECT_EQ(work.Read("share/quenvar/design/design.cfg"), "designs");
     EXPECT_FALSE(work.Exists("journal.xml"));
 }

@@ -1,8 +1,11 @@
 #include "model/Finite.h"
 #include "model/Grid.h"
 #include "model/Keyword.h"
+#include "model/SafeFile.h"
 #include "model/TwoColumnList.h"
+#include "services/Search.h"
 
+#include "support/NonFiles.h"
 #include "support/TestWorkDir.h"
 
 #include <sys/stat.h>
@@ -32,6 +35,49 @@ TEST_F(ListsTest, MissingListsAreCreatedEmpty)
     ASSERT_TRUE(work.Exists("velmora/keyword_list.cfg"));
     EXPECT_EQ(work.Read("velmora/finite_list.cfg"), "");
     EXPECT_EQ(work.Read("velmora/keyword_list.cfg"), "");
+}
+
+// Opening the editor reads the lists and saving a search writes one: a
+// list that is a pipe, a device, a folder or a link to one (or to nowhere)
+// is refused, naming it, and left as it was, wherever it leads.
+TEST_F(ListsTest, AListThatIsNoPlainFileIsRefusedNotReplaced)
+{
+    const std::vector<std::pair<const char*, std::function<bool()>>> lists = {
+        {"keyword_list.cfg",
+         [] {
+             Keyword().ReadKeywordList("ignored");
+             wxArrayString keywords;
+             keywords.Add("new");
+             return Keyword().WriteKeywordList("ignored", keywords);
+         }},
+        {"finite_list.cfg",
+         [] {
+             Finite().ReadFiniteList("ignored");
+             return Finite().WriteFiniteList("ignored", "new\n");
+         }},
+        {"search_list.cfg",
+         [] {
+             Search().ReadSearchList("ignored");
+             return Search().WriteSearchList("ignored", "new\n");
+         }},
+    };
+    int round = 0;
+    for (const NonFile& kind : NonFiles())
+        for (const auto& [name, openAndSave] : lists) {
+            SCOPED_TRACE(std::string(name) + " as a " + kind.name);
+            const std::string path = work.Path("velmora/") + name;
+            const std::string aside = work.Path("outside" + std::to_string(round++));
+            if (!kind.make(path, aside))
+                continue;
+            const std::string before = Describe(path);
+            SafeFile::ClearLastFailure();
+            EXPECT_FALSE(openAndSave());
+            EXPECT_EQ(Describe(path), before);
+            EXPECT_EQ(SafeFile::LastFailure().reason, SafeFile::FailureReason::NotAFile);
+            EXPECT_TRUE(SafeFile::LastFailure().path.EndsWith(name));
+            if (::unlink(path.c_str()) != 0)
+                ::rmdir(path.c_str());
+        }
 }
 
 TEST_F(ListsTest, FixedPhrasesInTheCurrentForm)

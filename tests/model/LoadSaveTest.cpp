@@ -1,6 +1,7 @@
 #include "model/LoadSave.h"
 #include "model/SafeFile.h"
 
+#include "support/NonFiles.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/image.h>
@@ -10,7 +11,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -178,6 +181,50 @@ TEST_F(LoadSaveTest, ReadAllRefusesWhatIsNotAFileWithoutWaiting)
         }
         EXPECT_FALSE(read.get());
     }
+}
+
+// A path that holds anything but a plain file is never written through nor
+// replaced, and the refusal names it; only a missing path is created.
+TEST_F(LoadSaveTest, WritersRefuseWhatIsNotAPlainFileAndCreateOnlyWhereNothingIs)
+{
+    const std::vector<std::pair<const char*, std::function<bool(const wxString&)>>> writers = {
+        {"Replace", [](const wxString& path) { return SafeFile::Replace(path, "new\n"); }},
+        {"ReplaceLines", [](const wxString& path) { return SafeFile::ReplaceLines(path, {"new"}); }},
+        {"Append", [](const wxString& path) { return SafeFile::Append(path, "new\n"); }},
+        {"WriteBeside",
+         [](const wxString& path) {
+             wxString temporary;
+             return SafeFile::WriteBeside(path, "new\n", ".tmpXXXXXX", temporary);
+         }},
+    };
+    int round = 0;
+    for (const NonFile& kind : NonFiles())
+        for (const auto& [writer, write] : writers) {
+            SCOPED_TRACE(std::string(writer) + " over a " + kind.name);
+            const std::string path = work.Path("list" + std::to_string(round) + ".cfg");
+            const std::string aside = work.Path("aside" + std::to_string(round++));
+            if (!kind.make(path, aside))
+                continue;
+            const std::string before = Describe(path);
+            SafeFile::ClearLastFailure();
+            EXPECT_FALSE(write(wxString::FromUTF8(path)));
+            EXPECT_EQ(Describe(path), before);
+            EXPECT_EQ(SafeFile::LastFailure().reason, SafeFile::FailureReason::NotAFile);
+            EXPECT_EQ(SafeFile::LastFailure().path, wxString::FromUTF8(path));
+            EXPECT_EQ(SafeFile::KindOf(wxString::FromUTF8(path)), SafeFile::PathKind::Other);
+        }
+
+    // A link to a plain file is written through; a missing path is created.
+    work.Write("real.cfg", "old\n");
+    ASSERT_EQ(::symlink(work.Path("real.cfg").c_str(), work.Path("linked.cfg").c_str()), 0);
+    EXPECT_EQ(SafeFile::KindOf(Abs("linked.cfg")), SafeFile::PathKind::PlainFile);
+    EXPECT_TRUE(SafeFile::Append(Abs("linked.cfg"), "more\n"));
+    EXPECT_TRUE(SafeFile::Replace(Abs("linked.cfg"), "replaced\n"));
+    EXPECT_EQ(work.Read("real.cfg"), "replaced\n");
+    EXPECT_EQ(Describe(work.Path("linked.cfg")).rfind("link to ", 0), 0u);
+    EXPECT_EQ(SafeFile::KindOf(Abs("new.cfg")), SafeFile::PathKind::Missing);
+    EXPECT_TRUE(SafeFile::Append(Abs("new.cfg"), "first\n"));
+    EXPECT_EQ(work.Read("new.cfg"), "first\n");
 }
 
 class CopyImageTest : public LoadSaveTest {
