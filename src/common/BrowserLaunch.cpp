@@ -40,10 +40,14 @@ bool BrowserLaunch::Open(const wxString& url)
     const wxString command = "xdg-open";
     const wchar_t* argv[] = {command.wc_str(), url.wc_str(), nullptr};
     auto* watch = new LaunchWatch(state);
-    // A missing xdg-open makes the child log its failed exec: the caller
-    // says what went wrong instead.
-    wxLogNull quiet;
-    if (wxExecute(argv, wxEXEC_ASYNC, watch) == 0) {
+    long pid = 0;
+    {
+        // A missing xdg-open makes the child log its failed exec: the
+        // caller says what went wrong instead.
+        const wxLogNull quiet;
+        pid = wxExecute(argv, wxEXEC_ASYNC, watch);
+    }
+    if (pid == 0) {
         if (!state->ended)
             delete watch;
         return false;
