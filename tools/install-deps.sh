@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev wx3.2-i18n
   libgtest-dev googletest
   libcrypt-dev
   gettext

@@ -26,6 +26,7 @@
 #include <wx/app.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/gdicmn.h>
 #include <wx/icon.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
@@ -273,6 +274,16 @@ void PA_QuenvarMain::ReloadSettings()
 void PA_QuenvarMain::ShowStatus(const wxString& text)
 {
     SetStatusText(text, 0);
+    // The bar's one field spans the window less its borders and the size
+    // grip at its end (each about as wide as the bar is high) and shows its
+    // text a little in from its edges; a text that does not fit would end
+    // in an ellipsis.
+    wxStatusBar* bar = GetStatusBar();
+    const int wanted =
+        bar->GetTextExtent(text).x + 2 * std::max(bar->GetSize().y, bar->GetMinHeight()) + bar->FromDIP(16);
+    const wxSize client = GetClientSize();
+    if (wanted > client.x)
+        SetClientSize(std::min(wanted, wxGetClientDisplayRect().width - FromDIP(16)), client.y);
 }
 
 void PA_QuenvarMain::OnDataBackup(wxCommandEvent&)

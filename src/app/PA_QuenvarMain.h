@@ -50,6 +50,9 @@ public:
     const DiaryArchiver& Archiver() const { return archiver_; }
     // The window of the About, information and help pages while it is open.
     P_MultiViewer* PageViewer() const;
+    // Shows the text in the status bar, the window widened to hold it
+    // whole (within the screen) where it is too narrow.
+    void ShowStatus(const wxString& text);
 
 private:
     using Handler = void (PA_QuenvarMain::*)(wxCommandEvent&);
@@ -62,7 +65,6 @@ private:
     void ShowVersion();
     // The current diary's settings read anew and applied to the window.
     void ReloadSettings();
-    void ShowStatus(const wxString& text);
 
     void OnDataBackup(wxCommandEvent& event);
     void OnDataRecovery(wxCommandEvent& event);

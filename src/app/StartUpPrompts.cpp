@@ -33,7 +33,7 @@ bool DialogStartUpPrompts::Confirm(const wxString& question, const wxString& cap
 
 wxString DialogStartUpPrompts::AskPassword()
 {
-    wxPasswordEntryDialog dialog(nullptr, _("Please Enter Password."), "Enter Password", wxString(),
+    wxPasswordEntryDialog dialog(nullptr, _("Please Enter Password."), _("Enter Password"), wxString(),
                                  wxOK | wxCANCEL | wxCENTRE);
     return dialog.ShowModal() == wxID_OK ? dialog.GetValue() : wxString();
 }

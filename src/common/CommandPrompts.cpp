@@ -1,11 +1,11 @@
 #include "common/CommandPrompts.h"
 
+#include "common/BrowserLaunch.h"
+
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
 namespace {
 
@@ -45,8 +45,5 @@ wxString DialogCommandPrompts::ChooseFolder(const wxString& message, const wxStr
 
 bool DialogCommandPrompts::OpenInBrowser(const wxString& url)
 {
-    // Without a desktop the launch fails and would log an error box; the
-    // caller says what went wrong.
-    wxLogNull quiet;
-    return wxLaunchDefaultBrowser(url, 0);
+    return BrowserLaunch::Open(url);
 }

@@ -120,7 +120,9 @@ wxSizer* HtmlViewDetailedSearch::BuildSavedSearchBox(wxWindow* parent)
                               _("Can be overridden (deleted) by single-clicking on the number of label. You can edit "
                                 "by double-clicking.")),
              wxSizerFlags().Border(wxALL, 3));
-    grid_ = new TwoColumnListGrid(boxParent, wxSize(720, 120), _("Search name"), _("Search content"));
+    // Low enough for a dialog that fits a 1024 x 768 screen with its title
+    // bar and a desktop panel; it grows with the dialog.
+    grid_ = new TwoColumnListGrid(boxParent, wxSize(720, 90), _("Search name"), _("Search content"));
     grid_->SetColSize(NameColumn, 160);
     grid_->SetColSize(CriteriaColumn, 500);
     auto* criteriaColumn = new wxGridCellAttr;

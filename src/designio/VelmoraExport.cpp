@@ -75,8 +75,9 @@ wxSizer* VelmoraExport::BuildVariablesBox(wxWindow* panel)
 {
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("List of Variables"));
     // The help text's tabs line up only in a fixed font: each line's
-    // placeholder and meaning go into two columns instead.
-    auto* help = new wxFlexGridSizer(2, wxSize(12, 1));
+    // placeholder and meaning go into two columns instead, two lines a
+    // row, so the dialog fits a 1024 x 768 screen.
+    auto* help = new wxFlexGridSizer(4, wxSize(12, 1));
     const wxFont helpFont(wxFontInfo(9).Family(wxFONTFAMILY_SWISS));
     for (const wxString& line : wxSplit(ExportFormat::PlaceholderHelp(), '\n', 0)) {
         for (const wxString& part : {line.BeforeFirst('\t'), line.AfterFirst('\t').Strip(wxString::leading)}) {

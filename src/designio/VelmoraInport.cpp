@@ -154,7 +154,9 @@ wxSizer* VelmoraInport::BuildKeywordBox(wxWindow* panel)
     addKeywords_ = new wxCheckBox(parent, wxID_ANY, _("Add Keyword"));
     addKeywords_->SetToolTip(_("Add a new keyword to the existing"));
     box->Add(addKeywords_, Expanded());
-    keywords_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 90),
+    // Short enough, with the texts beside it, for a dialog that fits a
+    // 1024 x 768 screen; the dialog grows it when enlarged.
+    keywords_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 60),
                               index_.ReadKeywordList(index_.diaryFolder), wxLB_EXTENDED);
     keywords_->SetToolTip(_("Keyword for search"));
     box->Add(keywords_, wxSizerFlags(1).Expand().Border(wxALL, 3));
@@ -204,14 +206,14 @@ wxSizer* VelmoraInport::BuildFileColumn(wxWindow* panel)
     folder_ = new wxTextCtrl(panel, wxID_ANY);
     paths->Add(folder_, Expanded());
     column->Add(paths, wxSizerFlags().Expand());
-    input_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 200),
+    input_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 170),
                             wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     column->Add(input_, wxSizerFlags(1).Expand().Border(wxALL, 3));
     column->Add(new wxStaticText(panel, wxID_ANY, _("Analysis:")), Expanded());
     answer_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(-1, 50),
                              wxTE_MULTILINE | wxTE_READONLY);
     column->Add(answer_, Expanded());
-    analysis_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 200),
+    analysis_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(420, 170),
                                wxTE_MULTILINE | wxTE_READONLY | wxHSCROLL);
     column->Add(analysis_, wxSizerFlags(1).Expand().Border(wxALL, 3));
     path_->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent&) { ReadNamedFile(); });

@@ -99,9 +99,12 @@ void P_QuenvarMemo::BuildControls()
 // The date, the picture's size and place, and the small portrait.
 wxSizer* P_QuenvarMemo::BuildTopRow(wxWindow* panel)
 {
-    // The date takes the room the row leaves; a long one (a weather name
-    // added) ends in an ellipsis rather than pushing the portrait out.
-    dateLabel_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxST_ELLIPSIZE_END);
+    // The date, with the weather's name on a line of its own below it, takes
+    // the room the row leaves; a line still too long ends in an ellipsis
+    // rather than pushing the portrait out or running under the field
+    // beside it.
+    dateLabel_ = new wxStaticText(panel, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxST_ELLIPSIZE_END | wxST_NO_AUTORESIZE);
     dateLabel_->SetMinSize(FromDIP(wxSize(100, -1)));
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));

@@ -67,6 +67,8 @@ public:
     bool IsAtNow() const { return entry_.IsAtNow(); }
     const wxString& EntryTimeText() const { return entry_.TimeText(); }
     const wxString& WeatherCode() const { return weatherCode_; }
+    // The date and, under it, the weather's name.
+    const wxStaticText* DateLabel() const { return dateLabel_; }
     int ImageSize() const { return picture_.Size(); }
     const wxString& ImagePosition() const { return picture_.Position(); }
     const wxString& WorkImageBase() const { return entry_.WorkBase(); }

@@ -24,8 +24,13 @@ void P_QuenvarMemo::ShowDateLabel()
     const wxDateTime time = entry_.IsAtNow() ? wxDateTime::Now() : index_.ToDateTime(entry_.TimeText());
     wxString label = time.IsValid() ? index_.FormatDateLabel(time, settings_.language) : entry_.TimeText();
     if (!weatherCode_.empty())
-        label << " " << index_.GetWeatherName(weatherCode_);
+        label << "\n" << index_.GetWeatherName(weatherCode_);
+    if (label == dateLabel_->GetLabel())
+        return;
     dateLabel_->SetLabel(label);
+    // A label that keeps its size leaves its best size as it was.
+    dateLabel_->InvalidateBestSize();
+    dateLabel_->GetParent()->Layout();
 }
 
 void P_QuenvarMemo::ClearTextFields()

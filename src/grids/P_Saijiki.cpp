@@ -55,6 +55,7 @@ P_Saijiki::P_Saijiki(wxWindow* parent, wxWindowID id, const wxPoint& pos, const 
         Bind(wxEVT_TOOL, HandlerOf(static_cast<Command>(c)), this, CommandId(static_cast<Command>(c)));
     grid_->Bind(wxEVT_MOUSEWHEEL, &P_Saijiki::OnMouseWheel, this);
     Bind(wxEVT_CLOSE_WINDOW, &P_Saijiki::OnClose, this);
+    Bind(wxEVT_SHOW, &P_Saijiki::OnFirstShow, this);
 
     language_ = index_.ReadLanguage();
     InitGrid();
@@ -184,6 +185,18 @@ void P_Saijiki::ShowAllMonths()
     const int most = wxDisplay(this).GetClientArea().height;
     if (GetSize().y < needed)
         SetSize(GetSize().x, std::min(needed, std::max(most, GetSize().y)));
+}
+
+void P_Saijiki::OnFirstShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (!event.IsShown())
+        return;
+    Unbind(wxEVT_SHOW, &P_Saijiki::OnFirstShow, this);
+    // The window manager's borders are known once the frame is shown. The
+    // first frame of a process (the almanac opened at start) was measured
+    // without them, and its title bar then took December's row.
+    CallAfter([this] { ShowAllMonths(); });
 }
 
 std::vector<AlmanacFile::YearColumn> P_Saijiki::ShownColumns() const

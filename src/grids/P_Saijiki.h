@@ -71,6 +71,7 @@ private:
     void OnSetting(wxCommandEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnFirstShow(wxShowEvent& event);
 
     Index index_;
     wxString language_;

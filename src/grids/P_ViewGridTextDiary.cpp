@@ -1,5 +1,6 @@
 #include "grids/P_ViewGridTextDiary.h"
 
+#include "common/CharacterWidths.h"
 #include "grids/A_ViewGridTextDiarySetting.h"
 #include "model/SettingsKeys.h"
 
@@ -7,6 +8,7 @@
 #include <wx/statusbr.h>
 
 #include <algorithm>
+#include <memory>
 
 using namespace SettingsKeys;
 
@@ -51,8 +53,14 @@ void P_ViewGridTextDiary::TakeSettings()
 void P_ViewGridTextDiary::Redraw()
 {
     layout_.Build(ShownList(), fullYear_);
+    // Lines fit the cell as it draws them, a pixel in from each side, with
+    // a pixel or two to spare for widths rounded character by character.
+    const int columnWidth = settings_.CellSide(CellWidth);
+    textSize_.width = std::max(columnWidth - FromDIP(6), 1);
+    auto widths = std::make_shared<CharacterWidths>(Grid(), Grid()->GetDefaultCellFont());
+    textSize_.measure = [widths](wxUniChar c) { return widths->Of(c); };
     // The setting is the least height: the lines of a day's entries show whole.
-    Reshape(settings_.CellSide(CellWidth), std::max(settings_.CellSide(CellHeight), LinesHeight(MostLines())));
+    Reshape(columnWidth, std::max(settings_.CellSide(CellHeight), LinesHeight(MostLines())));
     ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);
 }
 

@@ -112,7 +112,7 @@ wxString YearGridLayout::CellText(const Config& model, const RecordLines& record
         return wxString();
     const int count = dayCounts_[rowDays_[row]];
     const int lines = size.lines[std::clamp(count, 1, 4) - 1];
-    const Grid wrap;
+    const Grid grid;
     wxString cell;
     for (const int position : entries) {
         const wxString record = records[position];
@@ -120,7 +120,8 @@ wxString YearGridLayout::CellText(const Config& model, const RecordLines& record
         if (text.empty())
             text = model.GetRecordField(record, EntryFieldKeys::Diary);
         if (!text.empty())
-            cell += wrap.WrapCellText(marker + text, size.characters, lines);
+            cell += CellLineWrap::Wrap(grid.WithoutLineMarks(marker + text), size.characters, lines, size.width,
+                                       size.measure);
         else if (cell.empty())
             cell = marker;
     }

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_GRIDS_YEARGRIDLAYOUT_H
 #define QUENVAR_GRIDS_YEARGRIDLAYOUT_H
 
+#include "common/CellLineWrap.h"
 #include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
@@ -23,10 +24,13 @@ class YearGridLayout {
 public:
     // How much of an entry's text a cell shows: characters a line, and
     // lines an entry by how many entries the day of the year has over all
-    // years (one, two, three, four or more).
+    // years (one, two, three, four or more); with a width above 0, no line
+    // is wider than that many pixels as `measure` tells.
     struct TextSize {
         int characters = 17;
         int lines[4] = {4, 2, 1, 1};
+        int width = 0;
+        CellLineWrap::CharacterWidth measure;
     };
 
     void Build(const RecordLines& records, bool fullYear);
@@ -43,7 +47,8 @@ public:
     // cell without entries or outside the grid.
     const std::vector<int>& Entries(int row, int column) const;
     // Each entry of the cell as the marker followed by its theme (its diary
-    // text when the theme is empty), cut to its lines; an entry with
+    // text when the theme is empty), wrapped into its lines (Western text
+    // at the spaces between words); an entry with
     // neither shows the marker alone when nothing stands before it.
     wxString CellText(const Config& model, const RecordLines& records, int row, int column,
                       const wxString& marker, const TextSize& size) const;

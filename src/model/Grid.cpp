@@ -6,13 +6,6 @@
 
 namespace {
 
-wxString WithoutLineMarks(const wxString& text)
-{
-    wxString out(text);
-    out.Replace(wxString(FieldMarks::LineBreak), wxString());
-    return out;
-}
-
 // Cuts at character counts, not at word boundaries.
 wxString Wrap(const wxString& text, int width, int lineCount)
 {
@@ -31,6 +24,13 @@ wxString Wrap(const wxString& text, int width, int lineCount)
 
 Grid::Grid() = default;
 Grid::~Grid() = default;
+
+wxString Grid::WithoutLineMarks(const wxString& text) const
+{
+    wxString out(text);
+    out.Replace(wxString(FieldMarks::LineBreak), wxString());
+    return out;
+}
 
 wxString Grid::WrapCellText(const wxString& text, int width, int lineCount) const
 {

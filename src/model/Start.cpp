@@ -119,7 +119,7 @@ bool Start::CheckDiaryLocation(StartPrompt& prompt) const
     prompt.ShowMessage(_("If you are new user, You can use it at continuance.\nWhen you change the preservation "
                          "place of the diary \nin new one, or when past diary data exist,\nyou choose [setting], "
                          "and change folder.\nThe preservation places of the current diary are\nas follows.\n") +
-                           p.workingFolder,
+                           p.diaryFolder,
                        _("*** Thank you for your using this software. ***"));
     return true;
 }

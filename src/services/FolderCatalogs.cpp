@@ -9,10 +9,13 @@ FolderCatalogs::FolderCatalogs(const wxString& folder, const wxString& language)
 {
 }
 
-wxMsgCatalog* FolderCatalogs::LoadCatalog(const wxString& domain, const wxString&)
+wxMsgCatalog* FolderCatalogs::LoadCatalog(const wxString& domain, const wxString& language)
 {
     const wxString path = wxFileName(folder_, domain + ".mo").GetFullPath();
-    return wxFileExists(path) ? wxMsgCatalog::CreateFromFile(path, domain) : nullptr;
+    if (wxFileExists(path))
+        return wxMsgCatalog::CreateFromFile(path, domain);
+    // The toolkit's own catalog stays where the system installed it.
+    return domain.StartsWith("wxstd") ? wxFileTranslationsLoader().LoadCatalog(domain, language) : nullptr;
 }
 
 wxArrayString FolderCatalogs::GetAvailableTranslations(const wxString&) const
@@ -28,6 +31,10 @@ int FolderCatalogs::LoadInto(wxTranslations& translations, const wxString& folde
         return 0;
     translations.SetLanguage(language);
     translations.SetLoader(new FolderCatalogs(folder, language));
+    // The toolkit's texts (its buttons, the print preview) in the language
+    // too. Loaded first, so that ours, searched before it, keep their own
+    // words where both catalogs hold a text.
+    translations.AddStdCatalog();
     wxArrayString files;
     wxDir::GetAllFiles(folder, &files, "*.mo", wxDIR_FILES);
     int loaded = 0;

@@ -5,7 +5,9 @@
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
+#include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/toplevel.h>
 
 HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
@@ -42,11 +44,25 @@ void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
                               wxGetTopLevelParent(this)->GetLabel());
 }
 
+wxHtmlOpeningStatus HtmlWindow::OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const
+{
+    if (type != wxHTML_URL_IMAGE)
+        return wxHtmlWindow::OnOpeningURL(type, url, redirect);
+    // Only the header is read here; the toolkit reads the picture itself.
+    const std::unique_ptr<wxFSFile> file(GetParser()->GetFS()->OpenFile(url));
+    wxInputStream* stream = file ? file->GetStream() : nullptr;
+    wxLogNull quiet;
+    return stream && wxImage::CanRead(*stream) ? wxHTML_OPEN : wxHTML_BLOCK;
+}
+
 void HtmlWindow::ShowPage(const wxString& html, const wxString& baseFolder)
 {
     GetParser()->GetFS()->ChangePathTo(baseFolder, true);
     fileFolder_.clear();
     shownPage_ = html;
+    // A picture whose header reads well but whose body is broken is
+    // left blank instead of raising a message box at each.
+    wxLogNull quiet;
     SetPage(html);
 }
 

@@ -38,6 +38,9 @@ public:
     const wxString& ShownPage() const { return shownPage_; }
 
     void OnLinkClicked(const wxHtmlLinkInfo& link) override;
+    // A picture file that holds no picture the toolkit reads is refused,
+    // so it shows the missing-picture mark as a missing file does.
+    wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const override;
 
 private:
     std::unique_ptr<CommandPrompts> prompts_;

@@ -61,7 +61,7 @@ TEST_F(StartTest, AnEmptyWorkingFolderGetsANewDiaryOnce)
               "If you are new user, You can use it at continuance.\nWhen you change the preservation place of the "
               "diary \nin new one, or when past diary data exist,\nyou choose [setting], and change folder.\nThe "
               "preservation places of the current diary are\nas follows.\n" +
-                  wxString::FromUTF8(work.Root()));
+                  wxString::FromUTF8(work.Path("velmora")));
     EXPECT_TRUE(prompt.dialogs.empty());
 
     ScriptedPrompt again;

@@ -12,11 +12,16 @@
 #include "viewers/P_ViewToki.h"
 
 #include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/html/htmlcell.h>
+#include <wx/log.h>
 #include <wx/datectrl.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+#include <climits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -335,6 +340,51 @@ TEST_F(DayViewTest, PrintPreviewShowsTheFirstScreensPage)
     wxTheApp->Yield();
     EXPECT_EQ(OpenWindows<wxPreviewFrame>(), 1);
     ClosePrintPreviews();
+}
+
+// The missing-picture marks a window draws: pixels of the mark's red cross.
+int MissingMarkPixels(wxHtmlWindow* html)
+{
+    wxHtmlContainerCell* page = html->GetInternalRepresentation();
+    wxBitmap canvas(page->GetWidth(), page->GetHeight());
+    {
+        wxMemoryDC dc(canvas);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxDefaultHtmlRenderingStyle style(html);
+        wxHtmlRenderingInfo info;
+        info.SetStyle(&style);
+        page->Draw(dc, 0, 0, 0, INT_MAX, info);
+    }
+    const wxImage drawn = canvas.ConvertToImage();
+    int red = 0;
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+            red += drawn.GetRed(x, y) == 190 && drawn.GetGreen(x, y) == 60 && drawn.GetBlue(x, y) == 60;
+    return red;
+}
+
+// Picture files that hold no picture open the view without a box (the
+// toolkit's log shows its errors as boxes: wxLogGui, as in the program),
+// each shown as the missing-picture mark.
+TEST_F(DayViewTest, DamagedPicturesShowTheMissingMarkWithoutAMessage)
+{
+    wxArrayString records;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string name = "20200105_" + std::to_string(i) + "_lin.jpg";
+        work.Write("velmora/data/2020/img/" + name, "no picture here");
+        wxArrayString fields =
+            wxSplit(searchdata::Record(std::to_string(i), "2020/01/05 (Sun) 0" + std::to_string(i) + ":00:00"), '\a', 0);
+        fields[8] = fields[9] = wxString::FromUTF8(name);
+        records.Add(wxJoin(fields, '\a', 0));
+    }
+    WriteMonthFiles(records);
+    wxLog* const previous = wxLog::SetActiveTarget(new wxLogGui);
+    Open();
+    wxLog::FlushActive();
+    delete wxLog::SetActiveTarget(previous);
+    EXPECT_EQ(view->Screen1Records().size(), 5u);
+    EXPECT_GT(MissingMarkPixels(view->Screen1()), 5 * 4);
 }
 
 TEST_F(DayViewTest, AClickedLinkGoesToTheBrowserAndThePageStays)

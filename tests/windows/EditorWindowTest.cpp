@@ -1,5 +1,6 @@
 // The entry editor on a temporary diary: saving, replacing, deleting, its
 // refusals, its picture, and how the main window opens it.
+#include "app/CatalogLoader.h"
 #include "app/PA_QuenvarMain.h"
 #include "batch/PX_Edit.h"
 #include "common/MemoDnDFile.h"
@@ -28,6 +29,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/translation.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -171,6 +173,33 @@ TEST_F(EditorWindowTest, StatusShowsTheDiaryAndVersionAndNewsWhenTheSharedCounte
     Open();
     EXPECT_EQ(Status(), "Days ...Quenvar Diary Ver. 4.1.0");
     EXPECT_EQ(server.Requested().size(), 1u);
+}
+
+TEST_F(EditorWindowTest, TheDateLabelShowsTheWholeWeatherNameAtTheDefaultSize)
+{
+    std::string record = Record("1007", "2024/03/10 (Sun) 09:00:00", "Late");
+    record.replace(record.find(BEL + "Sun" + BEL), 5, BEL + "Sun_then_Cloud" + BEL);
+    for (const char* language : {"en_GB", "ja_JP"}) {
+        SCOPED_TRACE(language);
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(language, 2)), language);
+        P_QuenvarMemo& memo = Open();
+        memo.EditRecord(wxString::FromUTF8(record));
+        wxTheApp->Yield();
+        const wxStaticText* label = memo.DateLabel();
+        EXPECT_TRUE(label->GetLabel().Contains(Index().GetWeatherName("Sun_then_Cloud"))) << label->GetLabel();
+        // Whole within the label, and the label clear of the field beside it.
+        int height = 0;
+        for (const wxString& line : wxSplit(label->GetLabel(), '\n', 0)) {
+            const wxSize extent = label->GetTextExtent(line);
+            EXPECT_LE(extent.x, label->GetSize().x) << line;
+            height += extent.y;
+        }
+        EXPECT_LE(height, label->GetSize().y);
+        EXPECT_LT(label->GetRect().GetRight(), memo.PhotoSizeField()->GetRect().GetLeft());
+        editor->Destroy();
+        wxTheApp->Yield();
+        wxTranslations::Set(nullptr);
+    }
 }
 
 TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)

@@ -22,6 +22,19 @@
 
 namespace {
 
+// Whether the status bar shows its whole text, as wx draws it: two pixels
+// in from the field's edges and clear of the size grip at its end.
+bool ShowsWholeStatus(PA_QuenvarMain& frame)
+{
+    wxTheApp->Yield();
+    wxStatusBar* bar = frame.GetStatusBar();
+    wxRect field;
+    bar->GetFieldRect(0, field);
+    const int width = bar->GetTextExtent(bar->GetStatusText(0)).x;
+    EXPECT_LE(width + 4 + bar->GetSize().y, field.width) << bar->GetStatusText(0);
+    return width + 4 + bar->GetSize().y <= field.width;
+}
+
 class MainWindowTest : public WindowDiaryFixture {
 protected:
     void TearDown() override
@@ -91,6 +104,25 @@ TEST_F(MainWindowTest, StatusBarHoldsTheWholeHeightOfItsText)
     });
 }
 
+// The longest texts the bar shows, at the window's default size, in either
+// language: the version line with news, a finished backup's archive.
+TEST_F(MainWindowTest, StatusTextsShowWholeAtTheDefaultSize)
+{
+    for (const char* language : {"ja_JP", "en_GB"}) {
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(language, 2)), language);
+        WithMainWindow([](PA_QuenvarMain& frame) {
+            const wxSize start = frame.GetSize();
+            frame.ShowStatus(_("Quenvar Ver. ") + "4.1.0 " + _(" The newest version has been published.") +
+                             _(" There are new announcements."));
+            EXPECT_TRUE(ShowsWholeStatus(frame));
+            frame.ShowStatus(_("Finished backup") + ": 20261213_104037.7z");
+            EXPECT_TRUE(ShowsWholeStatus(frame));
+            frame.ShowStatus(_("Please restart"));
+            EXPECT_GE(frame.GetSize().x, start.x) << "a short text never narrows the window";
+        });
+    }
+}
+
 TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
 {
     PageServer server;
@@ -105,6 +137,7 @@ TEST_F(MainWindowTest, VersionCheckReportsNewsFromTheServer)
     WithMainWindow([](PA_QuenvarMain& frame) {
         EXPECT_EQ(frame.GetStatusBar()->GetStatusText(0),
                   "Quenvar Ver. 4.1.0  The newest version has been published. There are new announcements.");
+        EXPECT_TRUE(ShowsWholeStatus(frame));
     });
     EXPECT_EQ(Index().ReadSettingValue("GEN_INFO_NUMBER"), "7");
     EXPECT_EQ(Index().ReadSettingValue("GEN_RUN_COUNT"), "1");

@@ -6,12 +6,14 @@
 
 #include "DialogScript.h"
 #include "WindowDiaryFixture.h"
+#include "support/WindowManager.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -91,6 +93,24 @@ TEST_F(SaijikiTest, TheGridShowsTwelveMonthsOfSevenYearsFromThisYear)
     EXPECT_GE(frame->GetSize().y, 605) << "the settings' height is the least";
     wxTheApp->Yield();
     EXPECT_TRUE(grid->IsVisible(11, 0)) << "December shows whole at the default size";
+}
+
+// At start the almanac is the process's first frame, measured before the
+// window manager has told any border size.
+TEST_F(SaijikiTest, DecemberShowsWholeWhenTheAlmanacIsTheFirstFrameUnderAWindowManager)
+{
+    const WindowManager manager;
+    ASSERT_EQ(manager.Fault(), "");
+    Open();
+    // The manager frames it, GTK lays it out on its frame clock.
+    const wxStopWatch clock;
+    while (clock.Time() < 1000) {
+        wxTheApp->Yield();
+        wxMilliSleep(10);
+    }
+    ASSERT_TRUE(frame->IsShownOnScreen());
+    EXPECT_TRUE(frame->Grid()->IsVisible(11, 0)) << "client " << frame->GetClientSize().x << "x"
+                                                  << frame->GetClientSize().y;
 }
 
 // Negative sizes hid the labels, cut the first column and made GTK print

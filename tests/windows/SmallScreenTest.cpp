@@ -1,12 +1,16 @@
-// The tallest dialogs fit the smallest screen a user may have, 1024 x 768,
-// in English and in Japanese, whose text lays out taller.
+// The tallest dialogs fit the smallest screen a user may have, 1024 x 768
+// with a desktop panel along one edge, in English and in Japanese, whose
+// text lays out taller. They are measured as a window manager frames them,
+// title bar and borders included.
 #include "app/CatalogLoader.h"
 #include "common/HtmlViewDetailedSearch.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
 
 #include "WindowDiaryFixture.h"
+#include "support/WindowManager.h"
 
+#include <wx/stopwatch.h>
 #include <wx/translation.h>
 
 #include <functional>
@@ -14,8 +18,8 @@
 
 namespace {
 
-// The screen less the title bar and borders a window manager adds.
-const wxSize SmallestScreen(1024 - 16, 768 - 32);
+// The screen less a desktop panel (the tallest of the common desktops).
+const wxSize SmallestScreen(1024, 768 - 44);
 
 struct DialogCase {
     const char* name;
@@ -29,6 +33,21 @@ protected:
         WindowDiaryFixture::TearDown();
         wxTranslations::Set(nullptr);
     }
+
+    // The dialog's size on the screen once the manager has framed it.
+    static wxSize FramedSize(wxDialog& dialog)
+    {
+        dialog.Show();
+        const wxStopWatch clock;
+        while (clock.Time() < 500 || (!dialog.IsShownOnScreen() && clock.Time() < 3000)) {
+            wxTheApp->Yield();
+            wxMilliSleep(10);
+        }
+        EXPECT_GT(dialog.GetSize().y, dialog.GetClientSize().y + 10) << "the title bar counts";
+        return dialog.GetSize();
+    }
+
+    const WindowManager manager;
 };
 
 TEST_F(SmallScreenTest, TallDialogsFitInEveryLanguage)
@@ -45,7 +64,8 @@ TEST_F(SmallScreenTest, TallDialogsFitInEveryLanguage)
                   0);
         for (const DialogCase& dialog : dialogs) {
             SCOPED_TRACE(std::string(language) + " " + dialog.name);
-            const wxSize size = dialog.open()->GetSize();
+            ASSERT_EQ(manager.Fault(), "");
+            const wxSize size = FramedSize(*dialog.open());
             EXPECT_LE(size.x, SmallestScreen.x);
             EXPECT_LE(size.y, SmallestScreen.y);
         }

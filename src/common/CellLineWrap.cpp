@@ -1,0 +1,67 @@
+#include "common/CellLineWrap.h"
+
+#include <algorithm>
+
+namespace {
+
+// Characters of the East Asian scripts and signs (from U+2E80 on), and
+// emoji: a line may break before or after each of them.
+bool BreaksAnywhere(wxUniChar c)
+{
+    return c.GetValue() >= 0x2E80;
+}
+
+bool IsSpace(wxUniChar c)
+{
+    return c == ' ' || c == '\t' || c == 0x3000;
+}
+
+// Whether a line may end between `before` and `after`.
+bool MayBreakBetween(wxUniChar before, wxUniChar after)
+{
+    return IsSpace(before) || IsSpace(after) || BreaksAnywhere(before) || BreaksAnywhere(after);
+}
+
+}  // namespace
+
+namespace CellLineWrap {
+
+wxString Wrap(const wxString& text, int characters, int lineCount, int width, const CharacterWidth& measure)
+{
+    const size_t most = static_cast<size_t>(std::max(characters, 0));
+    const size_t length = text.length();
+    wxString cell;
+    size_t start = 0;
+    for (int line = 0; line < lineCount; ++line) {
+        // A line that follows a break between words starts with the next word.
+        if (line > 0)
+            while (start < length && IsSpace(text[start]))
+                ++start;
+        size_t end = start;
+        int used = 0;
+        while (end < length && end - start < most) {
+            const int next = width > 0 ? measure(text[end]) : 0;
+            if (width > 0 && end > start && used + next > width)
+                break;
+            used += next;
+            ++end;
+        }
+        // Ends inside a word: back to the word's start, unless the word
+        // fills the whole line.
+        if (end < length && end > start && !MayBreakBetween(text[end - 1], text[end])) {
+            size_t at = end - 1;
+            while (at > start && !MayBreakBetween(text[at - 1], text[at]))
+                --at;
+            if (at > start)
+                end = at;
+        }
+        wxString piece = text.substr(start, end - start);
+        while (!piece.empty() && IsSpace(piece.Last()))
+            piece.RemoveLast();
+        cell << piece << '\n';
+        start = end;
+    }
+    return cell;
+}
+
+}  // namespace CellLineWrap
