@@ -108,8 +108,13 @@ protected:
         return draft;
     }
 
-    // The save of the kind the test is run for; whether it says it saved.
-    bool Save() const
+    // The save of the kind the test is run for: whether it says it saved,
+    // and the file a refusal names.
+    struct Answer {
+        bool saved = false;
+        wxString file;
+    };
+    Answer Save() const
     {
         const std::string kind = GetParam();
         Index index;
@@ -127,7 +132,8 @@ protected:
                       {"199703.txt"})};
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
-            return index.SaveRecords(save).Saved();
+            const RecordsSaveResult result = index.SaveRecords(save);
+            return Answer{result.Saved(), result.file};
         }
         if (kind == "BatchRemoval") {
             RecordsSave save;
@@ -135,17 +141,22 @@ protected:
             save.months = {Month("199703.txt", march, {march[0], march[1]}, {"199703.txt", "199703.txt"})};
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
-            return index.SaveRecords(save).Saved();
+            const RecordsSaveResult result = index.SaveRecords(save);
+            return Answer{result.Saved(), result.file};
         }
-        if (kind == "EditorNewMonth")
-            return index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", "")).stored;
+        if (kind == "EditorNewMonth") {
+            const EntrySaveResult result =
+                index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
+            return Answer{result.stored, result.file};
+        }
         if (kind == "EditorNewPicture") {
             EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
             draft.keptImage = "19970310_1850_lin.png";
             draft.keptImageOrg = "19970310_1850_org.png";
             draft.workImageBase = "memo_img7";
             draft.imageSize = 40;
-            return index.SaveEntry(draft).stored;
+            const EntrySaveResult result = index.SaveEntry(draft);
+            return Answer{result.stored, result.file};
         }
         // An import of two entries with pictures, one of them in a new month.
         std::vector<EntryDraft> drafts;
@@ -156,7 +167,7 @@ protected:
             drafts.back().imageSize = 40;
         }
         const EntryBatchResult batch = index.SaveEntries(drafts, StoredCopies::Skip);
-        return batch.failure == EntrySaveFailure::None && batch.stored == drafts.size();
+        return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file};
     }
 
     // What the save needs outside the diary, made again before each run.
@@ -174,7 +185,7 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSavedWhol
 {
     const std::map<std::string, std::string> before = Files();
     Prepare();
-    ASSERT_TRUE(Save());
+    ASSERT_TRUE(Save().saved);
     const std::map<std::string, std::string> saved = Files();
     ASSERT_NE(saved, before);
 
@@ -184,22 +195,24 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSavedWhol
         Prepare();
         stepsTaken = 0;
         SafeFile::SetStepHookForTesting(FailOneStep);
-        const bool answer = Save();
+        const Answer answer = Save();
         SafeFile::SetStepHookForTesting(nullptr);
         if (stepsTaken < failingStep) {
-            EXPECT_TRUE(answer);
+            EXPECT_TRUE(answer.saved);
             EXPECT_EQ(Files(), saved);
             break;
         }
         const bool recordKept = work.Exists("velmora/.quenvar-commit");
-        if (answer)
+        if (answer.saved)
             EXPECT_EQ(Files(), saved);
         else if (!recordKept)
             EXPECT_EQ(Files(), before);
+        // A refusal names the user's file or folder, never the program's own.
+        EXPECT_FALSE(answer.file.Contains(".quenvar") || answer.file.Contains(".commit")) << answer.file;
 
         { const DiaryLock nextHolder(Abs("velmora")); }
         const std::map<std::string, std::string> after = Files();
-        EXPECT_TRUE(after == (answer ? saved : before) || (recordKept && after == saved));
+        EXPECT_TRUE(after == (answer.saved ? saved : before) || (recordKept && after == saved));
         EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
         ASSERT_LT(failingStep, 500);
     }
