@@ -79,6 +79,8 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
         DiaryOwnership::Take(Index().diaryFolder) == DiaryOwnership::Claim::HeldByAnother)
         return RefuseOverlapping();
     index.RemoveStaleTemporaries();
+    for (const wxString& report : index.TakeCommitReports())
+        prompts_.ShowMessage(report, _("Quenvar Diary"));
     if (firstStart)
         index.WriteLanguage(language_);
     return Outcome::Continue;

@@ -174,7 +174,8 @@ bool Config::MakeFolder(const wxString& path) const
     const wxString folder = BeforeLastSeparator(path);
     if (folder.empty())
         return false;
-    if (::mkdir(folder.fn_str(), 0777) == 0)
+    if (wxDirExists(folder))
         return true;
-    return errno == EEXIST && wxDirExists(folder);
+    return !SafeFile::StepFails(SafeFile::Step::MakeFolder, std::string(folder.fn_str())) &&
+           (::mkdir(folder.fn_str(), 0777) == 0 || (errno == EEXIST && wxDirExists(folder)));
 }

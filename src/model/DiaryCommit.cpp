@@ -3,6 +3,8 @@
 #include "model/Config.h"
 #include "model/SafeFile.h"
 
+#include <wx/intl.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,19 +12,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
 #include <set>
-#include <sstream>
 
 namespace {
 
-const char* const RecordName = ".quenvar-commit";
-const char* const RecordHeading = "quenvar commit record 1";
-const char* const Staging = "staging";
-const char* const Committed = "commit";
-// Temporary files of a commit: "." + the target's name + this, the X's
-// made unique.
-const char* const TemporaryMark = ".commitXXXXXX";
+using Step = SafeFile::Step;
 
 bool withoutRecord = false;
 
@@ -49,9 +48,25 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
 }
 
-void SyncFolder(const std::string& folder)
+std::string Join(const std::string& diary, const std::string& relative)
 {
-    SafeFile::SyncFolderOf(WidePath(folder + "/."));
+    return relative.empty() ? diary : diary + "/" + relative;
+}
+
+std::string RealPath(const std::string& path)
+{
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+// Whether the folder of the relative path is, every link resolved, that
+// same folder inside the diary's real folder: a linked folder on the way
+// would lead a rename or a removal elsewhere.
+bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative)
+{
+    const size_t slash = relative.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+    return !realDiary.empty() && RealPath(Join(diary, folder)) == Join(realDiary, folder);
 }
 
 bool Exists(const std::string& path)
@@ -60,80 +75,148 @@ bool Exists(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0;
 }
 
-bool IsCommitTemporary(const std::string& name)
+// A name that holds a folder, a link or anything but a plain file is taken.
+bool PlainOrMissing(const std::string& path)
 {
-    const std::string mark = std::string(TemporaryMark).substr(0, 7);  // ".commit"
-    return name.size() > mark.size() + 7 && name[0] == '.' &&
-           name.compare(name.size() - mark.size() - 6, mark.size(), mark) == 0;
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
 }
 
-void RemoveCommitTemporaries(const std::string& folder)
+bool IsRealFolder(const std::string& path)
 {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool SyncFolder(const std::string& folder)
+{
+    return SafeFile::SyncFolderOf(WidePath(folder + "/."));
+}
+
+bool RenameStep(const std::string& from, const std::string& to)
+{
+    return !SafeFile::StepFails(Step::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// A file already gone is removed.
+bool RemoveStep(const std::string& path)
+{
+    return !SafeFile::StepFails(Step::Remove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
+}
+
+std::vector<std::string> Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
     DIR* listing = ::opendir(folder.c_str());
     if (!listing)
-        return;
+        return names;
     while (const dirent* entry = ::readdir(listing)) {
         const std::string name = entry->d_name;
-        if (IsCommitTemporary(name))
-            ::unlink((folder + "/" + name).c_str());
+        if (name != "." && name != "..")
+            names.push_back(name);
     }
     ::closedir(listing);
-    SyncFolder(folder);
+    return names;
 }
 
-std::vector<std::string> SubFolders(const std::string& folder)
-{
-    std::vector<std::string> found;
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing)
-        return found;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        struct stat info;
-        if (name != "." && name != ".." && ::lstat((folder + "/" + name).c_str(), &info) == 0 &&
-            S_ISDIR(info.st_mode))
-            found.push_back(folder + "/" + name);
-    }
-    ::closedir(listing);
-    return found;
-}
-
-// Every folder where a commit writes: the diary folder, and the year
-// folders with their picture folders.
+// Every folder where a commit writes, relative to the diary: the diary
+// folder, and the year folders with their picture folders; real folders
+// only, never one reached through a link.
 std::vector<std::string> CommitFolders(const std::string& diary)
 {
-    std::vector<std::string> folders{diary};
-    const std::string data = diary + "/" + Config::DataFolderName;
-    for (const std::string& year : SubFolders(data)) {
-        folders.push_back(year);
-        folders.push_back(year + "/" + Config::ImageFolderName);
+    std::vector<std::string> folders{std::string()};
+    const std::string data = Config::DataFolderName;
+    if (!IsRealFolder(Join(diary, data)))
+        return folders;
+    for (const std::string& year : Listing(Join(diary, data))) {
+        const std::string yearFolder = data + "/" + year;
+        const std::string images = yearFolder + "/" + Config::ImageFolderName;
+        if (IsRealFolder(Join(diary, yearFolder)))
+            folders.push_back(yearFolder);
+        if (IsRealFolder(Join(diary, images)))
+            folders.push_back(images);
     }
     return folders;
 }
 
-// The renames and removals of a record, carried out; each step may have
-// been done before a crash, so a missing temporary or removed file is no
-// fault.
-void CarryOut(const std::string& diary, const std::vector<std::pair<std::string, std::string>>& renames,
-              const std::vector<std::string>& removals)
+const char* const SetAsideMark = ".refused-";
+
+// The names of the temporary files that records set aside name, however
+// spelt: they are kept for whoever looks into why.
+std::set<std::string> NamedBySetAside(const std::string& diary)
+{
+    std::set<std::string> named;
+    const std::string prefix = std::string(CommitRecord::FileName) + SetAsideMark;
+    for (const std::string& name : Listing(diary)) {
+        std::string bytes;
+        if (name.compare(0, prefix.size(), prefix) != 0 || !SafeFile::ReadAll(WidePath(Join(diary, name)), bytes))
+            continue;
+        size_t start = 0;
+        for (size_t end; (end = bytes.find_first_of("\t\n", start)) != std::string::npos; start = end + 1) {
+            const std::string field = bytes.substr(start, end - start);
+            named.insert(field.substr(field.rfind('/') + 1));
+        }
+    }
+    return named;
+}
+
+// What a commit cut short before its record was complete left: its
+// temporary files, none of which is in place yet.
+bool RemoveCommitTemporaries(const std::string& diary)
+{
+    const std::set<std::string> kept = NamedBySetAside(diary);
+    bool removed = true;
+    for (const std::string& folder : CommitFolders(diary)) {
+        bool touched = false;
+        for (const std::string& name : Listing(Join(diary, folder))) {
+            const std::string relative = folder.empty() ? name : folder + "/" + name;
+            if (!CommitRecord::IsTemporaryName(name) || kept.count(name) > 0 ||
+                !PlainOrMissing(Join(diary, relative)))
+                continue;
+            removed = RemoveStep(Join(diary, relative)) && removed;
+            touched = true;
+        }
+        if (touched)
+            removed = SyncFolder(Join(diary, folder)) && removed;
+    }
+    return removed;
+}
+
+bool RemoveRecord(const std::string& diary)
+{
+    return RemoveStep(Join(diary, CommitRecord::FileName)) && SyncFolder(diary);
+}
+
+// The renames and removals of a record, each checked, the folders synced
+// after the renames and again after the removals. A rename whose temporary
+// is gone was done before a crash (Recover checked its target). At the
+// first failure it stops, before any removal when a rename failed, with
+// `failed` naming the file.
+bool CarryOut(const std::string& diary, const CommitRecord& record, std::string& failed)
 {
     std::set<std::string> touched;
-    for (const auto& rename : renames) {
-        const std::string temporary = diary + "/" + rename.first;
-        const std::string target = diary + "/" + rename.second;
-        if (Exists(temporary) && ::rename(temporary.c_str(), target.c_str()) == 0)
-            touched.insert(FolderOf(target));
+    for (const CommitRecord::Rename& rename : record.renames) {
+        const std::string temporary = Join(diary, rename.temporary);
+        failed = Join(diary, rename.target);
+        if (Exists(temporary) && !RenameStep(temporary, failed))
+            return false;
+        touched.insert(FolderOf(failed));
     }
     for (const std::string& folder : touched)
-        SyncFolder(folder);
+        if (!SyncFolder(folder))
+            return false;
     touched.clear();
-    for (const std::string& removal : removals) {
-        const std::string path = diary + "/" + removal;
-        if (::unlink(path.c_str()) == 0)
-            touched.insert(FolderOf(path));
+    for (const std::string& removal : record.removals) {
+        failed = Join(diary, removal);
+        if (!RemoveStep(failed))
+            return false;
+        touched.insert(FolderOf(failed));
     }
     for (const std::string& folder : touched)
-        SyncFolder(folder);
+        if (!SyncFolder(folder))
+            return false;
+    failed.clear();
+    return true;
 }
 
 // Linux reports write-back errors through syncfs from 5.8 on; before, it
@@ -151,15 +234,129 @@ bool SyncfsReportsErrors()
     return reports;
 }
 
-void RemoveRecord(const std::string& diary)
+std::mutex& ReportsGuard()
 {
-    ::unlink((diary + "/" + RecordName).c_str());
-    SyncFolder(diary);
+    static std::mutex guard;
+    return guard;
+}
+
+wxArrayString& Reports()
+{
+    static wxArrayString reports;
+    return reports;
+}
+
+void Report(const wxString& text)
+{
+    const std::lock_guard<std::mutex> hold(ReportsGuard());
+    Reports().Add(text);
+}
+
+// Moves a record that cannot be trusted out of the way, whole, under a
+// name no recovery reads, and reports it.
+bool SetAside(const std::string& diary, const wxString& reason, wxString& report)
+{
+    char stamp[32];
+    const time_t now = ::time(nullptr);
+    struct tm local;
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp);
+    for (int n = 2; Exists(aside); ++n)
+        aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp + "-" + std::to_string(n));
+    if (!RenameStep(Join(diary, CommitRecord::FileName), aside) || !SyncFolder(diary))
+        report = wxString::Format(
+            // TRANSLATORS: %s is the diary folder; the second %s says why.
+            _("The diary folder %s holds a record of an unfinished save that cannot be trusted (%s). Nothing in it "
+              "was carried out, but it could not be set aside; no save can be made until it is removed."),
+            WidePath(diary), reason);
+    else
+        report = wxString::Format(
+        // TRANSLATORS: the first %s is the diary folder, the second says why, the third is a file name.
+        _("The diary folder %s held a record of an unfinished save that cannot be trusted (%s). Nothing in it was "
+          "carried out; it was set aside as %s."),
+        WidePath(diary), reason, WidePath(aside.substr(aside.rfind('/') + 1)));
+    return false;
+}
+
+bool Unfinished(const std::string& diary, const std::string& failed, wxString& report)
+{
+    report = wxString::Format(
+        // TRANSLATORS: %s is the diary folder, the second %s a file in it.
+        _("A save in the diary folder %s could not be finished: %s could not be put in place. It is finished "
+          "the next time the diary is changed; until then no other save can be made."),
+        WidePath(diary), WidePath(failed));
+    return false;
+}
+
+// Whether each rename of the record either waits with its temporary file
+// as the record describes it, or was done and its target is that file.
+bool MatchesFiles(const std::string& diary, const CommitRecord& record)
+{
+    for (const CommitRecord::Rename& rename : record.renames) {
+        uint64_t size = 0;
+        uint64_t digest = 0;
+        const std::string temporary = Join(diary, rename.temporary);
+        const std::string file = Exists(temporary) ? temporary : Join(diary, rename.target);
+        if (!CommitRecord::DigestOfFile(file, size, digest) || size != rename.size || digest != rename.digest)
+            return false;
+    }
+    return true;
+}
+
+// Finishes or discards the record an interrupted commit left (Recover);
+// false, with `report` saying why in words, when it is set aside or stays.
+bool Finish(const std::string& diary, wxString& report)
+{
+    const std::string recordPath = Join(diary, CommitRecord::FileName);
+    struct stat info;
+    if (::lstat(recordPath.c_str(), &info) != 0)
+        return errno == ENOENT;
+    std::string bytes;
+    if (!S_ISREG(info.st_mode))
+        return SetAside(diary, _("it is not a plain file"), report);
+    if (!SafeFile::ReadAll(WidePath(recordPath), bytes)) {
+        // TRANSLATORS: %s is a file in the diary folder.
+        report = wxString::Format(_("%s cannot be read; no save can be made until it can."), WidePath(recordPath));
+        return false;
+    }
+    CommitRecord record;
+    switch (record.Parse(bytes)) {
+    case CommitRecord::Fault::NotWhole:
+        return SetAside(diary, _("it is cut short or was not written by this program"), report);
+    case CommitRecord::Fault::UnknownPath:
+        return SetAside(diary, _("it names files that a save does not write"), report);
+    case CommitRecord::Fault::None:
+        break;
+    }
+    if (record.state == CommitRecord::State::Staging) {
+        if (RemoveCommitTemporaries(diary) && RemoveRecord(diary))
+            return true;
+        return Unfinished(diary, CommitRecord::FileName, report);
+    }
+    const std::string realDiary = RealPath(diary);
+    for (const CommitRecord::Rename& rename : record.renames)
+        if (!InRealFolder(diary, realDiary, rename.target))
+            return SetAside(diary, _("it leads outside the diary folder"), report);
+    for (const std::string& removal : record.removals)
+        if (!InRealFolder(diary, realDiary, removal))
+            return SetAside(diary, _("it leads outside the diary folder"), report);
+    if (!MatchesFiles(diary, record))
+        return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
+    std::string failed;
+    if (!CarryOut(diary, record, failed))
+        return Unfinished(diary, failed, report);
+    if (!RemoveRecord(diary))
+        return Unfinished(diary, CommitRecord::FileName, report);
+    return true;
 }
 
 }  // namespace
 
-DiaryCommit::DiaryCommit(const wxString& diaryFolder) : folder_(Trimmed(NativePath(diaryFolder))) {}
+DiaryCommit::DiaryCommit(const wxString& diaryFolder)
+    : folder_(Trimmed(NativePath(diaryFolder))), realFolder_(RealPath(folder_))
+{
+}
 
 DiaryCommit::~DiaryCommit()
 {
@@ -174,23 +371,52 @@ void DiaryCommit::SetWithoutRecordForTesting(bool without)
     withoutRecord = without;
 }
 
+wxArrayString DiaryCommit::TakeRecoveryReports()
+{
+    const std::lock_guard<std::mutex> hold(ReportsGuard());
+    wxArrayString reports;
+    reports.swap(Reports());
+    return reports;
+}
+
 bool DiaryCommit::Relative(const wxString& path, std::string& relative) const
 {
     const std::string native = NativePath(path);
     const std::string prefix = folder_ + "/";
-    if (native.compare(0, prefix.size(), prefix) != 0 || native.find('\n') != std::string::npos ||
-        native.find('\t') != std::string::npos || native.find("/../") != std::string::npos) {
-        SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
+    if (native.compare(0, prefix.size(), prefix) != 0)
         return false;
-    }
     relative = native.substr(prefix.size());
     return true;
 }
 
-bool DiaryCommit::Begin()
+bool DiaryCommit::Admit(const wxString& path, std::string& relative) const
+{
+    if (Relative(path, relative) && CommitRecord::IsTarget(relative) && InRealFolder(folder_, realFolder_, relative) &&
+        PlainOrMissing(Join(folder_, relative)))
+        return true;
+    SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
+    return false;
+}
+
+void DiaryCommit::NoteRecordFailure() const
+{
+    // The record is the program's own hidden file: the user is told that
+    // the diary folder is full, write-protected or failing.
+    const SafeFile::FailureReason reason = SafeFile::LastFailure().reason;
+    SafeFile::NoteFailure(WidePath(folder_),
+                          reason == SafeFile::FailureReason::None ? SafeFile::FailureReason::Other : reason);
+}
+
+bool DiaryCommit::Begin(const wxString& firstPath)
 {
     if (begun_)
         return true;
+    // A save that could not be finished keeps its record until the next
+    // lock holder finishes it; nothing goes over it.
+    if (Exists(Join(folder_, CommitRecord::FileName))) {
+        SafeFile::NoteFailure(firstPath, SafeFile::FailureReason::Other);
+        return false;
+    }
     struct stat info;
     if (SyncfsReportsErrors()) {
         fileSystem_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -203,13 +429,14 @@ bool DiaryCommit::Begin()
     }
     // Until the full record replaces this one, whoever takes the lock after
     // a crash removes the temporary files of this commit.
-    begun_ = SafeFile::Replace(WidePath(folder_ + "/" + RecordName),
-                               std::string(RecordHeading) + "\n" + Staging + "\n");
+    begun_ = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), CommitRecord().Text());
+    if (!begun_)
+        NoteRecordFailure();
     return begun_;
 }
 
 // Whether the file at `path` is made durable by the sync of the diary's
-// file system; a folder mounted or linked from elsewhere is not.
+// file system; a folder mounted from elsewhere is not.
 bool DiaryCommit::OnDiaryFileSystem(const wxString& path) const
 {
     struct stat info;
@@ -220,10 +447,8 @@ bool DiaryCommit::SyncStaged()
 {
     if (!syncPending_)
         return true;
-    if (::syncfs(fileSystem_) != 0) {
-        SafeFile::NoteFailure(WidePath(folder_), errno == ENOSPC || errno == EDQUOT
-                                                     ? SafeFile::FailureReason::DiskFull
-                                                     : SafeFile::FailureReason::Other);
+    if (SafeFile::StepFails(Step::Sync, folder_) || ::syncfs(fileSystem_) != 0) {
+        SafeFile::NoteFailedStep(WidePath(folder_));
         return false;
     }
     syncPending_ = false;
@@ -235,7 +460,7 @@ bool DiaryCommit::IsStaged(const wxString& path) const
     std::string relative;
     if (!Relative(path, relative))
         return false;
-    for (const Rename& rename : renames_)
+    for (const CommitRecord::Rename& rename : renames_)
         if (rename.target == relative)
             return true;
     return false;
@@ -247,32 +472,34 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return SafeFile::Replace(path, bytes);
     std::string target;
     wxString temporaryPath;
-    if (spoilt_ || !Relative(path, target) || !Begin()) {
+    if (spoilt_ || !Admit(path, target) || !Begin(path)) {
         spoilt_ = true;
         return false;
     }
     const bool syncLater = OnDiaryFileSystem(path);
-    if (!SafeFile::WriteBeside(path, bytes, TemporaryMark, temporaryPath,
+    if (!SafeFile::WriteBeside(path, bytes, CommitRecord::TemporaryMark, temporaryPath,
                                syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now)) {
         spoilt_ = true;
         return false;
     }
     syncPending_ = syncPending_ || syncLater;
     std::string temporary;
-    // A file reached through a link outside the diary is not the diary's.
-    if (!Relative(temporaryPath, temporary) || FolderOf(temporary) != FolderOf(target)) {
+    // A file reached through a link is not the diary's.
+    if (!Relative(temporaryPath, temporary) || !CommitRecord::IsTemporaryOf(temporary, target)) {
         ::unlink(NativePath(temporaryPath).c_str());
+        SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
         spoilt_ = true;
         return false;
     }
-    for (Rename& rename : renames_) {
+    const CommitRecord::Rename staged{temporary, target, bytes.size(), CommitRecord::Digest(bytes.data(), bytes.size())};
+    for (CommitRecord::Rename& rename : renames_) {
         if (rename.target == target) {
-            ::unlink((folder_ + "/" + rename.temporary).c_str());
-            rename.temporary = temporary;
+            ::unlink(Join(folder_, rename.temporary).c_str());
+            rename = staged;
             return true;
         }
     }
-    renames_.push_back(Rename{temporary, target});
+    renames_.push_back(staged);
     return true;
 }
 
@@ -293,14 +520,16 @@ void DiaryCommit::StageRemoval(const wxString& path)
         return;
     }
     std::string relative;
-    if (Relative(path, relative))
+    if (Admit(path, relative) && CommitRecord::IsPicture(relative))
         removals_.push_back(relative);
+    else
+        spoilt_ = true;
 }
 
 void DiaryCommit::Abandon()
 {
-    for (const Rename& rename : renames_)
-        ::unlink((folder_ + "/" + rename.temporary).c_str());
+    for (const CommitRecord::Rename& rename : renames_)
+        ::unlink(Join(folder_, rename.temporary).c_str());
     renames_.clear();
     removals_.clear();
     if (begun_)
@@ -315,98 +544,80 @@ bool DiaryCommit::Commit()
         Abandon();
         return false;
     }
-    std::vector<std::pair<std::string, std::string>> renames;
-    std::ostringstream record;
-    record << RecordHeading << "\n" << Committed << "\n";
-    for (const Rename& rename : renames_) {
-        renames.emplace_back(rename.temporary, rename.target);
-        record << "rename\t" << rename.temporary << "\t" << rename.target << "\n";
-    }
-    for (const std::string& removal : removals_)
-        record << "remove\t" << removal << "\n";
-    if (renames.empty() && removals_.empty()) {
+    if (renames_.empty() && removals_.empty()) {
         Abandon();
         return true;
     }
-    // Nothing is renamed into place before its bytes are on the disk.
+    // Nothing is renamed into place before its bytes are on the disk, and
+    // nothing over a name that something other than a plain file took
+    // since it was staged.
     if (!SyncStaged()) {
         Abandon();
         return false;
     }
-    // One file and nothing to remove: its rename alone is the commit.
-    if (renames.size() == 1 && removals_.empty()) {
-        const std::string target = folder_ + "/" + renames.front().second;
-        if (::rename((folder_ + "/" + renames.front().first).c_str(), target.c_str()) != 0) {
-            SafeFile::NoteFailure(WidePath(target), SafeFile::FailureReason::Other);
+    for (const CommitRecord::Rename& rename : renames_) {
+        if (!PlainOrMissing(Join(folder_, rename.target))) {
+            SafeFile::NoteFailure(WidePath(Join(folder_, rename.target)), SafeFile::FailureReason::Other);
             Abandon();
             return false;
         }
-        SyncFolder(FolderOf(target));
-        RemoveRecord(folder_);
-        renames_.clear();
-        done_ = true;
-        return true;
     }
-    if (!SafeFile::Replace(WidePath(folder_ + "/" + RecordName), record.str())) {
+    // One file and nothing to remove: its rename alone is the commit.
+    if (renames_.size() == 1 && removals_.empty()) {
+        const std::string target = Join(folder_, renames_.front().target);
+        if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
+            SafeFile::NoteFailedStep(WidePath(target));
+            Abandon();
+            return false;
+        }
+        renames_.clear();
+        // The new file is in place, whatever follows; a sync that fails
+        // twice leaves its lasting through a power cut in doubt.
+        const bool synced = SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target));
+        if (!synced)
+            SafeFile::NoteFailedStep(WidePath(target));
+        Abandon();
+        return synced;
+    }
+    CommitRecord record;
+    record.state = CommitRecord::State::Committed;
+    record.renames = renames_;
+    record.removals = removals_;
+    const bool written = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text(),
+                                           SafeFile::FolderSync::Later);
+    if (!written || !SyncFolder(folder_)) {
+        if (written)
+            SafeFile::NoteFailedStep(WidePath(folder_));
+        NoteRecordFailure();
         Abandon();
         return false;
     }
-    // From here the commit is made: a crash is finished by Recover.
-    CarryOut(folder_, renames, removals_);
-    RemoveRecord(folder_);
+    // From here the commit is made: whatever fails is finished by the
+    // next lock holder, and meanwhile nothing the record names is removed.
     renames_.clear();
     removals_.clear();
     done_ = true;
-    return true;
+    std::string failed;
+    if (CarryOut(folder_, record, failed)) {
+        RemoveRecord(folder_);  // else the next lock holder finds all done
+        return true;
+    }
+    const int why = errno;
+    // Tried once more, as the next lock holder would; the caller reports
+    // what stays.
+    wxString report;
+    if (Finish(folder_, report))
+        return true;
+    errno = why;
+    SafeFile::NoteFailedStep(WidePath(failed));
+    return false;
 }
 
 bool DiaryCommit::Recover(const wxString& diaryFolder)
 {
-    const std::string diary = Trimmed(NativePath(diaryFolder));
-    const std::string recordPath = diary + "/" + RecordName;
-    if (!Exists(recordPath))
+    wxString report;
+    if (Finish(Trimmed(NativePath(diaryFolder)), report))
         return true;
-    std::string bytes;
-    if (!SafeFile::ReadAll(WidePath(recordPath), bytes))
-        return false;
-    std::istringstream lines(bytes);
-    std::string heading;
-    std::string state;
-    std::getline(lines, heading);
-    std::getline(lines, state);
-    if (heading != RecordHeading)
-        return false;  // not ours to judge: leave it as it is
-    if (state == Staging) {
-        for (const std::string& folder : CommitFolders(diary))
-            RemoveCommitTemporaries(folder);
-        RemoveRecord(diary);
-        return true;
-    }
-    if (state != Committed)
-        return false;
-    std::vector<std::pair<std::string, std::string>> renames;
-    std::vector<std::string> removals;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream fields(line);
-        std::string what;
-        std::string first;
-        std::string second;
-        std::getline(fields, what, '\t');
-        std::getline(fields, first, '\t');
-        std::getline(fields, second, '\t');
-        if (first.empty() || first.find("..") != std::string::npos || second.find("..") != std::string::npos)
-            return false;
-        if (what == "rename" && !second.empty())
-            renames.emplace_back(first, second);
-        else if (what == "remove")
-            removals.push_back(first);
-        else
-            return false;
-    }
-    CarryOut(diary, renames, removals);
-    // Temporaries of files staged twice, or of a commit that never was.
-    for (const std::string& folder : CommitFolders(diary))
-        RemoveCommitTemporaries(folder);
-    RemoveRecord(diary);
-    return true;
+    Report(report);
+    return false;
 }

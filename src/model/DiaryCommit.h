@@ -1,6 +1,9 @@
 #ifndef QUENVAR_MODEL_DIARYCOMMIT_H
 #define QUENVAR_MODEL_DIARYCOMMIT_H
 
+#include "model/CommitRecord.h"
+
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <string>
@@ -20,6 +23,13 @@
 // record that a crash left, or, when the crash came before the record was
 // complete, removes the temporary files. The caller holds the diary's lock
 // from the first Stage call until Commit returns.
+//
+// Every step is checked. A failure before the record leaves the diary as
+// it was; a failure after it stops before any removal and is retried at
+// once; when that fails too, the record and every temporary file it names
+// stay for the next lock holder to finish, Commit reports the failure
+// naming the file that could not be put in place, and no new commit
+// begins until then.
 class DiaryCommit {
 public:
     explicit DiaryCommit(const wxString& diaryFolder);
@@ -33,9 +43,11 @@ public:
     // written or the file is write-protected; the commit is then spoilt.
     bool StageFile(const wxString& path, const std::string& bytes);
     // A copy of the file at `source` that appears at `target`, a name no
-    // file of the diary holds yet.
+    // file of the diary holds yet. Only what a save writes can be staged
+    // (CommitRecord), in real folders of the diary (no link on the way),
+    // over a plain file or none: anything else spoils the commit.
     bool StageCopy(const wxString& source, const wxString& target);
-    // A file that goes once the new files are in place.
+    // A file that goes once the new files are in place: only a picture.
     void StageRemoval(const wxString& path);
     // Whether `path` is a target of this commit.
     bool IsStaged(const wxString& path) const;
@@ -46,8 +58,15 @@ public:
 
     // Finishes or discards what an interrupted commit left in the diary
     // folder; DiaryLock calls it when it takes the lock. True when there
-    // was nothing to do or it was done.
+    // was nothing to do or it was done. A record that is not whole, names
+    // what a save does not write, leads outside the diary's real folder or
+    // does not match the files it names is set aside whole, never carried
+    // out; one whose step fails stays to be retried. Either way the reason
+    // joins the recovery reports.
     static bool Recover(const wxString& diaryFolder);
+    // What recoveries of this process set aside or could not finish, in
+    // words naming the diary folder, since last asked.
+    static wxArrayString TakeRecoveryReports();
 
     // For the crash test's proof of its own power: when set, each staged
     // file replaces its target at once and each removal is done at once,
@@ -55,17 +74,19 @@ public:
     static void SetWithoutRecordForTesting(bool withoutRecord);
 
 private:
-    struct Rename {
-        std::string temporary;  // relative to the diary folder
-        std::string target;
-    };
-    bool Begin();
+    bool Begin(const wxString& firstPath);
     bool Relative(const wxString& path, std::string& relative) const;
+    // The path relative to the diary folder when a save may write there;
+    // else false, with the failure noted.
+    bool Admit(const wxString& path, std::string& relative) const;
+    // A failure to write the record, told of the diary folder.
+    void NoteRecordFailure() const;
     bool OnDiaryFileSystem(const wxString& path) const;
     bool SyncStaged();
     void Abandon();
 
     std::string folder_;
+    std::string realFolder_;
     bool begun_ = false;
     bool spoilt_ = false;
     bool done_ = false;
@@ -74,7 +95,7 @@ private:
     int fileSystem_ = -1;
     unsigned long device_ = 0;
     bool syncPending_ = false;
-    std::vector<Rename> renames_;
+    std::vector<CommitRecord::Rename> renames_;
     std::vector<std::string> removals_;
 };
 

@@ -16,6 +16,7 @@ namespace SafeFile {
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
+StepHook stepHook = nullptr;
 BeforeRenameHook beforeAppend = nullptr;
 thread_local Failure lastFailure;
 
@@ -67,6 +68,8 @@ PathKind KindAt(const std::string& path)
 
 bool WriteAllTo(int fd, const std::string& bytes)
 {
+    if (StepFails(Step::Write, std::string()))
+        return false;
     const char* data = bytes.data();
     size_t left = bytes.size();
     while (left > 0) {
@@ -111,13 +114,15 @@ std::string FolderOf(const std::string& target)
     return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
 }
 
-void SyncFolder(const std::string& folder)
+bool SyncFolder(const std::string& folder)
 {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (StepFails(Step::Sync, folder))
+        return false;
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    return (::close(fd) == 0) && synced;
 }
 
 }  // namespace
@@ -142,6 +147,11 @@ void NoteFailure(const wxString& path, FailureReason reason)
     lastFailure = Failure{path, reason};
 }
 
+void NoteFailedStep(const wxString& path)
+{
+    Fail(NativePath(path));
+}
+
 void ClearLastFailure()
 {
     lastFailure = Failure{};
@@ -157,9 +167,22 @@ void SetBeforeAppendHook(BeforeRenameHook hook)
     beforeAppend = hook;
 }
 
-void SyncFolderOf(const wxString& path)
+bool SyncFolderOf(const wxString& path)
 {
-    SyncFolder(FolderOf(ResolveLink(NativePath(path))));
+    return SyncFolder(FolderOf(ResolveLink(NativePath(path))));
+}
+
+void SetStepHookForTesting(StepHook hook)
+{
+    stepHook = hook;
+}
+
+bool StepFails(Step step, const std::string& path)
+{
+    const int failure = stepHook ? stepHook(step, path) : 0;
+    if (failure != 0)
+        errno = failure;
+    return failure != 0;
 }
 
 namespace {
@@ -177,11 +200,11 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
     temporary = FolderOf(target) + "/." + name + mark;
-    const int fd = ::mkstemp(&temporary[0]);
+    const int fd = StepFails(Step::Open, target) ? -1 : ::mkstemp(&temporary[0]);
     if (fd < 0)
         return Fail(target);
     bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) &&
-              (fileSync == FileSync::Later || ::fsync(fd) == 0);
+              (fileSync == FileSync::Later || (!StepFails(Step::Sync, target) && ::fsync(fd) == 0));
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
         ok = beforeRename(wxString(temporary.c_str(), wxConvFile));
@@ -203,7 +226,7 @@ bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderS
     std::string temporary;
     if (!WriteTemporaryWith(target, TemporaryMark, writeBytes, temporary))
         return false;
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+    if (StepFails(Step::Rename, target) || ::rename(temporary.c_str(), target.c_str()) != 0) {
         Fail(target);
         ::unlink(temporary.c_str());
         return false;

@@ -35,7 +35,8 @@ bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSy
 // The same with the file made of the lines, each followed by "\n".
 bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines,
                   FolderSync folderSync = FolderSync::Now);
-void SyncFolderOf(const wxString& path);
+// Syncs the folder that holds the file; false when the sync failed.
+bool SyncFolderOf(const wxString& path);
 
 // Whether WriteBeside syncs the new file itself, or leaves it to a caller
 // that makes many files durable with one sync of their file system before
@@ -74,6 +75,8 @@ const Failure& LastFailure();
 // Records a failure found outside the write path (a source that could not
 // be read), for the caller's caller to report as any other.
 void NoteFailure(const wxString& path, FailureReason reason);
+// Records a failed file-system step on `path`, the reason taken from errno.
+void NoteFailedStep(const wxString& path);
 // Forgets the last failure, so that a caller can tell whether the writes of
 // one step failed in the safe write path.
 void ClearLastFailure();
@@ -97,6 +100,17 @@ void SetBeforeRenameHook(BeforeRenameHook hook);
 // Called with the file's path before an append; a hook that returns false
 // abandons the append with nothing written. Tests use it to fail a save.
 void SetBeforeAppendHook(BeforeRenameHook hook);
+
+// The file-system steps of a save, so that a test can fail each in turn
+// as a failing disk would (a full disk, a lost permission, an I/O error).
+enum class Step { Open, Write, Sync, Rename, Remove, MakeFolder };
+// Called before each step with the path it works on; a hook that returns
+// an errno value makes the step fail with it, 0 lets it go ahead.
+using StepHook = int (*)(Step step, const std::string& path);
+void SetStepHookForTesting(StepHook hook);
+// Whether the test hook fails this step; errno then holds why. Every
+// write of a diary file asks before each step.
+bool StepFails(Step step, const std::string& path);
 
 }  // namespace SafeFile
 

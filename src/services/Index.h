@@ -61,6 +61,9 @@ public:
     bool ReadCurrentConfigPath(wxString& path);
     bool MakeFolder(wxString path);
     int RemoveStaleTemporaries();
+    // What finishing interrupted saves set aside or left unfinished, in
+    // words, since last asked (DiaryCommit).
+    wxArrayString TakeCommitReports();
     wxString GetYearFolderPath(wxString year);
     wxString GetYearImageFolderPath(wxString year);
 

@@ -3,6 +3,7 @@
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 #include "services/EntryIds.h"
+#include "services/EntrySaveFailureText.h"
 #include "services/Index.h"
 
 #include "model/DiaryFixture.h"
@@ -82,6 +83,7 @@ protected:
     {
         SafeFile::SetBeforeRenameHook(nullptr);
         SafeFile::SetBeforeAppendHook(nullptr);
+        SafeFile::SetStepHookForTesting(nullptr);
     }
 
     // "id:theme" of each line of the month file.
@@ -223,6 +225,42 @@ TEST_F(EntryRoadTest, AMonthFileThatMayNotBeRewrittenIsNamedAndLeftAlone)
         ASSERT_EQ(::chmod(work.Path(march).c_str(), 0644), 0);
     }
     EXPECT_EQ(LastId(), "1005");
+}
+
+// The program's own files of a commit fail with this error.
+int commitError = 0;
+
+int FailCommitFiles(SafeFile::Step step, const std::string& path)
+{
+    return step == SafeFile::Step::Open && path.find(".quenvar-commit") != std::string::npos ? commitError : 0;
+}
+
+TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
+{
+    SafeFile::SetStepHookForTesting(FailCommitFiles);
+    const struct {
+        int error;
+        EntrySaveFailure failure;
+        std::string named;
+    } cases[] = {
+        {ENOSPC, EntrySaveFailure::DiskFull, "velmora"},
+        {EACCES, EntrySaveFailure::WriteProtected, "velmora"},
+        {EIO, EntrySaveFailure::WriteFailed, "velmora"},
+    };
+    const std::string before = work.Read(march);
+    for (const auto& c : cases) {
+        commitError = c.error;
+        for (const EntryDraft& draft : {Draft(EntryDraft::Kind::StoredEntry, March10, "Edited", "1001"),
+                                        Draft(EntryDraft::Kind::NewAtTime, March5, "New")}) {
+            const EntrySaveResult refused = Index().SaveEntry(draft);
+            EXPECT_FALSE(refused.stored);
+            EXPECT_EQ(refused.failure, c.failure);
+            EXPECT_EQ(refused.file, Abs(c.named));
+            const wxString text = EntrySaveFailureText(refused.failure, refused.file);
+            EXPECT_FALSE(text.Contains(".quenvar")) << text;
+            EXPECT_EQ(work.Read(march), before);
+        }
+    }
 }
 
 TEST_F(EntryRoadTest, AStoredEntryThatIsGoneIsNotStoredAgain)

@@ -2,6 +2,7 @@
 // editor's save): entries moving both ways between months and across
 // years with their pictures, a failure at every write in turn, the retry,
 // a taken picture name, and what a crash leaves for the next lock holder.
+#include "model/CommitRecord.h"
 #include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
@@ -52,7 +53,11 @@ protected:
         // Not the moved entry's: a picture that already holds its new name.
         work.Write(Img("1998", "19980201_1851_lin.png"), "someone else's picture");
     }
-    void TearDown() override { SafeFile::SetBeforeRenameHook(nullptr); }
+    void TearDown() override
+    {
+        SafeFile::SetBeforeRenameHook(nullptr);
+        SafeFile::SetStepHookForTesting(nullptr);
+    }
 
     static std::string Img(const std::string& year, const std::string& name)
     {
@@ -121,9 +126,30 @@ protected:
         return save;
     }
 
+    // Entry 1851 moved from 1997/03/12 to 1997/04/01 in the batch editor.
+    RecordsSave Move1851() const
+    {
+        RecordsSave save;
+        save.diaryFolder = Index().diaryFolder;
+        const Lines rest = {march[0], march[2]};
+        save.months = {Month("199703.txt", march, rest, "199703.txt"),
+                       Month("199704.txt", april,
+                             {april[0], Record("1851", "1997/04/01 (Tue) 10:00:00", "19970312_1851")}, "199704.txt")};
+        save.months[1].cameFrom[1] = "199703.txt";
+        return save;
+    }
+
     Lines march;
     Lines april;
 };
+
+// Renames into 199704.txt fail, as with an I/O error that lasts.
+int FailAprilRenames(SafeFile::Step step, const std::string& path)
+{
+    return step == SafeFile::Step::Rename && path.size() >= 10 && path.compare(path.size() - 10, 10, "199704.txt") == 0
+               ? EIO
+               : 0;
+}
 
 TEST_F(RecordsSaveTest, AFailureAtEachWriteLeavesTheDiaryAsItWasAndTheRetryStoresEachEntryOnce)
 {
@@ -177,6 +203,50 @@ TEST_F(RecordsSaveTest, AFailureAtEachWriteLeavesTheDiaryAsItWasAndTheRetryStore
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
 }
 
+TEST_F(RecordsSaveTest, AFolderAtAPicturesNewNameRefusesTheSaveBeforeAnythingChanges)
+{
+    fs::create_directory(work.Path(Img("1997", "19970401_1851_lin.png")));
+    const std::map<std::string, std::string> before = Files();
+    const RecordsSaveResult result = Index().SaveRecords(Move1851());
+    EXPECT_FALSE(result.Saved());
+    EXPECT_EQ(result.file, "19970401_1851_lin.png");
+    EXPECT_EQ(Files(), before);
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_TRUE(fs::is_directory(work.Path(Img("1997", "19970401_1851_lin.png"))));
+}
+
+TEST_F(RecordsSaveTest, ARenameThatFailsAfterTheRecordKeepsItForTheNextLockHolderAndRemovesNothing)
+{
+    SafeFile::SetStepHookForTesting(FailAprilRenames);
+    RecordsSaveResult result = Index().SaveRecords(Move1851());
+    EXPECT_FALSE(result.Saved());
+    EXPECT_EQ(result.failure, EntrySaveFailure::WriteFailed);
+    EXPECT_EQ(result.file, "199704.txt");
+    // Stopped before any removal, the record and its temporaries kept.
+    EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(work.Read(Img("1997", "19970312_1851_lin.png")), "lin of 19970312_1851");
+    EXPECT_TRUE(work.Exists("velmora/data/1997/199704.txt"));
+    int temporaries = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))
+        temporaries += entry.path().filename().string().find(".commit") != std::string::npos;
+    EXPECT_GT(temporaries, 0);
+    // Nothing new goes over it while it stays.
+    result = Index().SaveRecords(Swap());
+    EXPECT_FALSE(result.Saved());
+    EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_FALSE(DiaryCommit::TakeRecoveryReports().empty());
+
+    // The next lock holder, once the disk mends, finishes it.
+    SafeFile::SetStepHookForTesting(nullptr);
+    { const DiaryLock lock(Index().diaryFolder); }
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    Index index;
+    EXPECT_EQ(index.ReadRecordLines("199704.txt").size(), 2u);
+    EXPECT_EQ(index.ReadRecordLines("199703.txt").size(), 2u);
+    EXPECT_EQ(work.Read(Img("1997", "19970401_1851_lin.png")), "lin of 19970312_1851");
+    EXPECT_FALSE(work.Exists(Img("1997", "19970312_1851_lin.png")));
+}
+
 TEST_F(RecordsSaveTest, ALoadedMonthChangedElsewhereOrWriteProtectedStopsTheSaveBeforeAnyWrite)
 {
     const std::map<std::string, std::string> before = Files();
@@ -203,30 +273,38 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
 
     // A crash while the new files were still being written.
     work.Write(temporary, "half of a new month\n");
-    work.Write("velmora/.quenvar-commit", "quenvar commit record 1\nstaging\n");
+    work.Write("velmora/.quenvar-commit", CommitRecord().Text());
     Index().RemoveStaleTemporaries();  // as the program does at start
     EXPECT_EQ(work.Read(month), old);
     EXPECT_FALSE(work.Exists(temporary));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
 
     // A crash after the record was complete, one rename already done.
-    work.Write(temporary, "the new month\n");
-    work.Write("velmora/.quenvar-commit",
-               "quenvar commit record 1\ncommit\n"
-               "rename\tdata/1998/.199801.txt.commitXyZxYz\tdata/1998/199801.txt\n"
-               "rename\tdata/1997/.199703.txt.commitAbCdEf\tdata/1997/199703.txt\n"
-               "remove\tdata/1997/img/19970305_1700_lin.png\n");
-    work.Write("velmora/data/1998/199801.txt", "renamed before the crash\n");
+    const std::string newMonth = "the new month\n";
+    const std::string renamed = "renamed before the crash\n";
+    work.Write(temporary, newMonth);
+    CommitRecord record;
+    record.state = CommitRecord::State::Committed;
+    record.renames = {{"data/1998/.199801.txt.commitXyZxYz", "data/1998/199801.txt", renamed.size(),
+                       CommitRecord::Digest(renamed.data(), renamed.size())},
+                      {"data/1997/.199703.txt.commitAbCdEf", "data/1997/199703.txt", newMonth.size(),
+                       CommitRecord::Digest(newMonth.data(), newMonth.size())}};
+    record.removals = {"data/1997/img/19970305_1700_lin.png"};
+    work.Write("velmora/.quenvar-commit", record.Text());
+    work.Write("velmora/data/1998/199801.txt", renamed);
     { const DiaryLock lock(Index().diaryFolder); }
-    EXPECT_EQ(work.Read(month), "the new month\n");
-    EXPECT_EQ(work.Read("velmora/data/1998/199801.txt"), "renamed before the crash\n");
+    EXPECT_EQ(work.Read(month), newMonth);
+    EXPECT_EQ(work.Read("velmora/data/1998/199801.txt"), renamed);
     EXPECT_FALSE(work.Exists(picture));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
 
-    // A record that is not ours is left alone, and so is the diary.
+    // A record that is not ours is set aside, and the diary left alone.
+    const std::map<std::string, std::string> before = Files();
     work.Write("velmora/.quenvar-commit", "something else\n");
     EXPECT_FALSE(DiaryCommit::Recover(Index().diaryFolder));
-    EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(DiaryCommit::TakeRecoveryReports().size(), 1u);
 }
 
 }  // namespace

@@ -82,6 +82,20 @@ TEST_F(StartUpTest, FirstStartAsksTheLanguageCreatesADiaryAndStoresIt)
     EXPECT_EQ(language, "en_GB");
 }
 
+TEST_F(StartUpTest, ARecordOfAnUnfinishedSaveThatCannotBeTrustedIsSetAsideAndReported)
+{
+    ScriptedPrompts first;
+    ASSERT_EQ(Start(first), StartUp::Outcome::Continue);
+    work.Write("velmora/.quenvar-commit", "quenvar commit record 2\ncommit\nremove\tvelmora.cfg\nend\n");
+
+    ScriptedPrompts prompts;
+    ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].Contains(Index().diaryFolder)) << prompts.messages[0];
+    EXPECT_TRUE(work.Exists("velmora/velmora.cfg"));
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+}
+
 TEST_F(StartUpTest, CancelledLanguageDialogMeansJapanese)
 {
     ScriptedPrompts prompts;

@@ -1,0 +1,168 @@
+// What the next holder of a diary's lock does with a commit record it
+// finds: a whole record of this diary is finished, even half carried out;
+// one that is cut, foreign, partly copied, hand-made or leads through a
+// link is set aside whole, reported, and nothing it names is touched.
+#include "model/CommitRecord.h"
+#include "model/DiaryCommit.h"
+#include "model/DiaryLock.h"
+
+#include "model/DiaryFixture.h"
+
+#include <filesystem>
+#include <map>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CommitRecoveryTest : public DiaryTest {
+protected:
+    void SetUp() override
+    {
+        DiaryTest::SetUp();
+        work.Write("velmora/data/1997/199701.txt", "January's lines\n");
+        work.Write("velmora/data/1997/img/19970105_1001_lin.png", "old picture");
+        work.Write("outside/img/victim.png", "a file outside the diary");
+        work.Write("outside/img/other.png", "another file outside");
+        DiaryCommit::TakeRecoveryReports();
+    }
+
+    // A rename line's fields for a temporary holding `bytes`.
+    static CommitRecord::Rename Rename(const std::string& temporary, const std::string& target,
+                                       const std::string& bytes)
+    {
+        return CommitRecord::Rename{temporary, target, bytes.size(), CommitRecord::Digest(bytes.data(), bytes.size())};
+    }
+
+    static std::string Committed(const std::vector<CommitRecord::Rename>& renames,
+                                 const std::vector<std::string>& removals)
+    {
+        CommitRecord record;
+        record.state = CommitRecord::State::Committed;
+        record.renames = renames;
+        record.removals = removals;
+        return record.Text();
+    }
+
+    // Every file of the test's folder but the lock files, by relative path.
+    std::map<std::string, std::string> Files() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(work.Root())) {
+            const std::string relative = fs::relative(entry.path(), work.Root()).string();
+            if (entry.is_regular_file() && !entry.is_symlink() && relative.find(".quenvar-") == std::string::npos &&
+                relative.find("DataIsChanged") == std::string::npos)
+                files[relative] = work.Read(relative);
+        }
+        return files;
+    }
+
+    std::string SetAsideRecord() const
+    {
+        for (const auto& entry : fs::directory_iterator(work.Path("velmora")))
+            if (entry.path().filename().string().rfind(".quenvar-commit.refused-", 0) == 0)
+                return entry.path().filename().string();
+        return std::string();
+    }
+};
+
+TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
+{
+    const std::string january = "data/1997/199701.txt";
+    const std::string januaryTemporary = "data/1997/.199701.txt.commitAbC123";
+    const std::string picture = "data/1997/img/19970105_1001_lin.png";
+    const std::string pictureTemporary = "data/1997/img/.19970105_1001_lin.png.commitAbC123";
+    const std::string mayLines = "May's lines\n";
+    const std::string whole = Committed({Rename(januaryTemporary, january, mayLines)}, {});
+
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> files;  // made before the recovery
+        std::string record;
+        bool linkedPictures;
+    } cases[] = {
+        {"a linked folder inside the diary",
+         {{"velmora/data/1998/img/.victim.png.commitAbC123", "new bytes"}},
+         Committed({Rename("data/1998/img/.victim.png.commitAbC123", "data/1998/img/victim.png", "new bytes")},
+                   {"data/1998/img/other.png"}),
+         true},
+        {"removing the settings", {}, Committed({}, {"velmora.cfg"}), false},
+        {"removing a month file", {}, Committed({}, {january}), false},
+        {"a cut last line", {{"velmora/" + januaryTemporary, mayLines}},
+         whole.substr(0, whole.find(january, whole.find('\t', whole.find("rename")) + 1) + 14), false},
+        {"no end mark", {{"velmora/" + januaryTemporary, mayLines}}, whole.substr(0, whole.rfind("end\n")), false},
+        {"a line no commit writes", {{"velmora/" + januaryTemporary, mayLines}},
+         whole.substr(0, whole.rfind("end\n")) + "chmod\t" + january + "\nend\n", false},
+        {"a record of another diary", {{"velmora/" + januaryTemporary, mayLines}},
+         Committed({Rename(januaryTemporary, january, "the other diary's January\n")}, {}), false},
+        {"a partly copied diary", {{"velmora/" + januaryTemporary, mayLines}},
+         Committed({Rename(januaryTemporary, january, mayLines), Rename(pictureTemporary, picture, "new picture")},
+                   {}),
+         false},
+        {"a '..' step", {{"velmora/" + januaryTemporary, mayLines}},
+         Committed({Rename("data/1997/../1997/.199701.txt.commitAbC123", "data/1997/../1997/199701.txt", mayLines)},
+                   {}),
+         false},
+        {"a temporary of another name", {{"velmora/data/1997/.other.commitAbC123", mayLines}},
+         Committed({Rename("data/1997/.other.commitAbC123", january, mayLines)}, {}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.linkedPictures) {
+            fs::create_directories(work.Path("velmora/data/1998"));
+            fs::create_symlink(work.Path("outside/img"), work.Path("velmora/data/1998/img"));
+        }
+        for (const auto& file : c.files)
+            work.Write(file.first, file.second);
+        work.Write("velmora/.quenvar-commit", c.record);
+        const std::map<std::string, std::string> before = Files();
+
+        { const DiaryLock lock(Abs("velmora")); }
+        EXPECT_EQ(Files(), before);
+        EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+        const std::string aside = SetAsideRecord();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(work.Read("velmora/" + aside), c.record);
+        const wxArrayString reports = DiaryCommit::TakeRecoveryReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].Contains(Abs("velmora"))) << reports[0];
+        EXPECT_TRUE(reports[0].Contains(wxString::FromUTF8(aside))) << reports[0];
+
+        // A later commit's clean-up keeps what the set-aside record names.
+        work.Write("velmora/.quenvar-commit", CommitRecord().Text());
+        EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+        EXPECT_EQ(Files(), before);
+
+        fs::remove(work.Path("velmora/" + aside));
+        for (const auto& file : c.files)
+            fs::remove(work.Path(file.first));
+        if (c.linkedPictures)
+            fs::remove(work.Path("velmora/data/1998/img"));
+    }
+}
+
+TEST_F(CommitRecoveryTest, AWholeRecordIsFinishedEvenHalfCarriedOutAndTwoDotsAreAPartOfAName)
+{
+    // A crash after the first rename: the month is new already, the
+    // picture waits in its temporary, the old picture is still there.
+    const std::string march = "March's new lines\n";
+    const std::string picture = "the moved picture";
+    work.Write("velmora/data/1997/199703.txt", march);
+    work.Write("velmora/data/1997/img/.19970401_1851_old..photo.jpg.commitZZZZZZ", picture);
+    work.Write("velmora/data/1997/img/old..photo.jpg", picture);
+    work.Write("velmora/.quenvar-commit",
+               Committed({Rename("data/1997/.199703.txt.commitYYYYYY", "data/1997/199703.txt", march),
+                          Rename("data/1997/img/.19970401_1851_old..photo.jpg.commitZZZZZZ",
+                                 "data/1997/img/19970401_1851_old..photo.jpg", picture)},
+                         {"data/1997/img/old..photo.jpg"}));
+
+    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_EQ(work.Read("velmora/data/1997/199703.txt"), march);
+    EXPECT_EQ(work.Read("velmora/data/1997/img/19970401_1851_old..photo.jpg"), picture);
+    EXPECT_FALSE(work.Exists("velmora/data/1997/img/old..photo.jpg"));
+    EXPECT_FALSE(work.Exists("velmora/data/1997/img/.19970401_1851_old..photo.jpg.commitZZZZZZ"));
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+}
+
+}  // namespace
