@@ -53,12 +53,9 @@ wxString ImportPass::Result::Summary() const
             : wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
     const int withoutPictures = static_cast<int>(uncopiedPictures.size());
     if (withoutPictures > 0)
-        // TRANSLATORS: %d counts imported entries whose pictures could not be copied. Keep it short: it stands in
-        // the status bar after the count of entries.
-        summary << " " << wxString::Format(wxPLURAL("%d without its pictures, which could not be copied.",
-                                                    "%d without their pictures, which could not be copied.",
-                                                    withoutPictures),
-                                           withoutPictures);
+        // TRANSLATORS: %d counts imported entries stored without their pictures, which could not be copied. Keep
+        // it short: it stands in the status bar after the count of entries.
+        summary << " " << wxString::Format(_("%d without pictures."), withoutPictures);
     return summary;
 }
 

@@ -338,7 +338,7 @@ TEST_F(ImportTest, PicturesThatCouldNotBeCopiedAreNamedInTheResult)
     EXPECT_TRUE(result.uncopiedPictures[0].EndsWith("12:30:00  missing.png")) << result.uncopiedPictures[0];
     EXPECT_TRUE(result.uncopiedPictures[1].EndsWith("  ../pictures/a.png")) << result.uncopiedPictures[1];
     EXPECT_TRUE(result.uncopiedPictures[2].EndsWith("  pipe.png")) << result.uncopiedPictures[2];
-    EXPECT_EQ(result.Summary(), "4 new entries. 3 without their pictures, which could not be copied.");
+    EXPECT_EQ(result.Summary(), "4 new entries. 3 without pictures.");
     const wxString report = result.PictureReport();
     EXPECT_TRUE(report.StartsWith("These pictures could not be copied; their 3 entries were stored without them:\n"))
         << report;
