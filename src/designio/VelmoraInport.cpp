@@ -332,10 +332,16 @@ bool VelmoraInport::Store()
         resultFlag = true;
         resultText = result.Summary();
     }
+    const wxString pictures = result.PictureReport();
     if (!result.ok) {
-        answer_->ChangeValue(result.message);
-        wxMessageDialog(this, result.message, _("Import"), wxOK | wxICON_ERROR).ShowModal();
+        const wxString message = pictures.empty() ? result.message : result.message + "\n\n" + pictures;
+        answer_->ChangeValue(message);
+        wxMessageDialog(this, message, _("Import"), wxOK | wxICON_ERROR).ShowModal();
         return false;
+    }
+    if (!pictures.empty()) {
+        answer_->ChangeValue(result.Summary() + "\n\n" + pictures);
+        wxMessageDialog(this, result.Summary() + "\n\n" + pictures, _("Import"), wxOK | wxICON_WARNING).ShowModal();
     }
     if (IsModal())
         EndModal(wxID_OK);

@@ -148,7 +148,12 @@ std::string LoadSave::LinesBytes(const wxArrayString& lines)
     return bytes;
 }
 
-bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path) const
+bool LoadSave::WriteNow(const wxString& path, const std::string& bytes)
+{
+    return SafeFile::Replace(path, bytes);
+}
+
+bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path, const FileWriter& write) const
 {
     EnsureImageHandlers();
     wxImage flat = image;
@@ -166,10 +171,11 @@ bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path) const
     }
     std::string bytes(out.GetSize(), '\0');
     out.CopyTo(&bytes[0], bytes.size());
-    return SafeFile::Replace(path, bytes);
+    return write(path, bytes);
 }
 
-wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const
+wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide,
+                                   const FileWriter& write) const
 {
     if (!FileExists(source) || maxSide < 1 || maxSide > 520)
         return wxString();
@@ -196,14 +202,14 @@ wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination
         const int newHeight = ratio < 1 ? static_cast<int>(maxSide * ratio) : maxSide;
         image.Rescale(std::max(newWidth, 1), std::max(newHeight, 1), wxIMAGE_QUALITY_HIGH);
         target = stem + ".jpg";
-        if (!SaveJpeg(image, target))
+        if (!SaveJpeg(image, target, write))
             return wxString();
     } else {
         const wxString sourceName = AfterLast(pathSeparator + source, pathSeparatorChar);
         const wxString extension = AfterLast(sourceName, '.').Lower();
         target = extension.empty() ? stem : stem + "." + extension;
         std::string bytes;
-        if (!SafeFile::ReadAll(source, bytes) || !SafeFile::Replace(target, bytes))
+        if (!SafeFile::ReadAll(source, bytes) || !write(target, bytes))
             return wxString();
     }
     destination = target;

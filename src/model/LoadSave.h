@@ -5,6 +5,7 @@
 
 #include <wx/arrstr.h>
 
+#include <functional>
 #include <string>
 
 class wxImage;
@@ -50,15 +51,22 @@ public:
     // The UTF-8 bytes WriteLines writes: each line followed by "\n".
     static std::string LinesBytes(const wxArrayString& lines);
 
+    // Where a picture's bytes go: written at once through the safe write
+    // path (WriteNow), or held, or staged into a commit of several files.
+    // False when they could not go there.
+    using FileWriter = std::function<bool(const wxString& path, const std::string& bytes)>;
+    static bool WriteNow(const wxString& path, const std::string& bytes);
+
     // Copies a picture into the diary, scaled down to a JPEG when its longer
     // side exceeds `maxSide` (1..520). `destination` is updated to the path
     // written; the result is its lower-case file name, or empty when nothing
     // was written.
-    wxString CopyImageScaled(const wxString& source, wxString& destination, int maxSide) const;
+    wxString CopyImageScaled(const wxString& source, wxString& destination, int maxSide,
+                             const FileWriter& write = WriteNow) const;
 
-    // Writes the picture as JPEG through the safe write path; JPEG has no
-    // alpha, so a transparent picture is laid on white, not black.
-    bool SaveJpeg(const wxImage& image, const wxString& path) const;
+    // Writes the picture as JPEG; JPEG has no alpha, so a transparent
+    // picture is laid on white, not black.
+    bool SaveJpeg(const wxImage& image, const wxString& path, const FileWriter& write = WriteNow) const;
 
     static bool FileExists(const wxString& path);
 };

@@ -67,6 +67,9 @@ struct EntrySaveResult {
     wxString id;
     wxString time;
     wxString recordLine;
+    // Pictures an import could not bring in (the names it was given): the
+    // entry is stored without picture names.
+    wxArrayString uncopiedPictures;
 };
 
 // Whether a batch stores a new entry that its month file already holds:

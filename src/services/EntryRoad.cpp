@@ -9,7 +9,6 @@
 #include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
-#include "services/PictureSnapshot.h"
 
 #include <wx/filefn.h>
 
@@ -99,20 +98,30 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
-bool EntryRoad::StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
-                              const PictureSnapshot& before, wxString& image, wxString& imageOrg) const
+bool EntryRoad::StorePictures(const EntryDraft& draft, DiaryCommit& commit, EntrySaveResult& entry, wxString& image,
+                              wxString& imageOrg) const
 {
     image = draft.keptImage;
     imageOrg = draft.keptImageOrg;
+    bool unstaged = false;
+    const LoadSave::FileWriter stage = [&](const wxString& path, const std::string& bytes) {
+        unstaged = unstaged || !commit.StageFile(path, bytes);
+        return !unstaged;
+    };
     if (!draft.workImageBase.empty())
-        return store_.SaveEntryImages(id, time, wxString(), draft.imageSize, imageOrg, image, draft.workImageBase);
+        return store_.SaveEntryImages(entry.id, entry.time, wxString(), draft.imageSize, imageOrg, image,
+                                      draft.workImageBase, stage);
     if (!draft.pictureFolder.empty() &&
-        !store_.ImportEntryPictures(id, time, draft.pictureImage, draft.pictureImageOrg, draft.imageSize,
-                                    draft.pictureFolder, image, imageOrg)) {
-        // Names are stored only for pictures that were written.
-        before.Restore();
+        !store_.ImportEntryPictures(entry.id, entry.time, draft.pictureImage, draft.pictureImageOrg,
+                                    draft.imageSize, draft.pictureFolder, image, imageOrg, stage)) {
+        if (unstaged)
+            return false;
+        // Names are stored only for pictures that are there.
         image.clear();
         imageOrg.clear();
+        for (const wxString& name : {draft.pictureImageOrg, draft.pictureImage})
+            if (!name.empty() && entry.uncopiedPictures.Index(name) == wxNOT_FOUND)
+                entry.uncopiedPictures.Add(name);
     }
     return true;
 }
@@ -194,14 +203,12 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     if (isNew && !StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id), commit, failed))
         return WriteRefused(result, failed);
 
-    const PictureSnapshot pictures(place.pictureFolder, DayStamp(result.time) + "_" + result.id + "_");
+    // The pictures go into the commit of the month file: an old picture of
+    // the same name is replaced only together with the record.
     wxString image;
     wxString imageOrg;
-    if (!StorePictures(draft, result.id, result.time, pictures, image, imageOrg)) {
-        const EntrySaveResult refused = WriteRefused(result, place.pictureFolder);
-        pictures.Restore();
-        return refused;
-    }
+    if (!StorePictures(draft, commit, result, image, imageOrg))
+        return WriteRefused(result, place.pictureFolder);
 
     const wxString record = RecordOf(draft, result.id, result.time, image, imageOrg);
     std::string bytes;
@@ -221,11 +228,8 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         store_.SortByTime(lines);
         bytes = LoadSave::LinesBytes(lines);
     }
-    if (!commit.StageFile(place.path, bytes) || !commit.Commit()) {
-        const EntrySaveResult refused = WriteRefused(result, place.path);
-        pictures.Restore();
-        return refused;
-    }
+    if (!commit.StageFile(place.path, bytes) || !commit.Commit())
+        return WriteRefused(result, place.path);
 
     result.stored = true;
     result.failure = EntrySaveFailure::None;

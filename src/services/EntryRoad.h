@@ -11,7 +11,6 @@
 #include <vector>
 
 class DiaryCommit;
-class PictureSnapshot;
 
 // The road of one entry into the diary: its identifier, its month file
 // (registered when new), its pictures, and the record appended, or written
@@ -35,10 +34,10 @@ public:
     // settings, fresh identifiers after GEN_DATA_LAST_ID given month by
     // month (the counter written back once), and each month file read once
     // and rewritten once with its new records appended in the drafts' order
-    // (not re-sorted; its old bytes kept as they are). Pictures are written
-    // before the records that name them. Every month file, the settings
-    // and the counter go in as one commit: when any step fails, nothing of
-    // the batch is stored and the pictures it wrote are removed.
+    // (not re-sorted; its old bytes kept as they are). Every month file,
+    // the pictures, the settings and the counter go in as one commit: when
+    // any step fails, nothing of the batch is stored. An entry whose
+    // pictures cannot be brought in is stored without them and says so.
     EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
 
     // The records of many month files written back as one commit (the
@@ -72,13 +71,15 @@ private:
     wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const;
     // 20240305 of a record time: the day stamp of the entry's picture names.
     wxString DayStamp(const wxString& time) const;
-    // Writes the draft's pictures under the entry's names and gives back
-    // the names the record takes. A work picture that cannot be written
-    // fails the save (the caller then restores `before`); pictures that
-    // cannot be brought in from an import folder leave the entry without
-    // picture names, and what that half wrote is taken back to `before`.
-    bool StorePictures(const EntryDraft& draft, const wxString& id, const wxString& time,
-                       const PictureSnapshot& before, wxString& image, wxString& imageOrg) const;
+    // Stages the draft's pictures into the commit under the names of
+    // `entry` (its id and time) and gives back the names the record takes,
+    // so that an old picture of the same name is replaced only with the
+    // record. A work picture that cannot be made fails the save; pictures
+    // that cannot be brought in from an import folder leave the entry
+    // without picture names, theirs added to `entry.uncopiedPictures`.
+    // False when a picture could not be made or staged.
+    bool StorePictures(const EntryDraft& draft, DiaryCommit& commit, EntrySaveResult& entry, wxString& image,
+                       wxString& imageOrg) const;
     // The record of the draft with the road's own fields, which win over any
     // the draft's lines give.
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
@@ -93,11 +94,11 @@ private:
         Place place;
         std::vector<size_t> drafts;
     };
-    // Stages the month's new records; false, with `batch` stopped, on
-    // failure. The snapshots of the pictures written join `pictures`.
+    // Stages the month's new records and their pictures; false, with
+    // `batch` stopped, on failure.
     bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
-                        DiaryCommit& commit, std::vector<PictureSnapshot>& pictures, EntryBatchResult& batch) const;
+                        DiaryCommit& commit, EntryBatchResult& batch) const;
 
     // Checks the months of a records save before anything is written.
     bool CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const;

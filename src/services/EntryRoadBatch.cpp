@@ -10,7 +10,6 @@
 #include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
-#include "services/PictureSnapshot.h"
 
 #include <algorithm>
 #include <string>
@@ -88,11 +87,10 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     long lastId = Function::ReadNumber(
         store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
-    std::vector<PictureSnapshot> pictures;
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, commit, pictures, batch))
+        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -101,10 +99,10 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     if (batch.failure == EntrySaveFailure::None && !commit.Commit())
         Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
     if (batch.failure != EntrySaveFailure::None) {
-        for (const PictureSnapshot& before : pictures)
-            before.Restore();
-        for (EntrySaveResult& entry : batch.entries)
+        for (EntrySaveResult& entry : batch.entries) {
             entry.recordLine.clear();
+            entry.uncopiedPictures.clear();
+        }
         batch.stored = 0;
         return batch;
     }
@@ -120,8 +118,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
 bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
-                               DiaryCommit& commit, std::vector<PictureSnapshot>& pictures,
-                               EntryBatchResult& batch) const
+                               DiaryCommit& commit, EntryBatchResult& batch) const
 {
     const Place& place = month.place;
     // The file's bytes stay as they are, even those that are not UTF-8;
@@ -177,10 +174,9 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         used.insert(id);
 
         if (!draft.workImageBase.empty() || !draft.pictureFolder.empty()) {
-            pictures.emplace_back(place.pictureFolder, day + "_" + entry.id + "_");
             wxString image;
             wxString imageOrg;
-            if (!StorePictures(draft, entry.id, entry.time, pictures.back(), image, imageOrg)) {
+            if (!StorePictures(draft, commit, entry, image, imageOrg)) {
                 Stop(batch, i, WriteRefused(entry, place.pictureFolder));
                 return false;
             }

@@ -9,7 +9,6 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
-#include "model/PictureTypes.h"
 #include "services/Index.h"
 
 #include <wx/intl.h>
@@ -22,6 +21,8 @@ const long SameTimeStepSeconds = 10;
 // The check's description stops here: a text control holding a whole large
 // file takes minutes and gigabytes.
 const size_t AnalysisCharacters = 1000000;
+// The entries whose pictures were not copied that a report names one by one.
+const size_t ReportedEntries = 30;
 
 // The field line of a value, made in its place in the array (wxString 3.2
 // has no move: a line made apart is copied in). An empty value gives no
@@ -43,12 +44,41 @@ void AddFieldLine(wxArrayString& lines, EntryFieldKeys::Field field, const wxStr
 wxString ImportPass::Result::Summary() const
 {
     // Short: it stands in the main window's status bar.
-    if (skipped > 0)
-        // TRANSLATORS: The first %d counts the entries imported, the second those the diary already held. Keep it
-        // short: it stands in the status bar.
-        return wxString::Format(_("%d new, %d already in the diary."), entries, skipped);
-    // TRANSLATORS: %d counts the entries imported. Keep it short: it stands in the status bar.
-    return wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
+    wxString summary =
+        skipped > 0
+            // TRANSLATORS: The first %d counts the entries imported, the second those the diary already held. Keep
+            // it short: it stands in the status bar.
+            ? wxString::Format(_("%d new, %d already in the diary."), entries, skipped)
+            // TRANSLATORS: %d counts the entries imported. Keep it short: it stands in the status bar.
+            : wxString::Format(wxPLURAL("%d new entry.", "%d new entries.", entries), entries);
+    const int withoutPictures = static_cast<int>(uncopiedPictures.size());
+    if (withoutPictures > 0)
+        // TRANSLATORS: %d counts imported entries stored without their pictures, which could not be copied. Keep
+        // it short: it stands in the status bar after the count of entries.
+        summary << " " << wxString::Format(_("%d without pictures."), withoutPictures);
+    return summary;
+}
+
+wxString ImportPass::Result::PictureReport() const
+{
+    if (uncopiedPictures.empty())
+        return wxString();
+    const int count = static_cast<int>(uncopiedPictures.size());
+    // TRANSLATORS: %d counts imported entries; a list of their times and picture names follows.
+    wxString report = wxString::Format(wxPLURAL("These pictures could not be copied; their entry was stored "
+                                                "without them:",
+                                                "These pictures could not be copied; their %d entries were stored "
+                                                "without them:",
+                                                count),
+                                       count);
+    for (size_t i = 0; i < uncopiedPictures.size() && i < ReportedEntries; ++i)
+        report << "\n" << uncopiedPictures[i];
+    if (uncopiedPictures.size() > ReportedEntries) {
+        const int more = count - static_cast<int>(ReportedEntries);
+        // TRANSLATORS: %d counts further entries whose pictures could not be copied, after a list of the first.
+        report << "\n" << wxString::Format(wxPLURAL("and %d more entry.", "and %d more entries.", more), more);
+    }
+    return report;
 }
 
 ImportPass::ImportPass(const RecordLines& lines, const ImportOptions& options) : lines_(lines), options_(options)
@@ -176,6 +206,9 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, int& flushed, Resu
     result.skipped += static_cast<int>(batch.skipped);
     if (batch.failure == EntrySaveFailure::None) {
         flushed += count;
+        for (const EntrySaveResult& entry : batch.entries)
+            if (entry.stored && !entry.uncopiedPictures.empty())
+                result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));
         return true;
     }
     // The drafts are the entries in file order, so draft n of this commit
@@ -269,9 +302,9 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
     AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
     AddFieldLine(draft.fieldLines, Position, position);
     AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
-    auto usable = [](const wxString& name) { return name.empty() || PictureTypes::IsBareName(name); };
-    if (options_.images && usable(entry.image) && usable(entry.imageorg) &&
-        (!entry.image.empty() || !entry.imageorg.empty())) {
+    // Names that lead out of the picture folder are refused where the
+    // pictures are brought in, and reported with the others not copied.
+    if (options_.images && (!entry.image.empty() || !entry.imageorg.empty())) {
         draft.pictureFolder = options_.imageFolder + model_.pathSeparator;
         draft.pictureImage = entry.image;
         draft.pictureImageOrg = entry.imageorg;

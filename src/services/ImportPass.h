@@ -38,9 +38,16 @@ public:
         int skipped = 0;    // entries the diary holds already
         wxString message;   // where and why it stopped; empty when ok
         wxString analysis;  // the check's description of each entry
+        // One line per entry stored without the pictures it named, which
+        // could not be copied: its time and their names.
+        wxArrayString uncopiedPictures;
 
-        // How many entries were stored and skipped, for the user.
+        // How many entries were stored and skipped, and how many of them
+        // without their pictures, for the user (one line).
         wxString Summary() const;
+        // Which pictures could not be copied, entry by entry; empty when
+        // every picture was.
+        wxString PictureReport() const;
     };
 
     ImportPass(const RecordLines& lines, const ImportOptions& options);

@@ -92,9 +92,11 @@ public:
     // byte copies) and gives back their names. Without a work picture the
     // current name stands for both. False, with empty names, when nothing
     // can be named: no picture at all, or one that could not be written.
+    // Both files are made before either goes to `write` (a save stages
+    // them into the commit of its month file).
     bool SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
                          int displaySize, wxString& orgName, wxString& linName,
-                         const wxString& workBase) const;
+                         const wxString& workBase, const FileWriter& write = WriteNow) const;
     // Brings the pictures of an imported entry into the diary under the
     // entry's stored names. `imageName` (the display copy) and
     // `imageOrgName` (the picture as chosen) are bare names in
@@ -103,10 +105,12 @@ public:
     // size is below 1); otherwise the display copy is made anew from the
     // full picture, or from the display copy when it came alone. The out
     // names receive the stored file names. False when there was nothing to
-    // bring in or a file could not be written.
+    // bring in, a file could not be read or made, or `write` refused one;
+    // both files are made before either goes to `write`.
     bool ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,
                              const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
-                             wxString& storedImageName, wxString& storedImageOrgName) const;
+                             wxString& storedImageName, wxString& storedImageOrgName,
+                             const FileWriter& write = WriteNow) const;
 
     // --- Version information and weather look-up (MemoFetch.cpp) ---
     // Fetches the version page of the current language from our server
@@ -136,8 +140,9 @@ protected:
     // scaled as LoadSave::CopyImageScaled does, or a byte copy when the size
     // is outside 1..520, so a name is never handed out for a file that was
     // not written. The name written, or empty.
-    wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const;
-    static bool CopyFileBytes(const wxString& source, const wxString& destination);
+    wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize,
+                              const FileWriter& write = WriteNow) const;
+    static bool CopyFileBytes(const wxString& source, const wxString& destination, const FileWriter& write = WriteNow);
 
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,12 +47,32 @@ void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
     image.Rescale(std::max(width, 1), std::max(height, 1), quality);
 }
 
+// The files of one entry's pictures, held until all of them are made, so
+// that a picture that cannot be made leaves no other behind.
+using HeldFiles = std::vector<std::pair<wxString, std::string>>;
+
+LoadSave::FileWriter HoldIn(HeldFiles& held)
+{
+    return [&held](const wxString& path, const std::string& bytes) {
+        held.emplace_back(path, bytes);
+        return true;
+    };
+}
+
+bool WriteHeld(const HeldFiles& held, const LoadSave::FileWriter& write)
+{
+    for (const auto& file : held)
+        if (!write(file.first, file.second))
+            return false;
+    return true;
+}
+
 }  // namespace
 
-bool Memo::CopyFileBytes(const wxString& source, const wxString& destination)
+bool Memo::CopyFileBytes(const wxString& source, const wxString& destination, const FileWriter& write)
 {
     std::string bytes;
-    return SafeFile::ReadAll(source, bytes) && SafeFile::Replace(destination, bytes);
+    return SafeFile::ReadAll(source, bytes) && write(destination, bytes);
 }
 
 wxString Memo::BuildImagePath(const wxString& id, const wxString& time, wxString& sourceName,
@@ -101,18 +123,19 @@ bool Memo::LoadFittedImage(const wxString& path, int side, wxImage& image) const
     return true;
 }
 
-wxString Memo::StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize) const
+wxString Memo::StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize,
+                                const FileWriter& write) const
 {
     if (displaySize >= 1 && displaySize <= LargestDisplaySize) {
         wxString written = destination;
-        return CopyImageScaled(source, written, displaySize);
+        return CopyImageScaled(source, written, displaySize, write);
     }
     wxFileName target(destination);
     const wxString extension = LowerExtension(wxFileName(source).GetFullName());
     if (!IsPlainExtension(extension))
         return wxString();
     target.SetExt(extension);
-    return CopyFileBytes(source, target.GetFullPath()) ? target.GetFullName() : wxString();
+    return CopyFileBytes(source, target.GetFullPath(), write) ? target.GetFullName() : wxString();
 }
 
 bool Memo::DeleteWorkImages(const wxString& workBase) const
@@ -158,7 +181,7 @@ bool Memo::RebuildPreviewImage(int displaySize, wxString& picturePath, wxString&
 
 bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
                            int displaySize, wxString& orgName, wxString& linName,
-                           const wxString& workBase) const
+                           const wxString& workBase, const FileWriter& write) const
 {
     const wxString current = currentName;  // callers may pass an out name as the current one
     orgName.clear();
@@ -185,15 +208,16 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
     if (orgPath.empty() || linPath.empty() || !MakeYearFolders(time.Left(4)))
         return false;
 
-    bool written;
+    HeldFiles held;
+    bool made;
     if (scaled) {
-        written = SaveJpeg(picture, orgPath);
+        made = SaveJpeg(picture, orgPath, HoldIn(held));
         FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
-        written = written && SaveJpeg(picture, linPath);
+        made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {
-        written = CopyFileBytes(picturePath, linPath) && CopyFileBytes(picturePath, orgPath);
+        made = CopyFileBytes(picturePath, linPath, HoldIn(held)) && CopyFileBytes(picturePath, orgPath, HoldIn(held));
     }
-    if (!written)
+    if (!made || !WriteHeld(held, write))
         return false;
     orgName = org;
     linName = lin;
@@ -202,7 +226,8 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
 
 bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,
                                const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
-                               wxString& storedImageName, wxString& storedImageOrgName) const
+                               wxString& storedImageName, wxString& storedImageOrgName,
+                               const FileWriter& write) const
 {
     if ((id.empty() && time.empty()) || (sourceFolder.empty() && imageName.empty() && imageOrgName.empty()))
         return false;
@@ -219,10 +244,11 @@ bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const w
     if (!hasLin && !hasOrg)
         return false;
 
+    HeldFiles held;
     wxString org = hasOrg ? imageOrgName : imageName;
     const wxString orgSource = sourceFolder + org;
     const wxString orgPath = BuildImagePath(id, time, org, "_org.");
-    if (orgPath.empty() || !CopyFileBytes(orgSource, orgPath))
+    if (orgPath.empty() || !CopyFileBytes(orgSource, orgPath, HoldIn(held)))
         return false;
 
     wxString lin;
@@ -231,13 +257,15 @@ bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const w
     if (takeBoth) {
         lin = imageName;
         const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
-        if (linPath.empty() || !CopyFileBytes(sourceFolder + imageName, linPath))
+        if (linPath.empty() || !CopyFileBytes(sourceFolder + imageName, linPath, HoldIn(held)))
             return false;
     } else {
-        lin = StoreDisplayCopy(orgSource, BuildLinImagePath(id, time, org), displaySize);
+        lin = StoreDisplayCopy(orgSource, BuildLinImagePath(id, time, org), displaySize, HoldIn(held));
         if (lin.empty())
             return false;
     }
+    if (!WriteHeld(held, write))
+        return false;
     storedImageOrgName = org;
     storedImageName = lin;
     return true;

@@ -8,11 +8,19 @@
 //   replaced <id> <version>         after it
 //   deleting <id>                   before a delete
 //   deleted <id>                    after it
-// Any step the store refuses ends the process with status 3.
+//   picturing <id> <version>        before the editor's save of a stored
+//                                   entry with a new picture
+//   pictured <id> <version>         after it
+// Any step the store refuses ends the process with status 3. The entries
+// that the runs before stored are changed too.
 //
 //   quenvar_crash_saver WORKING-FOLDER FIRST-ID SEED
+#include "model/DiaryLock.h"
+#include "model/SafeFile.h"
+#include "services/EntryRoad.h"
 #include "services/Memo.h"
 
+#include "EntryPicture.h"
 #include "SaverProcess.h"
 
 #include <cstdio>
@@ -64,6 +72,23 @@ wxString RecordLine(const Entry& entry)
     return Memo().BuildRecordLine(FieldLines(entry)).BeforeLast('\n');
 }
 
+// The entries the diary holds, once this process took its lock.
+std::vector<Entry> StoredEntries()
+{
+    const Memo memo;
+    { const DiaryLock lock(memo.Paths().diaryFolder); }
+    std::vector<Entry> entries;
+    for (const wxString& month : memo.ListDataFiles(memo.ReadSettingLines())) {
+        for (const wxString& line : memo.ReadRecordLines(month)) {
+            Entry entry{0, memo.GetRecordField(line, EntryFieldKeys::Time), 0};
+            const std::string diary = memo.GetRecordField(line, EntryFieldKeys::Diary).utf8_string();
+            if (std::sscanf(diary.c_str(), "entry %ld v%d", &entry.id, &entry.version) == 2)
+                entries.push_back(entry);
+        }
+    }
+    return entries;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -78,10 +103,11 @@ int main(int argc, char** argv)
 
     long nextId = std::atol(argv[2]);
     std::mt19937 random(static_cast<unsigned>(std::atol(argv[3])));
-    std::vector<Entry> live;
+    std::vector<Entry> live = StoredEntries();
     Report("ready");
     for (;;) {
-        const unsigned step = random() % 10;
+        // One step in three saves a stored entry with a new picture.
+        const unsigned step = !live.empty() && random() % 3 == 0 ? 10 : random() % 10;
         if (step < 5 || live.empty()) {
             Entry entry{nextId++, wxString(), 0};
             entry.time = Function().FormatRecordTime(Function::MakeDateTime(
@@ -119,13 +145,37 @@ int main(int argc, char** argv)
             const Entry& entry = live[random() % live.size()];
             if (!Memo().SortMonthFile(entry.time))
                 Refused("sort", entry.id);
-        } else {
+        } else if (step < 10) {
             wxArrayString changes;
             changes.Add(wxString::Format("VIEW_COLOR_BACK=#%06x", static_cast<unsigned>(random() % 0x1000000)));
             changes.Add(wxString::Format("GEN_DIARY_NAME=diary %u", static_cast<unsigned>(random() % 1000)));
             if (!Memo().WriteSettingLines(changes))
                 Refused("rewrite the settings beside", 0);
             Memo().AdvanceRunCount();
+        } else {
+            // The editor's save of a stored entry with a picture whose bytes
+            // name this version; the stored names, and so the files the
+            // save replaces, stay the same from one version to the next.
+            Entry& entry = live[random() % live.size()];
+            Entry changed = entry;
+            ++changed.version;
+            const wxString source = "picture.png";
+            const wxString workBase = "memo_img1";
+            if (!SafeFile::Replace(source, EntryPictureBytes(changed.id, changed.version)) ||
+                !Memo().AttachWorkImage(source, workBase))
+                Refused("attach a picture to", entry.id);
+            EntryDraft draft;
+            draft.kind = EntryDraft::Kind::StoredEntry;
+            draft.id = wxString::Format("%ld", entry.id);
+            draft.time = entry.time;
+            draft.fieldLines = FieldLines(changed);
+            draft.workImageBase = workBase;
+            draft.imageSize = 200;
+            Report(wxString::Format("picturing %ld %d", entry.id, changed.version));
+            if (!EntryRoad().Save(draft).stored)
+                Refused("save with a picture", entry.id);
+            Report(wxString::Format("pictured %ld %d", entry.id, changed.version));
+            entry = changed;
         }
     }
 }

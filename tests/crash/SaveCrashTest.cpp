@@ -2,13 +2,16 @@
 // over and over on one diary, and checks after every kill that the diary is
 // whole: velmora.cfg and every month file read cleanly and completely, every
 // entry reported saved is there in a version it was given, no deleted entry
-// is back, and no half-written file lies where a reader would take it for
-// data.
+// is back, no half-written file lies where a reader would take it for
+// data, and every picture a record names is the one its save wrote.
+#include "model/DiaryLock.h"
 #include "model/FieldMarks.h"
 #include "model/SettingsDefaults.h"
 #include "model/SettingsKeys.h"
 #include "model/Start.h"
+#include "services/Memo.h"
 
+#include "EntryPicture.h"
 #include "KillRun.h"
 #include "support/TestWorkDir.h"
 
@@ -53,10 +56,10 @@ protected:
             std::string time;
             std::getline(in, time);
             expected[id] = Expected{time, {version}, false};
-        } else if (what == "replacing") {
+        } else if (what == "replacing" || what == "picturing") {
             in >> version;
             expected[id].versions.insert(version);
-        } else if (what == "replaced") {
+        } else if (what == "replaced" || what == "pictured") {
             in >> version;
             expected[id].versions = {version};
         } else if (what == "deleting") {
@@ -67,10 +70,12 @@ protected:
         }
     }
 
-    // The diary as the viewers see it: registered month files only.
+    // The diary as the viewers see it, once the next process took its lock:
+    // registered month files only.
     void CheckDiary()
     {
-        const Start start;
+        const Memo start;
+        { const DiaryLock lock(start.Paths().diaryFolder); }
         wxArrayString settingLines;
         ASSERT_EQ(start.ReadLines(start.Paths().diarySettingsFile, "UTF8", settingLines), LoadSave::FileState::Ok);
         std::map<int, int> keys;
@@ -104,6 +109,7 @@ protected:
                 ASSERT_EQ(std::sscanf(diary.utf8_string().c_str(), "entry %ld v%d", &idInText, &version), 2) << line;
                 ASSERT_EQ(idInText, id);
                 ASSERT_TRUE(diary.EndsWith("\nsecond line")) << line;
+                CheckPictures(start, line, id, version);
                 found[id].emplace_back(start.GetRecordField(line, EntryFieldKeys::Time).utf8_string(), version);
             }
         }
@@ -148,6 +154,21 @@ protected:
         }
     }
 
+    // Both pictures the record names hold the bytes of its own version.
+    void CheckPictures(const Memo& store, const wxString& line, long id, int version)
+    {
+        const wxString folder = store.GetImageFolder(store.GetRecordField(line, EntryFieldKeys::Time));
+        for (const auto field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
+            const wxString name = store.GetRecordField(line, field);
+            if (name.empty())
+                continue;
+            const std::string path = (folder + name).utf8_string();
+            ASSERT_TRUE(fs::exists(path)) << "entry " << id << " names a missing picture " << name;
+            ASSERT_EQ(work.Read(fs::relative(path, work.Root()).string()), EntryPictureBytes(id, version))
+                << "entry " << id << " version " << version << " names a picture of another save: " << name;
+        }
+    }
+
     std::map<long, Expected> expected;
     std::set<long> deleted;
     long saving = 0;  // the entry of the last save begun
@@ -172,6 +193,7 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
     // replace or a delete.
     int midSave = 0;
     int midChange = 0;
+    int midPicture = 0;
     size_t reported = 0;
     for (int run = 0; run < Kills; ++run) {
         const long firstId = 1000 + run * IdsPerRun;
@@ -187,6 +209,7 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
         const auto killedIn = [&](const char* step) { return !reports.empty() && reports.back().rfind(step, 0) == 0; };
         midSave += killedIn("saving");
         midChange += killedIn("replacing") || killedIn("deleting");
+        midPicture += killedIn("picturing");
         ++kills;
         CheckDiary();
         if (HasFatalFailure()) {
@@ -196,13 +219,14 @@ TEST_F(SaveCrashTest, KilledAtRandomMomentsTheDiaryStaysWhole)
     }
     const size_t temporaries = LeftTemporaryFiles(work.Path("velmora"));
     std::cout << "killed the saving process " << kills << " times (" << midSave << " inside a save, " << midChange
-              << " inside a replace or delete); "
+              << " inside a replace or delete, " << midPicture << " inside a save with a new picture); "
               << reported << " steps reported, "
               << expected.size() << " entries stored, " << deleted.size() << " deleted, " << temporaries
               << " temporary files left behind (hidden, never read)" << std::endl;
     RecordProperty("kills", kills);
     EXPECT_GT(midSave, 0) << "no kill came inside a save";
     EXPECT_GT(midChange, 0) << "no kill came inside a replace or a delete";
+    EXPECT_GT(midPicture, 0) << "no kill came inside a save with a new picture";
 }
 
 }  // namespace

@@ -37,6 +37,18 @@ bool FailMatchingWrite(const wxString& path)
     return false;
 }
 
+// The bytes of `watchedPicture` at the moment the month file's new content
+// is written, where a kill would cut the save short.
+wxString watchedPicture;
+std::string watchedBytes;
+
+bool ReadPictureAtMonthWrite(const wxString& temporaryPath)
+{
+    if (temporaryPath.Contains(".202403.txt"))
+        SafeFile::ReadAll(watchedPicture, watchedBytes);
+    return true;
+}
+
 // Rewrites seen by the hook below, by the name of the file rewritten, and
 // whether the diary's lock was held during each.
 wxString lockedDiary;
@@ -194,6 +206,41 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
         work.Write(monthPath, before);
         Index().WriteDataLastId(std::stol(lastId));
     }
+}
+
+// A stored entry's new picture takes the names of its old one (the same
+// extension), and their place only together with the record: a failed save
+// leaves the old picture, and so does a kill up to the month file.
+TEST_F(EntryRoadTest, ANewPictureReplacesTheOldOneOnlyTogetherWithTheRecord)
+{
+    const auto save = [this](const std::string& picture, int width) {
+        EXPECT_TRUE(Index().AttachWorkImage(MakePicture(picture, width, 30), "memo_img7"));
+        EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, March10, "Pictured", "1001");
+        draft.workImageBase = "memo_img7";
+        draft.imageSize = 200;
+        return Index().SaveEntry(draft);
+    };
+    const std::string org = "velmora/data/2024/img/20240310_1001_org.png";
+    const std::string lin = "velmora/data/2024/img/20240310_1001_lin.png";
+    ASSERT_TRUE(save("pictures/old.png", 60).stored);
+    ASSERT_EQ(SizeOf(org), "60x30");
+    const Lines picturesBefore = Pictures("2024");
+
+    failingPath = "202403.txt";
+    failingError = EIO;
+    SafeFile::SetBeforeRenameHook(FailMatchingWrite);
+    EXPECT_FALSE(save("pictures/new.png", 50).stored);
+    EXPECT_EQ(SizeOf(org), "60x30");
+    EXPECT_EQ(SizeOf(lin), "60x30");
+    EXPECT_EQ(Pictures("2024"), picturesBefore);
+
+    watchedPicture = Abs(org);
+    SafeFile::SetBeforeRenameHook(ReadPictureAtMonthWrite);
+    ASSERT_TRUE(save("pictures/new.png", 50).stored);
+    EXPECT_TRUE(watchedBytes == work.Read("pictures/old.png")) << "the new picture was in place before its record";
+    EXPECT_EQ(SizeOf(org), "50x30");
+    EXPECT_EQ(SizeOf(lin), "50x30");
+    EXPECT_EQ(Pictures("2024"), picturesBefore);
 }
 
 TEST_F(EntryRoadTest, AMonthFileThatMayNotBeRewrittenIsNamedAndLeftAlone)

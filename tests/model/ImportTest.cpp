@@ -19,6 +19,7 @@
 #include <wx/translation.h>
 
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -312,6 +313,48 @@ TEST_F(ImportTest, PictureNamesAreStoredOnlyForPicturesWritten)
     EXPECT_EQ(Field(stored[1], EntryFieldKeys::ImageOrg), "");
     EXPECT_EQ(Field(stored[1], EntryFieldKeys::Image), "");
     EXPECT_EQ(Field(stored[2], EntryFieldKeys::ImageOrg), "");
+}
+
+// An entry whose pictures cannot be copied (missing, unreadable, or named
+// out of the picture folder) is stored without them, and the result says
+// which: the dialog lists them, the status text counts them.
+TEST_F(ImportTest, PicturesThatCouldNotBeCopiedAreNamedInTheResult)
+{
+    work.Write("pictures/a.png", "");
+    ASSERT_TRUE(wxImage(50, 40).SaveFile(wxString::FromUTF8(work.Path("pictures/a.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_EQ(::mkfifo(work.Path("pictures/pipe.png").c_str(), 0644), 0);
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    const ImportPass::Result result =
+        Save(Lines("2010/01/01 12:30:00;;a.png;;x;\n2010/01/02 12:30:00;;missing.png;;y;\n"
+                   "2010/01/03 12:30:00;;../pictures/a.png;;z;\n2010/01/04 12:30:00;;pipe.png;;w;"),
+             options);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, 4);
+    ASSERT_EQ(result.uncopiedPictures.size(), 3u);
+    EXPECT_TRUE(result.uncopiedPictures[0].StartsWith("2010/01/02 ")) << result.uncopiedPictures[0];
+    EXPECT_TRUE(result.uncopiedPictures[0].EndsWith("12:30:00  missing.png")) << result.uncopiedPictures[0];
+    EXPECT_TRUE(result.uncopiedPictures[1].EndsWith("  ../pictures/a.png")) << result.uncopiedPictures[1];
+    EXPECT_TRUE(result.uncopiedPictures[2].EndsWith("  pipe.png")) << result.uncopiedPictures[2];
+    EXPECT_EQ(result.Summary(), "4 new entries. 3 without pictures.");
+    const wxString report = result.PictureReport();
+    EXPECT_TRUE(report.StartsWith("These pictures could not be copied; their 3 entries were stored without them:\n"))
+        << report;
+    EXPECT_EQ(report.Find("2010/01/01"), wxNOT_FOUND) << report;
+    EXPECT_EQ(report.Freq('\n'), 3u) << report;
+    const wxArrayString stored = Stored();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(Field(stored[3], EntryFieldKeys::ImageOrg), "");
+    EXPECT_EQ(Field(stored[3], EntryFieldKeys::Image), "");
+
+    // Every picture copied: nothing to report.
+    FreshDiary();
+    const ImportPass::Result whole = Save(Lines("2010/01/01 12:30:00;;a.png;;x;"), options);
+    EXPECT_TRUE(whole.uncopiedPictures.empty());
+    EXPECT_EQ(whole.PictureReport(), "");
+    EXPECT_EQ(whole.Summary(), "1 new entry.");
 }
 
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)
