@@ -336,8 +336,14 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     block << "$weather=" << model_.GetWeatherName(entry.weather) << "\n";
     if (!entry.imageorg.empty() || !entry.image.empty())
         block << "$image=" << (entry.imageorg.empty() ? entry.image : entry.imageorg) << "\n";
-    if (!entry.keywords.empty())
-        block << "$key=" << wxJoin(KeywordField::Split(entry.keywords), ' ', 0) << "\n";
+    if (!entry.keywords.empty()) {
+        wxString shown;
+        for (const wxString& keyword : KeywordField::Split(entry.keywords))
+            // TRANSLATORS: One keyword of an entry in the import's analysis; the keywords stand one after the
+            // other, each written by this pattern, so that one holding spaces reads as one.
+            shown << wxString::Format(_("\"%s\" "), keyword);
+        block << "$key=" << shown.Trim() << "\n";
+    }
     block << "$diary=" << FieldText::DecodeLineBreaks(entry.diary) << "\n\n";
     return block;
 }

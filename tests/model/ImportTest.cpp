@@ -400,6 +400,24 @@ TEST_F(ImportTest, AWeatherWordOnThePictureLineFailsTheCheckUnlessItNamesAPictur
     }
 }
 
+// Keywords that hold spaces read as one in the check's description, in
+// either language.
+TEST_F(ImportTest, TheCheckShowsEachKeywordWhole)
+{
+    work.InstallResources();
+    const wxArrayString lines = Lines("2010/01/01 12:30:00;;;\"Tokyo Tower\" sea ;a;\n");
+    const struct {
+        const char* language;
+        const char* shown;
+    } cases[] = {{"en", "$key=\"Tokyo Tower\" \"sea\"\n"}, {"ja", "$key=「Tokyo Tower」「sea」\n"}};
+    for (const auto& c : cases) {
+        Speak(c.language);
+        const ImportPass::Result checked = ImportPass(lines, Format("List-semicolon")).Check();
+        ASSERT_TRUE(checked.ok) << checked.message;
+        EXPECT_NE(checked.analysis.Find(wxString::FromUTF8(c.shown)), wxNOT_FOUND) << checked.analysis;
+    }
+}
+
 TEST_F(ImportTest, IdentifiersFollowTheDiarysLastOne)
 {
     ASSERT_TRUE(Index().WriteDataLastId(1500));
