@@ -85,12 +85,18 @@ ImportPass::Result ImportPass::Check()
     while (reader.Next(raw)) {
         Entry entry;
         wxDateTime moment;
-        if (!Prepare(raw, entry, moment, problem) || !LooksLikePictureLine(entry.image, problem) ||
-            !LooksLikePictureLine(entry.imageorg, problem)) {
+        if (!Prepare(raw, entry, moment, problem)) {
             result.message = EntryProblem(result.entries + 1, raw, problem);
             return result;
         }
         SetTimes(entry, moment, Spread(moment));
+        // The entry that shows a wrong format is described too: its fields
+        // tell the user which format the file is in.
+        if (!LooksLikePictureLine(entry.image, problem) || !LooksLikePictureLine(entry.imageorg, problem)) {
+            result.analysis += AnalysisOf(entry);
+            result.message = EntryProblem(result.entries + 1, raw, problem);
+            return result;
+        }
         if (result.analysis.length() < AnalysisCharacters)
             result.analysis += AnalysisOf(entry);
         else if (!analysisCut)

@@ -396,6 +396,7 @@ TEST_F(ImportTest, AWeatherWordOnThePictureLineFailsTheCheckUnlessItNamesAPictur
         EXPECT_EQ(checked.ok, c.ok) << checked.message;
         if (!c.ok) {
             EXPECT_NE(checked.message.Find("Entry 1 (line 1)"), wxNOT_FOUND) << checked.message;
+            EXPECT_NE(checked.analysis.Find("$image="), wxNOT_FOUND) << checked.analysis;
         }
     }
 }
