@@ -7,9 +7,13 @@
 #include "services/ImportReader.h"
 #include "model/Config.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace ImportBench {
 
@@ -24,54 +28,70 @@ double CpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-}  // namespace
-
-void Time(const Report& report, const std::string& work, const RecordLines& lines, long long diaryBytes,
-          const std::string& file, const std::string& format)
+// The lines with their months taking turns: the first entry of every
+// month, then the second of every month, and so on, each month's in their
+// order.
+RecordLines TakingTurns(const RecordLines& lines)
 {
-    wxString importPath = wxString::FromUTF8(file);
-    if (file.empty()) {
-        ExportOptions exportOptions;
-        exportOptions.format = wxString::FromUTF8(format);
-        importPath = wxString::FromUTF8(work) + "/export-to-import.txt";
-        if (!ExportFile(importPath, exportOptions).Write(lines, false).ok)
-            std::fprintf(stderr, "the export to import failed\n");
+    std::map<std::string, std::vector<size_t>> months;
+    size_t longest = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines.Bytes(i);
+        const size_t time = line.find('\a', line.find('\a') + 1) + 1;  // after the format and the id
+        std::vector<size_t>& month = months[std::string(line.substr(time, 7))];
+        month.push_back(i);
+        longest = std::max(longest, month.size());
     }
-    const std::filesystem::path other = std::filesystem::path(work) / "imported";
+    RecordLines turns;
+    for (size_t round = 0; round < longest; ++round)
+        for (const auto& month : months)
+            if (round < month.second.size())
+                turns.AddBytes(lines.Bytes(month.second[round]));
+    return turns;
+}
+
+// What one import took.
+struct Timing {
+    double wall = 0;
+    double phases[3] = {0, 0, 0};  // read, check, save
+    double cpu[2] = {0, 0};        // check, save
+};
+
+// Imports the file at `path` into a new, empty diary in `folder` and
+// prints its lines.
+Timing Import(const Report& report, const std::string& name, const wxString& path, const std::filesystem::path& folder,
+              const std::string& format, long long diaryBytes)
+{
+    Timing timing;
     std::error_code error;
-    std::filesystem::create_directories(other, error);
-    if (!Config().CreateDiary(wxString(other.c_str()))) {
+    std::filesystem::create_directories(folder, error);
+    if (!Config().CreateDiary(wxString(folder.c_str()))) {
         std::fprintf(stderr, "could not make the diary to import into\n");
-        return;
+        return timing;
     }
     ImportOptions options;
     options.format = wxString::FromUTF8(format);
     ImportPass::Result checked;
     ImportPass::Result imported;
     wxString message;
-    double phases[3] = {0, 0, 0};  // read, check, save
-    double cpu[2] = {0, 0};        // check, save
     const bool reset = Measure::ResetPeakMemory();
     const long long before = Measure::ResidentMemory();
     // Run once: every run would add the entries again.
-    const std::string name = file.empty() ? "import the whole diary (" + format + "): read, check and save"
-                                          : "import the given file (" + format + "): read, check and save";
-    report.Line(name.c_str(),
-                Measure::Median(1, [&] {
-                    RecordLines read;
-                    bool ok = false;
-                    phases[0] = Measure::Seconds([&] { ok = ImportReader::ReadFile(importPath, "UTF8", read, message); });
-                    if (!ok)
-                        return;
-                    ImportPass pass(read, options);
-                    const double start = CpuSeconds();
-                    phases[1] = Measure::Seconds([&] { checked = pass.Check(); });
-                    const double checkedAt = CpuSeconds();
-                    phases[2] = Measure::Seconds([&] { imported = pass.Save(); });
-                    cpu[0] = checkedAt - start;
-                    cpu[1] = CpuSeconds() - checkedAt;
-                }),
-                0.6);
+    timing.wall = Measure::Median(1, [&] {
+        RecordLines read;
+        bool ok = false;
+        timing.phases[0] = Measure::Seconds([&] { ok = ImportReader::ReadFile(path, "UTF8", read, message); });
+        if (!ok)
+            return;
+        ImportPass pass(read, options);
+        const double start = CpuSeconds();
+        timing.phases[1] = Measure::Seconds([&] { checked = pass.Check(); });
+        const double checkedAt = CpuSeconds();
+        timing.phases[2] = Measure::Seconds([&] { imported = pass.Save(); });
+        timing.cpu[0] = checkedAt - start;
+        timing.cpu[1] = CpuSeconds() - checkedAt;
+    });
+    report.Line(name.c_str(), timing.wall, 0.6);
     const long long held = Measure::PeakMemory() - before;
     std::printf("peak memory of the import above the memory before it%s: %.1f MB = %.2f x the diary "
                 "(goal 3 x: %s); process peak %.1f MB\n",
@@ -79,11 +99,48 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
                 held <= 3 * diaryBytes ? "met" : "MISSED", Measure::Megabytes(Measure::PeakMemory()));
     std::printf("import: read %.0f ms, check %.0f ms, save %.0f ms (CPU: check %.0f ms, save %.0f ms); %d entries "
                 "checked, %d stored, %d already in the diary\n",
-                phases[0] * 1000, phases[1] * 1000, phases[2] * 1000, cpu[0] * 1000, cpu[1] * 1000, checked.entries,
-                imported.entries, imported.skipped);
+                timing.phases[0] * 1000, timing.phases[1] * 1000, timing.phases[2] * 1000, timing.cpu[0] * 1000,
+                timing.cpu[1] * 1000, checked.entries, imported.entries, imported.skipped);
     if (!message.empty() || !checked.ok || !imported.ok)
         std::fprintf(stderr, "the import failed: %s%s%s\n", message.utf8_str().data(),
                      checked.message.utf8_str().data(), imported.message.utf8_str().data());
+    return timing;
+}
+
+// The export of `lines` in `format` at `path`.
+bool Export(const RecordLines& lines, const std::string& format, const wxString& path)
+{
+    ExportOptions exportOptions;
+    exportOptions.format = wxString::FromUTF8(format);
+    if (ExportFile(path, exportOptions).Write(lines, false).ok)
+        return true;
+    std::fprintf(stderr, "the export to import failed\n");
+    return false;
+}
+
+}  // namespace
+
+void Time(const Report& report, const std::string& work, const RecordLines& lines, long long diaryBytes,
+          const std::string& file, const std::string& format)
+{
+    const std::filesystem::path folder(work);
+    if (!file.empty()) {
+        Import(report, "import the given file (" + format + "): read, check and save", wxString::FromUTF8(file),
+               folder / "imported", format, diaryBytes);
+        return;
+    }
+    const wxString ordered = wxString::FromUTF8(work) + "/export-to-import.txt";
+    const wxString turns = wxString::FromUTF8(work) + "/export-taking-turns.txt";
+    if (!Export(lines, format, ordered) || !Export(TakingTurns(lines), format, turns))
+        return;
+    const Timing inOrder = Import(report, "import the whole diary (" + format + "): read, check and save", ordered,
+                                  folder / "imported", format, diaryBytes);
+    const Timing inTurns =
+        Import(report, "import it with its months taking turns (" + format + "): read, check and save", turns,
+               folder / "imported-taking-turns", format, diaryBytes);
+    const double ratio = inTurns.wall / inOrder.wall;
+    std::printf("months taking turns against in date order: %.2f x (goal 1.5 x: %s)\n", ratio,
+                ratio <= 1.5 ? "met" : "MISSED");
 }
 
 }  // namespace ImportBench

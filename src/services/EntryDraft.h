@@ -41,6 +41,10 @@ struct EntryDraft {
     wxString pictureFolder;
     wxString pictureImage;
     wxString pictureImageOrg;
+    // An imported entry moved off the time its file gives it, to stand
+    // apart from the entry before it of the same second: that time. A month
+    // holding the entry at either time holds it already (StoredCopies).
+    wxString fileTime;
 };
 
 // Why an entry was not stored.
@@ -72,10 +76,24 @@ struct EntrySaveResult {
     wxArrayString uncopiedPictures;
 };
 
-// Whether a batch stores a new entry that its month file already holds:
-// the same time, weather, theme, text, keywords and link, whatever its
-// identifier and picture names (a file imported a second time).
-enum class StoredCopies { Store, Skip };
+// Whether a batch stores a new entry that its month file already holds
+// (a file imported a second time, a diary's own export imported into it),
+// and what makes two entries the same: the same time (the weekday spelt in
+// either language), weather and text, and the fields the file carries,
+// whatever their identifiers and picture names.
+struct StoredCopies {
+    bool skip = false;
+    bool keywords = true;
+    bool themeAndLink = true;
+    // The text's line breaks: a text export may leave them out.
+    bool lineBreaks = true;
+
+    static const StoredCopies Store;
+    // Skipped when every field matches.
+    static const StoredCopies Skip;
+};
+inline const StoredCopies StoredCopies::Store{};
+inline const StoredCopies StoredCopies::Skip{true};
 
 // What became of a batch of new entries (Index::SaveEntries). The batch
 // goes in whole or not at all.

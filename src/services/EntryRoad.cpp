@@ -133,7 +133,8 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
     return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
 }
 
-std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const
+std::wstring EntryRoad::SamenessKey(const wxString& recordLine, const StoredCopies& copies,
+                                    const wxString& time) const
 {
     using namespace EntryFieldKeys;
     // Built from views into the line: the import makes one for every entry.
@@ -144,17 +145,46 @@ std::wstring EntryRoad::SamenessKey(const wxString& recordLine) const
     key.reserve(recordLine.length());
     // The time without its weekday, which is spelt in the language of the
     // day it was stored ("(Fri)", "(金)").
-    const std::wstring_view time = fields[Time];
-    const size_t lastSpace = time.rfind(' ');
-    key += time.substr(0, time.find(' '));
+    const std::wstring_view when = time.empty() ? fields[Time] : std::wstring_view(time.wc_str(), time.length());
+    const size_t lastSpace = when.rfind(' ');
+    key += when.substr(0, when.find(' '));
     key += ' ';
-    key += lastSpace == time.npos ? time : time.substr(lastSpace + 1);
+    key += lastSpace == when.npos ? when : when.substr(lastSpace + 1);
     key += FieldMarks::FieldEnd;
-    for (const Field field : {Weather, Theme, Diary, Keyword, Hyperlink}) {
-        key += fields[field];
+    key += fields[Weather];
+    key += FieldMarks::FieldEnd;
+    if (copies.lineBreaks) {
+        key += fields[Diary];
+    } else {
+        for (const wchar_t c : fields[Diary])
+            if (c != FieldMarks::LineBreak)
+                key += c;
+    }
+    key += FieldMarks::FieldEnd;
+    if (copies.keywords) {
+        // An older record's last keyword may lack its mark.
+        const std::wstring_view keywords = fields[Keyword];
+        key += keywords;
+        if (!keywords.empty() && keywords.back() != FieldMarks::KeywordEnd)
+            key += FieldMarks::KeywordEnd;
+    }
+    key += FieldMarks::FieldEnd;
+    if (copies.themeAndLink) {
+        key += fields[Theme];
         key += FieldMarks::FieldEnd;
+        key += fields[Hyperlink];
     }
     return key;
+}
+
+bool EntryRoad::HeldAlready(std::set<std::wstring>& month, const wxString& recordLine, const wxString& fileTime,
+                            const StoredCopies& copies) const
+{
+    std::wstring key = SamenessKey(recordLine, copies);
+    if (month.count(key) > 0 || (!fileTime.empty() && month.count(SamenessKey(recordLine, copies, fileTime)) > 0))
+        return true;
+    month.insert(std::move(key));
+    return false;
 }
 
 EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const

@@ -84,10 +84,17 @@ private:
     // the draft's lines give.
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
                       const wxString& imageOrg) const;
-    // What makes two records the same entry apart from identifier,
-    // pictures and the spelling of the weekday. A std::wstring, which moves
-    // into the set of keys where a wxString would be copied.
-    std::wstring SamenessKey(const wxString& recordLine) const;
+    // What makes two records the same entry under `copies`, at `time` when
+    // given, else at the record's own. A std::wstring, which moves into the
+    // set of keys where a wxString would be copied.
+    std::wstring SamenessKey(const wxString& recordLine, const StoredCopies& copies,
+                             const wxString& time = wxString()) const;
+
+    // Whether `month`, the keys of a month's records, holds the record
+    // under `copies`, at its time or at `fileTime` when that is not empty;
+    // when not, it holds it from now on.
+    bool HeldAlready(std::set<std::wstring>& month, const wxString& recordLine, const wxString& fileTime,
+                     const StoredCopies& copies) const;
 
     // One month file of a batch and the drafts it takes.
     struct BatchMonth {

@@ -138,8 +138,8 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     std::set<std::wstring> stored;
     for (const wxString& line : lines) {
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
-        if (copies == StoredCopies::Skip)
-            stored.insert(SamenessKey(line));
+        if (copies.skip)
+            stored.insert(SamenessKey(line, copies));
     }
     std::set<long> used = EntryIds::UsedIds(ids, wxString(), wxString());
     auto folderIds = pictureIds.find(place.pictureFolder);
@@ -163,7 +163,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
-        if (copies == StoredCopies::Skip && !stored.insert(SamenessKey(entry.recordLine)).second) {
+        if (copies.skip && HeldAlready(stored, entry.recordLine, draft.fileTime, copies)) {
             entry.id.clear();
             entry.recordLine.clear();
             entry.failure = EntrySaveFailure::AlreadyStored;

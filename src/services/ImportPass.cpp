@@ -13,11 +13,11 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
-const long SameTimeStepSeconds = 10;
 // The check's description stops here: a text control holding a whole large
 // file takes minutes and gigabytes.
 const size_t AnalysisCharacters = 1000000;
@@ -37,6 +37,20 @@ void AddFieldLine(wxArrayString& lines, EntryFieldKeys::Field field, const wxStr
     line.reserve(key.size() + value.length());
     line.append(key.data(), key.size());
     line.append(value);
+}
+
+// Where an entry of the file is and what is wrong with it.
+wxString EntryProblem(int number, const ImportedEntry& raw, const wxString& problem)
+{
+    // TRANSLATORS: The first %d is the entry's number in the imported file, the second the line it begins
+    // on; %s says what is wrong with it.
+    return wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
+}
+
+wxString LineProblem(size_t line)
+{
+    // TRANSLATORS: %d is a line number of the imported file.
+    return wxString::Format(_("Line %d does not begin an entry of this format."), static_cast<int>(line));
 }
 
 }  // namespace
@@ -87,12 +101,132 @@ ImportPass::ImportPass(const RecordLines& lines, const ImportOptions& options) :
 
 ImportPass::Result ImportPass::Check()
 {
-    return Run(false);
+    Result result;
+    ImportReader reader(lines_, options_.format);
+    if (!reader.IsKnownFormat()) {
+        result.message = _("This format cannot be imported.");
+        return result;
+    }
+    previousMoment_ = wxDateTime();
+    result.analysis.reserve(AnalysisCharacters + 1000);  // grown by doubling, it was held twice for a moment
+    bool analysisCut = false;
+    ImportedEntry raw;
+    wxString problem;
+    while (reader.Next(raw)) {
+        Entry entry;
+        wxDateTime moment;
+        if (!Prepare(raw, entry, moment, problem)) {
+            result.message = EntryProblem(result.entries + 1, raw, problem);
+            return result;
+        }
+        SetTimes(entry, moment, Spread(moment));
+        // The entry that shows a wrong format is described too: its fields
+        // tell the user which format the file is in.
+        if (!LooksLikePictureLine(entry.image, problem) || !LooksLikePictureLine(entry.imageorg, problem)) {
+            result.analysis += AnalysisOf(entry);
+            result.message = EntryProblem(result.entries + 1, raw, problem);
+            return result;
+        }
+        if (result.analysis.length() < AnalysisCharacters)
+            result.analysis += AnalysisOf(entry);
+        else if (!analysisCut)
+            result.analysis += _("(Only the first entries are described here; all of them are checked.)");
+        analysisCut = analysisCut || result.analysis.length() >= AnalysisCharacters;
+        ++result.entries;
+    }
+    if (reader.FailedLine() > 0)
+        result.message = LineProblem(reader.FailedLine());
+    else if (result.entries == 0)
+        result.message = _("The file holds no entry.");
+    else
+        result.ok = true;
+    return result;
+}
+
+std::vector<ImportPass::Planned> ImportPass::Plan(ImportReader& reader, int& number, wxString& problem)
+{
+    previousMoment_ = wxDateTime();
+    std::vector<Planned> plan;
+    ImportedEntry raw;
+    while (reader.Next(raw)) {
+        ++number;
+        const wxString date =
+            raw.recordLine.empty() ? raw.date : model_.GetRecordField(raw.recordLine, EntryFieldKeys::Time);
+        wxDateTime moment;
+        if (!ParseMoment(date, moment, problem)) {
+            problem = EntryProblem(number, raw, problem);
+            return plan;
+        }
+        const wxDateTime stored = Spread(moment);
+        const wxDateTime::Tm tm = stored.GetTm();
+        plan.push_back(Planned{static_cast<uint32_t>(raw.firstLine), tm.year * 12 + tm.mon,
+                               static_cast<int32_t>((stored - moment).GetSeconds().ToLong())});
+    }
+    if (reader.FailedLine() > 0)
+        problem = LineProblem(reader.FailedLine());
+    return plan;
 }
 
 ImportPass::Result ImportPass::Save()
 {
-    return Run(true);
+    Result result;
+    ImportReader reader(lines_, options_.format);
+    if (!reader.IsKnownFormat()) {
+        result.message = _("This format cannot be imported.");
+        return result;
+    }
+    // Each commit rewrites the month files it touches, so the entries go in
+    // month by month (in the file's order within a month): a file whose
+    // entries take turns between months rewrites each about once.
+    int number = 0;
+    wxString problem;
+    const std::vector<Planned> plan = Plan(reader, number, problem);
+    std::vector<uint32_t> order(plan.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&plan](uint32_t a, uint32_t b) { return plan[a].month < plan[b].month; });
+
+    bool stopped = !problem.empty();
+    int stopEntry = stopped ? number : 0;
+    std::vector<EntryDraft> drafts;
+    drafts.reserve(SaveChunkEntries);
+    std::vector<int> numbers;
+    ImportedEntry raw;
+    for (const uint32_t i : order) {
+        reader.Seek(plan[i].firstLine);
+        Entry entry;
+        wxDateTime moment;
+        if (!reader.Next(raw) || !Prepare(raw, entry, moment, problem))
+            continue;  // read once already: cannot happen
+        SetTimes(entry, moment, moment + wxTimeSpan::Seconds(plan[i].spread));
+        drafts.emplace_back();
+        FillDraft(entry, drafts.back());
+        drafts.back().fileTime = entry.fileTime;
+        numbers.push_back(static_cast<int>(i) + 1);
+        if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, numbers, result, stopEntry, problem)) {
+            stopped = true;
+            break;
+        }
+    }
+    // Entries read before a failure are stored all the same.
+    if (!drafts.empty() && !StoreDrafts(drafts, numbers, result, stopEntry, problem))
+        stopped = true;
+    if (stopped) {
+        // TRANSLATORS: The first %d counts the entries imported, the second is the entry the import stopped
+        // at; %s says why.
+        result.message = wxString::Format(wxPLURAL("%d of the entries was imported; stopped at entry %d.\n%s",
+                                                   "%d of the entries were imported; stopped at entry %d.\n%s",
+                                                   result.entries),
+                                          result.entries, stopEntry, problem);
+        return result;
+    }
+    if (number == 0) {
+        result.message = _("The file holds no entry.");
+        return result;
+    }
+    result.ok = true;
+    return result;
 }
 
 wxArrayString ImportPass::MergeKeywords(const wxArrayString& first, const wxString& then)
@@ -117,108 +251,44 @@ wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
     return kept;
 }
 
-ImportPass::Result ImportPass::Run(bool save)
+bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& numbers, Result& result,
+                             int& stopEntry, wxString& problem) const
 {
-    Result result;
-    ImportReader reader(lines_, options_.format);
-    previous_ = wxDateTime();
-    offsetSeconds_ = 0;
-    if (!reader.IsKnownFormat()) {
-        result.message = _("This format cannot be imported.");
-        return result;
-    }
-    std::vector<EntryDraft> drafts;
-    if (save)
-        drafts.reserve(SaveChunkEntries);
-    else
-        result.analysis.reserve(AnalysisCharacters + 1000);  // grown by doubling, it was held twice for a moment
-    int flushed = 0;
-    int stopEntry = 0;
-    int number = 0;
-    bool analysisCut = false;
-    ImportedEntry raw;
-    wxString problem;
-    bool stopped = false;
-    while (reader.Next(raw)) {
-        ++number;
-        Entry entry;
-        if (!Prepare(raw, entry, problem)) {
-            stopped = true;
-            // TRANSLATORS: The first %d is the entry's number in the imported file, the second the line it begins
-            // on; %s says what is wrong with it.
-            problem = wxString::Format(_("Entry %d (line %d): %s"), number, static_cast<int>(raw.firstLine), problem);
-            break;
-        }
-        if (save) {
-            drafts.emplace_back();
-            FillDraft(entry, drafts.back());
-            if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, flushed, result, stopEntry, problem)) {
-                stopped = true;
-                break;
-            }
-        } else {
-            if (result.analysis.length() < AnalysisCharacters)
-                result.analysis += AnalysisOf(entry);
-            else if (!analysisCut)
-                result.analysis += _("(Only the first entries are described here; all of them are checked.)");
-            analysisCut = analysisCut || result.analysis.length() >= AnalysisCharacters;
-            ++result.entries;
-        }
-    }
-    if (stopEntry == 0)
-        stopEntry = number;
-    if (!stopped && reader.FailedLine() > 0) {
-        stopped = true;
-        // TRANSLATORS: %d is a line number of the imported file.
-        problem = wxString::Format(_("Line %d does not begin an entry of this format."),
-                                   static_cast<int>(reader.FailedLine()));
-    }
-    // Entries read before a failure are stored all the same.
-    if (save && !drafts.empty() && !StoreDrafts(drafts, flushed, result, stopEntry, problem))
-        stopped = true;
-    if (stopped) {
-        // TRANSLATORS: The first %d counts the entries imported, the second is the entry the import stopped
-        // at; %s says why.
-        result.message = save ? wxString::Format(wxPLURAL("%d of the entries was imported; stopped at entry %d.\n%s",
-                                                          "%d of the entries were imported; stopped at entry %d.\n%s",
-                                                          result.entries),
-                                                 result.entries, stopEntry, problem)
-                              : problem;
-        return result;
-    }
-    if (number == 0) {
-        result.message = _("The file holds no entry.");
-        return result;
-    }
-    result.ok = true;
-    return result;
-}
-
-bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, int& flushed, Result& result, int& stopEntry,
-                             wxString& problem) const
-{
-    const int count = static_cast<int>(drafts.size());
-    // A file imported again, as after an interruption, adds nothing twice.
-    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), StoredCopies::Skip);
+    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), Sameness());
     drafts.clear();
     drafts.reserve(SaveChunkEntries);
     result.entries += static_cast<int>(batch.stored);
     result.skipped += static_cast<int>(batch.skipped);
-    if (batch.failure == EntrySaveFailure::None) {
-        flushed += count;
+    const bool stored = batch.failure == EntrySaveFailure::None;
+    if (stored) {
         for (const EntrySaveResult& entry : batch.entries)
             if (entry.stored && !entry.uncopiedPictures.empty())
                 result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));
-        return true;
+    } else {
+        stopEntry = numbers[batch.stoppedAt];
+        problem = EntrySaveFailureText(batch.failure, batch.file);
     }
-    // The drafts are the entries in file order, so draft n of this commit
-    // is entry flushed + n + 1.
-    stopEntry = flushed + static_cast<int>(batch.stoppedAt) + 1;
-    problem = EntrySaveFailureText(batch.failure, batch.file);
-    return false;
+    numbers.clear();
+    return stored;
 }
 
-bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& problem)
+StoredCopies ImportPass::Sameness() const
+{
+    // A file imported again, as after an interruption, or a diary's own
+    // export adds nothing twice. The text formats carry no title or link,
+    // keywords only where "$key" stands, and line breaks only as the return
+    // text, which the export may have left out.
+    StoredCopies copies = StoredCopies::Skip;
+    if (options_.format != ExportFormat::RecordFormat) {
+        copies.themeAndLink = false;
+        copies.lineBreaks = false;
+        copies.keywords =
+            ExportFormat::TemplateOf(options_.format).Contains(ExportFormat::PlaceholderText(ExportFormat::Key));
+    }
+    return copies;
+}
+
+bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const
 {
     wxString date = raw.date;
     if (!raw.recordLine.empty()) {
@@ -255,21 +325,47 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxString& probl
         entry.position = options_.position;
         entry.imageorg = raw.imageorg;
     }
+    return ParseMoment(date, moment, problem);
+}
 
-    wxDateTime moment;
-    if (!ImportTime::Parse(date, options_.hour, moment)) {
-        // TRANSLATORS: %s is the date as the imported file gives it.
-        problem = wxString::Format(_("\"%s\" is not a date and time."), date);
-        return false;
-    }
-    // Entries of the same moment are spread ten seconds apart.
-    if (previous_.IsValid() && moment + wxTimeSpan::Seconds(offsetSeconds_) == previous_)
-        offsetSeconds_ += SameTimeStepSeconds;
-    else
-        offsetSeconds_ = 0;
-    moment += wxTimeSpan::Seconds(offsetSeconds_);
-    previous_ = moment;
-    entry.time = model_.FormatRecordTime(moment);
+bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString& problem) const
+{
+    if (ImportTime::Parse(date, options_.hour, moment))
+        return true;
+    // TRANSLATORS: %s is the date as the imported file gives it.
+    problem = wxString::Format(_("\"%s\" is not a date and time."), date);
+    return false;
+}
+
+wxDateTime ImportPass::Spread(const wxDateTime& moment)
+{
+    const wxDateTime stored = previousMoment_.IsValid() && moment == previousMoment_
+                                  ? ImportTime::AfterSameSecond(previousStored_)
+                                  : moment;
+    previousMoment_ = moment;
+    previousStored_ = stored;
+    return stored;
+}
+
+void ImportPass::SetTimes(Entry& entry, const wxDateTime& moment, const wxDateTime& stored) const
+{
+    entry.time = model_.FormatRecordTime(stored);
+    if (stored != moment)
+        entry.fileTime = model_.FormatRecordTime(moment);
+}
+
+bool ImportPass::LooksLikePictureLine(const wxString& line, wxString& problem)
+{
+    if (line.empty() || (PictureTypes::IsBareName(line) && !PictureTypes::StoredExtension(line).empty()))
+        return true;
+    for (const char* word : {"晴れ", "曇り", "雨", "雪"})
+        if (line.Contains(wxString::FromUTF8(word))) {
+            // TRANSLATORS: %s is what the imported file gives where the format has the picture's file name.
+            problem = wxString::Format(_("\"%s\" stands where the picture's file name belongs: the file seems to be "
+                                         "in another format."),
+                                       line);
+            return false;
+        }
     return true;
 }
 
@@ -280,8 +376,14 @@ wxString ImportPass::AnalysisOf(const Entry& entry) const
     block << "$weather=" << model_.GetWeatherName(entry.weather) << "\n";
     if (!entry.imageorg.empty() || !entry.image.empty())
         block << "$image=" << (entry.imageorg.empty() ? entry.image : entry.imageorg) << "\n";
-    if (!entry.keywords.empty())
-        block << "$key=" << wxJoin(KeywordField::Split(entry.keywords), ' ', 0) << "\n";
+    if (!entry.keywords.empty()) {
+        wxString shown;
+        for (const wxString& keyword : KeywordField::Split(entry.keywords))
+            // TRANSLATORS: One keyword of an entry in the import's analysis; the keywords stand one after the
+            // other, each written by this pattern, so that one holding spaces reads as one.
+            shown << wxString::Format(_("\"%s\" "), keyword);
+        block << "$key=" << shown.Trim() << "\n";
+    }
     block << "$diary=" << FieldText::DecodeLineBreaks(entry.diary) << "\n\n";
     return block;
 }

@@ -3,12 +3,14 @@
 
 #include "model/RecordLines.h"
 #include "services/EntryDraft.h"
+#include "services/ImportReader.h"
 #include "services/View.h"
 
 #include <wx/arrstr.h>
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 // What the user chose for an import.
@@ -52,13 +54,16 @@ public:
 
     ImportPass(const RecordLines& lines, const ImportOptions& options);
 
-    // Reads every entry without storing anything.
+    // Reads every entry without storing anything; fails at the first that
+    // cannot be read, or whose picture line says the file is in another
+    // format.
     Result Check();
     // Stores every entry as a new one, numbered on from the diary's last
-    // identifier; an entry the diary holds already is skipped. The entries
-    // go in as commits of `SaveChunkEntries` each. Stops at the first entry
-    // that cannot be read or stored; those stored before stay, and the
-    // message says how many.
+    // identifier; an entry the diary holds already (the fields the format
+    // carries alike) is skipped. The entries go in month by month, in the
+    // file's order within each month, as commits of `SaveChunkEntries`
+    // each. Stops at the first entry that cannot be read or stored; those
+    // stored before stay, and the message says how many.
     Result Save();
 
     static constexpr size_t SaveChunkEntries = 2000;
@@ -72,27 +77,47 @@ public:
 
 private:
     struct Entry {
-        wxString time, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
+        wxString time, fileTime, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
+    };
+    // Where an entry of the file goes, from a first reading of the file.
+    struct Planned {
+        uint32_t firstLine;  // counted from 1
+        int32_t month;       // of its stored time: year * 12 + month
+        int32_t spread;      // seconds from its time in the file to its stored time
     };
 
-    Result Run(bool save);
-    bool Prepare(const struct ImportedEntry& raw, Entry& entry, wxString& problem);
+    // The entry's fields, and its time as the file gives it.
+    bool Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const;
+    bool ParseMoment(const wxString& date, wxDateTime& moment, wxString& problem) const;
+    // The time the entry at `moment` is stored at: entries of the same
+    // second follow one another (ImportTime::AfterSameSecond).
+    wxDateTime Spread(const wxDateTime& moment);
+    void SetTimes(Entry& entry, const wxDateTime& moment, const wxDateTime& stored) const;
+    // Whether the picture line of the entry may be one: a file read in the
+    // wrong format puts a text there, and Japanese texts tell by their
+    // weather words.
+    static bool LooksLikePictureLine(const wxString& line, wxString& problem);
+    // Each file entry's place; stops at the first entry that cannot be
+    // read, with `problem` saying where and why.
+    std::vector<Planned> Plan(ImportReader& reader, int& number, wxString& problem);
     wxString AnalysisOf(const Entry& entry) const;
+    // What the diary must hold to hold an entry of the file already.
+    StoredCopies Sameness() const;
     // The entry on its way into the diary, with the pictures to bring in,
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).
     void FillDraft(const Entry& entry, EntryDraft& draft) const;
-    // Stores the drafts as one commit and empties them; `flushed` counts the
-    // drafts of the commits before. False, with `stopEntry` and `problem`
+    // Stores the drafts as one commit and empties them; `numbers` are their
+    // entries' numbers in the file. False, with `stopEntry` and `problem`
     // saying where and why, when a step failed.
-    bool StoreDrafts(std::vector<EntryDraft>& drafts, int& flushed, Result& result, int& stopEntry,
+    bool StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& numbers, Result& result, int& stopEntry,
                      wxString& problem) const;
 
     const RecordLines& lines_;
     ImportOptions options_;
     View model_;
-    wxDateTime previous_;
-    long offsetSeconds_ = 0;
+    wxDateTime previousMoment_;  // of the entry before, in the file
+    wxDateTime previousStored_;
 };
 
 #endif

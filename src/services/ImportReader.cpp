@@ -215,6 +215,12 @@ bool ImportReader::Next(ImportedEntry& entry)
     return read;
 }
 
+void ImportReader::Seek(size_t firstLine)
+{
+    next_ = firstLine > 0 ? firstLine - 1 : 0;
+    failedLine_ = 0;
+}
+
 void ImportReader::Assign(Role role, const wxString& value, ImportedEntry& entry) const
 {
     switch (role) {

@@ -58,6 +58,9 @@ public:
     // cannot begin an entry (`failedLine` then names it, counted from 1).
     bool Next(ImportedEntry& entry);
     size_t FailedLine() const { return failedLine_; }
+    // Reads on from the entry that begins on `firstLine` (counted from 1),
+    // as an entry read before gave it.
+    void Seek(size_t firstLine);
 
 private:
     enum class Kind { Unknown, Plain, List, Keyed, Record };

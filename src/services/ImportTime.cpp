@@ -76,6 +76,16 @@ bool Parse(const wxString& text, int hour, wxDateTime& moment)
     return moment.IsValid();
 }
 
+wxDateTime AfterSameSecond(const wxDateTime& previous)
+{
+    for (const long step : {10, 1}) {
+        const wxDateTime next = previous + wxTimeSpan::Seconds(step);
+        if (next.IsSameDate(previous))
+            return next;
+    }
+    return previous;
+}
+
 bool SplitDateWeather(const wxString& line, const wxArrayString& weatherNames, wxString& date, wxString& weather)
 {
     date.clear();

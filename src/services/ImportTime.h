@@ -15,6 +15,12 @@ namespace ImportTime {
 // text never reaches wxDateTime.
 bool Parse(const wxString& text, int hour, wxDateTime& moment);
 
+// The time of an entry that the file gives the same second as the entry
+// before, stored at `previous`: ten seconds later, or one second when that
+// would pass midnight, or at `previous` itself, the day's last second. So
+// entries of one second keep the file's order and their own day.
+wxDateTime AfterSameSecond(const wxDateTime& previous);
+
 // The first line of "Simple-2" and "Simple-4": date, weekday and time, then
 // the weather name. `weather` is what follows the time when that is one of
 // `weatherNames`, else the last word that names a Japanese weather word

@@ -8,6 +8,7 @@
 #include "services/ImportReader.h"
 #include "services/ImportTime.h"
 #include "model/MonthFileName.h"
+#include "model/SafeFile.h"
 #include "services/Index.h"
 
 #include "support/TestWorkDir.h"
@@ -18,6 +19,7 @@
 #include <wx/image.h>
 #include <wx/translation.h>
 
+#include <map>
 #include <string>
 #include <sys/stat.h>
 
@@ -127,6 +129,26 @@ protected:
 
     wxString Field(const wxString& line, EntryFieldKeys::Field field) const { return Index().GetRecordField(line, field); }
 
+    // The records as the export writes them in `format`, the text's line
+    // breaks as "<return>" or left out.
+    wxArrayString Exported(const wxArrayString& records, const wxString& format, bool returnText) const
+    {
+        ExportOptions out;
+        out.format = format;
+        out.breakAsText = returnText;
+        return wxSplit(ExportText(out, wxString()).Build(records), '\n', 0);
+    }
+
+    // The program's texts in "en" or "ja" (the resources must be installed):
+    // weather names and weekdays are written and read in that language.
+    void Speak(const std::string& language) const
+    {
+        auto* translations = new wxTranslations;
+        wxTranslations::Set(translations);
+        const wxString folder = wxString::FromUTF8(work.Path("share/quenvar/locale/" + language));
+        ASSERT_GT(FolderCatalogs::LoadInto(*translations, folder, language), 0);
+    }
+
     // The diary made anew, without entries.
     void FreshDiary() const
     {
@@ -145,15 +167,11 @@ wxArrayString One(const EntryRecord& entry)
 TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
 {
     work.InstallResources();
-    const wxString english = wxString::FromUTF8(work.Path("share/quenvar/locale/en"));
     auto speak = [&](const char* language) {
-        if (wxString(language) == "en") {
-            auto* translations = new wxTranslations;
-            wxTranslations::Set(translations);
-            ASSERT_GT(FolderCatalogs::LoadInto(*translations, english, "en"), 0);
-        } else {
+        if (wxString(language) == "en")
+            Speak("en");
+        else
             wxTranslations::Set(nullptr);  // the names as written, in Japanese
-        }
     };
     EntryRecord first;
     first.weather = "Sun_part_Cloud";  // "Sunny, sometimes cloudy"
@@ -183,11 +201,8 @@ TEST_F(ImportTest, ExportedEntriesComeBackInEveryTextFormatAndLanguage)
         for (const char* format : formats) {
             SCOPED_TRACE(std::string(format) + " " + language.exportIn + " to " + language.importIn);
             const wxString name = format;
-            ExportOptions out;
-            out.format = format;
-            out.breakAsText = true;
             speak(language.exportIn);
-            const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(exported), '\n', 0);
+            const wxArrayString lines = Exported(exported, format, true);
             speak(language.importIn);
             ImportOptions in = Format(format);
             in.returnAsText = true;
@@ -254,6 +269,61 @@ TEST_F(ImportTest, ADiarysOwnRecordExportImportedIntoItStoresNothingNew)
     EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::Keyword), "New York\vTokyo Tower\vtea; coffee\vx=y\v");
 }
 
+// Whatever a format leaves out (title, link, keywords, pictures, line
+// breaks) and however entries of the same second were spread apart, a
+// diary's own export holds nothing new for it.
+TEST_F(ImportTest, ADiarysOwnExportInAnyFormatAndLanguageStoresNothingNew)
+{
+    work.InstallResources();
+    const auto draft = [](const char* time, std::initializer_list<const char*> fields, const char* picture = "") {
+        EntryDraft entry;
+        entry.kind = EntryDraft::Kind::NewAtTime;
+        entry.time = wxString::FromUTF8(time);
+        for (const char* field : fields)
+            entry.fieldLines.Add(wxString::FromUTF8(field));
+        entry.keptImageOrg = picture;
+        return entry;
+    };
+    const char* sameSecond = "2010/01/01 (Fri) 12:30:00";
+    std::vector<EntryDraft> drafts = {
+        draft(sameSecond,
+              {"Quenvar_Weather=Sun_part_Cloud", "Quenvar_Theme=title", "Quenvar_Diary=line one\bline; two, x=y",
+               "Quenvar_Keyword=Tokyo Tower\vtea, coffee\v", "Quenvar_Hyperlink=0\bsite\bhttp://example.org/\b\v"},
+              "20100101_1000_org.jpg"),
+        draft(sameSecond, {"Quenvar_Weather=Bigrain", "Quenvar_Diary=the same second"}),
+        draft(sameSecond, {"Quenvar_Diary=the same second"}),
+        draft("2010/01/02 (土) 08:00:00", {"Quenvar_Weather=Sun", "Quenvar_Diary=雨のち晴れ\b\b三行目"},
+              "20100102_1004_org.jpg"),
+        draft("2010/01/02 (土) 08:00:00", {"Quenvar_Keyword=sea\v", "Quenvar_Diary="}),
+    };
+    ASSERT_EQ(Index().SaveEntries(drafts, StoredCopies::Store).stored, drafts.size());
+    const wxArrayString diary = Stored();
+    ASSERT_EQ(diary.size(), drafts.size());
+
+    const struct {
+        const char* exportIn;
+        const char* importIn;
+    } languages[] = {{"ja", "ja"}, {"en", "en"}, {"en", "ja"}, {"ja", "en"}};
+    for (const auto& language : languages)
+        for (const wxString& format : ImportReader::Formats())
+            for (const bool returnText : {false, true}) {
+                SCOPED_TRACE(format + " " + language.exportIn + " to " + language.importIn +
+                             (returnText ? " with" : " without") + " the return text");
+                Speak(language.exportIn);
+                const wxArrayString lines = Exported(diary, format, returnText);
+                Speak(language.importIn);
+                ImportOptions in = Format(format.utf8_str());
+                in.returnAsText = returnText;
+                const ImportPass::Result checked = ImportPass(lines, in).Check();
+                ASSERT_TRUE(checked.ok) << checked.message;
+                const ImportPass::Result result = Save(lines, in);
+                EXPECT_TRUE(result.ok) << result.message;
+                EXPECT_EQ(result.entries, 0);
+                EXPECT_EQ(result.skipped, static_cast<int>(diary.size()));
+                ASSERT_EQ(Stored(), diary);
+            }
+}
+
 TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
 {
     const wxArrayString lines =
@@ -265,6 +335,89 @@ TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
     const char* times[] = {"12:30:00", "12:30:10", "12:30:20", "13:00:00"};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_TRUE(Field(stored[i], EntryFieldKeys::Time).EndsWith(times[i])) << Field(stored[i], EntryFieldKeys::Time);
+}
+
+// A run of one second that ten seconds apart would pass midnight goes on a
+// second apart, and what is left of it stays at the day's last second:
+// every entry keeps its date, its month file and the file's order.
+TEST_F(ImportTest, SpreadEntriesStayOnTheirOwnDay)
+{
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "2010/01/31 23:58:00;;;;entry " + std::to_string(i) + ";\n";
+    text += "2010/02/01 00:00:00;;;;the next day;\n";
+    const wxArrayString lines = Lines(text);
+    const ImportPass::Result checked = ImportPass(lines, Format("List-semicolon")).Check();
+    ASSERT_TRUE(checked.ok) << checked.message;
+    ASSERT_TRUE(Save(lines, Format("List-semicolon")).ok);
+    const wxArrayString stored = Stored();  // January's file, then February's
+    ASSERT_EQ(stored.size(), 31u);
+    for (int i = 0; i < 30; ++i) {
+        const int second = i <= 11 ? 23 * 3600 + 58 * 60 + 10 * i : std::min(86399, 86399 - 20 + i);
+        const wxString time = wxString::Format("2010/01/31 (Sun) %02d:%02d:%02d", second / 3600, second / 60 % 60,
+                                               second % 60);
+        EXPECT_EQ(Field(stored[i], EntryFieldKeys::Time), time) << i;
+        EXPECT_EQ(Field(stored[i], EntryFieldKeys::Diary), wxString::Format("entry %d", i));
+        EXPECT_NE(checked.analysis.Find("$date=" + time + "\n$weather=\n$diary=" + Field(stored[i], EntryFieldKeys::Diary)),
+                  wxNOT_FOUND)
+            << time;
+    }
+    EXPECT_EQ(Field(stored[30], EntryFieldKeys::Time), "2010/02/01 (Mon) 00:00:00");
+
+    const ImportPass::Result again = Save(lines, Format("List-semicolon"));
+    EXPECT_EQ(again.entries, 0);
+    EXPECT_EQ(again.skipped, 31);
+}
+
+// The export's own example entries in "Simple-1" read as "Simple-4" put the
+// weather into the text and the text into the picture line, where the
+// check finds a weather word. A picture line that names a picture file
+// passes, weather word or not.
+TEST_F(ImportTest, AWeatherWordOnThePictureLineFailsTheCheckUnlessItNamesAPicture)
+{
+    const char* simple1 =
+        "2010/01/01 (金) 12:30:00\n晴れ\n朝は雪、昼から晴れた。\n\n2010/01/02 (土) 08:00:00\n曇り\n一日中雨だった。\n\n";
+    const struct {
+        const char* format;
+        const char* text;
+        bool ok;
+    } cases[] = {
+        {"Simple-4", simple1, false},
+        {"Simple-1", simple1, true},
+        {"Simple-4", "2010/01/01 (金) 12:30:00 晴れ\n朝は雪。\n雪だるま.JPG\n\n", true},
+        {"Simple-3", "2010/01/01 (金) 12:30:00\n晴れ\n朝は雪。\n20100101_雨_org.png\n\n", true},
+        {"Simple-5", "2010/01/01 (金) 12:30:00\n晴れ\n20100101_1000_org.jpg\nsea \n雨\n\n", true},
+        {"Simple-3", "2010/01/01 (金) 12:30:00\n晴れ\nx\n雪の日\n\n", false},
+        {"List-semicolon", "2010/01/01 (金) 12:30:00;晴れ;pictures/雨.jpg;;a;\n", false},
+        {"List-comma", "2010/01/01 (金) 12:30:00,晴れ,雨.gif,,a,\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.format) + ": " + c.text);
+        const ImportPass::Result checked = ImportPass(Lines(c.text), Format(c.format)).Check();
+        EXPECT_EQ(checked.ok, c.ok) << checked.message;
+        if (!c.ok) {
+            EXPECT_NE(checked.message.Find("Entry 1 (line 1)"), wxNOT_FOUND) << checked.message;
+            EXPECT_NE(checked.analysis.Find("$image="), wxNOT_FOUND) << checked.analysis;
+        }
+    }
+}
+
+// Keywords that hold spaces read as one in the check's description, in
+// either language.
+TEST_F(ImportTest, TheCheckShowsEachKeywordWhole)
+{
+    work.InstallResources();
+    const wxArrayString lines = Lines("2010/01/01 12:30:00;;;\"Tokyo Tower\" sea ;a;\n");
+    const struct {
+        const char* language;
+        const char* shown;
+    } cases[] = {{"en", "$key=\"Tokyo Tower\" \"sea\"\n"}, {"ja", "$key=「Tokyo Tower」「sea」\n"}};
+    for (const auto& c : cases) {
+        Speak(c.language);
+        const ImportPass::Result checked = ImportPass(lines, Format("List-semicolon")).Check();
+        ASSERT_TRUE(checked.ok) << checked.message;
+        EXPECT_NE(checked.analysis.Find(wxString::FromUTF8(c.shown)), wxNOT_FOUND) << checked.analysis;
+    }
 }
 
 TEST_F(ImportTest, IdentifiersFollowTheDiarysLastOne)
@@ -406,6 +559,42 @@ TEST_F(ImportTest, AFailurePartWayKeepsTheEarlierChunksAndSaysHowManyWereStored)
                                                            static_cast<int>(chunk), static_cast<int>(chunk) + 1)))
         << result.message;
     EXPECT_EQ(Stored().size(), chunk);
+}
+
+// Rewrites of month files seen by the hook below, by file name.
+std::map<std::string, int> monthRewrites;
+
+bool CountMonthRewrite(const wxString& temporaryPath)
+{
+    for (const char* name : {"201001.txt", "201102.txt"})
+        if (temporaryPath.Contains(wxString(".") + name))
+            ++monthRewrites[name];
+    return true;
+}
+
+// Entries that take turns between months go in month by month: each month
+// file is rewritten once, not once for every commit, and keeps the file's
+// order.
+TEST_F(ImportTest, EntriesTakingTurnsBetweenMonthsRewriteEachMonthOnce)
+{
+    const size_t chunk = ImportPass::SaveChunkEntries;
+    std::string text;
+    for (size_t i = 0; i < chunk; ++i) {
+        text += "2010/01/01 12:30:00;;;;january " + std::to_string(i) + ";\n";
+        text += "2011/02/01 12:30:00;;;;february " + std::to_string(i) + ";\n";
+    }
+    monthRewrites.clear();
+    SafeFile::SetBeforeRenameHook(CountMonthRewrite);
+    const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
+    SafeFile::SetBeforeRenameHook(nullptr);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, static_cast<int>(2 * chunk));
+    EXPECT_EQ(monthRewrites, (std::map<std::string, int>{{"201001.txt", 1}, {"201102.txt", 1}}));
+    const wxArrayString stored = Stored();
+    ASSERT_EQ(stored.size(), 2 * chunk);
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Diary), "january 0");
+    EXPECT_EQ(Field(stored[chunk - 1], EntryFieldKeys::Diary), wxString::Format("january %d", int(chunk) - 1));
+    EXPECT_EQ(Field(stored[chunk], EntryFieldKeys::Diary), "february 0");
 }
 
 // Whole entries are read as they are: how the file ends, a weather word in a
