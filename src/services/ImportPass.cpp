@@ -9,6 +9,7 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
+#include "model/PictureTypes.h"
 #include "services/Index.h"
 
 #include <wx/intl.h>
