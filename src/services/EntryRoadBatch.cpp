@@ -123,6 +123,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
                                DiaryCommit& commit, std::vector<PictureSnapshot>& pictures,
                                EntryBatchResult& batch) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const Place& place = month.place;
     // The file's bytes stay as they are, even those that are not UTF-8;
     // the records only go after them.
