@@ -41,7 +41,7 @@ void GeneralSettings::Load(const wxArrayString& lines)
     general.Parse(lines);
     diaryName = general.diaryName;
     backupFolder = general.backupFolder;
-    getInfo = general.getInfo == "YES";
+    getInfo = general.getInfo == YesNo::Yes;
     resetCount = static_cast<int>(std::clamp(Function::ReadNumber(SettingValues(lines).Get(GEN_RESET_COUNT)),
                                              static_cast<long>(MinResetCount), static_cast<long>(MaxResetCount)));
     zip = general.zipType == "zip";
@@ -56,7 +56,7 @@ void GeneralSettings::Load(const wxArrayString& lines)
 wxArrayString GeneralSettings::ResultLines() const
 {
     const wxString values[KeyCount] = {
-        OneLine(diaryName), OneLine(backupFolder), getInfo ? "YES" : "NO", wxString::Format("%d", resetCount), zip ? "zip" : "7z",
+        OneLine(diaryName), OneLine(backupFolder), YesNo::Of(getInfo), wxString::Format("%d", resetCount), zip ? "zip" : "7z",
         OnOff(startMemo), OnOff(startToki), OnOff(startDiary), OnOff(false), OnOff(startGridFile),
         OnOff(startGridDiary), OnOff(false), OnOff(false), OnOff(startSaijiki),
     };

@@ -39,6 +39,7 @@ VelmoraSetPW::VelmoraSetPW(const wxString& statusText, wxWindow* parent, wxWindo
     passwordBox->Add(second_, expand);
 
     DialogButtons buttons(this, panel);
+    buttons.ShareRowEqually();
     wxButton* release = buttons.Add(_("Release"));
     wxButton* cancel = buttons.AddCancel();
     wxButton* ok = buttons.AddOK();

@@ -11,13 +11,13 @@ DialogButtons::DialogButtons(wxDialog* dialog, wxWindow* parent)
 
 wxButton* DialogButtons::Place(wxButton* button)
 {
-    row_->Add(button, wxSizerFlags().Border(wxALL, 4));
+    row_->Add(button, wxSizerFlags(equalParts_ ? 1 : 0).Border(wxALL, 4));
     return button;
 }
 
 wxButton* DialogButtons::PlaceAtEnd(wxButton* button)
 {
-    if (!spacerPlaced_) {
+    if (!spacerPlaced_ && !equalParts_) {
         row_->AddStretchSpacer();
         spacerPlaced_ = true;
     }
@@ -53,6 +53,11 @@ void DialogButtons::AddStatus(wxWindow* status)
 {
     row_->Add(status, wxSizerFlags(1).CenterVertical().Border(wxALL, 5));
     spacerPlaced_ = true;
+}
+
+void DialogButtons::ShareRowEqually()
+{
+    equalParts_ = true;
 }
 
 void DialogButtons::CloseOnEscape(wxDialog* dialog)

@@ -23,7 +23,7 @@ class wxWindow;
 //
 // Buttons stand in the order they are added; OK, Cancel and the buttons
 // added with AddAtEnd are pushed to the right end of the row, the other
-// buttons stay at its left.
+// buttons stay at its left, unless the row is shared equally.
 class DialogButtons {
 public:
     // `parent` is the window the buttons are children of: the dialog itself
@@ -43,6 +43,9 @@ public:
     // A status text at the left end of the row, taking its spare width;
     // added before the buttons.
     void AddStatus(wxWindow* status);
+    // Called before the buttons are added: they then share the row's width
+    // in equal parts, in the order they are added, OK and Cancel too.
+    void ShareRowEqually();
 
     // The row, to be added to the dialog's sizer (which then owns it).
     wxBoxSizer* Row() const { return row_; }
@@ -60,6 +63,7 @@ private:
     wxWindow* parent_;
     wxBoxSizer* row_;
     bool spacerPlaced_ = false;
+    bool equalParts_ = false;
 };
 
 #endif

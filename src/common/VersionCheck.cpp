@@ -6,7 +6,7 @@
 
 wxString RunVersionCheck(Index& index, const MainSettings& settings)
 {
-    if (settings.getInfo != "YES" || !index.AdvanceRunCount())
+    if (settings.getInfo != SettingsKeys::YesNo::Yes || !index.AdvanceRunCount())
         return wxString();
     int pageVersion = 0;
     int pageInfoNumber = 0;

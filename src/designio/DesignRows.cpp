@@ -41,7 +41,7 @@ wxArrayString DesignRows::PreviewSettings(const DesignValues& values)
     wxArrayString lines;
     lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_STEP, "1"));
     lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_MOON_AGE, SettingsKeys::MoonAge::ImageShort));
-    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_WEATHER_TRANSPARENT, "YES"));
+    lines.Add(SettingsKeys::Line(SettingsKeys::VIEW_WEATHER_TRANSPARENT, SettingsKeys::YesNo::Yes));
     // The kinds first: the renderer takes the first line that contains a
     // key, and "VIEW_BACK" is part of the colour and picture keys too.
     const Column order[] = {SeparatorKind, Decoration,  BackgroundKind, TopPicture,      BottomPicture,

@@ -4,6 +4,7 @@
 #include "common/Pictures.h"
 #include "common/TextListGrid.h"
 #include "model/EntryFieldKeys.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -21,8 +22,11 @@
 
 namespace {
 
-const char* const SeparatorKinds[] = {"HR", "IMG", "NULL"};
-const char* const BackgroundKinds[] = {"COLOR", "IMG"};
+using namespace SettingsKeys;
+
+// In the order of the radio buttons.
+const char* const SeparatorKinds[] = {Separator::Rule, Separator::Picture, Separator::None};
+const char* const BackgroundKinds[] = {Back::Colour, Back::Picture};
 
 // In a row of controls.
 wxSizerFlags RowFlags()
@@ -255,9 +259,9 @@ void P_DesignEditer::InitDesignEditor()
 {
     imageFolder_ = wxGetCwd();
     EnableRowButtons(false);
-    current_[Column::SeparatorKind] = "HR";
-    current_[Column::Decoration] = "NO";
-    current_[Column::BackgroundKind] = "COLOR";
+    current_[Column::SeparatorKind] = Separator::Rule;
+    current_[Column::Decoration] = YesNo::No;
+    current_[Column::BackgroundKind] = Back::Colour;
     ShowKinds();
     fields_[Column::DecorationColour]->ChangeValue("#FFFFFF");
     fields_[Column::BackColour]->ChangeValue("#FFFFFF");
@@ -280,21 +284,21 @@ wxBitmapButton* P_DesignEditer::ClearButton(Column column) const
 void P_DesignEditer::ShowSeparatorKind()
 {
     const wxString& kind = current_[Column::SeparatorKind];
-    const int shown = kind == "HR" ? 0 : kind == "IMG" ? 1 : 2;
+    const int shown = kind == Separator::Rule ? 0 : kind == Separator::Picture ? 1 : 2;
     separatorRadios_[shown]->SetValue(true);
     EnableAll(separatorPictureControls_, shown == 1);
 }
 
 void P_DesignEditer::ShowDecoration()
 {
-    const bool decorated = current_[Column::Decoration] == "YES";
+    const bool decorated = current_[Column::Decoration] == YesNo::Yes;
     decorationBox_->SetValue(decorated);
     EnableAll(decorationControls_, decorated);
 }
 
 void P_DesignEditer::ShowBackgroundKind()
 {
-    const bool colour = current_[Column::BackgroundKind] == "COLOR";
+    const bool colour = current_[Column::BackgroundKind] == Back::Colour;
     backgroundRadios_[colour ? 0 : 1]->SetValue(true);
     EnableAll(backColourControls_, colour);
     EnableAll(backPictureControls_, !colour);
@@ -318,11 +322,11 @@ void P_DesignEditer::TakeFieldTexts()
 void P_DesignEditer::RefreshPreview()
 {
     TakeFieldTexts();
-    current_[Column::SeparatorKind] = separatorRadios_[0]->GetValue() ? "HR"
-                                      : separatorRadios_[1]->GetValue() ? "IMG"
-                                                                        : "NULL";
-    current_[Column::Decoration] = decorationBox_->GetValue() ? "YES" : "NO";
-    current_[Column::BackgroundKind] = backgroundRadios_[0]->GetValue() ? "COLOR" : "IMG";
+    current_[Column::SeparatorKind] = SeparatorKinds[separatorRadios_[0]->GetValue()   ? 0
+                                                     : separatorRadios_[1]->GetValue() ? 1
+                                                                                       : 2];
+    current_[Column::Decoration] = YesNo::Of(decorationBox_->GetValue());
+    current_[Column::BackgroundKind] = BackgroundKinds[backgroundRadios_[0]->GetValue() ? 0 : 1];
     ShowKinds();
 
     wxArrayString sample;

@@ -4,6 +4,7 @@
 
 #include "common/TextListGrid.h"
 #include "common/TextListModel.h"
+#include "model/SettingsKeys.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -198,7 +199,7 @@ void P_DesignEditer::OnSeparatorKind(const wxString& kind)
 
 void P_DesignEditer::OnDecoration(bool ticked)
 {
-    current_[Column::Decoration] = ticked ? "YES" : "NO";
+    current_[Column::Decoration] = SettingsKeys::YesNo::Of(ticked);
     ShowDecoration();
     RefreshPreview();
 }

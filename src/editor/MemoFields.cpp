@@ -24,5 +24,15 @@ std::vector<bool> MemoFields::SelectKeywords(const wxArrayString& keywords, cons
 
 std::vector<bool> MemoFields::SelectStartKeywords(const wxArrayString& keywords, const wxString& startValue)
 {
-    return SelectWhole(keywords, wxSplit(startValue, ',', 0));
+    // Each keyword is looked for as a whole item between "," marks, so a
+    // keyword that holds a "," of its own is found too.
+    wxString items = "," + startValue;
+    if (!items.EndsWith(","))
+        items << ",";
+    std::vector<bool> selected(keywords.size(), false);
+    for (size_t i = 0; i < keywords.size(); ++i) {
+        const wxString keyword = FieldText::CleanOneLine(keywords[i]);
+        selected[i] = !keyword.empty() && items.Contains("," + keyword + ",");
+    }
+    return selected;
 }

@@ -12,7 +12,8 @@ namespace MemoFields {
 // For each keyword of the list, whether the keyword field holds it as a
 // whole keyword ("sea" is not in "seaside"), older fields included.
 std::vector<bool> SelectKeywords(const wxArrayString& keywords, const wxString& field);
-// The start keywords as the settings store them: each followed by ",".
+// For each keyword of the list, whether the start keywords name it as a
+// whole item; the settings store each start keyword followed by ",".
 std::vector<bool> SelectStartKeywords(const wxArrayString& keywords, const wxString& startValue);
 
 }  // namespace MemoFields

@@ -4,8 +4,9 @@
 
 wxString MemoOpenText::EncodingOf(const wxString& settingValue)
 {
-    return settingValue == MemoSettingChoice::ShiftJisValue ? MemoSettingChoice::ShiftJisValue
-                                                            : MemoSettingChoice::Utf8Value;
+    if (settingValue == MemoSettingChoice::ShiftJisValue || settingValue == MemoSettingChoice::Utf8Value)
+        return settingValue;
+    return wxString();
 }
 
 wxString MemoOpenText::Join(const wxArrayString& lines)

@@ -8,10 +8,13 @@
 namespace MemoOpenText {
 
 // The reader's encoding for the MEMO_TEXT_ENCORD value: "CP932" is
-// Shift-JIS, anything else UTF-8 (a byte-order mark is skipped).
+// Shift-JIS and "UTF8" UTF-8; for any other value the empty name, with
+// which the reader chooses by the text (a byte-order mark, else UTF-8,
+// else Latin-1).
 wxString EncodingOf(const wxString& settingValue);
-// The file's lines as one text with its line breaks; the empty line after
-// a final line end adds none.
+// The file's lines as one text with its line breaks (run together, the
+// last word of a line and the first of the next would become one); the
+// empty line after a final line end adds none.
 wxString Join(const wxArrayString& lines);
 
 }  // namespace MemoOpenText

@@ -122,6 +122,7 @@ wxString Config::ReadSettingValue(const wxString& key) const
 
 bool Config::SettingLinesWith(const wxArrayString& changes, wxArrayString& canonical, wxString& path) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(paths_.diaryFolder);
     if (!ReadCurrentConfigPath(path))
         return false;
     // A file that exists but did not read cleanly still holds the user's

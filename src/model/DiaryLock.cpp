@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -45,7 +46,25 @@ std::string KeyOf(const wxString& diaryFolder)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
+std::atomic<bool> unseenForTesting{false};
+
 }  // namespace
+
+bool DiaryLock::IsHeldHere(const wxString& diaryFolder)
+{
+    // The table guard stays locked by the holding thread for the whole
+    // hold, so another thread's hold shows as a guard it cannot take.
+    std::unique_lock<std::recursive_mutex> guard(TableGuard(), std::try_to_lock);
+    if (!guard.owns_lock() || unseenForTesting)
+        return false;
+    const auto held = HeldLocks().find(KeyOf(diaryFolder));
+    return held != HeldLocks().end() && held->second.depth > 0;
+}
+
+void DiaryLock::SetUnseenForTesting(bool unseen)
+{
+    unseenForTesting = unseen;
+}
 
 bool DiaryLock::IsLockFileName(const wxString& name)
 {

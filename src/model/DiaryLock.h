@@ -1,6 +1,8 @@
 #ifndef QUENVAR_MODEL_DIARYLOCK_H
 #define QUENVAR_MODEL_DIARYLOCK_H
 
+#include "model/Contract.h"
+
 #include <wx/string.h>
 
 #include <string>
@@ -21,6 +23,13 @@ public:
     DiaryLock(const DiaryLock&) = delete;
     DiaryLock& operator=(const DiaryLock&) = delete;
 
+    // Whether this thread holds the diary's lock: what a step that needs it
+    // held asserts (QUENVAR_EXPECT_DIARY_LOCK).
+    static bool IsHeldHere(const wxString& diaryFolder);
+    // For the contract test: while set, IsHeldHere answers false although
+    // the lock is held, as if each step ran without it.
+    static void SetUnseenForTesting(bool unseen);
+
     // The lock files the program keeps in a diary folder; they belong to
     // the running processes, never to a backup or a restore.
     static bool IsLockFileName(const wxString& name);
@@ -31,5 +40,11 @@ public:
 private:
     std::string key_;
 };
+
+// The contract of a step that changes the diary's files: its caller holds
+// the diary's lock from before the step reads what it changes until its
+// change is in place.
+#define QUENVAR_EXPECT_DIARY_LOCK(diaryFolder) \
+    QUENVAR_EXPECT(DiaryLock::IsHeldHere(diaryFolder), "the diary's lock held")
 
 #endif

@@ -80,7 +80,13 @@ wxArrayString LoadSave::ReadUncommentedLines(const wxString& path) const
 wxArrayString LoadSave::ReadTextLines(const wxString& path, const wxString& encoding) const
 {
     wxArrayString lines;
-    ReadLines(path, encoding, lines);
+    if (encoding == "UTF8" || encoding == "CP932") {
+        ReadLines(path, encoding, lines);
+        return lines;
+    }
+    std::string bytes;
+    if (wxFileName::Exists(path) && SafeFile::ReadAll(path, bytes))
+        lines = std::move(TextCodec::DecodeAnyLines(bytes).lines);
     return lines;
 }
 

@@ -36,6 +36,8 @@ public:
     FileState ReadUtf8Bytes(const wxString& path, std::string& bytes) const;
 
     wxArrayString ReadUncommentedLines(const wxString& path) const;
+    // All lines of a text file in "UTF8" or "CP932"; for any other name in
+    // the encoding the text shows (TextCodec::DecodeAnyLines).
     wxArrayString ReadTextLines(const wxString& path, const wxString& encoding) const;
     wxArrayString ReadNonEmptyLines(const wxString& path) const;
     // The file's UTF-8 lines that are not empty, added to `lines`.

@@ -170,6 +170,31 @@ inline bool IsText(const wxString& value) { return value == Text || value == Tex
 inline bool IsImage(const wxString& value) { return value == Image || value == ImageShort; }
 }  // namespace MoonAge
 
+// The words of the design keys. The defaults, the design lines, the design
+// editor, the renderer and the viewers' check of velmora.cfg all spell them
+// from here, so a word one of them writes is a word the others read.
+// VIEW_SEPARATOR: a rule, the separator picture, or nothing.
+namespace Separator {
+inline constexpr char Rule[] = "HR";
+inline constexpr char Picture[] = "IMG";
+inline constexpr char None[] = "NULL";
+}  // namespace Separator
+// VIEW_BACK: the page colour, or the background picture. The design editor
+// writes "IMG"; "IMAGE", which older files hold, means the same. The
+// renderer draws the picture for any word but "COLOR".
+namespace Back {
+inline constexpr char Colour[] = "COLOR";
+inline constexpr char Picture[] = "IMG";
+inline constexpr char PictureLong[] = "IMAGE";
+}  // namespace Back
+// VIEW_DECORATION, VIEW_WEATHER_TRANSPARENT and GEN_GET_INFO: only "YES"
+// switches on.
+namespace YesNo {
+inline constexpr char Yes[] = "YES";
+inline constexpr char No[] = "NO";
+inline const char* Of(bool on) { return on ? Yes : No; }
+}  // namespace YesNo
+
 }  // namespace SettingsKeys
 
 #endif

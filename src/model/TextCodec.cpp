@@ -392,6 +392,77 @@ DecodedLines DecodeLines(const std::string& bytes, Encoding encoding)
     return result;
 }
 
+namespace {
+
+// The characters after a UTF-32 or UTF-16 byte-order mark as UTF-8, or
+// false without such a mark. A unit that makes no character (a lone
+// surrogate, a value past U+10FFFF, a last unit cut short) becomes U+FFFD.
+bool WideToUtf8(const std::string& bytes, std::string& utf8)
+{
+    static const struct {
+        const char* bytes;
+        size_t width;
+        bool bigEndian;
+    } marks[] = {
+        // UTF-32 first: its little-endian mark begins with UTF-16's.
+        {"\xFF\xFE\0\0", 4, false},
+        {"\0\0\xFE\xFF", 4, true},
+        {"\xFF\xFE", 2, false},
+        {"\xFE\xFF", 2, true},
+    };
+    for (const auto& mark : marks) {
+        const size_t width = mark.width;
+        if (bytes.compare(0, width, mark.bytes, width) != 0)
+            continue;
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const auto unitAt = [&](size_t at) {
+            wxUint32 unit = 0;
+            for (size_t i = 0; i < width; ++i)
+                unit |= static_cast<wxUint32>(in[at + (mark.bigEndian ? width - 1 - i : i)]) << (8 * i);
+            return unit;
+        };
+        char out[4];
+        const auto put = [&](wxUint32 c) {
+            const size_t length = PutUtf8(c, out);
+            utf8.append(out, length > 0 ? length : PutUtf8(0xFFFD, out));
+        };
+        utf8.reserve(bytes.size());
+        size_t at = width;
+        for (; at + width <= bytes.size(); at += width) {
+            wxUint32 c = unitAt(at);
+            if (width == 2 && c >= 0xD800 && c < 0xDC00 && at + 2 * width <= bytes.size()) {
+                const wxUint32 low = unitAt(at + width);
+                if (low >= 0xDC00 && low < 0xE000) {
+                    c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                    at += width;
+                }
+            }
+            put(c);
+        }
+        if (at != bytes.size())
+            put(0xD800);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+DecodedLines DecodeAnyLines(const std::string& bytes)
+{
+    std::string utf8;
+    if (WideToUtf8(bytes, utf8))
+        return DecodeLines(utf8, Encoding::Utf8);
+    const size_t mark = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    if (IsPlainUtf8<true>(bytes.data() + mark, bytes.size() - mark))
+        return DecodeLines(bytes, Encoding::Utf8);
+    utf8.reserve(bytes.size() * 2);
+    char out[4];
+    for (const char byte : bytes)
+        utf8.append(out, PutUtf8(static_cast<unsigned char>(byte), out));
+    return DecodeLines(utf8, Encoding::Utf8);
+}
+
 bool IsPlain(std::string_view bytes)
 {
     if (Utf8Blocks::Available())

@@ -42,6 +42,13 @@ struct DecodedLines {
 // empty input gives one empty line. A UTF-8 byte-order mark is skipped.
 DecodedLines DecodeLines(const std::string& bytes, Encoding encoding);
 
+// As DecodeLines, in the encoding the bytes show, as the toolkit's
+// automatic conversion chooses it: a UTF-32 or UTF-16 byte-order mark
+// decides; otherwise UTF-8 (a byte-order mark skipped) when the bytes are
+// valid UTF-8, else Latin-1, which reads any byte. What a UTF-32 or UTF-16
+// text does not hold whole reads as U+FFFD.
+DecodedLines DecodeAnyLines(const std::string& bytes);
+
 // Whether the bytes are plain UTF-8: valid UTF-8 of Unicode scalar values
 // without NUL bytes, which every path decodes alike.
 bool IsPlain(std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "services/Design.h"
 
 #include "model/DiaryLock.h"
+#include "model/SettingsKeys.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ struct FormatOneSource {
     const char* fixed;  // used when field is 0
 };
 const FormatOneSource FormatOne[Design::DesignKeyCount] = {
-    {1, ""}, {0, "NULL"}, {0, "YES"}, {0, "COLOR"}, {0, "#000000"}, {2, ""},
+    {1, ""}, {0, SettingsKeys::Separator::None}, {0, SettingsKeys::YesNo::Yes}, {0, SettingsKeys::Back::Colour},
+    {0, "#000000"}, {2, ""},
     {0, "#FFFFFF"}, {0, ""}, {0, ""}, {3, ""}, {4, ""}};
 
 int DesignKeyIndex(const wxString& key)
@@ -97,7 +99,8 @@ wxString Design::BuildDesignLine(const wxArrayString& lines) const
     for (const wxString& line : lines) {
         for (int k = 0; k < DesignKeyCount; ++k) {
             if (line.Contains(wxString(DesignKeys[k]) + "=")) {
-                values[k] = GetField(line, "=", 1);
+                // The whole value, "=" and all, as the settings file keeps it.
+                values[k] = line.AfterFirst('=');
                 break;
             }
         }

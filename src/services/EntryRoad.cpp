@@ -47,6 +47,7 @@ bool EntryRoad::Locate(const wxString& time, Place& place) const
 
 bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCommit& commit, wxString& failed) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
     wxArrayString changes;
     wxString yearMade;
@@ -101,6 +102,7 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
 bool EntryRoad::StorePictures(const EntryDraft& draft, DiaryCommit& commit, EntrySaveResult& entry, wxString& image,
                               wxString& imageOrg) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     image = draft.keptImage;
     imageOrg = draft.keptImageOrg;
     bool unstaged = false;

@@ -120,6 +120,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const Place& place = month.place;
     // The file's bytes stay as they are, even those that are not UTF-8;
     // the records only go after them.

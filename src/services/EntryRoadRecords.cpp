@@ -44,6 +44,7 @@ RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure f
 
 bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     for (const MonthRecords& month : save.months) {
         const wxString path = store_.GetDataFilePath(month.monthFile);
         if (path.empty()) {
@@ -69,6 +70,7 @@ bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) 
 bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
                              std::set<wxString>& removing) const
 {
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const wxString oldFolder = store_.GetImageFolder(fromMonth);
     const wxString id = store_.GetRecordField(line, EntryFieldKeys::Id);
     const wxString time = store_.GetRecordField(line, EntryFieldKeys::Time);

@@ -3,6 +3,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/HyperlinkField.h"
+#include "model/SettingsKeys.h"
 
 #include <vector>
 
@@ -167,9 +168,9 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const P
 
     if (style.closingLine) {
         const wxString& moonMode = settings.moonAge;
-        if (!keywords.empty() || moonMode != "NULL") {
+        if (!keywords.empty() || moonMode != SettingsKeys::MoonAge::None) {
             out << "<div align=right><font size=-1>" << keywords;
-            if (moonMode != "NULL")
+            if (moonMode != SettingsKeys::MoonAge::None)
                 out << GetMoonAgeHtml(time, moonMode);
             out << "&nbsp;&nbsp;</font></div>";
         }

@@ -33,9 +33,9 @@ struct View::PageDecoration {
 
     wxString Separator() const
     {
-        if (separator == "HR")
+        if (separator == SettingsKeys::Separator::Rule)
             return "<hr>";
-        if (separator == "IMG")
+        if (separator == SettingsKeys::Separator::Picture)
             return "<img src=\"" + separatorImage + "\">";
         return wxString();
     }
@@ -46,11 +46,11 @@ View::PageDecoration View::ReadDecoration(const wxArrayString& lines, bool resol
     PageDecoration d;
     d.separator = GetSettingValue(lines, SettingsKeys::VIEW_SEPARATOR);
     if (d.separator.empty())
-        d.separator = "HR";
+        d.separator = SettingsKeys::Separator::Rule;
     d.separatorImage = GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_SEPARATOR);
     if (resolveSeparator)
         d.separatorImage = GetSeparatorImagePath(d.separatorImage);
-    d.framed = GetSettingValue(lines, SettingsKeys::VIEW_DECORATION) == "YES";
+    d.framed = GetSettingValue(lines, SettingsKeys::VIEW_DECORATION) == SettingsKeys::YesNo::Yes;
     d.frameColour = GetSettingValue(lines, SettingsKeys::VIEW_COLOR_DECO_BACK);
     if (d.framed) {
         // Only a frame shows these pictures; unframed pages need not read them.
@@ -86,7 +86,7 @@ wxString View::RenderDiaryStylePage(const wxArrayString& entries, const wxArrayS
 View::PageSettings View::ReadPageSettings(const wxArrayString& lines) const
 {
     return PageSettings{ReadLanguage(), GetSettingValue(lines, SettingsKeys::VIEW_MOON_AGE),
-                        GetSettingValue(lines, SettingsKeys::VIEW_WEATHER_TRANSPARENT) == "YES"};
+                        GetSettingValue(lines, SettingsKeys::VIEW_WEATHER_TRANSPARENT) == SettingsKeys::YesNo::Yes};
 }
 
 // Day and Diary style: the entries form one block with the first entry's

@@ -55,7 +55,7 @@ wxString View::WrapPage(const wxString& body, const wxArrayString& lines) const
 {
     wxString page = "<html><head>"
                     "<META http-equiv=\"content-type\" content=\"text/html; charset=UTF-8\">";
-    if (GetSettingValue(lines, SettingsKeys::VIEW_BACK) == "COLOR")
+    if (GetSettingValue(lines, SettingsKeys::VIEW_BACK) == SettingsKeys::Back::Colour)
         page << "</head><body bgcolor=" << GetSettingValue(lines, SettingsKeys::VIEW_COLOR_BACK) << ">";
     else
         page << "</head><body background=\"" << GetSettingValue(lines, SettingsKeys::VIEW_IMAGE_BACK) << "\">";

@@ -40,7 +40,7 @@ void ViewSettingForm::Load(const wxArrayString& lines)
     current.Read(values);
     step = keys_.withStep ? values.Get(VIEW_STEP) : wxString();
     moon = MoonOf(values.Get(VIEW_MOON_AGE));
-    opaqueWeather = values.Get(VIEW_WEATHER_TRANSPARENT) != "YES";
+    opaqueWeather = values.Get(VIEW_WEATHER_TRANSPARENT) != YesNo::Yes;
 }
 
 wxArrayString ViewSettingForm::ResultLines(Index& index, const wxString& designLine, int stepNumber) const
@@ -51,7 +51,7 @@ wxArrayString ViewSettingForm::ResultLines(Index& index, const wxString& designL
     if (keys_.withStep)
         lines.push_back(Line(VIEW_STEP, wxString::Format("%d", stepNumber)));
     lines.push_back(Line(VIEW_MOON_AGE, MoonValue(moon)));
-    lines.push_back(Line(VIEW_WEATHER_TRANSPARENT, opaqueWeather ? "NO" : "YES"));
+    lines.push_back(Line(VIEW_WEATHER_TRANSPARENT, YesNo::Of(!opaqueWeather)));
     if (designLine.empty())
         return lines;
     lines.push_back(Line(keys_.design, designLine));

@@ -42,10 +42,18 @@ const struct {
     const char* key;
     std::function<bool(const wxString&)> usable;
 } Checks[] = {
-    // The design editor writes "IMG" for a picture background.
-    {SettingsKeys::VIEW_BACK, [](const wxString& v) { return OneOf(v, {"COLOR", "IMAGE", "IMG"}); }},
-    {SettingsKeys::VIEW_DECORATION, [](const wxString& v) { return OneOf(v, {"YES", "NO"}); }},
-    {SettingsKeys::VIEW_SEPARATOR, [](const wxString& v) { return OneOf(v, {"HR", "IMG", "NULL"}); }},
+    {SettingsKeys::VIEW_BACK,
+     [](const wxString& v) {
+         using namespace SettingsKeys::Back;
+         return OneOf(v, {Colour, Picture, PictureLong});
+     }},
+    {SettingsKeys::VIEW_DECORATION,
+     [](const wxString& v) { return OneOf(v, {SettingsKeys::YesNo::Yes, SettingsKeys::YesNo::No}); }},
+    {SettingsKeys::VIEW_SEPARATOR,
+     [](const wxString& v) {
+         using namespace SettingsKeys::Separator;
+         return OneOf(v, {Rule, Picture, None});
+     }},
     {SettingsKeys::VIEW_COLOR_BACK, IsColour},
     {SettingsKeys::VIEW_COLOR_FONT, IsColour},
     {SettingsKeys::VIEW_COLOR_DECO_BACK, IsColour},

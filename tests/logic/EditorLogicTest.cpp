@@ -32,8 +32,27 @@ TEST(MemoFields, KeywordsAreSelectedByWholeKeyword)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MemoFields::SelectKeywords(list, wxString::FromUTF8(c.field)), c.selected) << c.field;
-    EXPECT_EQ(MemoFields::SelectStartKeywords(list, "Teatime,rain,"), Rows({false, false, true, false, true}));
-    EXPECT_EQ(MemoFields::SelectStartKeywords(list, ""), Rows({false, false, false, false, false}));
+}
+
+// The start keywords as the settings dialog stores them: each chosen keyword
+// followed by ",". Each keyword of the list is looked for as a whole item,
+// so one that holds "," itself is chosen again, and "Tea" is not read out
+// of "Teatime,".
+TEST(MemoFields, StartKeywordsAreTheSettingsWholeItems)
+{
+    const wxArrayString list = ToArray({"sea", "Tea", "Teatime", "rain", "Tokyo, west", "west"});
+    const struct {
+        const char* setting;
+        std::vector<bool> selected;
+    } cases[] = {
+        {"Teatime,rain,", Rows({false, false, true, true, false, false})},
+        {"Tokyo, west,", Rows({false, false, false, false, true, false})},
+        {"sea,Tokyo, west,Tea,", Rows({true, true, false, false, true, false})},
+        {"rain", Rows({false, false, false, true, false, false})},  // typed by hand, without the last ","
+        {"", Rows({false, false, false, false, false, false})},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MemoFields::SelectStartKeywords(list, c.setting), c.selected) << c.setting;
 }
 
 TEST(MemoPictureRules, StoredSidesShowTheNextStepWithinTheLimits)

@@ -100,7 +100,10 @@ TEST_F(DesignTest, BuildDesignLineWritesFormatThree)
     EXPECT_EQ(design.BuildDesignLine(ToArray({"VIEW_COLOR_BACK=white"})), "3,,,,,,white,,,,,,\n");
     EXPECT_EQ(design.BuildDesignLine(ToArray({"VIEW_THEMA=a=b", "VIEW_THEMA=Later", "unrelated=1"})),
               "3,Later,,,,,,,,,,,\n");
-    EXPECT_EQ(design.BuildDesignLine(ToArray({"VIEW_THEMA=a=b"})), "3,a,,,,,,,,,,,\n");
+    // The whole value, as the settings file keeps it: a picture named
+    // "a=b.png" stays that picture when the design editor saves it.
+    EXPECT_EQ(design.BuildDesignLine(ToArray({"VIEW_THEMA=a=b", "VIEW_IMAGE_BACK=$(user)/a=b.png"})),
+              "3,a=b,,,,,,,,$(user)/a=b.png,,,\n");
     // A comma would shift every later field.
     EXPECT_EQ(design.BuildDesignLine(ToArray({"VIEW_THEMA=Red, white", "VIEW_IMAGE_TOP=$(sys)\\t.png"})),
               "3,Red white,,,,,,,,,$(sys)\\t.png,,\n");
@@ -112,7 +115,7 @@ TEST_F(DesignTest, BuiltLineReadsBackUnchanged)
                             "VIEW_DECORATION=YES",       "VIEW_BACK=IMAGE",
                             "VIEW_COLOR_FONT=#111111",   "VIEW_COLOR_BACK=#222222",
                             "VIEW_COLOR_DECO_BACK=#333", "VIEW_IMAGE_SEPARATOR=$(sys)/s.png",
-                            "VIEW_IMAGE_BACK=$(user)/b.png", "VIEW_IMAGE_TOP=t.png",
+                            "VIEW_IMAGE_BACK=$(user)/b=1.png", "VIEW_IMAGE_TOP=t.png",
                             "VIEW_IMAGE_BUTTOM=u.png"};
     const Design design;
     const wxString line = design.BuildDesignLine(ToArray(settings)).BeforeLast('\n');

@@ -3,6 +3,7 @@
 // years with their pictures, a failure at every write in turn, the retry,
 // a taken picture name, and what a crash leaves for the next lock holder.
 #include "model/CommitRecord.h"
+#include "model/Contract.h"
 #include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
@@ -11,9 +12,13 @@
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -305,6 +310,68 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(DiaryCommit::TakeRecoveryReports().size(), 1u);
+}
+
+// Every step that changes the diary's files asserts that its caller holds
+// the diary's lock. Each is run without it in turn (a settings rewrite's
+// lines asked for directly; the road's steps with the lock it takes hidden
+// from them) and must name itself.
+std::vector<std::string> brokenContracts;
+
+void RecordBrokenContract(const char* function, const char*)
+{
+    brokenContracts.push_back(function);
+}
+
+TEST_F(RecordsSaveTest, EveryStepThatNeedsTheLockAssertsIt)
+{
+    EntryDraft draft;
+    draft.kind = EntryDraft::Kind::NewAtTime;
+    draft.time = "2001/06/01 (Fri) 10:00:00";
+    draft.fieldLines = ToArray({"Quenvar_Theme=planted"});
+    draft.workImageBase = "memo_img7";
+    draft.imageSize = 40;
+    ASSERT_TRUE(Index().AttachWorkImage(MakePicture("pictures/p.png", 60, 30), draft.workImageBase));
+    EntryDraft batched = draft;
+    batched.time = "2002/06/01 (Sat) 10:00:00";
+    batched.workImageBase.clear();
+
+    const struct {
+        const char* operation;
+        bool lockHidden;
+        std::function<void()> run;
+        std::vector<std::string> steps;
+    } cases[] = {
+        {"settings lines", false,
+         [] {
+             wxArrayString canonical;
+             wxString path;
+             Config().SettingLinesWith(wxArrayString(), canonical, path);
+         },
+         {"SettingLinesWith"}},
+        {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StorePictures", "SettingLinesWith"}},
+        {"batch", true, [&] { Index().SaveEntries({batched}, StoredCopies::Store); },
+         {"SaveBatchMonth", "StageSettings", "SettingLinesWith"}},
+        {"records", true, [&] { Index().SaveRecords(Swap()); },
+         {"CheckMonths", "MovePictures", "StageSettings", "SettingLinesWith"}},
+    };
+    for (const auto& c : cases) {
+        brokenContracts.clear();
+        const Contract::Handler before = Contract::SetHandler(RecordBrokenContract);
+        DiaryLock::SetUnseenForTesting(c.lockHidden);
+        c.run();
+        DiaryLock::SetUnseenForTesting(false);
+        Contract::SetHandler(before);
+        for (const std::string& step : c.steps)
+            EXPECT_NE(std::find(brokenContracts.begin(), brokenContracts.end(), step), brokenContracts.end())
+                << c.operation << ": " << step << " did not assert the lock";
+    }
+    // Under the lock nothing asserts.
+    brokenContracts.clear();
+    const Contract::Handler before = Contract::SetHandler(RecordBrokenContract);
+    ASSERT_TRUE(Index().SaveEntry(draft).stored);
+    Contract::SetHandler(before);
+    EXPECT_TRUE(brokenContracts.empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/WxTestEnvironment.h"
 
+#include "model/Contract.h"
+
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -17,6 +19,11 @@ void FailOnAssert(const wxString& file, int line, const wxString& func, const wx
         << msg.utf8_str().data();
 }
 
+void FailOnBrokenContract(const char* function, const char* contract)
+{
+    ADD_FAILURE() << function << " was called without " << contract;
+}
+
 }  // namespace
 
 void FixTestEnvironment()
@@ -30,6 +37,7 @@ void FixTestEnvironment()
 void InstallWxTestHooks()
 {
     wxSetAssertHandler(FailOnAssert);
+    Contract::SetHandler(FailOnBrokenContract);
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxInitAllImageHandlers();
 }

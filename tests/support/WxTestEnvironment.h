@@ -5,9 +5,9 @@
 // zone. Call first thing in main.
 void FixTestEnvironment();
 
-// Once wx is initialised: a failed wx assertion fails the running test
-// instead of opening a dialog, the wx log goes to stderr, and every image
-// handler is installed.
+// Once wx is initialised: a failed wx assertion or a broken contract
+// (model/Contract.h) fails the running test instead of opening a dialog or
+// aborting, the wx log goes to stderr, and every image handler is installed.
 void InstallWxTestHooks();
 
 #endif

@@ -41,9 +41,15 @@ protected:
 
 TEST_F(EditorCommandsTest, OpenTextKeepsTheLinesInTheChosenEncoding)
 {
+    // The lines keep their breaks: run together, the last word of one line
+    // and the first of the next would become one.
     // "日本語" and "こんにちは" in Shift-JIS, with Windows line ends.
     work.Write("texts/sjis.txt", "\x93\xfa\x96\x7b\x8c\xea\r\n\x82\xb1\x82\xf1\x82\xc9\x82\xbf\x82\xcd\r\n");
     work.Write("texts/utf8.txt", "first\nsecond \xE6\x97\xA5\nthird\n");
+    // "a日" and "b" as Windows' Notepad writes UTF-16 (with its byte-order
+    // mark), and "café" in Latin-1.
+    work.Write("texts/utf16.txt", std::string("\xFF\xFE" "a\0\xE5\x65\r\0\n\0" "b\0", 12));
+    work.Write("texts/latin1.txt", "caf\xE9\n");
     struct Case {
         const char* encoding;
         const char* file;
@@ -51,8 +57,11 @@ TEST_F(EditorCommandsTest, OpenTextKeepsTheLinesInTheChosenEncoding)
     } cases[] = {
         {"CP932", "texts/sjis.txt", "日本語\nこんにちは"},
         {"UTF8", "texts/utf8.txt", "first\nsecond 日\nthird"},
-        // Any other value reads UTF-8.
+        // Any other value chooses by the text: a byte-order mark, else
+        // UTF-8, else Latin-1.
         {"auto", "texts/utf8.txt", "first\nsecond 日\nthird"},
+        {"auto", "texts/utf16.txt", "a日\nb"},
+        {"", "texts/latin1.txt", "café"},
     };
     for (const Case& c : cases) {
         Index().WriteSettingLines(ToArray({std::string("MEMO_TEXT_ENCORD=") + c.encoding}));

@@ -4,7 +4,11 @@
 #include "ScriptedCommandPrompts.h"
 #include "support/TestWorkDir.h"
 
+#include <wx/button.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -97,6 +101,26 @@ TEST_F(PasswordDialogTest, ReleaseRemovesTheStoredPasswordAtOnce)
     EXPECT_FALSE(dialog->resultFlag);
     EXPECT_FALSE(work.Exists("share/quenvar/design/user.cfg"));
     EXPECT_TRUE(prompts.messages.empty());
+}
+
+// Release, Cancel and OK share the row in equal parts, in that order.
+TEST_F(PasswordDialogTest, TheThreeButtonsShareTheRowEqually)
+{
+    dialog->Show();
+    std::vector<wxButton*> buttons;
+    for (wxWindow* panel : dialog->GetChildren())
+        for (wxWindow* child : panel->GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child))
+                buttons.push_back(button);
+    std::sort(buttons.begin(), buttons.end(),
+              [](wxButton* a, wxButton* b) { return a->GetPosition().x < b->GetPosition().x; });
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_EQ(buttons[0]->GetLabel(), "Release");
+    EXPECT_EQ(buttons[1]->GetId(), wxID_CANCEL);
+    EXPECT_EQ(buttons[2]->GetId(), wxID_OK);
+    const int rowWidth = buttons[0]->GetParent()->GetClientSize().GetWidth();
+    for (wxButton* button : buttons)
+        EXPECT_NEAR(button->GetSize().GetWidth(), rowWidth / 3, 10) << button->GetLabel();
 }
 
 }  // namespace
