@@ -119,6 +119,71 @@ TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
     EXPECT_EQ(dialog.criteria, Criteria("|2024/03/01 |||||rain snow"));
 }
 
+// With the keywords rain, walk, Tokyo, Tower, Tokyo Tower and sea, Tokyo
+// and Tower chosen together write the same criteria text as Tokyo Tower
+// alone.
+class SpelledKeywordsTest : public WindowDiaryFixture {
+protected:
+    void SetUp() override
+    {
+        WindowDiaryFixture::SetUp();
+        work.Write("velmora/keyword_list.cfg", "rain\nwalk\nTokyo\nTower\nTokyo Tower\nsea\n");
+        // id, then its keywords separated by ","
+        const char* const entries[][2] = {{"both", "Tokyo,Tower"}, {"tower", "Tokyo Tower"}, {"tokyo", "Tokyo"},
+                                          {"sea", "sea"}};
+        for (const auto& entry : entries)
+            lines.Add(Record(entry[0], "2024/03/01 (Fri) 10:00:00", "", "", entry[1]));
+    }
+
+    // Chooses Tokyo and Tower in one list, searches, and opens the dialog
+    // again on what the search hands back, as a view does.
+    template <typename Dialog>
+    void ChooseTokyoAndTower(SearchForm::KeywordListKind kind, const char* ids)
+    {
+        Dialog dialog(wxString(), lines, nullptr);
+        wxListBox* list = dialog.Form().KeywordList(kind);
+        list->SetSelection(2);
+        list->SetSelection(3);
+        ASSERT_TRUE(ClickButton(&dialog, "Search"));
+        EXPECT_EQ(Ids(dialog.results), ids);
+
+        Dialog again(dialog.Choice(), lines, nullptr);
+        EXPECT_EQ(Selected(again.Form().KeywordList(kind)), "2,3");
+        ASSERT_TRUE(ClickButton(&again, "Search"));
+        EXPECT_EQ(Ids(again.results), ids);
+        EXPECT_EQ(again.criteria, dialog.criteria);
+    }
+
+    wxArrayString lines;
+};
+
+TEST_F(SpelledKeywordsTest, TwoChosenKeywordsFindTheirOwnEntriesInEveryList)
+{
+    const struct {
+        SearchForm::KeywordListKind kind;
+        const char* ids;
+    } cases[] = {
+        {SearchForm::AllKeywords, "both"},
+        {SearchForm::AnyKeywords, "both,tokyo"},
+        {SearchForm::NoKeywords, "tower,sea"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ChooseTokyoAndTower<HtmlViewDetailedSearch>(c.kind, c.ids);
+        if (c.kind != SearchForm::NoKeywords)
+            ChooseTokyoAndTower<HtmlViewSimpleSearch>(c.kind, c.ids);
+    }
+}
+
+// A saved search keeps only its text, which reads as the longer keyword.
+TEST_F(SpelledKeywordsTest, AStoredTextReadsAsTheKeywordItSpells)
+{
+    HtmlViewDetailedSearch dialog(Criteria("|||Tokyo Tower |||||"), lines, nullptr);
+    EXPECT_EQ(Selected(dialog.Form().KeywordList(SearchForm::AllKeywords)), "4");
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_EQ(Ids(dialog.results), "tower");
+}
+
 using AdvancedSearchTest = SearchDiaryTest;
 
 TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
