@@ -5,6 +5,7 @@
 #include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -182,6 +183,49 @@ TEST_F(SpelledKeywordsTest, AStoredTextReadsAsTheKeywordItSpells)
     EXPECT_EQ(Selected(dialog.Form().KeywordList(SearchForm::AllKeywords)), "4");
     ASSERT_TRUE(ClickButton(&dialog, "Search"));
     EXPECT_EQ(Ids(dialog.results), "tower");
+}
+
+// After an advanced search with keywords of a long list, a simple search
+// for \u96e8 found nothing: it kept a keyword that the list showed out of
+// sight.
+TEST_F(SpelledKeywordsTest, EveryKeywordASearchKeepsIsInSight)
+{
+    std::string list;
+    for (int i = 0; i < 30; ++i)
+        list += "kw" + std::to_string(i) + "\n";
+    work.Write("velmora/keyword_list.cfg", list);
+    lines.clear();
+    lines.Add(Record("sunny", "2024/03/01 (Fri) 10:00:00", "", "\xE6\x99\xB4\xE3\x82\x8C", "kw3,kw29"));
+    lines.Add(Record("rainy", "2024/03/02 (Sat) 10:00:00", "", "\xE9\x9B\xA8"));
+
+    HtmlViewDetailedSearch advanced(wxString(), lines, nullptr);
+    advanced.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(3);
+    advanced.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(29);
+    ASSERT_TRUE(ClickButton(&advanced, "Search"));
+    EXPECT_EQ(Ids(advanced.results), "sunny");
+
+    HtmlViewSimpleSearch simple(advanced.Choice(), lines, nullptr);
+    simple.Show();
+    wxTheApp->Yield();
+    const SearchForm& form = simple.Form();
+    const wxStaticText* chosen = form.ChosenKeywords(SearchForm::AllKeywords);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->IsShownOnScreen());
+    EXPECT_EQ(chosen->GetLabelText(), "\"kw3\" \"kw29\"");
+    EXPECT_EQ(form.ChosenKeywords(SearchForm::AnyKeywords)->GetLabelText(), "");
+    // The list starts at its first chosen keyword.
+    const wxListBox* all = form.KeywordList(SearchForm::AllKeywords);
+    EXPECT_LE(all->GetTopItem(), 3);
+    EXPECT_GT(all->GetTopItem() + all->GetCountPerPage(), 3);
+
+    // Cleared, the keywords go from sight and from the search.
+    const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&simple, "Clear");
+    ASSERT_EQ(clearButtons.size(), 2u);
+    ClickOn(clearButtons[0]);
+    EXPECT_EQ(chosen->GetLabelText(), "");
+    form.AllWords()->ChangeValue(U8("\xE9\x9B\xA8"));
+    ASSERT_TRUE(ClickButton(&simple, "Search"));
+    EXPECT_EQ(Ids(simple.results), "rainy");
 }
 
 using AdvancedSearchTest = SearchDiaryTest;
