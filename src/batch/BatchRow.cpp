@@ -1,7 +1,7 @@
 #include "batch/BatchRow.h"
 
 #include "model/EntryFieldKeys.h"
-#include "model/FieldMarks.h"
+#include "model/KeywordField.h"
 #include "services/View.h"
 
 #include <utility>
@@ -14,8 +14,6 @@ const EntryFieldKeys::Field FieldOfColumn[BatchRow::ColumnCount] = {
     EntryFieldKeys::Diary,   EntryFieldKeys::Keyword,   EntryFieldKeys::Hyperlink, EntryFieldKeys::Position,
     EntryFieldKeys::Image,   EntryFieldKeys::ImageOrg,
 };
-
-const wxString KeywordSeparator = ",";
 
 }  // namespace
 
@@ -40,7 +38,7 @@ wxString BatchRow::CellText(const View& model, Column column, const wxString& fi
             text = text.AfterFirst(':').BeforeFirst(':');
         break;
     case Keyword:
-        text.Replace(wxString(FieldMarks::KeywordEnd), KeywordSeparator);
+        text = KeywordField::ToCellText(text);
         break;
     case Weather:
         text = model.GetWeatherName(text);
@@ -55,7 +53,7 @@ wxString BatchRow::FieldText(const View& model, Column column, const wxString& c
 {
     wxString text = cell;
     if (column == Keyword)
-        text.Replace(KeywordSeparator, wxString(FieldMarks::KeywordEnd));
+        text = KeywordField::FromCellText(text);
     else if (column == Weather)
         text = model.GetWeatherCode(text);
     return text;

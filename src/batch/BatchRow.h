@@ -9,12 +9,12 @@
 class View;
 
 // One entry as a row of the batch editor's grid: ten cells in display form
-// (weather by its translated name, keywords each followed by ","), the
-// record line it was read from and the month file that held it. A row
-// keeps that record line, so a row nobody changed is written back byte for
-// byte, and a changed row is rebuilt from its changed cells only: a field
-// the display form cannot carry (an unknown weather code, a keyword holding
-// ",") survives as long as its cell is left alone.
+// (weather by its translated name, keywords each followed by ",", as
+// KeywordField writes a cell), the record line it was read from and the
+// month file that held it. A row keeps that record line, so a row nobody
+// changed is written back byte for byte, and a changed row is rebuilt from
+// its changed cells only: a field the display form cannot carry (an unknown
+// weather code) survives as long as its cell is left alone.
 class BatchRow {
 public:
     enum Column { Id, Time, Weather, Theme, Diary, Keyword, Hyperlink, Position, Image, ImageOrg, ColumnCount };

@@ -1,5 +1,6 @@
 #include "batch/PX_Edit.h"
 
+#include "batch/BatchCellCheck.h"
 #include "batch/BatchCellEditing.h"
 #include "batch/BatchGridTable.h"
 #include "batch/BatchMonthLists.h"
@@ -14,6 +15,7 @@
 #include <wx/combobox.h>
 #include <wx/grid.h>
 #include <wx/menu.h>
+#include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -219,6 +221,8 @@ void PX_Edit::SetUpGrid()
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, &PX_Edit::OnLabelClick, this);
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, &PX_Edit::OnLabelDoubleClick, this);
     grid_->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, &PX_Edit::OnCellRightClick, this);
+    grid_->Bind(wxEVT_GRID_CELL_CHANGING, &PX_Edit::OnCellChanging, this);
+    grid_->Bind(wxEVT_GRID_CELL_CHANGED, &PX_Edit::OnCellChanged, this);
 }
 
 int PX_Edit::RowCount() const
@@ -309,8 +313,50 @@ void PX_Edit::SetStatusMessage(const wxString& text)
     SetStatusText(text, MessageField);
 }
 
-void PX_Edit::CommitCellEdit()
+void PX_Edit::OnCellChanging(wxGridEvent& event)
+{
+    const wxString refusal = BatchCellCheck::Refusal(model_, event.GetCol(), event.GetString());
+    if (refusal.empty())
+        return;
+    event.Veto();
+    // The editor goes back to the cell's value, so the grid, which saves it
+    // again as it closes, finds nothing to change.
+    wxGridCellEditor* cellEditor = grid_->GetCellEditor(event.GetRow(), event.GetCol());
+    cellEditor->Reset();
+    cellEditor->DecRef();
+    // A message box now would take the focus from the editor the grid is
+    // closing.
+    refusal_ = refusal;
+    CallAfter(&PX_Edit::ShowRefusal);
+}
+
+void PX_Edit::OnCellChanged(wxGridEvent& event)
+{
+    const int row = event.GetRow();
+    const int column = event.GetCol();
+    const wxString typed = table_->GetValue(row, column);
+    const wxString stored = BatchCellCheck::Stored(model_, column, typed);
+    if (stored == typed)
+        return;
+    table_->SetValue(row, column, stored);
+    grid_->RefreshBlock(row, column, row, column);
+}
+
+void PX_Edit::ShowRefusal()
+{
+    if (refusal_.empty())
+        return;
+    const wxString refusal = refusal_;
+    refusal_.clear();
+    wxMessageBox(refusal, _("Edit"), wxOK | wxICON_WARNING, this);
+}
+
+bool PX_Edit::CommitCellEdit()
 {
     if (grid_->IsCellEditControlEnabled())
         grid_->SaveEditControlValue();
+    if (refusal_.empty())
+        return true;
+    ShowRefusal();
+    return false;
 }

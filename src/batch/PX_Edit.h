@@ -121,7 +121,14 @@ private:
     void OnLabelClick(wxGridEvent& event);
     void OnLabelDoubleClick(wxGridEvent& event);
     void OnCellRightClick(wxGridEvent& event);
-    void CommitCellEdit();
+    // Typed text the cell cannot hold is refused: the cell keeps its value
+    // and the user is told, once the grid has closed the cell's editor.
+    void OnCellChanging(wxGridEvent& event);
+    void OnCellChanged(wxGridEvent& event);
+    void ShowRefusal();
+    // Takes what is being typed into a cell; false, with the user told,
+    // when the typed text was refused.
+    bool CommitCellEdit();
 
     // Saving and closing.
     // Asks about unsaved edits (Yes / No, and Cancel when `mayCancel`);
@@ -155,6 +162,8 @@ private:
     std::map<wxString, wxArrayString> readLines_;
     bool imageRemoved_ = false;
     bool dataEdited_ = false;
+    // Why typed text was refused, until the user is told.
+    wxString refusal_;
     std::function<void(wxGridEvent&)> cellRightClick_;
     std::unique_ptr<BatchSearchCommands> searchCommands_;
     std::unique_ptr<BatchCellEditing> cellEditing_;

@@ -11,7 +11,8 @@
 
 bool PX_Edit::SaveRecords()
 {
-    CommitCellEdit();
+    if (!CommitCellEdit())
+        return false;
     const std::vector<BatchRow> rows = table_->Rows();
     const BatchSavePlan plan(model_, loadedFiles_, rows);
     RecordsSaveResult outcome;

@@ -288,7 +288,9 @@ bool P_EditPhoto::StoreResizedDisplayCopy(wxString& image)
 void P_EditPhoto::OnSave()
 {
     if (state_.AsksBeforeSaving()) {
-        wxMessageDialog ask(this, _("Remove it. Are you ready?"), _("Attention"), wxOK | wxCANCEL);
+        // The entry stays; only its picture goes, which the catalogs say.
+        wxMessageDialog ask(this, wxGETTEXT_IN_CONTEXT("removing the picture", "Remove it. Are you ready?"),
+                            _("Attention"), wxOK | wxCANCEL);
         if (ask.ShowModal() != wxID_OK)
             return;
     }

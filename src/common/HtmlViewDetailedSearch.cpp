@@ -35,7 +35,7 @@ bool* MarkFlag(SearchCriteria& criteria, int box)
 
 }  // namespace
 
-HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, const RecordLines& lines,
+HtmlViewDetailedSearch::HtmlViewDetailedSearch(const SearchChoice& last, const RecordLines& lines,
                                                wxWindow* parent, wxWindowID, const wxPoint&, const wxSize&)
     : SearchDialog(parent, _("Advanced Search"), lines)
 {
@@ -74,7 +74,7 @@ HtmlViewDetailedSearch::HtmlViewDetailedSearch(const wxString& lastCriteria, con
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_CLICK, [this](wxGridEvent& event) { OnGridLabelClick(event.GetRow()); });
     grid_->Bind(wxEVT_GRID_LABEL_LEFT_DCLICK, [this](wxGridEvent& event) { OnGridLabelDoubleClick(event.GetRow()); });
 
-    LoadCriteria(lastCriteria);
+    LoadCriteria(last);
     EnableRowButtons(false);
     LoadSearchList();
 }
@@ -141,11 +141,11 @@ RecordLines HtmlViewDetailedSearch::RunSearch()
     return Run(chosen);
 }
 
-void HtmlViewDetailedSearch::LoadCriteria(const wxString& text)
+void HtmlViewDetailedSearch::LoadCriteria(const SearchChoice& last)
 {
-    if (text.empty())
+    if (last.IsEmpty())
         return;
-    SearchCriteria read = session_->Read(text);
+    SearchCriteria read = session_->Read(last);
     // Boxes whose mark the text does not name keep their tick.
     for (int i = 0; i < MarkCount; ++i)
         if (*MarkFlag(read, i))

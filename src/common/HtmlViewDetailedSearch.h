@@ -18,7 +18,7 @@ class HtmlViewDetailedSearch : public SearchDialog {
 public:
     static const int MarkCount = 19;
 
-    HtmlViewDetailedSearch(const wxString& lastCriteria, const RecordLines& lines, wxWindow* parent,
+    HtmlViewDetailedSearch(const SearchChoice& last, const RecordLines& lines, wxWindow* parent,
                            wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                            const wxSize& size = wxDefaultSize);
     ~HtmlViewDetailedSearch() override;
@@ -34,7 +34,7 @@ public:
 
     // Also builds the criteria of a saved search.
     RecordLines RunSearch() override;
-    void LoadCriteria(const wxString& text);
+    void LoadCriteria(const SearchChoice& last);
     void ClearControls();
 
     // The saved searches.

@@ -4,7 +4,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const RecordLines& lines,
+HtmlViewSimpleSearch::HtmlViewSimpleSearch(const SearchChoice& last, const RecordLines& lines,
                                            wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : SearchDialog(parent, _("Simple Search"), lines, id, pos, size)
 {
@@ -23,7 +23,7 @@ HtmlViewSimpleSearch::HtmlViewSimpleSearch(const wxString& lastCriteria, const R
     top->Add(panel, wxSizerFlags(1).Expand());
     SetSizerAndFit(top);
 
-    LoadCriteria(lastCriteria);
+    LoadCriteria(last);
 }
 
 HtmlViewSimpleSearch::~HtmlViewSimpleSearch() = default;
@@ -35,10 +35,10 @@ RecordLines HtmlViewSimpleSearch::RunSearch()
     return Run(chosen);
 }
 
-void HtmlViewSimpleSearch::LoadCriteria(const wxString& text)
+void HtmlViewSimpleSearch::LoadCriteria(const SearchChoice& last)
 {
-    if (!text.empty())
-        form_.Show(*session_, session_->Read(text));
+    if (!last.IsEmpty())
+        form_.Show(*session_, session_->Read(last));
 }
 
 void HtmlViewSimpleSearch::ClearControls()

@@ -9,13 +9,13 @@
 // excluded keywords empty.
 class HtmlViewSimpleSearch : public SearchDialog {
 public:
-    HtmlViewSimpleSearch(const wxString& lastCriteria, const RecordLines& lines, wxWindow* parent,
+    HtmlViewSimpleSearch(const SearchChoice& last, const RecordLines& lines, wxWindow* parent,
                          wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                          const wxSize& size = wxDefaultSize);
     ~HtmlViewSimpleSearch() override;
 
     RecordLines RunSearch() override;
-    void LoadCriteria(const wxString& text);
+    void LoadCriteria(const SearchChoice& last);
     void ClearControls();
 };
 

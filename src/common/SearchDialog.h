@@ -29,6 +29,9 @@ public:
     // The criteria of the last run, as a text and as its nine parts.
     wxArrayString criteriaParts;
     wxString criteria;
+    // The criteria of the last run as chosen, for the view to keep and hand
+    // to its next search dialog.
+    const SearchChoice& Choice() const { return session_->LastRun(); }
 
     // Reads the controls, keeps the criteria and returns the lines that pass.
     virtual RecordLines RunSearch() = 0;

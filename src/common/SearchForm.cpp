@@ -12,9 +12,12 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
-
 
 // The criteria member each keyword list feeds, by list kind.
 wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] = {
@@ -63,22 +66,38 @@ wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSess
     const wxString labels[KeywordListKinds] = {_("With all of \nthe keywords"), _("With at least one \nof the keywords"),
                                                _("Does not contain \nthese keywords")};
     const wxBitmap clear = Pictures::LoadIcon("share/quenvar/res/mini_clear.png", 16);
-    for (int kind = 0; kind < listCount && kind < KeywordListKinds; ++kind) {
-        auto* column = new wxBoxSizer(wxVERTICAL);
+    const int columns = std::min<int>(listCount, KeywordListKinds);
+    // Rows: the heads, the lists (of one height, growing with the box) and
+    // the lines of the chosen keywords.
+    auto* grid = new wxFlexGridSizer(columns);
+    std::vector<wxSizer*> heads;
+    for (int kind = 0; kind < columns; ++kind) {
         auto* head = new wxBoxSizer(wxHORIZONTAL);
         head->Add(new wxStaticText(boxParent, wxID_ANY, labels[kind]), wxSizerFlags(1).Border(wxALL, 3));
         auto* clearButton = new wxBitmapButton(boxParent, wxID_ANY, clear, wxDefaultPosition, wxDefaultSize,
                                                wxBORDER_NONE);
         clearButton->SetToolTip(_("Clear"));
         head->Add(clearButton, wxSizerFlags().Top().Border(wxALL, 3));
-        column->Add(head, wxSizerFlags().Expand());
+        heads.push_back(head);
         wxListBox* list = new wxListBox(boxParent, wxID_ANY, wxDefaultPosition, wxSize(150, 110),
                                         session.Keywords(), wxLB_MULTIPLE | wxBORDER_STATIC);
-        column->Add(list, wxSizerFlags(1).Expand().Border(wxALL, 3));
-        clearButton->Bind(wxEVT_BUTTON, [list](wxCommandEvent&) { Deselect(list); });
+        auto* chosen = new wxStaticText(boxParent, wxID_ANY, wxString());
+        chosen->Hide();
+        const auto listKind = KeywordListKind(kind);
+        clearButton->Bind(wxEVT_BUTTON, [this, listKind](wxCommandEvent&) { Deselect(listKind); });
+        list->Bind(wxEVT_LISTBOX, [this, listKind](wxCommandEvent&) { ShowChosen(listKind); });
         lists_[kind] = list;
-        box->Add(column, wxSizerFlags(1).Expand());
+        chosen_[kind] = chosen;
+        grid->AddGrowableCol(kind, 1);
     }
+    for (wxSizer* head : heads)
+        grid->Add(head, wxSizerFlags().Expand());
+    for (int kind = 0; kind < columns; ++kind)
+        grid->Add(lists_[kind], wxSizerFlags().Expand().Border(wxALL, 3));
+    for (int kind = 0; kind < columns; ++kind)
+        grid->Add(chosen_[kind], wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 3));
+    grid->AddGrowableRow(1);
+    box->Add(grid, wxSizerFlags(1).Expand());
     return box;
 }
 
@@ -129,6 +148,10 @@ void SearchForm::Show(const SearchSession& session, const SearchCriteria& criter
         for (size_t i = 0; i < chosen.size() && i < lists_[kind]->GetCount(); ++i)
             if (chosen[i])
                 lists_[kind]->SetSelection(static_cast<int>(i));
+        const auto first = std::find(chosen.begin(), chosen.end(), true);
+        if (first != chosen.end() && static_cast<unsigned>(first - chosen.begin()) < lists_[kind]->GetCount())
+            lists_[kind]->EnsureVisible(static_cast<int>(first - chosen.begin()));
+        ShowChosen(KeywordListKind(kind));
     }
     allWords_->ChangeValue(criteria.allWords);
     anyWords_->ChangeValue(criteria.anyWords);
@@ -137,15 +160,45 @@ void SearchForm::Show(const SearchSession& session, const SearchCriteria& criter
 
 void SearchForm::Clear()
 {
-    for (wxListBox* list : lists_)
-        if (list)
-            Deselect(list);
+    for (int kind = 0; kind < KeywordListKinds; ++kind)
+        if (lists_[kind])
+            Deselect(KeywordListKind(kind));
     for (wxTextCtrl* field : {startDate_, endDate_, allWords_, anyWords_, noWords_})
         field->ChangeValue(wxString());
 }
 
-void SearchForm::Deselect(wxListBox* list)
+void SearchForm::Deselect(KeywordListKind kind)
 {
+    wxListBox* list = lists_[kind];
     for (unsigned int i = 0; i < list->GetCount(); ++i)
         list->Deselect(static_cast<int>(i));
+    ShowChosen(kind);
+}
+
+void SearchForm::ShowChosen(KeywordListKind kind)
+{
+    wxArrayInt selected;
+    lists_[kind]->GetSelections(selected);
+    std::sort(selected.begin(), selected.end());
+    wxString names;
+    for (const int i : selected)
+        // TRANSLATORS: one chosen keyword, quoted so that a keyword holding
+        // spaces or commas is seen whole.
+        names << (names.empty() ? "" : " ") << wxString::Format(_("\"%s\""), lists_[kind]->GetString(i));
+    wxStaticText* line = chosen_[kind];
+    if (line->GetLabelText() == names)
+        return;
+    line->SetLabelText(names);
+    line->Wrap(std::max(lists_[kind]->GetSize().x, lists_[kind]->FromDIP(150)));
+    // Without a keyword chosen the line takes no room.
+    line->Show(!names.empty());
+    // The dialog grows when the line takes more rows than it has room for.
+    wxWindow* top = wxGetTopLevelParent(line);
+    if (!top || !top->GetSizer())
+        return;
+    top->Layout();
+    const wxSize fitting = top->GetSizer()->ComputeFittingClientSize(top);
+    const wxSize now = top->GetClientSize();
+    if (fitting.y > now.y || fitting.x > now.x)
+        top->SetClientSize(std::max(fitting.x, now.x), std::max(fitting.y, now.y));
 }

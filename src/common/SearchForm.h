@@ -10,12 +10,15 @@ class SearchSession;
 class wxListBox;
 class wxSizer;
 class wxStaticBoxSizer;
+class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
 // The criterion controls that both search dialogs have: the date box with
 // its two calendar buttons, the keyword lists and the three word boxes.
-// Each dialog lays the boxes out and adds controls of its own.
+// Each dialog lays the boxes out and adds controls of its own. A long list
+// shows only some of its keywords, so below each list a line names every
+// keyword chosen in it: a search applies no keyword the user cannot see.
 class SearchForm {
 public:
     enum KeywordListKind { AllKeywords, AnyKeywords, NoKeywords, KeywordListKinds };
@@ -24,7 +27,8 @@ public:
     // runs `pickDate` and puts a day it returns into the box.
     wxStaticBoxSizer* BuildDateBox(wxWindow* parent, std::function<wxString()> pickDate);
     // "Keyword Search": the first `listCount` lists (all, any, none), each
-    // with a clear button and the session's keywords as items.
+    // with a clear button, the session's keywords as items and the line of
+    // the keywords chosen.
     wxStaticBoxSizer* BuildKeywordBox(wxWindow* parent, const SearchSession& session, int listCount);
     // "String search": the words that must all, may any and must not occur.
     wxStaticBoxSizer* BuildStringBox(wxWindow* parent);
@@ -32,24 +36,31 @@ public:
     // Dates, chosen keywords and words into `criteria`; the parts without
     // controls are left as they are.
     void Read(const SearchSession& session, SearchCriteria& criteria) const;
-    // Sets the controls from `criteria`; lists without controls are ignored.
+    // Sets the controls from `criteria`, each list scrolled to its first
+    // chosen keyword; lists without controls are ignored.
     void Show(const SearchSession& session, const SearchCriteria& criteria);
     // Empties the five text boxes and deselects every list.
     void Clear();
-    static void Deselect(wxListBox* list);
+    void Deselect(KeywordListKind kind);
 
     wxTextCtrl* StartDate() const { return startDate_; }
     wxTextCtrl* EndDate() const { return endDate_; }
     // Null for a list the dialog does not have.
     wxListBox* KeywordList(KeywordListKind kind) const { return lists_[kind]; }
+    // The line naming the keywords chosen in a list; null as the list.
+    wxStaticText* ChosenKeywords(KeywordListKind kind) const { return chosen_[kind]; }
     wxTextCtrl* AllWords() const { return allWords_; }
     wxTextCtrl* AnyWords() const { return anyWords_; }
     wxTextCtrl* NoWords() const { return noWords_; }
 
 private:
+    // Names the list's chosen keywords in its line, each whole in quotes.
+    void ShowChosen(KeywordListKind kind);
+
     wxTextCtrl* startDate_ = nullptr;
     wxTextCtrl* endDate_ = nullptr;
     wxListBox* lists_[KeywordListKinds] = {};
+    wxStaticText* chosen_[KeywordListKinds] = {};
     wxTextCtrl* allWords_ = nullptr;
     wxTextCtrl* anyWords_ = nullptr;
     wxTextCtrl* noWords_ = nullptr;

@@ -37,8 +37,8 @@ std::vector<bool> SearchSession::PositionsOf(const wxArrayString& chosen) const
 
 RecordLines SearchSession::Run(Index& index, const SearchCriteria& criteria)
 {
-    criteriaText_ = criteria.Format();
-    criteriaParts_ = wxSplit(criteriaText_, FieldMarks::LineBreak, 0);
+    lastRun_ = SearchChoice(criteria);
+    criteriaParts_ = wxSplit(lastRun_.Text(), FieldMarks::LineBreak, 0);
     criteriaParts_.resize(PartCount);
-    return index.ApplySearchCriteria(Read(criteriaText_), lines_);
+    return index.ApplySearchCriteria(criteria, lines_);
 }

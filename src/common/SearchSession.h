@@ -1,6 +1,7 @@
 #ifndef QUENVAR_COMMON_SEARCHSESSION_H
 #define QUENVAR_COMMON_SEARCHSESSION_H
 
+#include "common/SearchChoice.h"
 #include "model/RecordLines.h"
 #include "services/SearchCriteria.h"
 
@@ -13,9 +14,9 @@
 class Index;
 
 // What a search dialog searches with: the diary's keyword list, the record
-// lines it was given and the criteria of its last run. A run goes through
-// the criteria text it writes, so it selects exactly the records that a
-// viewer selects when it re-runs that text later.
+// lines it was given and the criteria of its last run. A run searches with
+// the criteria as chosen, not as their text reads back: the text may name
+// other keywords than those chosen (see SearchChoice).
 class SearchSession {
 public:
     SearchSession(const wxArrayString& keywords, const RecordLines& lines);
@@ -27,20 +28,22 @@ public:
     // For every list position, whether `chosen` names its keyword.
     std::vector<bool> PositionsOf(const wxArrayString& chosen) const;
 
-    // Writes the criteria text, keeps it and its nine parts, and returns the
+    // Keeps the criteria, their text and its nine parts, and returns the
     // given lines that pass, in their order.
     RecordLines Run(Index& index, const SearchCriteria& criteria);
-    // The criteria a text stands for; keywords are read against the list.
-    SearchCriteria Read(const wxString& text) const { return SearchCriteria::Parse(text, keywords_); }
+    // The criteria a choice stands for; a text alone is read against the
+    // keyword list.
+    SearchCriteria Read(const SearchChoice& choice) const { return choice.Criteria(keywords_); }
 
     // Empty until the first run.
-    const wxString& CriteriaText() const { return criteriaText_; }
+    const SearchChoice& LastRun() const { return lastRun_; }
+    const wxString& CriteriaText() const { return lastRun_.Text(); }
     const wxArrayString& CriteriaParts() const { return criteriaParts_; }
 
 private:
     wxArrayString keywords_;
     RecordLines lines_;
-    wxString criteriaText_;
+    SearchChoice lastRun_;
     wxArrayString criteriaParts_;
 };
 

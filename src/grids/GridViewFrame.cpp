@@ -142,7 +142,7 @@ void GridViewFrame::LoadDiary(DiaryReadAhead* ahead)
 
 void GridViewFrame::ShowAllRecords()
 {
-    criteria_.clear();
+    search_ = SearchChoice();
     searching_ = false;
     ShowStatus(wxString(), 1);
     Redraw();

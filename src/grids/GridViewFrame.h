@@ -1,6 +1,7 @@
 #ifndef QUENVAR_GRIDS_GRIDVIEWFRAME_H
 #define QUENVAR_GRIDS_GRIDVIEWFRAME_H
 
+#include "common/SearchChoice.h"
 #include "grids/GridCellTable.h"
 #include "grids/GridOpeners.h"
 #include "grids/GridViewSettings.h"
@@ -42,7 +43,7 @@ public:
     wxGrid* Grid() const { return grid_; }
     const RecordLines& ShownList() const { return searching_ ? searchResults_ : allRecords_; }
     bool Searching() const { return searching_; }
-    const wxString& Criteria() const { return criteria_; }
+    const wxString& Criteria() const { return search_.Text(); }
     // A window that a click of the left or the right button opened.
     wxFrame* Opened(bool left, GridOpeners::Kind kind) const { return Openers(left).Open(kind); }
 
@@ -97,7 +98,8 @@ protected:
     RecordLines allRecords_;
     RecordLines searchResults_;
     bool searching_ = false;
-    wxString criteria_;
+    // The search last run, kept for the next search dialog.
+    SearchChoice search_;
     wxArrayString dialogSettings_;
     GridCellTable* table_ = nullptr;
 

@@ -33,19 +33,19 @@ void GridViewFrame::RunSearch(SearchDialog& dialog)
     dialog.ShowModal();
     if (!dialog.resultFlag)
         return;
-    criteria_ = dialog.criteria;
+    search_ = dialog.Choice();
     ShowResults(dialog.results);
 }
 
 void GridViewFrame::OnSimpleSearch(wxCommandEvent&)
 {
-    HtmlViewSimpleSearch dialog(criteria_, allRecords_, this);
+    HtmlViewSimpleSearch dialog(search_, allRecords_, this);
     RunSearch(dialog);
 }
 
 void GridViewFrame::OnAdvancedSearch(wxCommandEvent&)
 {
-    HtmlViewDetailedSearch dialog(criteria_, allRecords_, this);
+    HtmlViewDetailedSearch dialog(search_, allRecords_, this);
     RunSearch(dialog);
 }
 
@@ -58,7 +58,7 @@ void GridViewFrame::OnOneClickSearch(wxCommandEvent&)
         return;
     const RecordLines results = index_.ApplySearchCriteria(diaryFolder_, chooser.resultText, allRecords_);
     if (!results.empty())
-        criteria_ = chooser.resultText;
+        search_ = SearchChoice(chooser.resultText);
     ShowResults(results);
 }
 

@@ -24,11 +24,17 @@ wxArrayString Split(const wxString& field);
 // both in their UTF-8 bytes: searches read every entry's field in place.
 bool Holds(std::string_view field, std::string_view keyword);
 
-// The field as a grid cell shows it: every U+000B as ",". A keyword can
-// therefore hold no ",".
+// The field as a grid cell shows it: every U+000B as ",". A keyword that
+// holds "," or starts (after blanks) with a double quote stands in double
+// quotes, a quote inside it doubled, so that it reads back whole.
 wxString ToCellText(const wxString& field);
-// The field of a grid cell's text: every "," as U+000B.
+// The field of a grid cell's text: "," ends a keyword, except inside
+// double quotes; blanks around a quoted keyword are dropped. A text that
+// IsCellText refuses is read as far as it goes.
 wxString FromCellText(const wxString& cellText);
+// Whether every quote of a cell's text is closed and followed by nothing
+// but blanks up to the next "," or the end.
+bool IsCellText(const wxString& cellText);
 
 }  // namespace KeywordField
 

@@ -133,7 +133,7 @@ void P_ViewDiary::LoadDiary(DiaryReadAhead* ahead)
     if (!found)
         return;
     FillDateList();
-    criteria_.clear();
+    search_ = SearchChoice();
     MakePrinter();
     page1_.clear();
     page2_.clear();

@@ -70,7 +70,7 @@ private:
     void ShowLatestDate();
     void StepCalendar(const wxDateSpan& span);
     // Shows the results of a search over all records.
-    void ApplySearch(const wxString& criteria, const RecordLines& results);
+    void ApplySearch(const SearchChoice& search, const RecordLines& results);
 
     void OnDateChanged(wxDateEvent& event);
     void OnDateListed(wxCommandEvent& event);

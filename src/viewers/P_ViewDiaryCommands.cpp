@@ -26,9 +26,9 @@ void P_ViewDiary::OnReload(wxCommandEvent&)
     ShowLatestDate();
 }
 
-void P_ViewDiary::ApplySearch(const wxString& criteria, const RecordLines& results)
+void P_ViewDiary::ApplySearch(const SearchChoice& search, const RecordLines& results)
 {
-    criteria_ = criteria;
+    search_ = search;
     searchResults_ = results;
     if (results.empty()) {
         Screen1()->SetPage(book_.NotFoundPage(index_));
@@ -42,19 +42,19 @@ void P_ViewDiary::ApplySearch(const wxString& criteria, const RecordLines& resul
 
 void P_ViewDiary::OnSimpleSearch(wxCommandEvent&)
 {
-    HtmlViewSimpleSearch dialog(criteria_, book_.records, this);
+    HtmlViewSimpleSearch dialog(search_, book_.records, this);
     dialog.ShowModal();
     if (dialog.resultFlag)
-        ApplySearch(dialog.criteria, dialog.results);
+        ApplySearch(dialog.Choice(), dialog.results);
 }
 
 void P_ViewDiary::OnAdvancedSearch(wxCommandEvent&)
 {
-    HtmlViewDetailedSearch dialog(criteria_, book_.records, this);
+    HtmlViewDetailedSearch dialog(search_, book_.records, this);
     dialog.ShowModal();
     if (!dialog.resultFlag)
         return;
-    ApplySearch(dialog.criteria, dialog.results);
+    ApplySearch(dialog.Choice(), dialog.results);
     // The dialog may have saved searches.
     ReloadSavedSearches();
 }

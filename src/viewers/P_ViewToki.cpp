@@ -124,7 +124,7 @@ void P_ViewToki::BindCommands()
 
 const RecordLines& P_ViewToki::Active() const
 {
-    return criteria_.empty() ? read_.records : searchResults_;
+    return search_.IsEmpty() ? read_.records : searchResults_;
 }
 
 void P_ViewToki::ShowDateTable()
@@ -151,7 +151,7 @@ void P_ViewToki::LoadDiary(DiaryReadAhead* ahead)
     if (!found)
         return;
     ShowDateTable();
-    criteria_.clear();
+    search_ = SearchChoice();
     pages_.SetLength(read_.records.size());
     MakePrinter();
     ReloadSavedSearches();

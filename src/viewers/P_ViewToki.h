@@ -52,7 +52,7 @@ private:
     void BindCommands();
 
     const RecordLines& Active() const;
-    void ApplySearch(const wxString& criteria, const RecordLines& results, bool latest);
+    void ApplySearch(const SearchChoice& search, const RecordLines& results, bool latest);
     void ShowDateTable();
     void ShowStep();
     // Fills both screens from the present starts.

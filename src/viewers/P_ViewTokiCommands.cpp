@@ -30,9 +30,9 @@ void P_ViewToki::OnReload(wxCommandEvent& event)
 
 // With results the view shows the first of them (`latest`: the latest page
 // of them); without, the not-found page, and the rest stays.
-void P_ViewToki::ApplySearch(const wxString& criteria, const RecordLines& results, bool latest)
+void P_ViewToki::ApplySearch(const SearchChoice& search, const RecordLines& results, bool latest)
 {
-    criteria_ = criteria;
+    search_ = search;
     searchResults_ = results;
     pages_.SetLength(results.size());
     if (results.empty()) {
@@ -59,19 +59,19 @@ void P_ViewToki::ApplySearch(const wxString& criteria, const RecordLines& result
 
 void P_ViewToki::OnSimpleSearch(wxCommandEvent&)
 {
-    HtmlViewSimpleSearch dialog(criteria_, read_.records, this);
+    HtmlViewSimpleSearch dialog(search_, read_.records, this);
     dialog.ShowModal();
     if (dialog.resultFlag)
-        ApplySearch(dialog.criteria, dialog.results, false);
+        ApplySearch(dialog.Choice(), dialog.results, false);
 }
 
 void P_ViewToki::OnAdvancedSearch(wxCommandEvent&)
 {
-    HtmlViewDetailedSearch dialog(criteria_, read_.records, this);
+    HtmlViewDetailedSearch dialog(search_, read_.records, this);
     dialog.ShowModal();
     if (!dialog.resultFlag)
         return;
-    ApplySearch(dialog.criteria, dialog.results, false);
+    ApplySearch(dialog.Choice(), dialog.results, false);
     ReloadSavedSearches();
 }
 

@@ -122,7 +122,7 @@ wxString ViewerFrame::SavedSearchCriteria(int row) const
 
 void ViewerFrame::EndSearch()
 {
-    criteria_.clear();
+    search_ = SearchChoice();
     searchList_->SetSelection(wxNOT_FOUND);
     ShowStatus(_("Has been deleted the search criteria"));
 }
@@ -161,7 +161,7 @@ bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
 
 void ViewerFrame::ExportEntries(const RecordLines& all)
 {
-    VelmoraExport dialog(criteria_.empty() ? all : searchResults_, this);
+    VelmoraExport dialog(search_.IsEmpty() ? all : searchResults_, this);
     dialog.ShowModal();
     if (dialog.resultFlag)
         ShowStatus(_("Finished Export"));

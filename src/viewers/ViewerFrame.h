@@ -2,6 +2,7 @@
 #define QUENVAR_VIEWERS_VIEWERFRAME_H
 
 #include "common/FrameSlot.h"
+#include "common/SearchChoice.h"
 #include "common/ToolBarTools.h"
 #include "services/Index.h"
 
@@ -27,7 +28,7 @@ public:
     ~ViewerFrame() override;
 
     bool TwoScreens() const { return twoScreens_; }
-    const wxString& Criteria() const { return criteria_; }
+    const wxString& Criteria() const { return search_.Text(); }
     wxDatePickerCtrl* DatePicker() const { return datePicker_; }
     DateListBox* DateList() const { return dateList_; }
     wxListBox* SearchList() const { return searchList_; }
@@ -90,7 +91,8 @@ protected:
 
     Index index_;
     wxString diaryFolder_;
-    wxString criteria_;
+    // The search in force (empty when none) and what it found.
+    SearchChoice search_;
     RecordLines searchResults_;
     bool twoScreens_ = false;
 

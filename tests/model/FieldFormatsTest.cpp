@@ -131,6 +131,33 @@ TEST(KeywordField, AGridCellShowsEachKeywordFollowedByAComma)
     EXPECT_EQ(U(KeywordField::FromCellText("work,home")), "work" + VT + "home");
 }
 
+// A keyword may hold "," (the keyword editor makes such keywords): its
+// cell shows it in double quotes, and reading the cell gives it back whole.
+TEST(KeywordField, AKeywordHoldingACommaStandsInQuotesInItsCell)
+{
+    const struct {
+        std::string field;
+        std::string cell;
+    } cases[] = {
+        {"tea, coffee" + VT, "\"tea, coffee\","},
+        {"tea, coffee" + VT + "walk" + VT, "\"tea, coffee\",walk,"},
+        {"\"quoted\"" + VT, "\"\"\"quoted\"\"\","},
+        {" \"x\"" + VT, "\" \"\"x\"\"\","},
+        {"say \"hi\"" + VT + "a,b", "say \"hi\",\"a,b\""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(U(KeywordField::ToCellText(W(c.field))), c.cell) << c.field;
+        EXPECT_EQ(U(KeywordField::FromCellText(W(c.cell))), c.field) << c.cell;
+        EXPECT_TRUE(KeywordField::IsCellText(W(c.cell))) << c.cell;
+    }
+    // Blanks around a quoted keyword are the cell's, not the keyword's.
+    EXPECT_EQ(U(KeywordField::FromCellText("  \"tea, coffee\"  , walk")), "tea, coffee" + VT + " walk");
+    // A quote left open or followed by more text reads as no keywords.
+    for (const char* cell : {"\"tea, coffee", "\"tea\"s,", "walk,\"a\"\"b"})
+        EXPECT_FALSE(KeywordField::IsCellText(cell)) << cell;
+}
+
 TEST(FieldText, OneLineTextAndLineBreaks)
 {
     EXPECT_EQ(U(FieldText::CleanOneLine(W("T" + BEL + "he\nme\t" + BS + VT + "\x7F"))), "Theme\t");

@@ -103,6 +103,18 @@ protected:
         ClickOn(editor->ReplaceButton());
     }
 
+    void StartTyping(int row, int column, const wxString& text)
+    {
+        ASSERT_TRUE(TypeIntoCell(editor->Grid(), row, column, text));
+    }
+    // Typed into the cell, its editor closed and the window left to answer.
+    void Type(int row, int column, const wxString& text)
+    {
+        StartTyping(row, column, text);
+        editor->Grid()->DisableCellEditControl();
+        wxTheApp->Yield();
+    }
+
     PX_Edit* editor = nullptr;
     wxWeakRef<wxFrame> frame;
 };
@@ -339,6 +351,67 @@ TEST_F(BatchCellEditingTest, KeywordsAndPositionsReachOneRowOrEveryRowShown)
 
     editor->CellEditing().EditCell(0, BatchRow::Theme);  // edited in its cell: nothing opens
     EXPECT_EQ(Status(PX_Edit::EditedField), "");
+}
+
+// A keyword holding "," was stored as two keywords once its cell was
+// edited: typed, replaced, or chosen in the keyword dialog.
+TEST_F(BatchCellEditingTest, AKeywordHoldingACommaStaysWholeInItsCell)
+{
+    const std::string VT = "\x0B";
+    Month("202305", {{"1", "text", "tea, coffee" + VT}, {"2", "text", "walk" + VT}});
+    Open();
+    EXPECT_EQ(Cell(0, BatchRow::Keyword), "\"tea, coffee\",");
+    Type(0, BatchRow::Keyword, "\"tea, coffee\",walk");
+    EXPECT_EQ(Cell(0, BatchRow::Keyword), "\"tea, coffee\",walk,");
+    Replace("walk", "sea, sky", true);
+    EXPECT_EQ(Cell(0, BatchRow::Keyword), "\"tea, coffee\",\"sea, sky\",");
+    EXPECT_EQ(Cell(1, BatchRow::Keyword), "\"sea, sky\",");
+    ASSERT_TRUE(editor->SaveRecords());
+    const std::string file = work.Read(MonthPath("202305"));
+    EXPECT_NE(file.find(F + "tea, coffee" + VT + "sea, sky" + VT + F), std::string::npos) << file;
+    EXPECT_NE(file.find(F + "sea, sky" + VT + F), std::string::npos) << file;
+
+    // Text that reads as no keywords is refused, and the cell keeps its own.
+    wxTEST_DIALOG(Type(1, BatchRow::Keyword, "\"sea, sky"), DialogAnswer<wxMessageDialog>([](wxMessageDialog& ask) {
+                      EXPECT_TRUE(ask.GetMessage().StartsWith("This cannot be read as keywords"));
+                      EXPECT_TRUE(ask.GetMessage().Contains("\n\"sea, sky\n")) << ask.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(Cell(1, BatchRow::Keyword), "\"sea, sky\",");
+    EXPECT_FALSE(editor->HasUnsavedEdits());
+}
+
+// A typed date was stored as it stood, "saved" with a month and a time
+// that do not exist.
+TEST_F(BatchCellEditingTest, ATypedDateMustBeARealDayAndTime)
+{
+    Month("202305", {{"1"}});
+    const std::string stored = work.Read(MonthPath("202305"));
+    Open();
+    const wxString impossible = wxString::FromUTF8("2025/13/45 (\xE6\x9C\x88) 25:61:00");
+    for (const wxString& typed : {impossible, wxString("2023/02/29 10:00:00"), wxString("2023/05/02 24:00:00"),
+                                  wxString("tomorrow")}) {
+        SCOPED_TRACE(typed.utf8_string());
+        wxTEST_DIALOG(Type(0, BatchRow::Time, typed), DialogAnswer<wxMessageDialog>([&typed](wxMessageDialog& ask) {
+                          EXPECT_TRUE(ask.GetMessage().StartsWith("This is no real date and time"));
+                          EXPECT_TRUE(ask.GetMessage().Contains("\n" + typed + "\n")) << ask.GetMessage();
+                          return wxID_OK;
+                      }));
+        EXPECT_EQ(Cell(0, BatchRow::Time), "2023/05/01 (Mon) 10:00:00");
+    }
+    EXPECT_FALSE(editor->HasUnsavedEdits());
+    ASSERT_TRUE(editor->SaveRecords());
+    EXPECT_EQ(work.Read(MonthPath("202305")), stored);
+
+    // A real one is written as the diary writes times, its weekday
+    // computed.
+    Type(0, BatchRow::Time, "2023/5/2 8:05");
+    EXPECT_EQ(Cell(0, BatchRow::Time), "2023/05/02 (Tue) 08:05:00");
+    // Typed and saved at once: Save takes the cell's editor first.
+    StartTyping(0, BatchRow::Time, impossible);
+    wxTEST_DIALOG(EXPECT_FALSE(editor->SaveRecords()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_EQ(work.Read(MonthPath("202305")), stored) << "nothing is saved while a typed date is refused";
+    EXPECT_EQ(Cell(0, BatchRow::Time), "2023/05/02 (Tue) 08:05:00");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/spinbutt.h>
+#include <wx/textctrl.h>
 
 // The command event of `type` from `control`, with the number and the text
 // an event of that kind carries.
@@ -93,6 +94,23 @@ inline void ClickGrid(wxGrid* grid, wxEventType type, int row, int column)
 {
     wxGridEvent event(grid->GetId(), type, grid, row, column);
     grid->ProcessWindowEvent(event);
+}
+
+// Types into a cell's own editor, as a double click lets the user do, and
+// leaves the editor open; false when no text editor opened.
+inline bool TypeIntoCell(wxGrid* grid, int row, int column, const wxString& text)
+{
+    grid->SetGridCursor(row, column);
+    grid->EnableCellEditControl();
+    if (!grid->IsCellEditControlShown())
+        return false;
+    wxGridCellEditor* editor = grid->GetCellEditor(row, column);
+    auto* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
+    editor->DecRef();
+    if (!field)
+        return false;
+    field->SetValue(text);
+    return true;
 }
 
 inline void PressKey(wxWindow* target, int key, wxEventType type = wxEVT_KEY_DOWN)

@@ -1,6 +1,8 @@
 // The three grid views on a temporary diary: their layouts as the grid
 // shows them, what a click on a cell opens, the one-click search, and
 // their settings dialogs.
+#include "common/HtmlViewDetailedSearch.h"
+#include "common/HtmlViewSimpleSearch.h"
 #include "editor/P_QuenvarMemo.h"
 #include "grids/A_ViewGridTextDiarySetting.h"
 #include "grids/A_ViewGridTextFilerSetting.h"
@@ -305,6 +307,35 @@ TEST_F(GridViewsTest, OneClickSearchShowsTheMatchesOfThePickedSavedSearch)
     EXPECT_FALSE(view->Searching());
     EXPECT_EQ(view->Grid()->GetNumberRows(), 2);
     EXPECT_EQ(view->GetStatusBar()->GetStatusText(0), "Has been deleted the search criteria");
+}
+
+// Tokyo and Tower chosen together are written "Tokyo Tower ", as the
+// keyword Tokyo Tower is: the next dialog gets them as chosen.
+TEST_F(GridViewsTest, TheNextSearchDialogShowsTheKeywordsAsChosen)
+{
+    work.Write("velmora/keyword_list.cfg", "rain\nwalk\nTokyo\nTower\nTokyo Tower\nsea\n");
+    wxArrayString records;
+    records.Add(Record("1", "2019/01/01 (Tue) 10:00:00", "Sun", "", "Tokyo,Tower"));
+    records.Add(Record("2", "2019/01/02 (Wed) 10:00:00", "Sun", "", "Tokyo Tower"));
+    WriteMonthFiles(records);
+    auto* view = Open<P_ViewGridTextFile>();
+    wxTEST_DIALOG(Run(view, GridViewFrame::CmdAdvancedSearch),
+                  DialogScript<HtmlViewDetailedSearch>([](HtmlViewDetailedSearch& dialog) {
+                      dialog.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(2);
+                      dialog.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(3);
+                      dialog.OnSearch();
+                  }));
+    EXPECT_EQ(searchdata::Ids(view->ShownList()), "1");
+    wxTEST_DIALOG(Run(view, GridViewFrame::CmdSimpleSearch),
+                  DialogScript<HtmlViewSimpleSearch>([](HtmlViewSimpleSearch& dialog) {
+                      wxArrayInt chosen;
+                      dialog.Form().KeywordList(SearchForm::AllKeywords)->GetSelections(chosen);
+                      ASSERT_EQ(chosen.size(), 2u);
+                      EXPECT_EQ(chosen[0], 2);
+                      EXPECT_EQ(chosen[1], 3);
+                      dialog.OnSearch();
+                  }));
+    EXPECT_EQ(searchdata::Ids(view->ShownList()), "1");
 }
 
 TEST_F(GridViewsTest, SavedSearchChooserHandsBackThePickedCriteria)

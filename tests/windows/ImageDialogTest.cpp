@@ -1,5 +1,6 @@
 // The batch editor's picture dialog: sizes read from the stored display
 // copy, what Save writes, and what it leaves for the batch editor's save.
+#include "app/CatalogLoader.h"
 #include "batch/BatchCellEditing.h"
 #include "batch/P_EditPhoto.h"
 #include "batch/PX_Edit.h"
@@ -15,6 +16,7 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/translation.h>
 #include <wx/weakref.h>
 
 namespace {
@@ -154,6 +156,40 @@ TEST_F(ImageDialogTest, DeletingAStoredPictureAsksAtSave)
     ClickOn(without.SaveButton());
     EXPECT_EQ(without.resultRecord.utf8_string(), Record("R", "", "") + "\n");
     EXPECT_FALSE(without.imageRemoved);
+}
+
+// Only the picture goes, and the question says so: the English catalog
+// asked to delete the entry.
+TEST_F(ImageDialogTest, TheRemovalQuestionAsksAboutThePicture)
+{
+    Stored(120, 90);
+    const struct {
+        const char* folder;
+        const char* code;
+        const char* question;
+    } languages[] = {
+        {nullptr, nullptr, "Remove it. Are you ready?"},
+        {"en", "en_GB", "Delete this picture?"},
+        {"ja", "ja_JP", "\xE7\x94\xBB\xE5\x83\x8F\xE3\x82\x92\xE5\x89\x8A\xE9\x99\xA4\xE3\x81\x97\xE3\x81\xBE"
+                        "\xE3\x81\x99\xE3\x80\x82\xE3\x82\x88\xE3\x82\x8D\xE3\x81\x97\xE3\x81\x84\xE3\x81\xA7"
+                        "\xE3\x81\x99\xE3\x81\x8B\xEF\xBC\x9F"},
+    };
+    for (const auto& language : languages) {
+        SCOPED_TRACE(language.question);
+        if (language.folder)
+            ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + language.folder,
+                                        language.code),
+                      0);
+        P_EditPhoto dialog(nullptr);
+        dialog.LoadRecord(StoredRecord());
+        ClickOn(dialog.DeleteButton());
+        const wxString question = wxString::FromUTF8(language.question);
+        wxTEST_DIALOG(ClickOn(dialog.SaveButton()), DialogAnswer<wxMessageDialog>([&question](wxMessageDialog& ask) {
+                          EXPECT_EQ(ask.GetMessage(), question);
+                          return wxID_CANCEL;
+                      }));
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(ImageDialogTest, AMissingDisplayCopyIsReported)

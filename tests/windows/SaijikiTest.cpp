@@ -54,15 +54,7 @@ protected:
     // Types into a cell's editor, leaving it open.
     void TypeIntoCell(int row, int column, const wxString& text)
     {
-        wxGrid* grid = frame->Grid();
-        grid->SetGridCursor(row, column);
-        grid->EnableCellEditControl();
-        ASSERT_TRUE(grid->IsCellEditControlShown());
-        wxGridCellEditor* editor = grid->GetCellEditor(row, column);
-        auto* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
-        editor->DecRef();
-        ASSERT_NE(field, nullptr);
-        field->SetValue(text);
+        ASSERT_TRUE(::TypeIntoCell(frame->Grid(), row, column, text));
     }
     wxString Status() const { return frame->GetStatusBar()->GetStatusText(0); }
     std::string File() const { return work.Read("velmora/saijiki.dat"); }

@@ -5,6 +5,7 @@
 #include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -117,6 +118,114 @@ TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
     dialog.Form().StartDate()->ChangeValue("2024/03/01" + BS);
     dialog.RunSearch();
     EXPECT_EQ(dialog.criteria, Criteria("|2024/03/01 |||||rain snow"));
+}
+
+// With the keywords rain, walk, Tokyo, Tower, Tokyo Tower and sea, Tokyo
+// and Tower chosen together write the same criteria text as Tokyo Tower
+// alone.
+class SpelledKeywordsTest : public WindowDiaryFixture {
+protected:
+    void SetUp() override
+    {
+        WindowDiaryFixture::SetUp();
+        work.Write("velmora/keyword_list.cfg", "rain\nwalk\nTokyo\nTower\nTokyo Tower\nsea\n");
+        // id, then its keywords separated by ","
+        const char* const entries[][2] = {{"both", "Tokyo,Tower"}, {"tower", "Tokyo Tower"}, {"tokyo", "Tokyo"},
+                                          {"sea", "sea"}};
+        for (const auto& entry : entries)
+            lines.Add(Record(entry[0], "2024/03/01 (Fri) 10:00:00", "", "", entry[1]));
+    }
+
+    // Chooses Tokyo and Tower in one list, searches, and opens the dialog
+    // again on what the search hands back, as a view does.
+    template <typename Dialog>
+    void ChooseTokyoAndTower(SearchForm::KeywordListKind kind, const char* ids)
+    {
+        Dialog dialog(wxString(), lines, nullptr);
+        wxListBox* list = dialog.Form().KeywordList(kind);
+        list->SetSelection(2);
+        list->SetSelection(3);
+        ASSERT_TRUE(ClickButton(&dialog, "Search"));
+        EXPECT_EQ(Ids(dialog.results), ids);
+
+        Dialog again(dialog.Choice(), lines, nullptr);
+        EXPECT_EQ(Selected(again.Form().KeywordList(kind)), "2,3");
+        ASSERT_TRUE(ClickButton(&again, "Search"));
+        EXPECT_EQ(Ids(again.results), ids);
+        EXPECT_EQ(again.criteria, dialog.criteria);
+    }
+
+    wxArrayString lines;
+};
+
+TEST_F(SpelledKeywordsTest, TwoChosenKeywordsFindTheirOwnEntriesInEveryList)
+{
+    const struct {
+        SearchForm::KeywordListKind kind;
+        const char* ids;
+    } cases[] = {
+        {SearchForm::AllKeywords, "both"},
+        {SearchForm::AnyKeywords, "both,tokyo"},
+        {SearchForm::NoKeywords, "tower,sea"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ChooseTokyoAndTower<HtmlViewDetailedSearch>(c.kind, c.ids);
+        if (c.kind != SearchForm::NoKeywords)
+            ChooseTokyoAndTower<HtmlViewSimpleSearch>(c.kind, c.ids);
+    }
+}
+
+// A saved search keeps only its text, which reads as the longer keyword.
+TEST_F(SpelledKeywordsTest, AStoredTextReadsAsTheKeywordItSpells)
+{
+    HtmlViewDetailedSearch dialog(Criteria("|||Tokyo Tower |||||"), lines, nullptr);
+    EXPECT_EQ(Selected(dialog.Form().KeywordList(SearchForm::AllKeywords)), "4");
+    ASSERT_TRUE(ClickButton(&dialog, "Search"));
+    EXPECT_EQ(Ids(dialog.results), "tower");
+}
+
+// After an advanced search with keywords of a long list, a simple search
+// for \u96e8 found nothing: it kept a keyword that the list showed out of
+// sight.
+TEST_F(SpelledKeywordsTest, EveryKeywordASearchKeepsIsInSight)
+{
+    std::string list;
+    for (int i = 0; i < 30; ++i)
+        list += "kw" + std::to_string(i) + "\n";
+    work.Write("velmora/keyword_list.cfg", list);
+    lines.clear();
+    lines.Add(Record("sunny", "2024/03/01 (Fri) 10:00:00", "", "\xE6\x99\xB4\xE3\x82\x8C", "kw3,kw29"));
+    lines.Add(Record("rainy", "2024/03/02 (Sat) 10:00:00", "", "\xE9\x9B\xA8"));
+
+    HtmlViewDetailedSearch advanced(wxString(), lines, nullptr);
+    advanced.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(3);
+    advanced.Form().KeywordList(SearchForm::AllKeywords)->SetSelection(29);
+    ASSERT_TRUE(ClickButton(&advanced, "Search"));
+    EXPECT_EQ(Ids(advanced.results), "sunny");
+
+    HtmlViewSimpleSearch simple(advanced.Choice(), lines, nullptr);
+    simple.Show();
+    wxTheApp->Yield();
+    const SearchForm& form = simple.Form();
+    const wxStaticText* chosen = form.ChosenKeywords(SearchForm::AllKeywords);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_TRUE(chosen->IsShownOnScreen());
+    EXPECT_EQ(chosen->GetLabelText(), "\"kw3\" \"kw29\"");
+    EXPECT_EQ(form.ChosenKeywords(SearchForm::AnyKeywords)->GetLabelText(), "");
+    // The list starts at its first chosen keyword.
+    const wxListBox* all = form.KeywordList(SearchForm::AllKeywords);
+    EXPECT_LE(all->GetTopItem(), 3);
+    EXPECT_GT(all->GetTopItem() + all->GetCountPerPage(), 3);
+
+    // Cleared, the keywords go from sight and from the search.
+    const std::vector<wxBitmapButton*> clearButtons = ImageButtons(&simple, "Clear");
+    ASSERT_EQ(clearButtons.size(), 2u);
+    ClickOn(clearButtons[0]);
+    EXPECT_EQ(chosen->GetLabelText(), "");
+    form.AllWords()->ChangeValue(U8("\xE9\x9B\xA8"));
+    ASSERT_TRUE(ClickButton(&simple, "Search"));
+    EXPECT_EQ(Ids(simple.results), "rainy");
 }
 
 using AdvancedSearchTest = SearchDiaryTest;

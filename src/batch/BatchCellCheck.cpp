@@ -1,0 +1,37 @@
+#include "batch/BatchCellCheck.h"
+
+#include "batch/BatchRow.h"
+#include "model/KeywordField.h"
+#include "services/View.h"
+
+#include <wx/intl.h>
+
+wxString BatchCellCheck::Refusal(const View& model, int column, const wxString& typed)
+{
+    if (column == BatchRow::Time) {
+        wxDateTime moment;
+        if (!model.ParseDateTime(typed, moment))
+            // TRANSLATORS: %s is the text typed into a Date cell.
+            return wxString::Format(_("This is no real date and time, so the cell keeps its date:\n%s\nType a date "
+                                      "and time such as 2025/01/31 21:05:00, or right-click the cell to choose "
+                                      "them."),
+                                    typed);
+    } else if (column == BatchRow::Keyword) {
+        if (!KeywordField::IsCellText(typed))
+            // TRANSLATORS: %s is the text typed into a Keyword cell.
+            return wxString::Format(_("This cannot be read as keywords, so the cell keeps its keywords:\n%s\nEach "
+                                      "keyword ends with \",\"; a keyword that holds \",\" stands in double quotes, "
+                                      "as in \"tea, coffee\",walk,"),
+                                    typed);
+    }
+    return wxString();
+}
+
+wxString BatchCellCheck::Stored(const View& model, int column, const wxString& typed)
+{
+    if (column == BatchRow::Time)
+        return model.NormaliseRecordTime(typed);
+    if (column == BatchRow::Keyword)
+        return KeywordField::ToCellText(KeywordField::Join(KeywordField::Split(KeywordField::FromCellText(typed))));
+    return typed;
+}
