@@ -1,6 +1,7 @@
 #include "model/DiaryCommit.h"
 
 #include "model/Config.h"
+#include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 
 #include <wx/intl.h>
@@ -468,6 +469,7 @@ bool DiaryCommit::IsStaged(const wxString& path) const
 
 bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
 {
+    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
     if (withoutRecord)
         return SafeFile::Replace(path, bytes);
     std::string target;
@@ -515,6 +517,7 @@ bool DiaryCommit::StageCopy(const wxString& source, const wxString& target)
 
 void DiaryCommit::StageRemoval(const wxString& path)
 {
+    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
     if (withoutRecord) {
         ::unlink(NativePath(path).c_str());
         return;
@@ -540,6 +543,7 @@ void DiaryCommit::Abandon()
 
 bool DiaryCommit::Commit()
 {
+    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
     if (spoilt_) {
         Abandon();
         return false;

@@ -349,11 +349,11 @@ TEST_F(RecordsSaveTest, EveryStepThatNeedsTheLockAssertsIt)
              Config().SettingLinesWith(wxArrayString(), canonical, path);
          },
          {"SettingLinesWith"}},
-        {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StorePictures", "SettingLinesWith"}},
+        {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StorePictures", "SettingLinesWith", "StageFile", "Commit"}},
         {"batch", true, [&] { Index().SaveEntries({batched}, StoredCopies::Store); },
-         {"SaveBatchMonth", "StageSettings", "SettingLinesWith"}},
+         {"SaveBatchMonth", "StageSettings", "SettingLinesWith", "StageFile", "Commit"}},
         {"records", true, [&] { Index().SaveRecords(Swap()); },
-         {"CheckMonths", "MovePictures", "StageSettings", "SettingLinesWith"}},
+         {"CheckMonths", "MovePictures", "StageSettings", "SettingLinesWith", "StageFile", "StageRemoval", "Commit"}},
     };
     for (const auto& c : cases) {
         brokenContracts.clear();
