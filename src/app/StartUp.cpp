@@ -84,10 +84,12 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
         index.WriteLanguage(language_);
     // What cannot be read is left out, and the user learns which files.
     const wxArrayString refusals = DiaryFileRefusals();
-    if (!refusals.empty())
-        prompts_.ShowMessage(_("These files are left out, and the program goes on without them:") + "\n\n" +
-                                 wxJoin(refusals, '\n', 0),
-                             _("Quenvar Diary"));
+    if (!refusals.empty()) {
+        wxString message = _("These files are left out, and the program goes on without them:");
+        for (const wxString& refusal : refusals)
+            message << "\n\n" << refusal;
+        prompts_.ShowMessage(message, _("Quenvar Diary"));
+    }
     return Outcome::Continue;
 }
 
