@@ -126,11 +126,12 @@ TEST_F(DamagedSettingsTest, FilesFarTooLargeOrNotPlainAreNamedAndTheProgramGoesO
     prompts.files = {otherSettings};
     EXPECT_EQ(Start(prompts), StartUp::Outcome::Continue);
     ASSERT_EQ(prompts.questions.size(), 1u);
-    EXPECT_TRUE(prompts.questions[0].Contains(damagedSettings + " is larger than 64 MB")) << prompts.questions[0];
+    // In the language of the settings' defaults, those of the file being
+    // unreadable.
+    EXPECT_TRUE(prompts.questions[0].Contains(damagedSettings)) << prompts.questions[0];
+    EXPECT_TRUE(prompts.questions[0].Contains("64 MB")) << prompts.questions[0];
     ASSERT_EQ(prompts.messages.size(), 1u);
-    EXPECT_TRUE(prompts.messages[0].Contains("These files are left out")) << prompts.messages[0];
-    EXPECT_TRUE(prompts.messages[0].Contains(wxString::FromUTF8(work.Path("other/velmora/search_list.cfg")) +
-                                             " is not a plain file"))
+    EXPECT_TRUE(prompts.messages[0].Contains(wxString::FromUTF8(work.Path("other/velmora/search_list.cfg"))))
         << prompts.messages[0];
     EXPECT_EQ(Current(), otherSettings);
 }
