@@ -6,6 +6,7 @@
 #include "app/StartUpPrompts.h"
 #include "model/Config.h"
 #include "model/DiaryOwnership.h"
+#include "services/FileRefusalText.h"
 #include "services/Index.h"
 
 #include <wx/filefn.h>
@@ -83,6 +84,14 @@ StartUp::Outcome StartUp::Run(wxSingleInstanceChecker& singleInstance)
         prompts_.ShowMessage(report, _("Quenvar Diary"));
     if (firstStart)
         index.WriteLanguage(language_);
+    // What cannot be read is left out, and the user learns which files.
+    const wxArrayString refusals = DiaryFileRefusals();
+    if (!refusals.empty()) {
+        wxString message = _("These files are left out, and the program goes on without them:");
+        for (const wxString& refusal : refusals)
+            message << "\n\n" << refusal;
+        prompts_.ShowMessage(message, _("Quenvar Diary"));
+    }
     return Outcome::Continue;
 }
 
@@ -94,11 +103,13 @@ StartUp::Outcome StartUp::RefuseOverlapping()
 
 bool StartUp::ChooseAnotherDiary(const wxString& unreadable)
 {
+    // A pipe or a file far too large in its place is named with the reason.
+    const wxString refusal = FileRefusalText(unreadable);
     const wxString question = wxString::Format(
-        // TRANSLATORS: %s is the path of the settings file.
+        // TRANSLATORS: %s is the path of the settings file, or a sentence naming it.
         _("The settings file of this diary cannot be read:\n%s\n\nNothing will be written to it.\n\nDo you want "
           "to choose another diary? (No ends the program.)"),
-        unreadable);
+        refusal.empty() ? unreadable : refusal);
     while (prompts_.Confirm(question, _("Quenvar Diary"))) {
         const wxString chosen =
             prompts_.ChooseFile(_("Select the setting of diary existing. (Please select \"velmora.cfg\".)"),

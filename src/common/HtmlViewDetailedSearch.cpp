@@ -2,6 +2,7 @@
 
 #include "common/FieldMarkRenderer.h"
 #include "common/TwoColumnListGrid.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -229,7 +230,9 @@ bool HtmlViewDetailedSearch::OnSaveFile()
     // as after a click into another cell.
     if (!index_.WriteSearchList(diaryFolder_, TwoColumnList::Compose(grid_->Rows()))) {
         status_->SetLabel(wxString());
-        prompts_->ShowMessage(_("Can not save!\nsearch_list.cfg could not be read or written, so it stays as it was."),
+        prompts_->ShowMessage(WithFileRefusal(_("Can not save!\nsearch_list.cfg could not be read or written, so it "
+                                                "stays as it was."),
+                                              index_.searchListPath),
                               _("Advanced Search"));
         return false;
     }

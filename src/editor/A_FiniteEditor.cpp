@@ -3,6 +3,7 @@
 #include "common/DialogButtons.h"
 #include "common/TwoColumnListGrid.h"
 #include "editor/FinitePhrases.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/button.h>
 #include <wx/grid.h>
@@ -175,7 +176,9 @@ void A_FiniteEditor::OnSaveFile()
     // Rows() takes a cell still being typed into with it.
     resultFlag = index_.WriteFiniteList(index_.diaryFolder, FinitePhrases::Compose(grid_->Rows()));
     if (!resultFlag) {
-        wxMessageBox(_("The fixed phrases could not be saved.\nThe list stays open so that nothing is lost."),
+        wxMessageBox(WithFileRefusal(_("The fixed phrases could not be saved.\nThe list stays open so that nothing "
+                                       "is lost."),
+                                     index_.finiteListPath),
                      _("Fixed phrase editor"));
         return;
     }

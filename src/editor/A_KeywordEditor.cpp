@@ -4,6 +4,7 @@
 #include "common/Pictures.h"
 #include "editor/KeywordLists.h"
 #include "model/EntryFieldKeys.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -96,7 +97,9 @@ void A_KeywordEditor::OnOK()
 {
     const wxArrayString lines = KeywordLists::LinesOf(text_->GetValue());
     if (!index_.WriteKeywordList(index_.diaryFolder, lines)) {
-        wxMessageBox(_("The keyword list could not be saved.\nThe list stays open so that nothing is lost."),
+        wxMessageBox(WithFileRefusal(_("The keyword list could not be saved.\nThe list stays open so that nothing "
+                                       "is lost."),
+                                     index_.keywordListPath),
                      _("Keyword Editor"));
         return;
     }

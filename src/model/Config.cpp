@@ -102,8 +102,12 @@ bool Config::ReadCurrentConfigPath(wxString& path) const
     return true;
 }
 
-wxString Config::OneSpelling(const wxString& absolutePath)
+wxString Config::OneSpelling(const wxString& written)
 {
+    // A file's name ends at its last letter, not at a separator after it.
+    wxString absolutePath = written;
+    while (absolutePath.length() > 1 && absolutePath.EndsWith("/"))
+        absolutePath.RemoveLast();
     // The folders above the diary's are resolved as the system resolves
     // them ("." and "..", links); the diary folder's own name is kept, even
     // when it is a link, so that the base folder stays the one it lies in.

@@ -193,9 +193,9 @@ private:
     static wxString BaseFolderOf(const wxString& settingsPath);
     static wxString Join(const wxString& folder, const wxString& name);
     static wxString BeforeLastSeparator(const wxString& path);
-    // The path with the folders above its own resolved: absolute and
+    // The absolute path written, with the folders above its own resolved:
     // normal, whichever way it was written.
-    static wxString OneSpelling(const wxString& absolutePath);
+    static wxString OneSpelling(const wxString& written);
 };
 
 #endif

@@ -63,7 +63,8 @@ LoadSave::FileState LoadSave::ReadLines(const wxString& path, const wxString& en
     if (!SafeFile::ReadAll(path, bytes, FileLimits::ForTextFile(path)))
         return FileState::Unreadable;
     TextCodec::DecodedLines decoded = TextCodec::DecodeLines(bytes, TextCodec::FromName(encoding));
-    lines = std::move(decoded.lines);
+    // wxArrayString has no move: an assignment would copy every line.
+    lines.swap(decoded.lines);
     return decoded.clean ? FileState::Ok : FileState::Damaged;
 }
 

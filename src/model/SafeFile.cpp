@@ -57,8 +57,9 @@ std::string NativePath(const wxString& path)
 PathKind KindAt(const std::string& path)
 {
     struct stat info;
+    // Nothing is there, nor can be while a folder of the path is a file.
     if (::lstat(path.c_str(), &info) != 0)
-        return errno == ENOENT ? PathKind::Missing : PathKind::Other;
+        return errno == ENOENT || errno == ENOTDIR ? PathKind::Missing : PathKind::Other;
     // A link that leads nowhere exists all the same: writing through it
     // would create a file wherever it points.
     if (S_ISLNK(info.st_mode) && ::stat(path.c_str(), &info) != 0)

@@ -206,26 +206,30 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
 
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
-    wxArrayString read;
-    const LoadSave::FileState state = store_.ReadLines(place.path, "UTF8", read);
+    wxArrayString lines;
+    const LoadSave::FileState state = store_.ReadLines(place.path, "UTF8", lines);
     if (state == LoadSave::FileState::Unreadable)
         return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
     if (state == LoadSave::FileState::Damaged && draft.kind != Kind::NewAtNow)
         return Refused(result, EntrySaveFailure::DamagedFile, place.path);
-    wxArrayString lines;
-    for (const wxString& line : read)
+    // Empty lines go in place, the others swapped down: a copy of a month's
+    // lines is four times its bytes (wxString 3.2 has no move).
+    size_t kept = 0;
+    for (wxString& line : lines)
         if (!line.empty())
-            lines.Add(line);
+            lines[kept++].swap(line);
+    if (kept < lines.size())
+        lines.RemoveAt(kept, lines.size() - kept);
 
     if (isNew) {
         const bool firstOfYear =
             draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
         result.id = NextId(lines, result.time, firstOfYear);
     } else {
+        // The entry's lines take its record without pictures for now, which
+        // the record with them replaces below, the month's lines not copied.
         result.id = draft.id;
-        wxArrayString probe = lines;
-        const wxString probeRecord = RecordOf(draft, result.id, result.time, "", "");
-        if (!store_.ReplaceEntryLines(probe, probeRecord, false))
+        if (!store_.ReplaceEntryLines(lines, RecordOf(draft, result.id, result.time, "", ""), true))
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 

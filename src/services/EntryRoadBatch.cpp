@@ -130,18 +130,17 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         Stop(batch, first, Refused(batch.entries[first], EntrySaveFailure::UnreadableFile, place.path));
         return false;
     }
-    wxArrayString lines;
-    for (const wxString& line : TextCodec::DecodeLines(bytes, TextCodec::Encoding::Utf8).lines)
-        if (!line.empty())
-            lines.Add(line);
-
+    // Each line is decoded on its own for what is needed of it: the month
+    // decoded whole would take four times its bytes.
     wxArrayString ids;
     std::set<std::wstring> stored;
-    for (const wxString& line : lines) {
+    wxString line;
+    TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view utf8) {
+        TextCodec::DecodeUtf8(utf8, line);
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
         if (copies.skip)
             stored.insert(SamenessKey(line, copies));
-    }
+    });
     std::set<long> used = EntryIds::UsedIds(ids, wxString(), wxString());
     auto folderIds = pictureIds.find(place.pictureFolder);
     if (folderIds == pictureIds.end())

@@ -1,9 +1,18 @@
 #include "services/EntrySaveFailureText.h"
 
+#include "services/FileRefusalText.h"
+
 #include <wx/intl.h>
 
 wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
 {
+    // A pipe, a device or a file far too large where the file should be
+    // says so, whatever step found it.
+    const wxString refusal = failure == EntrySaveFailure::UnreadableFile || failure == EntrySaveFailure::WriteFailed
+                                 ? FileRefusalText(file)
+                                 : wxString();
+    if (!refusal.empty())
+        return refusal;
     switch (failure) {
     case EntrySaveFailure::EntryGone:
         // TRANSLATORS: %s is the path of the month file that held the entry.

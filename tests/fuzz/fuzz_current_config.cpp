@@ -59,22 +59,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzDiary::WriteFile(currentConfig, bytes);
     const std::string settings = FuzzDiary::ReadDiaryFile("velmora.cfg");
 
-    // Only the first line counts, as it stands; a file it names makes the
-    // diary the one beside that file's folder.
+    // Only the first line counts; a file it names makes the diary the one
+    // beside that file's folder. A relative path names a file of the
+    // working folder, and the file is read in one absolute spelling with
+    // no "." or ".." in it.
     const wxArrayString lines = FuzzDiary::LinesOf(bytes);
     const wxString named = present && !lines.empty() ? lines[0] : wxString();
     const bool valid = LoadSave::FileExists(named);
     const Start start;
     wxString read;
     FUZZ_CHECK(start.ReadCurrentConfigPath(read) == valid);
-    FUZZ_CHECK(read == (valid ? named : wxString()));
+    const std::string spelled = read.utf8_string();
+    // A separator after the name does not make it another file.
+    std::string asNamed = named.utf8_string();
+    while (asNamed.size() > 1 && asNamed.back() == '/')
+        asNamed.pop_back();
+    std::error_code failed;
+    FUZZ_CHECK(valid ? wxIsAbsolutePath(read) && spelled.find("/./") == std::string::npos &&
+                           spelled.find("/../") == std::string::npos &&
+                           fs::equivalent(spelled, asNamed, failed)
+                     : read.empty());
     const ConfigPaths& paths = start.Paths();
-    // A relative path names a file of the working folder.
     const wxString work = wxString::FromUTF8(FuzzDiary::WorkingFolder());
-    const wxString diary = !valid                     ? Config::DiaryFolderIn(work)
-                           : wxIsAbsolutePath(named) ? Config::DiaryFolderOf(named)
-                                                     : Config::DiaryFolderOf(work + "/" + named);
-    FUZZ_CHECK(paths.diaryFolder == diary);
+    FUZZ_CHECK(paths.diaryFolder == (valid ? Config::DiaryFolderOf(read) : Config::DiaryFolderIn(work)));
     FUZZ_CHECK(wxIsAbsolutePath(paths.diaryFolder));
     FUZZ_CHECK(paths.dataFolder.StartsWith(paths.diaryFolder + "/"));
 

@@ -16,6 +16,7 @@
 #include <deque>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,6 +112,28 @@ TEST_F(DamagedSettingsTest, TheUserMayChooseAnotherDiary)
     EXPECT_TRUE(prompts.messages[0].Contains("is not the settings file of a diary")) << prompts.messages[0];
     EXPECT_EQ(Current(), otherSettings);
     EXPECT_EQ(work.Read("velmora/velmora.cfg"), before);
+}
+
+// A settings file far larger than any diary's is refused at once, saying
+// why; once the user has chosen another diary, the start names that
+// diary's files that are left out, and the program goes on.
+TEST_F(DamagedSettingsTest, FilesFarTooLargeOrNotPlainAreNamedAndTheProgramGoesOn)
+{
+    ASSERT_EQ(::truncate(work.Path("velmora/velmora.cfg").c_str(), off_t{5} << 30), 0);
+    ASSERT_EQ(::mkfifo(work.Path("other/velmora/search_list.cfg").c_str(), 0600), 0);
+    AnsweringPrompts prompts;
+    prompts.answers = {true};
+    prompts.files = {otherSettings};
+    EXPECT_EQ(Start(prompts), StartUp::Outcome::Continue);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    // In the language of the settings' defaults, those of the file being
+    // unreadable.
+    EXPECT_TRUE(prompts.questions[0].Contains(damagedSettings)) << prompts.questions[0];
+    EXPECT_TRUE(prompts.questions[0].Contains("64 MB")) << prompts.questions[0];
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].Contains(wxString::FromUTF8(work.Path("other/velmora/search_list.cfg"))))
+        << prompts.messages[0];
+    EXPECT_EQ(Current(), otherSettings);
 }
 
 TEST_F(DamagedSettingsTest, ASecondProcessIsStillRefused)

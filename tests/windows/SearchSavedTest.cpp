@@ -188,8 +188,12 @@ TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRowsAndTheFile)
         ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
         EXPECT_FALSE(dialog->OnSaveFile());
         ASSERT_EQ(prompts.messages.size(), 1u);
-        EXPECT_EQ(prompts.messages[0],
-                  "Can not save!\nsearch_list.cfg could not be read or written, so it stays as it was.");
+        EXPECT_TRUE(prompts.messages[0].StartsWith(
+            "Can not save!\nsearch_list.cfg could not be read or written, so it stays as it was."))
+            << prompts.messages[0];
+        // A folder in its place is named as what it is.
+        EXPECT_EQ(prompts.messages[0].Contains("search_list.cfg is not a plain file"), folderInItsPlace)
+            << prompts.messages[0];
         EXPECT_EQ(dialog->StatusText()->GetLabel(), "");
         EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 2);
         EXPECT_FALSE(dialog->resultFlag);

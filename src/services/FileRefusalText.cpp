@@ -1,0 +1,58 @@
+#include "services/FileRefusalText.h"
+
+#include "model/FileLimits.h"
+#include "model/SafeFile.h"
+#include "model/Start.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+wxString FileRefusalText(const wxString& path)
+{
+    switch (SafeFile::KindOf(path)) {
+    case SafeFile::PathKind::Missing:
+        return wxString();
+    case SafeFile::PathKind::Other:
+        // TRANSLATORS: %s is the path of a file of the diary or of the program.
+        return wxString::Format(_("%s is not a plain file (it is a pipe, a device, a folder, or a link to one or to "
+                                  "nothing). It is neither read nor replaced."),
+                                path);
+    case SafeFile::PathKind::PlainFile:
+        break;
+    }
+    const std::uint64_t limit = FileLimits::ForTextFile(path);
+    const wxULongLong size = wxFileName::GetSize(path);
+    if (size == wxInvalidSize || size.GetValue() <= limit)
+        return wxString();
+    // TRANSLATORS: %s is the path of a file; %llu its largest size in megabytes.
+    return wxString::Format(_("%s is larger than %llu MB, far larger than any diary's file. It is not read."), path,
+                            static_cast<unsigned long long>(limit >> 20));
+}
+
+wxString WithFileRefusal(const wxString& message, const wxString& path)
+{
+    const wxString refusal = FileRefusalText(path);
+    return refusal.empty() ? message : message + "\n\n" + refusal;
+}
+
+wxArrayString DiaryFileRefusals()
+{
+    const Start diary;
+    const ConfigPaths& p = diary.Paths();
+    wxArrayString paths;
+    for (const wxString& path : {p.currentConfigFile, p.passwordFile, p.systemDesignFile, p.englishDesignFile,
+                                 p.userDesignFile, p.finiteFile, p.keywordFile, p.saijikiFile, p.searchListFile})
+        paths.Add(path);
+    wxString settings;
+    if (diary.ReadCurrentConfigPath(settings))
+        paths.Add(settings);
+    for (const wxString& month : diary.ListDataFiles(diary.ReadSettingLines()))
+        paths.Add(diary.GetDataFilePath(month));
+    wxArrayString refusals;
+    for (const wxString& path : paths) {
+        const wxString refusal = path.empty() ? wxString() : FileRefusalText(path);
+        if (!refusal.empty())
+            refusals.Add(refusal);
+    }
+    return refusals;
+}

@@ -1,0 +1,20 @@
+#ifndef QUENVAR_SERVICES_FILEREFUSALTEXT_H
+#define QUENVAR_SERVICES_FILEREFUSALTEXT_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// Why the program neither reads nor replaces the file at `path`, in words
+// for the user naming it: it is not a plain file (a pipe, a device, a
+// folder, a link to one or to nothing), or it is beyond the size the
+// program reads. Empty when it is missing or a plain file within its limit.
+wxString FileRefusalText(const wxString& path);
+// The message, followed by the refusal of the file at `path` when there is
+// one, so that a failure to save a list says why.
+wxString WithFileRefusal(const wxString& message, const wxString& path);
+// The refusals of the files the program reads for the current diary: its
+// settings, lists, designs and registered month files, current.cfg and the
+// password; one text a refused file.
+wxArrayString DiaryFileRefusals();
+
+#endif
