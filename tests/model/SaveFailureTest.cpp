@@ -173,8 +173,9 @@ protected:
     // What the save needs outside the diary, made again before each run.
     void Prepare() const
     {
-        if (GetParam() == "EditorNewPicture")
+        if (GetParam() == "EditorNewPicture") {
             ASSERT_TRUE(Index().AttachWorkImage(Abs("pictures/a.png"), "memo_img7"));
+        }
     }
 
     Lines march;
@@ -203,10 +204,11 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSavedWhol
             break;
         }
         const bool recordKept = work.Exists("velmora/.quenvar-commit");
-        if (answer.saved)
+        if (answer.saved) {
             EXPECT_EQ(Files(), saved);
-        else if (!recordKept)
+        } else if (!recordKept) {
             EXPECT_EQ(Files(), before);
+        }
         // A refusal names the user's file or folder, never the program's own.
         EXPECT_FALSE(answer.file.Contains(".quenvar") || answer.file.Contains(".commit")) << answer.file;
 
@@ -222,6 +224,6 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSavedWhol
 INSTANTIATE_TEST_SUITE_P(EachKindOfSave, SaveFailureTest,
                          ::testing::Values("BatchYear", "BatchRemoval", "EditorNewMonth", "EditorNewPicture",
                                            "ImportWithPictures"),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const ::testing::TestParamInfo<std::string>& kind) { return kind.param; });
 
 }  // namespace

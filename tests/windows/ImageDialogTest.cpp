@@ -176,10 +176,11 @@ TEST_F(ImageDialogTest, TheRemovalQuestionAsksAboutThePicture)
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.question);
-        if (language.folder)
+        if (language.folder) {
             ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + language.folder,
                                         language.code),
                       0);
+        }
         P_EditPhoto dialog(nullptr);
         dialog.LoadRecord(StoredRecord());
         ClickOn(dialog.DeleteButton());
