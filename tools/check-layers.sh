@@ -6,10 +6,13 @@
 #   common
 #   services
 #   model
-# The model and services include only the wx headers named below (none of
-# a window), the window folders use no file, lock or commit primitive of the
-# model and make no raw file call (they remove, rename, copy and walk files
-# only through the model's and services' own operations), and the model
+# Includes are read in any spelling and resolved to the folder they reach
+# (tools/layers/includes.awk): the model and services include only C, C++
+# and system headers and the wx headers named below (none of a window), and
+# the file, lock and commit primitives of the model stay in the model and
+# services. Window code reaches files only through the model's and
+# services' own operations and what tools/layers/window-file-uses.txt
+# allows, each with its reason (tools/layers/file-roads.awk). And the model
 # library links no wx component it does not need.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
@@ -31,111 +34,16 @@ model_wx_headers='arrstr buffer chartype crt datetime defs dir ffile file filefn
   log mstream regex sstream stdpaths stopwatch strconv stream string textfile thread tokenzr translation txtstrm uri
   utils wfstream'
 
-# Every include in one pass; awk compares the layers, finds wx headers
-# outside the list in the model and services, and the file, lock and commit
-# primitives in the window folders, which reach them only through the
-# model's and services' own operations.
-folders=()
+# The sources as paths from the root, read by both checks.
+sources=()
 for folder in model services common editor viewers grids batch designio app; do
-  [ -d "$src/$folder" ] && folders+=("$src/$folder")
+  [ -d "$src/$folder" ] && sources+=("$folder")
 done
-if [ ${#folders[@]} -gt 0 ]; then
-  faults=$(grep -rnE '#include[[:space:]]*["<]' "${folders[@]}" --include='*.h' --include='*.cpp' |
-    QUENVAR_MODEL_WX_HEADERS="$model_wx_headers" awk -v src="$src/" '
-      BEGIN {
-        split("model services common editor viewers grids batch designio app", names, " ")
-        split("0 1 2 3 3 3 3 3 4", levels, " ")
-        for (i in names) layer[names[i]] = levels[i]
-        split(ENVIRON["QUENVAR_MODEL_WX_HEADERS"], allowed)
-        for (i in allowed) modelWx["wx/" allowed[i] ".h"] = 1
-      }
-      {
-        path = substr($0, length(src) + 1)
-        split(path, parts, ":")
-        place = parts[1] ":" parts[2]
-        text = substr(path, length(place) + 2)
-        folder = substr(parts[1], 1, index(parts[1], "/") - 1)
-        if (layer[folder] <= 1 && match(text, /^[[:space:]]*#include[[:space:]]*<wx\/[^>]*>/)) {
-          header = substr(text, RSTART, RLENGTH)
-          sub(/.*</, "", header)
-          sub(/>$/, "", header)
-          if (!(header in modelWx))
-            printf "%s includes %s, which is not among the wx headers the model and services may use\n",
-              place, header
-        }
-        if (!match(text, /^[[:space:]]*#include[[:space:]]*"[^\/"]+\//))
-          next
-        target = substr(text, RSTART, RLENGTH)
-        sub(/.*"/, "", target)
-        sub(/\/$/, "", target)
-        if ((target in layer) && layer[target] > layer[folder])
-          printf "%s includes %s/, a higher layer than %s/\n", place, target, folder
-        if (layer[folder] >= 2 && match(text, /"model\/(SafeFile|DiaryLock|DiaryCommit)[.]h"/))
-          printf "%s includes %s, a file, lock or commit primitive that window code reaches only through the model and services\n",
-            place, substr(text, RSTART + 1, RLENGTH - 2)
-      }')
-  while IFS= read -r hit; do
-    [ -n "$hit" ] && fail "$hit"
-  done <<<"$faults"
-fi
-
-# Raw file calls in the window folders: removing, renaming, copying,
-# unlinking, making temporary files or folders, walking a tree. Comments
-# and texts in quotes are left out; remove() counts only with one argument
-# (a path), not as the algorithm of three.
-window_folders=()
-for folder in common editor viewers grids batch designio app; do
-  [ -d "$src/$folder" ] && window_folders+=("$src/$folder")
-done
-if [ ${#window_folders[@]} -gt 0 ]; then
-  faults=$(grep -rniE 'remove|rename|copy|unlink|rmdir|mkdtemp|mkstemp|ftw|fts|traverse|getallfiles|filesystem|sendfile' \
-    "${window_folders[@]}" --include='*.h' --include='*.cpp' |
-    awk -v src="$src/" '
-      # The calls named by their own name; the word before them may not
-      # join it (a member or another name that ends the same way).
-      function call(text, name) {
-        return match(text, "(^|[^[:alnum:]_.>])(::|std::)?" name "[[:space:]]*[(]")
-      }
-      # remove( at RSTART..RLENGTH with one argument: no comma outside
-      # inner brackets before its closing bracket.
-      function oneArgument(text,    rest, depth, i, c) {
-        rest = substr(text, RSTART + RLENGTH)
-        depth = 0
-        for (i = 1; i <= length(rest); i++) {
-          c = substr(rest, i, 1)
-          if (c == "(" || c == "[" || c == "{") depth++
-          else if (c == ")" || c == "]" || c == "}") {
-            if (depth == 0) return 1
-            depth--
-          } else if (c == "," && depth == 0) return 0
-        }
-        return 1
-      }
-      {
-        path = substr($0, length(src) + 1)
-        split(path, parts, ":")
-        place = parts[1] ":" parts[2]
-        text = substr(path, length(place) + 2)
-        if (text ~ /^[[:space:]]*(\/\/|\/[*]|[*])/)
-          next
-        gsub(/\\./, "", text)
-        gsub(/\047[^\047]*\047/, "\047\047", text)
-        gsub(/"[^"]*"/, "\"\"", text)
-        sub(/\/\/.*/, "", text)
-        found = ""
-        if (match(text, /<(filesystem|ftw[.]h|fts[.]h)>|std::filesystem|wxDir::Remove|Traverse|GetAllFiles|Rmdir/))
-          found = substr(text, RSTART, RLENGTH)
-        else {
-          n = split("wxRemoveFile wxRenameFile wxCopyFile wxRmdir wxRmDir unlink unlinkat rmdir rename renameat renameat2 mkdtemp mkstemp mkstemps nftw ftw fts_open copy_file copy_file_range sendfile remove_all", calls, " ")
-          for (i = 1; i <= n && found == ""; i++)
-            if (call(text, calls[i]))
-              found = calls[i]
-          if (found == "" && call(text, "remove") && oneArgument(text))
-            found = "remove"
-        }
-        if (found != "")
-          printf "%s makes a raw file call (%s) that window code leaves to the model and services\n", place, found
-      }')
+if [ ${#sources[@]} -gt 0 ]; then
+  files=$(cd "$src" && find "${sources[@]}" \( -name '*.h' -o -name '*.cpp' \) -type f | LC_ALL=C sort)
+  faults=$(awk -v src="$src/" -v modelWxHeaders="$model_wx_headers" -f "$here/tools/layers/includes.awk" <<<"$files"
+    awk -v src="$src/" -v allowList="$here/tools/layers/window-file-uses.txt" \
+      -f "$here/tools/layers/file-roads.awk" <<<"$files")
   while IFS= read -r hit; do
     [ -n "$hit" ] && fail "$hit"
   done <<<"$faults"

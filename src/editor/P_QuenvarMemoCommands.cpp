@@ -14,7 +14,6 @@
 #include "model/KeywordField.h"
 #include "viewers/P_MultiViewer.h"
 
-#include <wx/file.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/listbox.h>
@@ -98,7 +97,7 @@ void P_QuenvarMemo::OnOpenText(wxCommandEvent&)
 
 bool P_QuenvarMemo::OpenTextFile(const wxString& path)
 {
-    if (!wxFileExists(path) || !wxFile::Access(path, wxFile::read)) {
+    if (!wxFileExists(path) || !wxIsReadable(path)) {
         SetStatusText(_("Can not open a text"), 0);
         return false;
     }
