@@ -20,6 +20,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {

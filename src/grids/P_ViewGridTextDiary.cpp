@@ -1,6 +1,5 @@
 #include "grids/P_ViewGridTextDiary.h"
 
-#include "common/CharacterWidths.h"
 #include "grids/A_ViewGridTextDiarySetting.h"
 #include "model/SettingsKeys.h"
 
