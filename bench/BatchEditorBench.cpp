@@ -29,13 +29,12 @@ void Time(const Report& report, Index& index, int runs, int year)
     for (BatchRow& row : rows)
         row.MarkChanged();
     bool saved = true;
-    report.Line("batch editor: save a year, every row rebuilt", Measure::Median(runs, [&] {
-                    const BatchSavePlan plan(model, files, rows);
-                    saved = index.SaveRecords(plan.ToSave(rows, load.readLines, index.diaryFolder)).Saved() && saved;
-                }),
-                0.5);
-    std::printf("batch editor: %zu entries in %zu month files of %d%s\n", rows.size(), files.size(), year,
-                saved ? "" : "; a save FAILED");
+    const double saving = Measure::Median(runs, [&] {
+        const BatchSavePlan plan(model, files, rows);
+        saved = index.SaveRecords(plan.ToSave(rows, load.readLines, index.diaryFolder)).Saved() && saved;
+    });
+    report.LineIf(saved, "batch editor: save a year, every row rebuilt", saving, 0.5, "a save failed");
+    std::printf("batch editor: %zu entries in %zu month files of %d\n", rows.size(), files.size(), year);
 }
 
 }  // namespace BatchEditorBench

@@ -128,8 +128,11 @@ wxArrayString EntriesFromMiddle(const RecordLines& lines, size_t count)
 int Run(const Options& options)
 {
     // The diary's paths are taken from the working folder after the
-    // change into it, so a relative folder must be made absolute first.
+    // change into it, so a relative folder or file must be made absolute
+    // first.
     std::error_code error;
+    const std::string importFile =
+        options.importFile.empty() ? std::string() : fs::absolute(options.importFile, error).string();
     const fs::path work = fs::absolute(options.folder.empty() ? fs::temp_directory_path() /
                                                                     ("quenvar-bench-" + std::to_string(getpid()))
                                                               : fs::path(options.folder),
@@ -172,9 +175,9 @@ int Run(const Options& options)
     if (options.importOnly) {
         RecordLines lines;
         DiaryOpens::OpenRecords(index, lines);
-        ImportBench::Time(Report(Measure::Seconds([&] { DiaryOpens::OpenRecords(index, lines); })), work.string(),
-                          lines, diaryBytes, options.importFile, options.importFormat);
-        return 0;
+        const Report report(Measure::Seconds([&] { DiaryOpens::OpenRecords(index, lines); }));
+        ImportBench::Time(report, work.string(), lines, diaryBytes, importFile, options.importFormat);
+        return report.AnyFailed() ? 1 : 0;
     }
     // The windows first, while this process holds nothing that would crowd
     // the children.
@@ -200,19 +203,29 @@ int Run(const Options& options)
     // read nothing yet: each first open runs in fresh processes (the median
     // of up to five).
     DiaryOpens::FirstOpen firsts[std::size(DiaryOpens::Kinds)];
+    bool opened[std::size(DiaryOpens::Kinds)];
     for (size_t i = 0; i < std::size(DiaryOpens::Kinds); ++i)
-        if (!DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), std::min(options.runs, 5), firsts[i]))
-            std::fprintf(stderr, "the first open (%s) failed in its own process\n", DiaryOpens::Kinds[i]);
+        opened[i] = DiaryOpens::TimeFirstOpen(DiaryOpens::Kinds[i], work.string(), std::min(options.runs, 5), firsts[i]);
+    // A first open's lines, or that it failed.
+    auto firstOpenLine = [&](size_t kind, const char* name, double maxRatio, double targetSeconds = 0) {
+        if (opened[kind])
+            report.RatioLine(name, firsts[kind].seconds, maxRatio, targetSeconds);
+        else
+            report.Failed(name, "the first open failed in its own process");
+    };
     RecordLines lines;
-    report.RatioLine("open: list and load every record line, first", firsts[0].seconds, 15, 0.3);
+    firstOpenLine(0, "open: list and load every record line, first", 15, 0.3);
     report.RatioLine("open: list and load every record line, warm",
                      Median(options.runs, [&] { DiaryOpens::OpenRecords(index, lines); }), 8);
     const long long openHeld = firsts[0].peak - firsts[0].residentBefore;
-    std::printf("memory of one open: %.1f MB held = %.2f x the diary on disk (target <= 3 x: %s); process peak %.1f MB\n",
-                Megabytes(openHeld), static_cast<double>(openHeld) / diaryBytes,
-                openHeld <= 3 * diaryBytes ? "met" : "MISSED", Megabytes(firsts[0].peak));
+    if (opened[0])
+        std::printf(
+            "memory of one open: %.1f MB held = %.2f x the diary on disk (target <= 3 x: %s); process peak %.1f MB\n",
+            Megabytes(openHeld), static_cast<double>(openHeld) / diaryBytes,
+            openHeld <= 3 * diaryBytes ? "met" : "MISSED", Megabytes(firsts[0].peak));
     const long long reloadHeld = firsts[3].peak - firsts[3].residentBefore;
-    std::printf("memory of an open and a reload: %.1f MB held at the peak = %.2f x the diary (target <= 5 x: %s); "
+    if (opened[3])
+        std::printf("memory of an open and a reload: %.1f MB held at the peak = %.2f x the diary (target <= 5 x: %s); "
                 "process peak %.1f MB\n",
                 Megabytes(reloadHeld), static_cast<double>(reloadHeld) / diaryBytes,
                 reloadHeld <= 5 * diaryBytes ? "met" : "MISSED", Megabytes(firsts[3].peak));
@@ -247,7 +260,7 @@ int Run(const Options& options)
     const wxArrayString day = EntriesOfDate(index, lines, wxString::Format("%d/06/15", middleYear));
     report.Line("render one day page", Median(options.runs, [&] { index.RenderDayPage(day, view); }), 0.01);
     DayBook dayBook;
-    report.RatioLine("open the day view (load, dates, groups, page), first", firsts[1].seconds, 20);
+    firstOpenLine(1, "open the day view (load, dates, groups, page), first", 20);
     report.RatioLine("open the day view (load, dates, groups, page), warm",
                      Median(options.runs, [&] { DiaryOpens::OpenDayView(index, dayBook); }), 20);
     wxString shown = wxString::Format("%d/06/15", middleYear);
@@ -257,7 +270,7 @@ int Run(const Options& options)
                     dayBook.Render(index, shown, dayBook.days.DateAfter(p));
                 }),
                 0.005);
-    report.RatioLine("open the chronological view (load, table, page), first", firsts[2].seconds, 20);
+    firstOpenLine(2, "open the chronological view (load, table, page), first", 20);
     report.RatioLine("open the chronological view (load, table, page), warm",
                      Median(options.runs, [&] { DiaryOpens::OpenTokiView(index); }), 20);
     const wxArrayString widestPage = EntriesFromMiddle(lines, 20);
@@ -276,14 +289,14 @@ int Run(const Options& options)
     long lastId = diary.LastId();
     const wxString saveTime =
         index.FormatRecordTime(Function::MakeDateTime(options.size.firstYear + options.size.years - 1, 12, 31, 23, 30));
-    report.Line("save one new entry (prepare, append, settings)", Median(options.runs, [&] {
-                    const wxArrayString entry = diary.MakeEntry(saveTime);
-                    const wxString path = index.PrepareMonthFile(saveTime);
-                    if (path.empty() || !index.AppendTextFile(path, index.BuildRecordLine(entry)) ||
-                        !index.WriteDataLastId(++lastId))
-                        std::fprintf(stderr, "a save failed\n");
-                }),
-                0.02);
+    bool saved = true;
+    const double saving = Median(options.runs, [&] {
+        const wxArrayString entry = diary.MakeEntry(saveTime);
+        const wxString path = index.PrepareMonthFile(saveTime);
+        saved = !path.empty() && index.AppendTextFile(path, index.BuildRecordLine(entry)) &&
+                index.WriteDataLastId(++lastId) && saved;
+    });
+    report.LineIf(saved, "save one new entry (prepare, append, settings)", saving, 0.02, "a save failed");
 
     BatchEditorBench::Time(report, index, options.runs, middleYear);
     GridViewsBench::Time(report, index, options.runs);
@@ -304,21 +317,19 @@ int Run(const Options& options)
         exportOptions.format = format;
         const ExportFile file(wxString(work.c_str()) + "/export.txt", exportOptions);
         const std::string name = std::string("export the whole diary (") + format + ")";
-        report.Line(name.c_str(), Median(options.runs, [&] {
-                        if (!file.Write(lines, false).ok)
-                            std::fprintf(stderr, "an export failed\n");
-                    }),
-                    1.0);
+        bool exported = true;
+        const double writing = Median(options.runs, [&] { exported = file.Write(lines, false).ok && exported; });
+        report.LineIf(exported, name, writing, 1.0, "an export failed");
     }
 
     std::printf("peak memory with the exports: %.1f MB\n", Megabytes(PeakMemory()));
 
-    ImportBench::Time(report, work.string(), lines, diaryBytes, options.importFile, options.importFormat);
+    ImportBench::Time(report, work.string(), lines, diaryBytes, importFile, options.importFormat);
 
     // The month of 1,000,000 lines lies in the year before the diary.
     if (options.bigMonth)
         BigMonth::Time(report, options.size.firstYear - 1, work.string());
-    return 0;
+    return report.AnyFailed() ? 1 : 0;
 }
 
 }  // namespace

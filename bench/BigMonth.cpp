@@ -88,7 +88,7 @@ void Time(const Report& report, int year, const std::string& folder)
     long long bytes = 0;
     const double writing = Measure::Seconds([&] { bytes = Write(year); });
     if (bytes == 0) {
-        std::fprintf(stderr, "could not write the big month\n");
+        report.Failed("big month", "could not write the big month");
         return;
     }
     std::printf("big month: %ld lines, %.1f MB, written in %.1f s\n", Lines, Measure::Megabytes(bytes), writing);
@@ -96,7 +96,7 @@ void Time(const Report& report, int year, const std::string& folder)
     double load = 0, sort = 0, replace = 0;
     long long before = 0, peak = 0;
     if (!(output >> load >> sort >> replace >> before >> peak)) {
-        std::fprintf(stderr, "the big month's run failed\n");
+        report.Failed("big month", "its run failed in its own process");
         return;
     }
     report.Line("big month: load 1,000,000 lines", load, 1.5);

@@ -50,7 +50,7 @@ void Time(const Report& report, Index& index, int runs)
                          filer.Build(lines);
                          for (int row = 0; row < std::min(ScreenRows, filer.RowCount()); ++row)
                              for (int column = 0; column < std::min(ScreenColumns, filer.ColumnCount()); ++column)
-                                 characters += filer.CellText(model, lines, row, column, "Thema&Diary", 17, 4).length();
+                                 characters += filer.CellText(model, lines, row, column, "Thema&Diary", 4, {}).length();
                      }),
                      30);
     report.RatioLine("open the list grid (load, first screen)", Measure::Median(runs, [&] {

@@ -50,15 +50,16 @@ RecordLines TakingTurns(const RecordLines& lines)
     return turns;
 }
 
-// What one import took.
+// What one import took; `ok` when it read, checked and stored the file.
 struct Timing {
+    bool ok = false;
     double wall = 0;
     double phases[3] = {0, 0, 0};  // read, check, save
     double cpu[2] = {0, 0};        // check, save
 };
 
 // Imports the file at `path` into a new, empty diary in `folder` and
-// prints its lines.
+// prints its lines; a failed import prints that it failed, and no goal.
 Timing Import(const Report& report, const std::string& name, const wxString& path, const std::filesystem::path& folder,
               const std::string& format, long long diaryBytes)
 {
@@ -66,7 +67,7 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (!Config().CreateDiary(wxString(folder.c_str()))) {
-        std::fprintf(stderr, "could not make the diary to import into\n");
+        report.Failed(name, "could not make the diary to import into");
         return timing;
     }
     ImportOptions options;
@@ -79,9 +80,8 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
     // Run once: every run would add the entries again.
     timing.wall = Measure::Median(1, [&] {
         RecordLines read;
-        bool ok = false;
-        timing.phases[0] = Measure::Seconds([&] { ok = ImportReader::ReadFile(path, "UTF8", read, message); });
-        if (!ok)
+        timing.phases[0] = Measure::Seconds([&] { timing.ok = ImportReader::ReadFile(path, "UTF8", read, message); });
+        if (!timing.ok)
             return;
         ImportPass pass(read, options);
         const double start = CpuSeconds();
@@ -90,8 +90,11 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
         timing.phases[2] = Measure::Seconds([&] { imported = pass.Save(); });
         timing.cpu[0] = checkedAt - start;
         timing.cpu[1] = CpuSeconds() - checkedAt;
+        timing.ok = message.empty() && checked.ok && imported.ok;
     });
-    report.Line(name.c_str(), timing.wall, 0.6);
+    report.LineIf(timing.ok, name, timing.wall, 0.6, (message + checked.message + imported.message).utf8_string());
+    if (!timing.ok)
+        return timing;
     const long long held = Measure::PeakMemory() - before;
     std::printf("peak memory of the import above the memory before it%s: %.1f MB = %.2f x the diary "
                 "(goal 3 x: %s); process peak %.1f MB\n",
@@ -101,9 +104,6 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
                 "checked, %d stored, %d already in the diary\n",
                 timing.phases[0] * 1000, timing.phases[1] * 1000, timing.phases[2] * 1000, timing.cpu[0] * 1000,
                 timing.cpu[1] * 1000, checked.entries, imported.entries, imported.skipped);
-    if (!message.empty() || !checked.ok || !imported.ok)
-        std::fprintf(stderr, "the import failed: %s%s%s\n", message.utf8_str().data(),
-                     checked.message.utf8_str().data(), imported.message.utf8_str().data());
     return timing;
 }
 
@@ -112,10 +112,7 @@ bool Export(const RecordLines& lines, const std::string& format, const wxString&
 {
     ExportOptions exportOptions;
     exportOptions.format = wxString::FromUTF8(format);
-    if (ExportFile(path, exportOptions).Write(lines, false).ok)
-        return true;
-    std::fprintf(stderr, "the export to import failed\n");
-    return false;
+    return ExportFile(path, exportOptions).Write(lines, false).ok;
 }
 
 }  // namespace
@@ -131,13 +128,17 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
     }
     const wxString ordered = wxString::FromUTF8(work) + "/export-to-import.txt";
     const wxString turns = wxString::FromUTF8(work) + "/export-taking-turns.txt";
-    if (!Export(lines, format, ordered) || !Export(TakingTurns(lines), format, turns))
+    if (!Export(lines, format, ordered) || !Export(TakingTurns(lines), format, turns)) {
+        report.Failed("export the diary to import (" + format + ")", "the export could not be written");
         return;
+    }
     const Timing inOrder = Import(report, "import the whole diary (" + format + "): read, check and save", ordered,
                                   folder / "imported", format, diaryBytes);
     const Timing inTurns =
         Import(report, "import it with its months taking turns (" + format + "): read, check and save", turns,
                folder / "imported-taking-turns", format, diaryBytes);
+    if (!inOrder.ok || !inTurns.ok)
+        return;
     const double ratio = inTurns.wall / inOrder.wall;
     std::printf("months taking turns against in date order: %.2f x (goal 1.5 x: %s)\n", ratio,
                 ratio <= 1.5 ? "met" : "MISSED");

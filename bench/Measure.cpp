@@ -132,3 +132,18 @@ void Report::RatioLine(const char* name, double seconds, double maxRatio, double
         std::snprintf(goal, sizeof goal, "  target <= %g x: %s", maxRatio, met ? "met" : "MISSED");
     Print(name, seconds, goal);
 }
+
+void Report::Failed(const std::string& name, const std::string& why) const
+{
+    failed_ = true;
+    std::printf("%-56s FAILED: %s\n", name.c_str(), why.c_str());
+}
+
+void Report::LineIf(bool succeeded, const std::string& name, double seconds, double targetSeconds,
+                    const std::string& why) const
+{
+    if (succeeded)
+        Line(name.c_str(), seconds, targetSeconds);
+    else
+        Failed(name, why);
+}

@@ -29,7 +29,9 @@ std::string RunChild(const std::vector<std::string>& arguments);
 }  // namespace Measure
 
 // The printed lines: a time with its ratio to reading the diary's bytes,
-// and the goal it must meet where there is one.
+// and the goal it must meet where there is one. An operation that failed
+// gets a line saying so instead, and no goal: the run as a whole then
+// counts as failed.
 class Report {
 public:
     explicit Report(double readSeconds) : read_(readSeconds) {}
@@ -41,11 +43,18 @@ public:
     // A goal as a ratio to the raw read (`maxRatio` > 0), and optionally in
     // time too.
     void RatioLine(const char* name, double seconds, double maxRatio, double targetSeconds = 0) const;
+    // `name` did not do its work, for the reason `why`.
+    void Failed(const std::string& name, const std::string& why) const;
+    // Line() when `succeeded`, Failed() for `why` otherwise.
+    void LineIf(bool succeeded, const std::string& name, double seconds, double targetSeconds,
+                const std::string& why) const;
+    bool AnyFailed() const { return failed_; }
 
 private:
     void Print(const char* name, double seconds, const std::string& goal) const;
 
     double read_;
+    mutable bool failed_ = false;
 };
 
 #endif

@@ -26,9 +26,10 @@ bool MayBreakBetween(wxUniChar before, wxUniChar after)
 
 namespace CellLineWrap {
 
-wxString Wrap(const wxString& text, int characters, int lineCount, int width, const CharacterWidth& measure)
+wxString Wrap(const wxString& text, int lineCount, const LineFit& fit)
 {
-    const size_t most = static_cast<size_t>(std::max(characters, 0));
+    const int width = fit.width;
+    const size_t most = static_cast<size_t>(std::max(fit.characters, 0));
     const size_t length = text.length();
     wxString cell;
     size_t start = 0;
@@ -40,7 +41,7 @@ wxString Wrap(const wxString& text, int characters, int lineCount, int width, co
         size_t end = start;
         int used = 0;
         while (end < length && end - start < most) {
-            const int next = width > 0 ? measure(text[end]) : 0;
+            const int next = width > 0 ? fit.measure(text[end]) : 0;
             if (width > 0 && end > start && used + next > width)
                 break;
             used += next;

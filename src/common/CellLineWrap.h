@@ -15,12 +15,19 @@ namespace CellLineWrap {
 // Tells the width in pixels of one character as the cell draws it.
 using CharacterWidth = std::function<int(wxUniChar)>;
 
+// How long a cell's line may be: at most `characters` characters and, with
+// a `width` above 0, no wider than `width` pixels as `measure` adds them up.
+struct LineFit {
+    int characters = 17;
+    int width = 0;
+    CharacterWidth measure;
+};
+
 // Exactly `lineCount` lines of `text`, each followed by "\n" (empty ones
-// where the text ends first): at most `characters` characters each and,
-// with a `width` above 0, no wider than `width` pixels as `measure` adds
-// them up (a line holds at least one character, however wide). What does
-// not fit the lines is cut off.
-wxString Wrap(const wxString& text, int characters, int lineCount, int width, const CharacterWidth& measure);
+// where the text ends first), each as long as `fit` allows (a line holds at
+// least one character, however wide). What does not fit the lines is cut
+// off.
+wxString Wrap(const wxString& text, int lineCount, const LineFit& fit);
 
 }  // namespace CellLineWrap
 

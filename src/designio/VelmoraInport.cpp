@@ -153,19 +153,25 @@ wxSizer* VelmoraInport::BuildKeywordBox(wxWindow* panel)
     wxWindow* parent = box->GetStaticBox();
     addKeywords_ = new wxCheckBox(parent, wxID_ANY, _("Add Keyword"));
     addKeywords_->SetToolTip(_("Add a new keyword to the existing"));
-    box->Add(addKeywords_, Expanded());
     // Short enough, with the texts beside it, for a dialog that fits a
-    // 1024 x 768 screen; the dialog grows it when enlarged.
-    keywords_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, 60),
+    // 1024 x 768 screen; the dialog grows it when enlarged. Three rows at
+    // least (a row is a line and its padding): any lower, and once the
+    // keywords overflow it GTK gives the list's scroll bar less than the
+    // bar's own least height, and complains.
+    keywords_ = new wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                               index_.ReadKeywordList(index_.diaryFolder), wxLB_EXTENDED);
+    keywords_->SetMinSize(wxSize(-1, 3 * (keywords_->GetCharHeight() + FromDIP(12))));
     keywords_->SetToolTip(_("Keyword for search"));
     box->Add(keywords_, wxSizerFlags(1).Expand().Border(wxALL, 3));
+    // The check box shares the buttons' row, which leaves the list the
+    // height of a row more.
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(addKeywords_, Centred());
     const wxString res = index_.resourceFolder + index_.separatorText;
     clearSelection_ = new wxBitmapButton(parent, wxID_ANY, Pictures::LoadIcon(res + "mini_clear.png", 16));
     clearSelection_->SetToolTip(_("Clear selection"));
-    buttons->Add(clearSelection_, Centred());
     buttons->AddStretchSpacer();
+    buttons->Add(clearSelection_, Centred());
     keywordEditor_ = new wxButton(parent, wxID_ANY, _("Keyword editor"));
     buttons->Add(keywordEditor_, Centred());
     box->Add(buttons, wxSizerFlags().Expand());

@@ -40,12 +40,14 @@ int FilerGridLayout::RecordIndexOfCell(int row, int column) const
 }
 
 wxString FilerGridLayout::CellText(const Config& model, const RecordLines& records, int row, int column,
-                                   const wxString& contents, int characters, int lines) const
+                                   const wxString& contents, int lines, const CellLineWrap::LineFit& fit) const
 {
     const int index = RecordIndexOfCell(row, column);
     if (index < 0)
         return wxString();
     const wxString record = records[index];
-    return Grid().WrapDatedCellText(model.GetDatePart(model.GetRecordField(record, EntryFieldKeys::Time)),
-                                    GridRecordText::FilerContents(model, record, contents), characters, lines, " ");
+    const Grid grid;
+    const wxString date = grid.ShortDate(model.GetDatePart(model.GetRecordField(record, EntryFieldKeys::Time)));
+    return CellLineWrap::Wrap(date + " " + grid.WithoutLineMarks(GridRecordText::FilerContents(model, record, contents)),
+                              lines, fit);
 }

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_GRIDS_FILERGRIDLAYOUT_H
 #define QUENVAR_GRIDS_FILERGRIDLAYOUT_H
 
+#include "common/CellLineWrap.h"
 #include "model/RecordLines.h"
 
 #include <wx/arrstr.h>
@@ -26,10 +27,11 @@ public:
     // The list position of the cell's entry; -1 for an empty cell.
     int RecordIndexOfCell(int row, int column) const;
     // "9/5", a space and the contents chosen by `contents` (see
-    // GridRecordText::FilerContents), cut into `lines` lines of
-    // `characters` characters; empty for an empty cell.
+    // GridRecordText::FilerContents), wrapped into `lines` lines as `fit`
+    // allows (Western text at the spaces between words); empty for an
+    // empty cell.
     wxString CellText(const Config& model, const RecordLines& records, int row, int column,
-                      const wxString& contents, int characters, int lines) const;
+                      const wxString& contents, int lines, const CellLineWrap::LineFit& fit) const;
 
 private:
     struct Column {

@@ -68,8 +68,12 @@ bool GridRecordText::ReadDate(std::string_view record, int& year, int& month, in
 
 wxString GridRecordText::FilerContents(const Config& model, const wxString& record, const wxString& choice)
 {
-    if (choice == "Thema&Diary")
-        return model.GetRecordField(record, Theme) + model.GetRecordField(record, Diary);
+    if (choice == "Thema&Diary") {
+        // A space keeps the theme's last word apart from the diary's first.
+        const wxString theme = model.GetRecordField(record, Theme);
+        const wxString diary = model.GetRecordField(record, Diary);
+        return theme.empty() || diary.empty() ? theme + diary : theme + " " + diary;
+    }
     if (choice == "Thema")
         return model.GetRecordField(record, Theme);
     return model.GetRecordField(record, Diary);

@@ -1,5 +1,6 @@
 #include "grids/GridViewFrame.h"
 
+#include "common/CharacterWidths.h"
 #include "common/FrameSizeRule.h"
 #include "common/LineCellRenderer.h"
 #include "common/LineLabelProvider.h"
@@ -19,6 +20,8 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -164,6 +167,14 @@ int GridViewFrame::LinesHeight(int lines) const
     int lineHeight = 0;
     grid_->GetTextExtent(wxString::FromUTF8("日記Ag"), nullptr, &lineHeight);
     return lines * lineHeight + grid_->FromDIP(6);
+}
+
+CellLineWrap::LineFit GridViewFrame::CellLineFit(int characters, int columnWidth) const
+{
+    // The cell draws its lines a pixel in from each side; a pixel or two
+    // more are spared for widths rounded character by character.
+    auto widths = std::make_shared<CharacterWidths>(grid_, grid_->GetDefaultCellFont());
+    return {characters, std::max(columnWidth - FromDIP(6), 1), [widths](wxUniChar c) { return widths->Of(c); }};
 }
 
 void GridViewFrame::RefreshCells()

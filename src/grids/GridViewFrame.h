@@ -1,6 +1,7 @@
 #ifndef QUENVAR_GRIDS_GRIDVIEWFRAME_H
 #define QUENVAR_GRIDS_GRIDVIEWFRAME_H
 
+#include "common/CellLineWrap.h"
 #include "common/SearchChoice.h"
 #include "grids/GridCellTable.h"
 #include "grids/GridOpeners.h"
@@ -76,6 +77,9 @@ protected:
     void Reshape(int columnWidth, int rowHeight);
     // The height of a cell that shows `lines` lines of text whole.
     int LinesHeight(int lines) const;
+    // Lines of at most `characters` characters that show whole in a column
+    // `columnWidth` pixels wide, measured in the cells' font.
+    CellLineWrap::LineFit CellLineFit(int characters, int columnWidth) const;
     // Draws the cells again with the colours the layout gives them now.
     void RefreshCells();
     GridOpeners& Openers(bool left) { return left ? leftOpeners_ : rightOpeners_; }

@@ -1,6 +1,5 @@
 #include "grids/P_ViewGridTextDiary.h"
 
-#include "common/CharacterWidths.h"
 #include "grids/A_ViewGridTextDiarySetting.h"
 #include "model/SettingsKeys.h"
 
@@ -45,7 +44,6 @@ P_ViewGridTextDiary::~P_ViewGridTextDiary() = default;
 void P_ViewGridTextDiary::TakeSettings()
 {
     fullYear_ = settings_.Text(LayoutChoice) == "Full";
-    textSize_.characters = settings_.Characters(WordSize);
     for (int count = 0; count < 4; ++count)
         textSize_.lines[count] = settings_.Lines(LinesOne + count);
 }
@@ -53,12 +51,8 @@ void P_ViewGridTextDiary::TakeSettings()
 void P_ViewGridTextDiary::Redraw()
 {
     layout_.Build(ShownList(), fullYear_);
-    // Lines fit the cell as it draws them, a pixel in from each side, with
-    // a pixel or two to spare for widths rounded character by character.
     const int columnWidth = settings_.CellSide(CellWidth);
-    textSize_.width = std::max(columnWidth - FromDIP(6), 1);
-    auto widths = std::make_shared<CharacterWidths>(Grid(), Grid()->GetDefaultCellFont());
-    textSize_.measure = [widths](wxUniChar c) { return widths->Of(c); };
+    textSize_.fit = CellLineFit(settings_.Characters(WordSize), columnWidth);
     // The setting is the least height: the lines of a day's entries show whole.
     Reshape(columnWidth, std::max(settings_.CellSide(CellHeight), LinesHeight(MostLines())));
     ShowStatus(fullYear_ ? _("Full year") : _("Compression"), 1);

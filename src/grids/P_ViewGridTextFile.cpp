@@ -29,15 +29,16 @@ P_ViewGridTextFile::~P_ViewGridTextFile() = default;
 
 void P_ViewGridTextFile::TakeSettings()
 {
-    characters_ = settings_.Characters(WordSize);
     lines_ = settings_.Lines(LineSize);
 }
 
 void P_ViewGridTextFile::Redraw()
 {
     layout_.Build(ShownList());
+    const int columnWidth = settings_.CellSide(CellWidth);
+    fit_ = CellLineFit(settings_.Characters(WordSize), columnWidth);
     // The setting is the least height: an entry's lines show whole.
-    Reshape(settings_.CellSide(CellWidth), std::max(settings_.CellSide(CellHeight), LinesHeight(lines_)));
+    Reshape(columnWidth, std::max(settings_.CellSide(CellHeight), LinesHeight(lines_)));
 }
 
 std::unique_ptr<GridSettingDialog> P_ViewGridTextFile::MakeSettingDialog()
@@ -62,7 +63,7 @@ int P_ViewGridTextFile::Columns() const { return layout_.ColumnCount(); }
 
 wxString P_ViewGridTextFile::CellValue(int row, int column) const
 {
-    return layout_.CellText(*model_, ShownList(), row, column, settings_.Text(Contents), characters_, lines_);
+    return layout_.CellText(*model_, ShownList(), row, column, settings_.Text(Contents), lines_, fit_);
 }
 
 wxString P_ViewGridTextFile::RowLabel(int row) const { return wxString::Format("%d", row + 1); }

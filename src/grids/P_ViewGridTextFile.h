@@ -30,8 +30,8 @@ private:
     bool HoldsEntry(int row, int column) const override;
     bool Coloured(int row, int column) const override;
 
-    int characters_ = 17;
     int lines_ = 4;
+    CellLineWrap::LineFit fit_;
     FilerGridLayout layout_;
 };
 

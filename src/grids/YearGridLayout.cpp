@@ -120,8 +120,7 @@ wxString YearGridLayout::CellText(const Config& model, const RecordLines& record
         if (text.empty())
             text = model.GetRecordField(record, EntryFieldKeys::Diary);
         if (!text.empty())
-            cell += CellLineWrap::Wrap(grid.WithoutLineMarks(marker + text), size.characters, lines, size.width,
-                                       size.measure);
+            cell += CellLineWrap::Wrap(grid.WithoutLineMarks(marker + text), lines, size.fit);
         else if (cell.empty())
             cell = marker;
     }

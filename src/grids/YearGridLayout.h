@@ -22,15 +22,12 @@ class Config;
 // left out.
 class YearGridLayout {
 public:
-    // How much of an entry's text a cell shows: characters a line, and
-    // lines an entry by how many entries the day of the year has over all
-    // years (one, two, three, four or more); with a width above 0, no line
-    // is wider than that many pixels as `measure` tells.
+    // How much of an entry's text a cell shows: lines as long as the fit
+    // allows, and lines an entry by how many entries the day of the year
+    // has over all years (one, two, three, four or more).
     struct TextSize {
-        int characters = 17;
+        CellLineWrap::LineFit fit;
         int lines[4] = {4, 2, 1, 1};
-        int width = 0;
-        CellLineWrap::CharacterWidth measure;
     };
 
     void Build(const RecordLines& records, bool fullYear);

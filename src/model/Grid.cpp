@@ -37,12 +37,16 @@ wxString Grid::WrapCellText(const wxString& text, int width, int lineCount) cons
     return Wrap(WithoutLineMarks(text), width, lineCount);
 }
 
-wxString Grid::WrapDatedCellText(const wxString& dateText, const wxString& text, int width, int lineCount,
-                                 const wxString& separator) const
+wxString Grid::ShortDate(const wxString& dateText) const
 {
     wxString date(dateText);
     date.Replace("/0", "/");
     const size_t slash = date.find('/');
-    date = slash == wxString::npos ? wxString() : date.substr(slash + 1);
-    return Wrap(date + separator + WithoutLineMarks(text), width, lineCount);
+    return slash == wxString::npos ? wxString() : date.substr(slash + 1);
+}
+
+wxString Grid::WrapDatedCellText(const wxString& dateText, const wxString& text, int width, int lineCount,
+                                 const wxString& separator) const
+{
+    return Wrap(ShortDate(dateText) + separator + WithoutLineMarks(text), width, lineCount);
 }

@@ -15,8 +15,9 @@ public:
     wxString WrapCellText(const wxString& text, int width, int lineCount) const;
     // The text without its U+0008 line marks.
     wxString WithoutLineMarks(const wxString& text) const;
-    // The date "2019/09/05" as "9/5", the separator and the text, cut as
-    // above.
+    // The date "2019/09/05" as "9/5".
+    wxString ShortDate(const wxString& dateText) const;
+    // The short date, the separator and the text, cut as above.
     wxString WrapDatedCellText(const wxString& dateText, const wxString& text, int width, int lineCount,
                                const wxString& separator) const;
 };

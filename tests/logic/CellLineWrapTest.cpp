@@ -35,7 +35,7 @@ TEST(CellLineWrap, BreaksWesternTextBetweenWordsAndJapaneseWhereTheCellEnds)
         {U("あ"), 17, 1, 1, U("あ\n")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CellLineWrap::Wrap(c.text, c.characters, c.lines, c.width, Width), c.expected)
+        EXPECT_EQ(CellLineWrap::Wrap(c.text, c.lines, {c.characters, c.width, Width}), c.expected)
             << c.text << " " << c.characters << "x" << c.lines << " in " << c.width;
 }
 

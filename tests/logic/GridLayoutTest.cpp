@@ -99,7 +99,7 @@ TEST_F(GridLayoutTest, YearGridCellTextTakesTheLineCountOfItsDayOverAllYears)
     YearGridLayout layout;
     layout.Build(records, false);
     YearGridLayout::TextSize size;
-    size.characters = 4;
+    size.fit.characters = 4;
     size.lines[0] = 3;
     size.lines[2] = 2;
     // 5/1 has three entries over all years: two lines each.
@@ -145,16 +145,40 @@ TEST(EntryCycleTest, RepeatedClicksOpenACellsEntriesInTurn)
     EXPECT_EQ(cycle.Next(two), 7) << "a click that opened nothing leaves the turn as it was";
 }
 
-TEST_F(GridLayoutTest, FilerCellShowsTheDateAndTheContentsCutIntoLines)
+// East Asian characters twice as wide as the others.
+int TwoForWide(wxUniChar c) { return c.GetValue() >= 0x2E80 ? 2 : 1; }
+
+TEST_F(GridLayoutTest, FilerCellShowsTheDateAndTheContentsWrappedIntoLines)
 {
-    const wxArrayString records = List({On("2019/09/05", "Walk", "Rain." + std::string("\x08") + "Cold.")});
-    FilerGridLayout layout;
-    layout.Build(records);
-    EXPECT_EQ(layout.CellText(model, records, 0, 0, "Thema&Diary", 17, 4), "9/5 WalkRain.Cold\n.\n\n\n");
-    EXPECT_EQ(layout.CellText(model, records, 0, 0, "Thema", 17, 1), "9/5 Walk\n");
-    EXPECT_EQ(layout.CellText(model, records, 0, 0, "Keyword", 17, 1), "9/5 Rain.Cold.\n");
-    EXPECT_EQ(layout.CellText(model, records, 0, 0, "Thema", 17, 0), "");
-    EXPECT_EQ(layout.CellText(model, records, 1, 0, "Thema", 17, 4), "");
+    const struct {
+        const char* theme;
+        const char* diary;
+        const char* contents;
+        int lines;
+        CellLineWrap::LineFit fit;
+        const char* expected;
+    } cases[] = {
+        {"Walk", "Rain.\x08" "Cold.", "Thema&Diary", 4, {}, "9/5 Walk\nRain.Cold.\n\n\n"},
+        {"Walk", "Rain.", "Thema", 1, {}, "9/5 Walk\n"},
+        {"Walk", "Rain.\x08" "Cold.", "Keyword", 1, {}, "9/5 Rain.Cold.\n"},
+        {"Walk", "", "Thema&Diary", 1, {}, "9/5 Walk\n"},
+        {"Walk", "Rain.", "Thema", 0, {}, ""},
+        // English breaks at the spaces between words, theme and diary apart.
+        {"Tea time", "Tea with a friend in the garden", "Thema&Diary", 3, {},
+         "9/5 Tea time Tea\nwith a friend in\nthe garden\n"},
+        {"Morning walk", "", "Thema", 3, {10, 0, {}}, "9/5\nMorning\nwalk\n"},
+        // Japanese by whole characters that fit the width: 4 + 2 x 2 pixels.
+        {"朝の散歩と公園", "", "Thema", 3, {17, 9, TwoForWide}, "9/5 朝の\n散歩と公\n園\n"},
+        {"", "雨の日は家で本を読む", "Diary", 2, {17, 12, TwoForWide}, "9/5 雨の日は\n家で本を読む\n"},
+    };
+    for (const auto& c : cases) {
+        const wxArrayString records = List({On("2019/09/05", c.theme, c.diary)});
+        FilerGridLayout layout;
+        layout.Build(records);
+        EXPECT_EQ(layout.CellText(model, records, 0, 0, c.contents, c.lines, c.fit), wxString::FromUTF8(c.expected))
+            << c.theme << " / " << c.diary << " as " << c.contents;
+        EXPECT_EQ(layout.CellText(model, records, 1, 0, c.contents, c.lines, c.fit), "") << "an empty cell";
+    }
 }
 
 TEST_F(GridLayoutTest, FilerCellsKeepTheListPositionOfTheirEntry)

@@ -219,16 +219,25 @@ TEST_F(GridViewsTest, FilerCellsShowTheirEntryAndAClickOpensThatEntry)
     Write({{"1", "2019/09/05", "Walk", "Rain.\x08" "Cold."},
            {"2", "2019/10/05", "B", ""},
            {"3", "2019/11/05", "C", ""},
-           {"4", "2020/01/09", "D", ""}});
+           {"4", "2020/01/09", "D", ""},
+           {"5", "2020/02/01", "雨の日は家で本を読み、夕方から近所の公園まで散歩に出かけた", ""}});
     auto* view = Open<P_ViewGridTextFile>();
     wxGrid* grid = view->Grid();
     EXPECT_EQ(ColumnLabels(grid), U8("2019年,2020年").utf8_string());
     EXPECT_EQ(grid->GetNumberRows(), 3);
-    EXPECT_EQ(grid->GetCellValue(0, 0), "9/5 WalkRain.Cold\n.\n\n\n");
+    EXPECT_EQ(grid->GetCellValue(0, 0), "9/5 Walk\nRain.Cold.\n\n\n") << "English breaks between words";
     EXPECT_EQ(grid->GetCellValue(0, 1), "1/9 D\n\n\n\n");
-    EXPECT_EQ(grid->GetCellValue(1, 1), "");
+    EXPECT_EQ(grid->GetCellValue(2, 1), "");
+    // Japanese breaks between whole characters that fit the cell.
+    const wxString japanese = grid->GetCellValue(1, 1);
+    wxString joined = japanese;
+    joined.Replace("\n", "");
+    EXPECT_TRUE(U8("2/1 雨の日は家で本を読み、夕方から近所の公園まで散歩に出かけた").StartsWith(joined)) << japanese;
+    EXPECT_GT(joined.length(), 20u) << japanese;
+    for (const wxString& line : wxSplit(japanese, '\n', '\0'))
+        EXPECT_LE(grid->GetTextExtent(line).x, grid->GetColSize(1) - 2) << line;
 
-    Click(view, 1, 1);
+    Click(view, 2, 1);
     EXPECT_EQ(EditorEntry(view), "none") << "an empty cell opens nothing";
     Click(view, 0, 1);
     EXPECT_EQ(EditorEntry(view), "D");
