@@ -6,6 +6,8 @@
 #include "batch/BatchGridTable.h"
 #include "batch/BatchMonthLists.h"
 #include "batch/BatchSavePlan.h"
+#include "services/EntrySaveFailureText.h"
+#include "services/UnfinishedSaveText.h"
 
 #include <wx/msgdlg.h>
 
@@ -38,8 +40,10 @@ bool PX_Edit::SaveRecords()
     const std::vector<BatchSavePlan::Target>& targets = plan.Targets();
     for (size_t t = 0; t < targets.size(); ++t) {
         const BatchSavePlan::Target& target = targets[t];
+        // A month file still waiting to be put in place holds the rows too.
         const bool joins = !target.loaded && !singleFile_ && target.monthFile.StartsWith(loadKey_) &&
-                           index_.ReadRecordLines(target.monthFile) == outcome.written[t];
+                           (index_.ReadRecordLines(target.monthFile) == outcome.written[t] ||
+                            outcome.unfinished.file.AfterLast('/') == target.monthFile);
         if (joins)
             loadedFiles_.Add(target.monthFile);
         if (target.loaded || joins)
@@ -75,6 +79,8 @@ bool PX_Edit::SaveRecords()
             table_->Row(i) = kept[i];
     ClearEdits();
     SetStatusMessage(_("Save completed"));
+    if (!outcome.unfinished.empty())
+        wxMessageBox(UnfinishedSaveText(outcome.unfinished), _("Edit"), wxOK | wxICON_WARNING, this);
     return true;
 }
 
@@ -105,6 +111,9 @@ wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) co
         break;
     case EntrySaveFailure::DiskFull:
         reason = wxString::Format(_("There is no room left on the disk for %s."), file);
+        break;
+    case EntrySaveFailure::EarlierSaveWaits:
+        reason = EntrySaveFailureText(failure, file);
         break;
     default:
         reason = wxString::Format(_("%s could not be written."), file);

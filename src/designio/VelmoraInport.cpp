@@ -338,16 +338,20 @@ bool VelmoraInport::Store()
         resultFlag = true;
         resultText = result.Summary();
     }
-    const wxString pictures = result.PictureReport();
+    // What the user should know of entries stored: a save still to be
+    // finished, pictures not brought in.
+    wxString notes = result.PictureReport();
+    if (!result.unfinished.empty())
+        notes = notes.empty() ? result.unfinished : result.unfinished + "\n\n" + notes;
     if (!result.ok) {
-        const wxString message = pictures.empty() ? result.message : result.message + "\n\n" + pictures;
+        const wxString message = notes.empty() ? result.message : result.message + "\n\n" + notes;
         answer_->ChangeValue(message);
         wxMessageDialog(this, message, _("Import"), wxOK | wxICON_ERROR).ShowModal();
         return false;
     }
-    if (!pictures.empty()) {
-        answer_->ChangeValue(result.Summary() + "\n\n" + pictures);
-        wxMessageDialog(this, result.Summary() + "\n\n" + pictures, _("Import"), wxOK | wxICON_WARNING).ShowModal();
+    if (!notes.empty()) {
+        answer_->ChangeValue(result.Summary() + "\n\n" + notes);
+        wxMessageDialog(this, result.Summary() + "\n\n" + notes, _("Import"), wxOK | wxICON_WARNING).ShowModal();
     }
     if (IsModal())
         EndModal(wxID_OK);

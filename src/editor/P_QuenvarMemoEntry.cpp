@@ -3,6 +3,7 @@
 
 #include "common/EditModeGuard.h"
 #include "services/EntrySaveFailureText.h"
+#include "services/UnfinishedSaveText.h"
 #include "common/PicturePlacementBox.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
@@ -214,6 +215,9 @@ bool P_QuenvarMemo::SaveEntry()
     SetStatusText(result.time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
     RefreshSettings();
     StartNewEntryAtNow();
+    // Saved all the same: the window moves on, so saving again adds no copy.
+    if (!result.unfinished.empty())
+        wxMessageBox(UnfinishedSaveText(result.unfinished), _("Memo"), wxOK | wxICON_WARNING, this);
     return true;
 }
 

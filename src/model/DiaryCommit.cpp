@@ -188,35 +188,44 @@ bool RemoveRecord(const std::string& diary)
     return RemoveStep(Join(diary, CommitRecord::FileName)) && SyncFolder(diary);
 }
 
+// Where a record's carrying out stopped: the file not put in place, or
+// the file or folder of a later step once every file is in place.
+struct Stop {
+    std::string file;
+    bool inPlace = false;
+};
+
 // The renames and removals of a record, each checked, the folders synced
 // after the renames and again after the removals. A rename whose temporary
 // is gone was done before a crash (Recover checked its target). At the
 // first failure it stops, before any removal when a rename failed, with
-// `failed` naming the file.
-bool CarryOut(const std::string& diary, const CommitRecord& record, std::string& failed)
+// `stop` naming the file or folder.
+bool CarryOut(const std::string& diary, const CommitRecord& record, Stop& stop)
 {
     std::set<std::string> touched;
+    stop = Stop();
     for (const CommitRecord::Rename& rename : record.renames) {
         const std::string temporary = Join(diary, rename.temporary);
-        failed = Join(diary, rename.target);
-        if (Exists(temporary) && !RenameStep(temporary, failed))
+        stop.file = Join(diary, rename.target);
+        if (Exists(temporary) && !RenameStep(temporary, stop.file))
             return false;
-        touched.insert(FolderOf(failed));
+        touched.insert(FolderOf(stop.file));
     }
+    stop.inPlace = true;
     for (const std::string& folder : touched)
-        if (!SyncFolder(folder))
+        if (!SyncFolder(stop.file = folder))
             return false;
     touched.clear();
     for (const std::string& removal : record.removals) {
-        failed = Join(diary, removal);
-        if (!RemoveStep(failed))
+        stop.file = Join(diary, removal);
+        if (!RemoveStep(stop.file))
             return false;
-        touched.insert(FolderOf(failed));
+        touched.insert(FolderOf(stop.file));
     }
     for (const std::string& folder : touched)
-        if (!SyncFolder(folder))
+        if (!SyncFolder(stop.file = folder))
             return false;
-    failed.clear();
+    stop = Stop();
     return true;
 }
 
@@ -280,13 +289,17 @@ bool SetAside(const std::string& diary, const wxString& reason, wxString& report
     return false;
 }
 
-bool Unfinished(const std::string& diary, const std::string& failed, wxString& report)
+bool Unfinished(const std::string& diary, const Stop& stop, wxString& report)
 {
     report = wxString::Format(
-        // TRANSLATORS: %s is the diary folder, the second %s a file in it.
-        _("A save in the diary folder %s could not be finished: %s could not be put in place. It is finished "
-          "the next time the diary is changed; until then no other save can be made."),
-        WidePath(diary), WidePath(failed));
+        stop.inPlace
+            // TRANSLATORS: %s is the diary folder, the second %s a file or folder in it.
+            ? _("A save in the diary folder %s could not be finished: its last step on %s failed. It is finished "
+                "the next time the diary is changed; until then no other save can be made.")
+            // TRANSLATORS: %s is the diary folder, the second %s a file in it.
+            : _("A save in the diary folder %s could not be finished: %s could not be put in place. It is finished "
+                "the next time the diary is changed; until then no other save can be made."),
+        WidePath(diary), WidePath(stop.file));
     return false;
 }
 
@@ -306,9 +319,11 @@ bool MatchesFiles(const std::string& diary, const CommitRecord& record)
 }
 
 // Finishes or discards the record an interrupted commit left (Recover);
-// false, with `report` saying why in words, when it is set aside or stays.
-bool Finish(const std::string& diary, wxString& report)
+// false, with `report` saying why in words, when it is set aside or stays,
+// and `stop` naming what it waits on when it stays.
+bool Finish(const std::string& diary, wxString& report, Stop& stop)
 {
+    stop = Stop{diary, false};
     const std::string recordPath = Join(diary, CommitRecord::FileName);
     struct stat info;
     if (::lstat(recordPath.c_str(), &info) != 0)
@@ -333,7 +348,7 @@ bool Finish(const std::string& diary, wxString& report)
     if (record.state == CommitRecord::State::Staging) {
         if (RemoveCommitTemporaries(diary) && RemoveRecord(diary))
             return true;
-        return Unfinished(diary, CommitRecord::FileName, report);
+        return Unfinished(diary, stop, report);
     }
     const std::string realDiary = RealPath(diary);
     for (const CommitRecord::Rename& rename : record.renames)
@@ -344,11 +359,10 @@ bool Finish(const std::string& diary, wxString& report)
             return SetAside(diary, _("it leads outside the diary folder"), report);
     if (!MatchesFiles(diary, record))
         return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
-    std::string failed;
-    if (!CarryOut(diary, record, failed))
-        return Unfinished(diary, failed, report);
+    if (!CarryOut(diary, record, stop))
+        return Unfinished(diary, stop, report);
     if (!RemoveRecord(diary))
-        return Unfinished(diary, CommitRecord::FileName, report);
+        return Unfinished(diary, stop = Stop{diary, true}, report);
     return true;
 }
 
@@ -408,16 +422,14 @@ void DiaryCommit::NoteRecordFailure() const
                           reason == SafeFile::FailureReason::None ? SafeFile::FailureReason::Other : reason);
 }
 
-bool DiaryCommit::Begin(const wxString& firstPath)
+bool DiaryCommit::Begin()
 {
     if (begun_)
         return true;
     // A save that could not be finished keeps its record until the next
     // lock holder finishes it; nothing goes over it.
-    if (Exists(Join(folder_, CommitRecord::FileName))) {
-        SafeFile::NoteFailure(firstPath, SafeFile::FailureReason::Other);
+    if (!FinishWaiting())
         return false;
-    }
     struct stat info;
     if (SyncfsReportsErrors()) {
         fileSystem_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -430,7 +442,13 @@ bool DiaryCommit::Begin(const wxString& firstPath)
     }
     // Until the full record replaces this one, whoever takes the lock after
     // a crash removes the temporary files of this commit.
-    begun_ = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), CommitRecord().Text());
+    begun_ = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), CommitRecord().Text(),
+                               SafeFile::FolderSync::Later);
+    if (begun_ && !SyncFolder(folder_)) {
+        SafeFile::NoteFailedStep(WidePath(folder_));
+        spoilt_ = true;  // Abandon removes the record
+        return false;
+    }
     if (!begun_)
         NoteRecordFailure();
     return begun_;
@@ -474,7 +492,7 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return SafeFile::Replace(path, bytes);
     std::string target;
     wxString temporaryPath;
-    if (spoilt_ || !Admit(path, target) || !Begin(path)) {
+    if (spoilt_ || !Admit(path, target) || !Begin()) {
         spoilt_ = true;
         return false;
     }
@@ -541,52 +559,61 @@ void DiaryCommit::Abandon()
     done_ = true;
 }
 
-bool DiaryCommit::Commit()
+CommitAnswer DiaryCommit::Commit()
 {
     QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
+    CommitAnswer answer;
     if (spoilt_) {
         Abandon();
-        return false;
+        return answer;
     }
+    answer.saved = true;
     if (renames_.empty() && removals_.empty()) {
         Abandon();
-        return true;
+        return answer;
     }
+    answer.saved = false;
     // Nothing is renamed into place before its bytes are on the disk, and
     // nothing over a name that something other than a plain file took
     // since it was staged.
     if (!SyncStaged()) {
         Abandon();
-        return false;
+        return answer;
     }
     for (const CommitRecord::Rename& rename : renames_) {
         if (!PlainOrMissing(Join(folder_, rename.target))) {
             SafeFile::NoteFailure(WidePath(Join(folder_, rename.target)), SafeFile::FailureReason::Other);
             Abandon();
-            return false;
+            return answer;
         }
     }
+    CommitRecord record;
+    record.state = CommitRecord::State::Committed;
+    record.renames = renames_;
+    record.removals = removals_;
     // One file and nothing to remove: its rename alone is the commit.
     if (renames_.size() == 1 && removals_.empty()) {
         const std::string target = Join(folder_, renames_.front().target);
         if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
             SafeFile::NoteFailedStep(WidePath(target));
             Abandon();
-            return false;
+            return answer;
         }
         renames_.clear();
-        // The new file is in place, whatever follows; a sync that fails
-        // twice leaves its lasting through a power cut in doubt.
-        const bool synced = SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target));
-        if (!synced)
-            SafeFile::NoteFailedStep(WidePath(target));
-        Abandon();
-        return synced;
+        answer.saved = true;
+        if (SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target))) {
+            Abandon();
+            return answer;
+        }
+        // The new file is in place, its lasting through a power cut in
+        // doubt: a record of its rename, done already, has the next lock
+        // holder sync its folder again.
+        answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
+        done_ = true;
+        if (!SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text()))
+            RemoveRecord(folder_);
+        return answer;
     }
-    CommitRecord record;
-    record.state = CommitRecord::State::Committed;
-    record.renames = renames_;
-    record.removals = removals_;
     const bool written = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text(),
                                            SafeFile::FolderSync::Later);
     if (!written || !SyncFolder(folder_)) {
@@ -594,33 +621,48 @@ bool DiaryCommit::Commit()
             SafeFile::NoteFailedStep(WidePath(folder_));
         NoteRecordFailure();
         Abandon();
-        return false;
+        return answer;
     }
     // From here the commit is made: whatever fails is finished by the
     // next lock holder, and meanwhile nothing the record names is removed.
     renames_.clear();
     removals_.clear();
     done_ = true;
-    std::string failed;
-    if (CarryOut(folder_, record, failed)) {
+    answer.saved = true;
+    Stop stop;
+    if (CarryOut(folder_, record, stop)) {
         RemoveRecord(folder_);  // else the next lock holder finds all done
+        return answer;
+    }
+    // Tried once more, as the next lock holder would; what stays is told.
+    wxString report;
+    if (!Finish(folder_, report, stop))
+        answer.unfinished = UnfinishedStep{WidePath(stop.file), stop.inPlace};
+    return answer;
+}
+
+bool DiaryCommit::FinishWaiting()
+{
+    if (!Exists(Join(folder_, CommitRecord::FileName)))
+        return true;
+    wxString report;
+    Stop stop;
+    if (Finish(folder_, report, stop))
+        return true;
+    // A record set aside is out of the way, and told of.
+    if (!Exists(Join(folder_, CommitRecord::FileName))) {
+        Report(report);
         return true;
     }
-    const int why = errno;
-    // Tried once more, as the next lock holder would; the caller reports
-    // what stays.
-    wxString report;
-    if (Finish(folder_, report))
-        return true;
-    errno = why;
-    SafeFile::NoteFailedStep(WidePath(failed));
+    SafeFile::NoteFailure(WidePath(stop.file), SafeFile::FailureReason::EarlierSaveWaits);
     return false;
 }
 
 bool DiaryCommit::Recover(const wxString& diaryFolder)
 {
     wxString report;
-    if (Finish(Trimmed(NativePath(diaryFolder)), report))
+    Stop stop;
+    if (Finish(Trimmed(NativePath(diaryFolder)), report, stop))
         return true;
     Report(report);
     return false;

@@ -1,6 +1,7 @@
 #ifndef QUENVAR_MODEL_DIARYCOMMIT_H
 #define QUENVAR_MODEL_DIARYCOMMIT_H
 
+#include "model/CommitAnswer.h"
 #include "model/CommitRecord.h"
 
 #include <wx/arrstr.h>
@@ -25,11 +26,11 @@
 // from the first Stage call until Commit returns.
 //
 // Every step is checked. A failure before the record leaves the diary as
-// it was; a failure after it stops before any removal and is retried at
-// once; when that fails too, the record and every temporary file it names
-// stay for the next lock holder to finish, Commit reports the failure
-// naming the file that could not be put in place, and no new commit
-// begins until then.
+// it was; once the record is durable the save is made. A failure after it
+// stops before any removal and is retried at once; when that fails too,
+// the record and every temporary file it names stay for the next lock
+// holder to finish, Commit answers saved, naming the file that is not yet
+// in place, and no new commit begins before the record is finished.
 class DiaryCommit {
 public:
     explicit DiaryCommit(const wxString& diaryFolder);
@@ -52,9 +53,16 @@ public:
     // Whether `path` is a target of this commit.
     bool IsStaged(const wxString& path) const;
 
-    // Puts everything staged in place. False, with the diary as it was,
-    // when a staging step failed or the record could not be written.
-    bool Commit();
+    // Puts everything staged in place. Not saved, with the diary as it
+    // was, when a staging step failed or the record could not be written;
+    // saved, with what the next lock holder finishes named, when a step
+    // after the record failed twice.
+    CommitAnswer Commit();
+
+    // Finishes, as the lock holder, a save that an earlier commit could not
+    // finish, so that this one can go on. False, with SafeFile::LastFailure()
+    // naming the file it still waits on (EarlierSaveWaits), when it cannot.
+    bool FinishWaiting();
 
     // Finishes or discards what an interrupted commit left in the diary
     // folder; DiaryLock calls it when it takes the lock. True when there
@@ -74,7 +82,7 @@ public:
     static void SetWithoutRecordForTesting(bool withoutRecord);
 
 private:
-    bool Begin(const wxString& firstPath);
+    bool Begin();
     bool Relative(const wxString& path, std::string& relative) const;
     // The path relative to the diary folder when a save may write there;
     // else false, with the failure noted.

@@ -66,7 +66,9 @@ bool IsWriteProtected(const wxString& path);
 
 // Why the last failed Replace or Append of this thread failed, and on which
 // file, so that the user can be told what to mend.
-enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, Other };
+// EarlierSaveWaits: a save made before could not yet finish with the file,
+// and nothing goes over it until it does (DiaryCommit).
+enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, EarlierSaveWaits, Other };
 struct Failure {
     wxString path;
     FailureReason reason = FailureReason::None;

@@ -1,6 +1,8 @@
 #ifndef QUENVAR_SERVICES_ENTRYDRAFT_H
 #define QUENVAR_SERVICES_ENTRYDRAFT_H
 
+#include "model/CommitAnswer.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -59,6 +61,7 @@ enum class EntrySaveFailure {
     AlreadyStored,   // its month file holds the same entry (batches only)
     ChangedElsewhere,  // a file changed since it was read for the save
     OtherDiary,        // another diary was opened since the entries were read
+    EarlierSaveWaits,  // a save made before still cannot put the file in place
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the
@@ -74,6 +77,8 @@ struct EntrySaveResult {
     // Pictures an import could not bring in (the names it was given): the
     // entry is stored without picture names.
     wxArrayString uncopiedPictures;
+    // When stored: what the save still waits on (UnfinishedSaveText).
+    UnfinishedStep unfinished;
 };
 
 // Whether a batch stores a new entry that its month file already holds
@@ -108,6 +113,8 @@ struct EntryBatchResult {
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
     size_t stoppedAt = 0;
+    // When the batch went in: what the save still waits on.
+    UnfinishedStep unfinished;
 };
 
 #endif

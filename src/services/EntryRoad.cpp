@@ -30,6 +30,8 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
         return Refused(result, EntrySaveFailure::WriteProtected, failure.path);
     case SafeFile::FailureReason::DiskFull:
         return Refused(result, EntrySaveFailure::DiskFull, failure.path);
+    case SafeFile::FailureReason::EarlierSaveWaits:
+        return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
     case SafeFile::FailureReason::Other:
         return Refused(result, EntrySaveFailure::WriteFailed, failure.path);
     default:
@@ -203,6 +205,11 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // diary is back as it was.
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
+    // The month file, its registration and the counter: one commit, after
+    // an earlier one that waits, so that the month is read as saved.
+    DiaryCommit commit(store_.Paths().diaryFolder);
+    if (!commit.FinishWaiting())
+        return WriteRefused(result, place.path);
 
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
@@ -233,8 +240,6 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 
-    // The month file, its registration and the counter: one commit.
-    DiaryCommit commit(store_.Paths().diaryFolder);
     wxString failed;
     if (isNew && !StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id), commit, failed))
         return WriteRefused(result, failed);
@@ -264,10 +269,14 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         store_.SortByTime(lines);
         bytes = LoadSave::LinesBytes(lines);
     }
-    if (!commit.StageFile(place.path, bytes) || !commit.Commit())
+    if (!commit.StageFile(place.path, bytes))
+        return WriteRefused(result, place.path);
+    const CommitAnswer answer = commit.Commit();
+    if (!answer.saved)
         return WriteRefused(result, place.path);
 
     result.stored = true;
+    result.unfinished = answer.unfinished;
     result.failure = EntrySaveFailure::None;
     result.file.clear();
     result.recordLine = record;

@@ -69,6 +69,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
 
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
+    // Every month file, the new months' registration and the counter: one
+    // commit, so the batch goes in whole or not at all; after an earlier
+    // one that waits, so that the months are read as saved.
+    DiaryCommit commit(store_.Paths().diaryFolder);
+    if (!commit.FinishWaiting())
+        return Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
     wxString yearMade;
     for (const BatchMonth& month : months) {
         const wxString year = store_.GetDataFileYear(month.place.month);
@@ -81,9 +87,6 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
                                 store_.GetYearFolderPath(year)));
     }
 
-    // Every month file, the new months' registration and the counter: one
-    // commit, so the batch goes in whole or not at all.
-    DiaryCommit commit(store_.Paths().diaryFolder);
     long lastId = Function::ReadNumber(
         store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
@@ -96,8 +99,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     wxString failed;
     if (batch.failure == EntrySaveFailure::None && !StageSettings(names, lastId, commit, failed))
         Stop(batch, 0, WriteRefused(batch.entries.front(), failed));
-    if (batch.failure == EntrySaveFailure::None && !commit.Commit())
-        Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
+    if (batch.failure == EntrySaveFailure::None) {
+        const CommitAnswer answer = commit.Commit();
+        if (!answer.saved)
+            Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
+        batch.unfinished = answer.unfinished;
+    }
     if (batch.failure != EntrySaveFailure::None) {
         for (EntrySaveResult& entry : batch.entries) {
             entry.recordLine.clear();

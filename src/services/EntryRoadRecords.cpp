@@ -125,10 +125,14 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
     const DiaryLock lock(diaryFolder);
     SafeFile::ClearLastFailure();
     store_.SetDataChangedFlag();
+    // A save of this window that waits to be finished is finished first,
+    // so that its months hold what the window wrote.
+    DiaryCommit commit(diaryFolder);
+    if (!commit.FinishWaiting())
+        return Fail(result, EntrySaveFailure::WriteFailed, wxString());
     if (!CheckMonths(save, result))
         return result;
 
-    DiaryCommit commit(diaryFolder);
     wxArrayString months;
     for (const MonthRecords& month : save.months)
         if (!month.lines.empty())
@@ -180,7 +184,9 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         if (named.count(path) == 0 && removing.insert(path).second && store_.FileExists(path))
             commit.StageRemoval(path);
 
-    if (!commit.Commit())
+    const CommitAnswer answer = commit.Commit();
+    if (!answer.saved)
         return Fail(result, EntrySaveFailure::WriteFailed, wxString());
+    result.unfinished = answer.unfinished;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "services/ImportPass.h"
 
 #include "services/EntrySaveFailureText.h"
+#include "services/UnfinishedSaveText.h"
 #include "services/ExportFormat.h"
 #include "services/ImportReader.h"
 #include "services/ImportTime.h"
@@ -265,6 +266,8 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& 
         for (const EntrySaveResult& entry : batch.entries)
             if (entry.stored && !entry.uncopiedPictures.empty())
                 result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));
+        if (!batch.unfinished.empty())
+            result.unfinished = UnfinishedSaveText(batch.unfinished);
     } else {
         stopEntry = numbers[batch.stoppedAt];
         problem = EntrySaveFailureText(batch.failure, batch.file);

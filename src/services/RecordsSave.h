@@ -43,6 +43,8 @@ struct RecordsSaveResult {
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
     std::vector<wxArrayString> written;
+    // When saved: what the save still waits on (UnfinishedSaveText).
+    UnfinishedStep unfinished;
     bool Saved() const { return failure == EntrySaveFailure::None; }
 };
 

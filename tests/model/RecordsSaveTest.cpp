@@ -224,9 +224,10 @@ TEST_F(RecordsSaveTest, ARenameThatFailsAfterTheRecordKeepsItForTheNextLockHolde
 {
     SafeFile::SetStepHookForTesting(FailAprilRenames);
     RecordsSaveResult result = Index().SaveRecords(Move1851());
-    EXPECT_FALSE(result.Saved());
-    EXPECT_EQ(result.failure, EntrySaveFailure::WriteFailed);
-    EXPECT_EQ(result.file, "199704.txt");
+    // Saved, since the record is: the answer names the file not yet in place.
+    EXPECT_TRUE(result.Saved());
+    EXPECT_EQ(result.unfinished.file.AfterLast('/'), "199704.txt");
+    EXPECT_FALSE(result.unfinished.inPlace);
     // Stopped before any removal, the record and its temporaries kept.
     EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
     EXPECT_EQ(work.Read(Img("1997", "19970312_1851_lin.png")), "lin of 19970312_1851");
@@ -238,6 +239,8 @@ TEST_F(RecordsSaveTest, ARenameThatFailsAfterTheRecordKeepsItForTheNextLockHolde
     // Nothing new goes over it while it stays.
     result = Index().SaveRecords(Swap());
     EXPECT_FALSE(result.Saved());
+    EXPECT_EQ(result.failure, EntrySaveFailure::EarlierSaveWaits);
+    EXPECT_EQ(result.file, "199704.txt");
     EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
     EXPECT_FALSE(DiaryCommit::TakeRecoveryReports().empty());
 

@@ -1,11 +1,15 @@
 // Each kind of save failed at each of its file-system steps in turn (a full
-// disk, a lost permission, an I/O error), as SQLite's tests fail theirs:
-// the answer always matches the diary (refused and as before, or saved and
-// whole), and after the next holder of the lock the diary is exactly as it
-// was before or exactly as saved.
+// disk, a lost permission, an I/O error), once or for good, as SQLite's
+// tests fail theirs: the answer always matches the diary (refused and as
+// before; saved and whole; or saved with its record kept and the step it
+// waits on named truly), and after the next holder of the lock the diary is
+// exactly as it was before or exactly as saved.
 #include "model/DiaryLock.h"
+#include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
+#include "services/ImportPass.h"
 #include "services/Index.h"
+#include "services/UnfinishedSaveText.h"
 
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
@@ -20,14 +24,48 @@ namespace {
 
 int stepsTaken = 0;
 int failingStep = 0;
+// Whether the failing step fails again each time it is tried on the same
+// path (a disk that stays full or broken), the retry included.
+bool persistent = false;
+SafeFile::Step failedKind = SafeFile::Step::Open;
+std::string failedPath;
+// Whether a sync failed while a commit record lay in the diary and was not
+// tried again and done: a save answered saved and finished after that
+// swallowed the failure.
+bool syncFailedUnderRecord = false;
+std::string recordPath;
 
-int FailOneStep(SafeFile::Step, const std::string&)
+int FailStep(SafeFile::Step step, const std::string& path)
 {
     static const int errors[] = {ENOSPC, EACCES, EIO};
-    return ++stepsTaken == failingStep ? errors[failingStep % 3] : 0;
+    const bool first = ++stepsTaken == failingStep;
+    if (first) {
+        failedKind = step;
+        failedPath = path;
+    }
+    if (!first && !(persistent && stepsTaken > failingStep && step == failedKind && path == failedPath)) {
+        // A sync tried again and done makes up for the failed one.
+        if (step == SafeFile::Step::Sync && path == failedPath)
+            syncFailedUnderRecord = false;
+        return 0;
+    }
+    if (step == SafeFile::Step::Sync && fs::exists(recordPath))
+        syncFailedUnderRecord = true;
+    return errors[failingStep % 3];
 }
 
-class SaveFailureTest : public DiaryTest, public ::testing::WithParamInterface<std::string> {
+// Fails each step of the kind whose path ends so.
+SafeFile::Step brokenKind = SafeFile::Step::Rename;
+std::string brokenEnding;
+
+int FailBrokenSteps(SafeFile::Step step, const std::string& path)
+{
+    const bool broken = step == brokenKind && path.size() >= brokenEnding.size() &&
+                        path.compare(path.size() - brokenEnding.size(), brokenEnding.size(), brokenEnding) == 0;
+    return broken ? EIO : 0;
+}
+
+class SaveKinds : public DiaryTest {
 protected:
     void SetUp() override
     {
@@ -49,6 +87,13 @@ protected:
         fs::copy(work.Path("velmora"), work.Path("pristine"), fs::copy_options::recursive);
     }
     void TearDown() override { SafeFile::SetStepHookForTesting(nullptr); }
+
+    void Break(SafeFile::Step kind, const std::string& ending) const
+    {
+        brokenKind = kind;
+        brokenEnding = ending;
+        SafeFile::SetStepHookForTesting(FailBrokenSteps);
+    }
 
     static std::string Picture(const std::string& name) { return "velmora/data/1997/img/" + name; }
     static std::string Bytes(const Lines& lines)
@@ -108,15 +153,15 @@ protected:
         return draft;
     }
 
-    // The save of the kind the test is run for: whether it says it saved,
-    // and the file a refusal names.
+    // The save of the kind: whether it says it saved, the file a refusal
+    // names, and what a save kept by its record waits on.
     struct Answer {
         bool saved = false;
         wxString file;
+        UnfinishedStep unfinished;
     };
-    Answer Save() const
+    Answer Save(const std::string& kind) const
     {
-        const std::string kind = GetParam();
         Index index;
         if (kind == "BatchYear") {
             // 1850 to April, 1912 to March, 1851 to February of 1998 (a new
@@ -133,7 +178,23 @@ protected:
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
             const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file};
+            return Answer{result.Saved(), result.file, result.unfinished};
+        }
+        if (kind == "BatchOneMonth") {
+            // The month's entries in another order: one file, nothing else.
+            RecordsSave save;
+            save.diaryFolder = index.diaryFolder;
+            save.months = {Month("199703.txt", march, {march[2], march[0], march[1]},
+                                 {"199703.txt", "199703.txt", "199703.txt"})};
+            const RecordsSaveResult result = index.SaveRecords(save);
+            return Answer{result.Saved(), result.file, result.unfinished};
+        }
+        if (kind == "EditorStoredText") {
+            EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/12 (Wed) 10:00:00", "1851");
+            draft.keptImage = "19970312_1851_lin.png";
+            draft.keptImageOrg = "19970312_1851_org.png";
+            const EntrySaveResult result = index.SaveEntry(draft);
+            return Answer{result.stored, result.file, result.unfinished};
         }
         if (kind == "BatchRemoval") {
             RecordsSave save;
@@ -142,12 +203,12 @@ protected:
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
             const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file};
+            return Answer{result.Saved(), result.file, result.unfinished};
         }
         if (kind == "EditorNewMonth") {
             const EntrySaveResult result =
                 index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
-            return Answer{result.stored, result.file};
+            return Answer{result.stored, result.file, result.unfinished};
         }
         if (kind == "EditorNewPicture") {
             EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
@@ -156,7 +217,7 @@ protected:
             draft.workImageBase = "memo_img7";
             draft.imageSize = 40;
             const EntrySaveResult result = index.SaveEntry(draft);
-            return Answer{result.stored, result.file};
+            return Answer{result.stored, result.file, result.unfinished};
         }
         // An import of two entries with pictures, one of them in a new month.
         std::vector<EntryDraft> drafts;
@@ -167,13 +228,14 @@ protected:
             drafts.back().imageSize = 40;
         }
         const EntryBatchResult batch = index.SaveEntries(drafts, StoredCopies::Skip);
-        return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file};
+        return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
+                      batch.unfinished};
     }
 
     // What the save needs outside the diary, made again before each run.
-    void Prepare() const
+    void Prepare(const std::string& kind) const
     {
-        if (GetParam() == "EditorNewPicture") {
+        if (kind == "EditorNewPicture") {
             ASSERT_TRUE(Index().AttachWorkImage(Abs("pictures/a.png"), "memo_img7"));
         }
     }
@@ -182,48 +244,179 @@ protected:
     Lines april;
 };
 
-TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSavedWhole)
+class SaveFailureTest : public SaveKinds, public ::testing::WithParamInterface<std::string> {
+protected:
+    // The diary relative to its folder: the name of a file an answer names.
+    std::string InDiary(const wxString& path) const
+    {
+        return fs::relative(path.utf8_string(), work.Path("velmora")).string();
+    }
+};
+
+TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
 {
+    const std::string kind = GetParam();
     const std::map<std::string, std::string> before = Files();
-    Prepare();
-    ASSERT_TRUE(Save().saved);
+    Prepare(kind);
+    ASSERT_TRUE(Save(kind).saved);
     const std::map<std::string, std::string> saved = Files();
     ASSERT_NE(saved, before);
+    recordPath = work.Path("velmora/.quenvar-commit");
 
-    for (failingStep = 1;; ++failingStep) {
-        SCOPED_TRACE("failing step " + std::to_string(failingStep));
-        Restore();
-        Prepare();
-        stepsTaken = 0;
-        SafeFile::SetStepHookForTesting(FailOneStep);
-        const Answer answer = Save();
-        SafeFile::SetStepHookForTesting(nullptr);
-        if (stepsTaken < failingStep) {
-            EXPECT_TRUE(answer.saved);
-            EXPECT_EQ(Files(), saved);
-            break;
-        }
-        const bool recordKept = work.Exists("velmora/.quenvar-commit");
-        if (answer.saved) {
-            EXPECT_EQ(Files(), saved);
-        } else if (!recordKept) {
-            EXPECT_EQ(Files(), before);
-        }
-        // A refusal names the user's file or folder, never the program's own.
-        EXPECT_FALSE(answer.file.Contains(".quenvar") || answer.file.Contains(".commit")) << answer.file;
+    for (const bool forGood : {false, true}) {
+        persistent = forGood;
+        for (failingStep = 1;; ++failingStep) {
+            SCOPED_TRACE(std::string(forGood ? "failing for good from step " : "failing once step ") +
+                         std::to_string(failingStep));
+            Restore();
+            Prepare(kind);
+            stepsTaken = 0;
+            syncFailedUnderRecord = false;
+            SafeFile::SetStepHookForTesting(FailStep);
+            const Answer answer = Save(kind);
+            SafeFile::SetStepHookForTesting(nullptr);
+            if (stepsTaken < failingStep) {
+                EXPECT_TRUE(answer.saved);
+                EXPECT_EQ(Files(), saved);
+                break;
+            }
+            const bool recordKept = work.Exists("velmora/.quenvar-commit");
+            const std::map<std::string, std::string> now = Files();
+            if (!answer.saved) {
+                // Refused: nothing of it, nor a record that would bring it in.
+                EXPECT_EQ(now, before);
+                EXPECT_FALSE(recordKept);
+            } else if (answer.unfinished.empty()) {
+                EXPECT_EQ(now, saved);
+                // A failed sync under the record leaves the save in doubt.
+                EXPECT_FALSE(syncFailedUnderRecord) << "a failed sync of " << failedPath << " swallowed";
+            } else if (answer.unfinished.inPlace) {
+                // Every file is in place: what is left is a removal or a sync.
+                for (const auto& file : saved)
+                    EXPECT_EQ(now.count(file.first) ? now.at(file.first) : "(missing)", file.second) << file.first;
+            } else {
+                // The file named is truly not in place yet.
+                const std::string named = InDiary(answer.unfinished.file);
+                ASSERT_EQ(saved.count(named), 1u) << named;
+                EXPECT_NE(now.count(named) ? now.at(named) : "(missing)", saved.at(named)) << named;
+            }
+            // An answer names the user's file or folder, never the program's own.
+            for (const wxString& file : {answer.file, answer.unfinished.file})
+                EXPECT_FALSE(file.Contains(".quenvar") || file.Contains(".commit")) << file;
 
-        { const DiaryLock nextHolder(Abs("velmora")); }
-        const std::map<std::string, std::string> after = Files();
-        EXPECT_TRUE(after == (answer.saved ? saved : before) || (recordKept && after == saved));
-        EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
-        ASSERT_LT(failingStep, 500);
+            { const DiaryLock nextHolder(Abs("velmora")); }
+            EXPECT_EQ(Files(), answer.saved ? saved : before);
+            EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+            // Told that nothing was saved, the user saves again: once.
+            if (!answer.saved) {
+                Prepare(kind);
+                EXPECT_TRUE(Save(kind).saved);
+                EXPECT_EQ(Files(), saved);
+            }
+            ASSERT_LT(failingStep, 500);
+        }
+        EXPECT_GT(failingStep, 3);
     }
-    EXPECT_GT(failingStep, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfSave, SaveFailureTest,
-                         ::testing::Values("BatchYear", "BatchRemoval", "EditorNewMonth", "EditorNewPicture",
-                                           "ImportWithPictures"),
+                         ::testing::Values("BatchYear", "BatchRemoval", "BatchOneMonth", "EditorNewMonth",
+                                           "EditorNewPicture", "EditorStoredText", "ImportWithPictures"),
                          [](const ::testing::TestParamInfo<std::string>& kind) { return kind.param; });
+
+// A save whose rename fails on the first try and on the retry is kept by
+// its record: it is saved, and the answer names the file not yet in place.
+class KeptSaveTest : public SaveKinds {
+protected:
+    wxArrayString May() const { return Index().ReadRecordLines("199905.txt"); }
+    EntrySaveResult SaveNewEntry() const
+    {
+        return Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
+    }
+};
+
+TEST_F(KeptSaveTest, ANewEntryKeptByItsRecordIsSavedAndSavingItAgainAddsNoCopy)
+{
+    Break(SafeFile::Step::Rename, "199905.txt");
+    const EntrySaveResult first = SaveNewEntry();
+    ASSERT_TRUE(first.stored);
+    EXPECT_EQ(first.unfinished.file, Abs("velmora/data/1999/199905.txt"));
+    EXPECT_FALSE(first.unfinished.inPlace);
+    EXPECT_TRUE(UnfinishedSaveText(first.unfinished).Contains("199905.txt"));
+
+    // While the disk still fails, the next save names what it waits on.
+    EntryDraft again = Draft(EntryDraft::Kind::StoredEntry, first.time.utf8_string(), first.id.utf8_string());
+    again.fieldLines = ToArray({"Quenvar_Theme=changed"});
+    const EntrySaveResult blocked = Index().SaveEntry(again);
+    EXPECT_FALSE(blocked.stored);
+    EXPECT_EQ(blocked.failure, EntrySaveFailure::EarlierSaveWaits);
+    EXPECT_EQ(blocked.file, first.unfinished.file);
+
+    SafeFile::SetStepHookForTesting(nullptr);
+    const EntrySaveResult changed = Index().SaveEntry(again);
+    ASSERT_TRUE(changed.stored);
+    EXPECT_TRUE(changed.unfinished.empty());
+    const wxArrayString may = May();
+    ASSERT_EQ(may.size(), 1u);
+    EXPECT_EQ(Index().GetRecordField(may[0], EntryFieldKeys::Id), first.id);
+    EXPECT_EQ(Index().GetRecordField(may[0], EntryFieldKeys::Theme), "changed");
+}
+
+TEST_F(KeptSaveTest, ANewEntryKeptByItsRecordIsThereOnceAfterANewStart)
+{
+    Break(SafeFile::Step::Rename, "199905.txt");
+    const EntrySaveResult first = SaveNewEntry();
+    ASSERT_TRUE(first.stored);
+    EXPECT_TRUE(May().empty());
+    SafeFile::SetStepHookForTesting(nullptr);
+    { const DiaryLock start(Abs("velmora")); }
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    const wxArrayString may = May();
+    ASSERT_EQ(may.size(), 1u);
+    EXPECT_EQ(Index().GetRecordField(may[0], EntryFieldKeys::Id), first.id);
+}
+
+TEST_F(KeptSaveTest, AnImportKeptByItsRecordCountsItsEntriesAndTheSameImportAgainAddsNone)
+{
+    const wxArrayString lines =
+        wxSplit("2010/01/01 12:30:00;;;;a;\n2010/01/02 12:30:00;;;;b;\n2010/01/03 12:30:00;;;;c;", '\n', 0);
+    ImportOptions options;
+    options.format = "List-semicolon";
+    Break(SafeFile::Step::Rename, "201001.txt");
+    const ImportPass::Result kept = ImportPass(lines, options).Save();
+    EXPECT_TRUE(kept.ok) << kept.message;
+    EXPECT_EQ(kept.entries, 3);
+    EXPECT_TRUE(kept.unfinished.Contains("201001.txt")) << kept.unfinished;
+
+    SafeFile::SetStepHookForTesting(nullptr);
+    const ImportPass::Result again = ImportPass(lines, options).Save();
+    EXPECT_TRUE(again.ok) << again.message;
+    EXPECT_EQ(again.entries, 0);
+    EXPECT_EQ(again.skipped, 3);
+    EXPECT_EQ(Index().ReadRecordLines("201001.txt").size(), 3u);
+}
+
+TEST_F(KeptSaveTest, TheBatchEditorsNextSaveAfterASaveKeptByItsRecordGoesOn)
+{
+    RecordsSave save;
+    save.diaryFolder = Index().diaryFolder;
+    save.months = {Month("199703.txt", march, {march[2], march[0], march[1]}, {"199703.txt", "199703.txt", "199703.txt"}),
+                   Month("199704.txt", april, april, {"199704.txt"})};
+    Break(SafeFile::Step::Rename, "199703.txt");
+    const RecordsSaveResult first = Index().SaveRecords(save);
+    ASSERT_TRUE(first.Saved()) << first.file;
+    EXPECT_EQ(first.unfinished.file.AfterLast('/'), "199703.txt");
+
+    // The window holds the rows as written; its next save finishes the
+    // waiting one first and is not taken for a change made elsewhere.
+    SafeFile::SetStepHookForTesting(nullptr);
+    RecordsSave next = save;
+    for (size_t m = 0; m < next.months.size(); ++m)
+        next.months[m].readLines = first.written[m];
+    next.months[0].lines = ToArray(march);
+    const RecordsSaveResult second = Index().SaveRecords(next);
+    EXPECT_TRUE(second.Saved()) << second.file;
+    EXPECT_EQ(ToLines(Index().ReadRecordLines("199703.txt")), march);
+}
 
 }  // namespace
