@@ -1,6 +1,7 @@
 #include "services/ImportSameness.h"
 
 #include "services/ExportFormat.h"
+#include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
@@ -38,9 +39,15 @@ void ImportSameness::ReadMonth(const wxString& time)
     held_.clear();
     const wxString path = store_.GetDataFilePath(MonthFileName::Of(time));
     std::string bytes;
-    // A month that cannot be read holds nothing here; its save is refused.
-    if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
-        return;
+    {
+        // Taking the lock first finishes a save whose record is kept: what
+        // it stored the diary holds.
+        const DiaryLock lock(store_.Paths().diaryFolder);
+        // A month that cannot be read holds nothing here; its save is
+        // refused.
+        if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
+            return;
+    }
     using namespace EntryFieldKeys;
     std::wstring_view fields[FieldCount];
     wxString computed[FieldCount];
