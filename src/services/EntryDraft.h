@@ -43,10 +43,6 @@ struct EntryDraft {
     wxString pictureFolder;
     wxString pictureImage;
     wxString pictureImageOrg;
-    // An imported entry moved off the time its file gives it, to stand
-    // apart from the entry before it of the same second: that time. A month
-    // holding the entry at either time holds it already (StoredCopies).
-    wxString fileTime;
 };
 
 // Why an entry was not stored.
@@ -58,7 +54,6 @@ enum class EntrySaveFailure {
     WriteProtected,  // the file or its folder may not be written
     DiskFull,        // no room left for the file
     WriteFailed,     // any other failed write
-    AlreadyStored,   // its month file holds the same entry (batches only)
     ChangedElsewhere,  // a file changed since it was read for the save
     OtherDiary,        // another diary was opened since the entries were read
     EarlierSaveWaits,  // a save made before still cannot put the file in place
@@ -81,32 +76,12 @@ struct EntrySaveResult {
     UnfinishedStep unfinished;
 };
 
-// Whether a batch stores a new entry that its month file already holds
-// (a file imported a second time, a diary's own export imported into it),
-// and what makes two entries the same: the same time (the weekday spelt in
-// either language), weather and text, and the fields the file carries,
-// whatever their identifiers and picture names.
-struct StoredCopies {
-    bool skip = false;
-    bool keywords = true;
-    bool themeAndLink = true;
-    // The text's line breaks: a text export may leave them out.
-    bool lineBreaks = true;
-
-    static const StoredCopies Store;
-    // Skipped when every field matches.
-    static const StoredCopies Skip;
-};
-inline const StoredCopies StoredCopies::Store{};
-inline const StoredCopies StoredCopies::Skip{true};
-
 // What became of a batch of new entries (Index::SaveEntries). The batch
 // goes in whole or not at all.
 struct EntryBatchResult {
     // One per draft, in the drafts' order: `stored`, or why not.
     std::vector<EntrySaveResult> entries;
     size_t stored = 0;
-    size_t skipped = 0;  // drafts whose month file held them already
     // When a step failed: its reason and file, and the first draft of the
     // month where it failed; no draft was stored. `failure` is None when
     // the whole batch went in.

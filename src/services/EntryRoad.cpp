@@ -3,7 +3,6 @@
 #include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
-#include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
@@ -135,60 +134,6 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
 {
     using namespace EntryFieldKeys;
     return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
-}
-
-std::wstring EntryRoad::SamenessKey(const wxString& recordLine, const StoredCopies& copies,
-                                    const wxString& time) const
-{
-    using namespace EntryFieldKeys;
-    // Built from views into the line: the import makes one for every entry.
-    std::wstring_view fields[FieldCount];
-    wxString computed[FieldCount];
-    store_.ViewRecordFields(recordLine, fields, computed);
-    std::wstring key;
-    key.reserve(recordLine.length());
-    // The time without its weekday, which is spelt in the language of the
-    // day it was stored ("(Fri)", "(金)").
-    const std::wstring_view when = time.empty() ? fields[Time] : std::wstring_view(time.wc_str(), time.length());
-    const size_t lastSpace = when.rfind(' ');
-    key += when.substr(0, when.find(' '));
-    key += ' ';
-    key += lastSpace == when.npos ? when : when.substr(lastSpace + 1);
-    key += FieldMarks::FieldEnd;
-    key += fields[Weather];
-    key += FieldMarks::FieldEnd;
-    if (copies.lineBreaks) {
-        key += fields[Diary];
-    } else {
-        for (const wchar_t c : fields[Diary])
-            if (c != FieldMarks::LineBreak)
-                key += c;
-    }
-    key += FieldMarks::FieldEnd;
-    if (copies.keywords) {
-        // An older record's last keyword may lack its mark.
-        const std::wstring_view keywords = fields[Keyword];
-        key += keywords;
-        if (!keywords.empty() && keywords.back() != FieldMarks::KeywordEnd)
-            key += FieldMarks::KeywordEnd;
-    }
-    key += FieldMarks::FieldEnd;
-    if (copies.themeAndLink) {
-        key += fields[Theme];
-        key += FieldMarks::FieldEnd;
-        key += fields[Hyperlink];
-    }
-    return key;
-}
-
-bool EntryRoad::HeldAlready(std::set<std::wstring>& month, const wxString& recordLine, const wxString& fileTime,
-                            const StoredCopies& copies) const
-{
-    std::wstring key = SamenessKey(recordLine, copies);
-    if (month.count(key) > 0 || (!fileTime.empty() && month.count(SamenessKey(recordLine, copies, fileTime)) > 0))
-        return true;
-    month.insert(std::move(key));
-    return false;
 }
 
 EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const

@@ -7,7 +7,6 @@
 
 #include <map>
 #include <set>
-#include <string>
 #include <vector>
 
 class DiaryCommit;
@@ -38,7 +37,7 @@ public:
     // the pictures, the settings and the counter go in as one commit: when
     // any step fails, nothing of the batch is stored. An entry whose
     // pictures cannot be brought in is stored without them and says so.
-    EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const;
+    EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts) const;
 
     // The records of many month files written back as one commit (the
     // batch editor's save): every loaded file must still hold what was read
@@ -84,18 +83,6 @@ private:
     // the draft's lines give.
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
                       const wxString& imageOrg) const;
-    // What makes two records the same entry under `copies`, at `time` when
-    // given, else at the record's own. A std::wstring, which moves into the
-    // set of keys where a wxString would be copied.
-    std::wstring SamenessKey(const wxString& recordLine, const StoredCopies& copies,
-                             const wxString& time = wxString()) const;
-
-    // Whether `month`, the keys of a month's records, holds the record
-    // under `copies`, at its time or at `fileTime` when that is not empty;
-    // when not, it holds it from now on.
-    bool HeldAlready(std::set<std::wstring>& month, const wxString& recordLine, const wxString& fileTime,
-                     const StoredCopies& copies) const;
-
     // One month file of a batch and the drafts it takes.
     struct BatchMonth {
         Place place;
@@ -103,7 +90,7 @@ private:
     };
     // Stages the month's new records and their pictures; false, with
     // `batch` stopped, on failure.
-    bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
+    bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                         DiaryCommit& commit, EntryBatchResult& batch) const;
 

@@ -38,7 +38,7 @@ EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveRes
 
 }  // namespace
 
-EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, StoredCopies copies) const
+EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) const
 {
     EntryBatchResult batch;
     batch.entries.resize(drafts.size());
@@ -93,7 +93,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, month, copies, pictureIds, lastId, commit, batch))
+        if (!SaveBatchMonth(drafts, month, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -123,7 +123,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, Sto
     return batch;
 }
 
-bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month, StoredCopies copies,
+bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
@@ -140,13 +140,10 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     // Each line is decoded on its own for what is needed of it: the month
     // decoded whole would take four times its bytes.
     wxArrayString ids;
-    std::set<std::wstring> stored;
     wxString line;
     TextCodec::ForEachNonEmptyUtf8Line(bytes, [&](std::string_view utf8) {
         TextCodec::DecodeUtf8(utf8, line);
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
-        if (copies.skip)
-            stored.insert(SamenessKey(line, copies));
     });
     std::set<long> used = EntryIds::UsedIds(ids, wxString(), wxString());
     auto folderIds = pictureIds.find(place.pictureFolder);
@@ -170,13 +167,6 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
-        if (copies.skip && HeldAlready(stored, entry.recordLine, draft.fileTime, copies)) {
-            entry.id.clear();
-            entry.recordLine.clear();
-            entry.failure = EntrySaveFailure::AlreadyStored;
-            ++batch.skipped;
-            continue;
-        }
         lastId = id;
         used.insert(id);
 

@@ -194,6 +194,8 @@ ImportPass::Result ImportPass::Save()
     std::vector<EntryDraft> drafts;
     drafts.reserve(SaveChunkEntries);
     std::vector<int> numbers;
+    ImportSameness sameness(options_.format);
+    int32_t monthRead = -1;
     ImportedEntry raw;
     for (const uint32_t i : order) {
         reader.Seek(plan[i].firstLine);
@@ -202,9 +204,18 @@ ImportPass::Result ImportPass::Save()
         if (!reader.Next(raw) || !Prepare(raw, entry, moment, problem))
             continue;  // read once already: cannot happen
         SetTimes(entry, moment, moment + wxTimeSpan::Seconds(plan[i].spread));
+        // A month is read before any entry of the import goes into it: the
+        // entries of a month come together.
+        if (plan[i].month != monthRead) {
+            sameness.ReadMonth(entry.time);
+            monthRead = plan[i].month;
+        }
+        if (sameness.Take(entry, StoredPosition(entry), PictureFolder(entry))) {
+            ++result.skipped;
+            continue;
+        }
         drafts.emplace_back();
         FillDraft(entry, drafts.back());
-        drafts.back().fileTime = entry.fileTime;
         numbers.push_back(static_cast<int>(i) + 1);
         if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, numbers, result, stopEntry, problem)) {
             stopped = true;
@@ -256,11 +267,10 @@ wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
 bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& numbers, Result& result,
                              int& stopEntry, wxString& problem) const
 {
-    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts), Sameness());
+    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts));
     drafts.clear();
     drafts.reserve(SaveChunkEntries);
     result.entries += static_cast<int>(batch.stored);
-    result.skipped += static_cast<int>(batch.skipped);
     const bool stored = batch.failure == EntrySaveFailure::None;
     if (stored) {
         for (const EntrySaveResult& entry : batch.entries)
@@ -274,22 +284,6 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& 
     }
     numbers.clear();
     return stored;
-}
-
-StoredCopies ImportPass::Sameness() const
-{
-    // A file imported again, as after an interruption, or a diary's own
-    // export adds nothing twice. The text formats carry no title or link,
-    // keywords only where "$key" stands, and line breaks only as the return
-    // text, which the export may have left out.
-    StoredCopies copies = StoredCopies::Skip;
-    if (options_.format != ExportFormat::RecordFormat) {
-        copies.themeAndLink = false;
-        copies.lineBreaks = false;
-        copies.keywords =
-            ExportFormat::TemplateOf(options_.format).Contains(ExportFormat::PlaceholderText(ExportFormat::Key));
-    }
-    return copies;
 }
 
 bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const
@@ -396,10 +390,7 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
 {
     draft.kind = EntryDraft::Kind::NewAtTime;
     draft.time = entry.time;
-    wxString position = entry.position;
-    if (options_.images && options_.changeImageSetting)
-        position = MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
-                                                       options_.position);
+    const wxString position = StoredPosition(entry);
     using namespace EntryFieldKeys;
     draft.fieldLines.reserve(6);
     AddFieldLine(draft.fieldLines, Weather, entry.weather);
@@ -410,12 +401,27 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
     AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
     // Names that lead out of the picture folder are refused where the
     // pictures are brought in, and reported with the others not copied.
-    if (options_.images && (!entry.image.empty() || !entry.imageorg.empty())) {
-        draft.pictureFolder = options_.imageFolder + model_.pathSeparator;
+    draft.pictureFolder = PictureFolder(entry);
+    if (!draft.pictureFolder.empty()) {
         draft.pictureImage = entry.image;
         draft.pictureImageOrg = entry.imageorg;
         draft.imageSize = options_.changeImageSetting ? options_.photoSize
                           : options_.format == ExportFormat::RecordFormat ? -1
                                                                           : 200;
     }
+}
+
+wxString ImportPass::StoredPosition(const Entry& entry) const
+{
+    return options_.images && options_.changeImageSetting
+               ? MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
+                                                     options_.position)
+               : entry.position;
+}
+
+wxString ImportPass::PictureFolder(const Entry& entry) const
+{
+    return options_.images && (!entry.image.empty() || !entry.imageorg.empty())
+               ? options_.imageFolder + model_.pathSeparator
+               : wxString();
 }

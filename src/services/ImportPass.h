@@ -4,6 +4,7 @@
 #include "model/RecordLines.h"
 #include "services/EntryDraft.h"
 #include "services/ImportReader.h"
+#include "services/ImportSameness.h"
 #include "services/View.h"
 
 #include <wx/arrstr.h>
@@ -62,8 +63,8 @@ public:
     // format.
     Result Check();
     // Stores every entry as a new one, numbered on from the diary's last
-    // identifier; an entry the diary holds already (the fields the format
-    // carries alike) is skipped. The entries go in month by month, in the
+    // identifier; an entry the diary held before the import began is
+    // skipped (ImportSameness). The entries go in month by month, in the
     // file's order within each month, as commits of `SaveChunkEntries`
     // each. Stops at the first entry that cannot be read or stored; those
     // stored before stay, and the message says how many.
@@ -79,9 +80,7 @@ public:
     static wxArrayString LastOfEach(const wxArrayString& keywords);
 
 private:
-    struct Entry {
-        wxString time, fileTime, weather, theme, diary, keywords, position, image, imageorg, hyperlink;
-    };
+    using Entry = ImportEntryFields;
     // Where an entry of the file goes, from a first reading of the file.
     struct Planned {
         uint32_t firstLine;  // counted from 1
@@ -104,8 +103,11 @@ private:
     // read, with `problem` saying where and why.
     std::vector<Planned> Plan(ImportReader& reader, int& number, wxString& problem);
     wxString AnalysisOf(const Entry& entry) const;
-    // What the diary must hold to hold an entry of the file already.
-    StoredCopies Sameness() const;
+    // Where the entry's picture stands once stored.
+    wxString StoredPosition(const Entry& entry) const;
+    // The folder the entry's pictures are brought in from, with its
+    // separator; empty when none are.
+    wxString PictureFolder(const Entry& entry) const;
     // The entry on its way into the diary, with the pictures to bring in,
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).

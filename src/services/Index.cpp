@@ -128,9 +128,9 @@ wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(tim
 
 EntrySaveResult Index::SaveEntry(EntryDraft draft) { return EntryRoad().Save(draft); }
 RecordsSaveResult Index::SaveRecords(const RecordsSave& save) { return EntryRoad().SaveRecords(save); }
-EntryBatchResult Index::SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies)
+EntryBatchResult Index::SaveEntries(std::vector<EntryDraft> drafts)
 {
-    return EntryRoad().SaveBatch(drafts, copies);
+    return EntryRoad().SaveBatch(drafts);
 }
 
 // --- Entry images ---

@@ -117,7 +117,7 @@ public:
     // or put into its place; all or nothing (EntryRoad).
     EntrySaveResult SaveEntry(EntryDraft draft);
     // Many new entries in one go, each at its time (EntryRoad::SaveBatch).
-    EntryBatchResult SaveEntries(std::vector<EntryDraft> drafts, StoredCopies copies);
+    EntryBatchResult SaveEntries(std::vector<EntryDraft> drafts);
     // The records of many month files written back as one commit
     // (EntryRoad::SaveRecords).
     RecordsSaveResult SaveRecords(const RecordsSave& save);

@@ -111,6 +111,11 @@ public:
                              const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
                              wxString& storedImageName, wxString& storedImageOrgName,
                              const FileWriter& write = WriteNow) const;
+    // Which of those names ImportEntryPictures stores as the picture as
+    // chosen: the picture when it is there, else the display copy; empty
+    // when neither is there or a name leads out of the folder.
+    wxString ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,
+                                 const wxString& sourceFolder) const;
 
     // --- Version information and weather look-up (MemoFetch.cpp) ---
     // Fetches the version page of the current language from our server

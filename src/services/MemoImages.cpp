@@ -224,6 +224,16 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
     return true;
 }
 
+wxString Memo::ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,
+                                  const wxString& sourceFolder) const
+{
+    // Names from an import file must not lead out of its folder.
+    for (const wxString& name : {imageOrgName, imageName})
+        if (IsPlainName(name) && FileExists(sourceFolder + name))
+            return name;
+    return wxString();
+}
+
 bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,
                                const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
                                wxString& storedImageName, wxString& storedImageOrgName,
@@ -238,14 +248,13 @@ bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const w
     // characters; the folders made are the same.
     MakeYearFolders(time.Left(4));
 
-    // Names from an import file must not lead out of its folder.
-    const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName);
-    const bool hasOrg = IsPlainName(imageOrgName) && FileExists(sourceFolder + imageOrgName);
-    if (!hasLin && !hasOrg)
+    wxString org = ImportedPictureName(imageName, imageOrgName, sourceFolder);
+    if (org.empty())
         return false;
+    const bool hasOrg = org == imageOrgName;
+    const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName);
 
     HeldFiles held;
-    wxString org = hasOrg ? imageOrgName : imageName;
     const wxString orgSource = sourceFolder + org;
     const wxString orgPath = BuildImagePath(id, time, org, "_org.");
     if (orgPath.empty() || !CopyFileBytes(orgSource, orgPath, HoldIn(held)))

@@ -359,8 +359,7 @@ TEST_F(EntryRoadTest, ABatchRewritesEachMonthOnceUnderTheLockWithFreshIdentifier
     SafeFile::SetBeforeRenameHook(CountRewrite);
 
     const EntryBatchResult batch =
-        Index().SaveEntries({New(March5, "A"), New("2024/05/01 (Wed) 08:00:00", "B"), New(March5, "C")},
-                            StoredCopies::Store);
+        Index().SaveEntries({New(March5, "A"), New("2024/05/01 (Wed) 08:00:00", "B"), New(March5, "C")});
     EXPECT_EQ(batch.failure, EntrySaveFailure::None);
     EXPECT_EQ(batch.stored, 3u);
     ASSERT_EQ(batch.entries.size(), 3u);
@@ -390,8 +389,7 @@ TEST_F(EntryRoadTest, AFailedMonthKeepsTheWholeBatchOutAndEveryFileAsItWas)
 
     const wxString january = "2024/01/09 (Tue) 10:00:00";
     const EntryBatchResult batch = Index().SaveEntries(
-        {New(january, "A"), withPicture, New(january, "C"), New("2024/04/01 (Mon) 10:00:00", "D")},
-        StoredCopies::Store);
+        {New(january, "A"), withPicture, New(january, "C"), New("2024/04/01 (Mon) 10:00:00", "D")});
     EXPECT_EQ(batch.failure, EntrySaveFailure::DiskFull);
     EXPECT_TRUE(batch.file.Contains("202403.txt")) << batch.file;
     EXPECT_EQ(batch.stoppedAt, 1u);
@@ -404,30 +402,6 @@ TEST_F(EntryRoadTest, AFailedMonthKeepsTheWholeBatchOutAndEveryFileAsItWas)
     EXPECT_EQ(Pictures("2024"), picturesBefore);
     EXPECT_EQ(LastId(), "1005");
     EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()).Index("202401.txt"), wxNOT_FOUND);
-}
-
-TEST_F(EntryRoadTest, ABatchSkipsRecordsTheMonthHoldsWhenAsked)
-{
-    EntryDraft stored;
-    stored.kind = EntryDraft::Kind::NewAtTime;
-    stored.time = March10;
-    stored.fieldLines = ToArray({"Quenvar_Theme=Stored"});
-
-    // The same entry read from a file written in the other language: its
-    // weekday is spelt otherwise, its time is the same.
-    EntryDraft storedInJapanese = stored;
-    storedInJapanese.time = wxString::FromUTF8("2024/03/10 (日) 09:00:00");
-    const EntryBatchResult skipping = Index().SaveEntries(
-        {stored, New(March5, "Fresh"), New(March5, "Fresh"), storedInJapanese}, StoredCopies::Skip);
-    EXPECT_EQ(skipping.failure, EntrySaveFailure::None);
-    EXPECT_EQ(skipping.stored, 1u);
-    EXPECT_EQ(skipping.skipped, 3u);
-    EXPECT_EQ(skipping.entries[0].failure, EntrySaveFailure::AlreadyStored);
-    EXPECT_EQ(skipping.entries[2].failure, EntrySaveFailure::AlreadyStored);
-    EXPECT_EQ(Entries(), Lines({"1001:Stored", "1006:Fresh"}));
-
-    EXPECT_EQ(Index().SaveEntries({stored}, StoredCopies::Store).stored, 1u);
-    EXPECT_EQ(Entries(), Lines({"1001:Stored", "1006:Fresh", "1007:Stored"}));
 }
 
 }  // namespace

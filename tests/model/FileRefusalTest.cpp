@@ -56,7 +56,7 @@ TEST_F(FileRefusalTest, ASaveIntoAPipeOrAHugeMonthIsRefusedNamingIt)
         EXPECT_TRUE(text.Contains(c.why)) << text;
 
         std::vector<EntryDraft> drafts(1, NewEntry(time));
-        const EntryBatchResult batch = Index().SaveEntries(drafts, StoredCopies::Store);
+        const EntryBatchResult batch = Index().SaveEntries(drafts);
         EXPECT_EQ(batch.stored, 0u);
         EXPECT_TRUE(EntrySaveFailureText(batch.failure, batch.file).Contains(c.why));
     }

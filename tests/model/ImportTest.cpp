@@ -20,6 +20,7 @@
 #include <wx/translation.h>
 
 #include <map>
+#include <vector>
 #include <string>
 #include <sys/stat.h>
 
@@ -296,7 +297,7 @@ TEST_F(ImportTest, ADiarysOwnExportInAnyFormatAndLanguageStoresNothingNew)
               "20100102_1004_org.jpg"),
         draft("2010/01/02 (土) 08:00:00", {"Quenvar_Keyword=sea\v", "Quenvar_Diary="}),
     };
-    ASSERT_EQ(Index().SaveEntries(drafts, StoredCopies::Store).stored, drafts.size());
+    ASSERT_EQ(Index().SaveEntries(drafts).stored, drafts.size());
     const wxArrayString diary = Stored();
     ASSERT_EQ(diary.size(), drafts.size());
 
@@ -335,6 +336,123 @@ TEST_F(ImportTest, EntriesOfTheSameMomentAreSpreadTenSecondsApart)
     const char* times[] = {"12:30:00", "12:30:10", "12:30:20", "13:00:00"};
     for (size_t i = 0; i < 4; ++i)
         EXPECT_TRUE(Field(stored[i], EntryFieldKeys::Time).EndsWith(times[i])) << Field(stored[i], EntryFieldKeys::Time);
+}
+
+// The entries of a file are all stored, however alike: only what the diary
+// held before the import began is "already in the diary", each record of it
+// standing for one entry of the file. So the same file imported again stores
+// nothing.
+TEST_F(ImportTest, EveryEntryOfTheFileIsStoredOnceAndNothingWhenImportedAgain)
+{
+    EntryRecord pictured;
+    pictured.picture = "a.jpg";
+    EntryRecord other = pictured;
+    other.picture = "b.jpg";
+    wxString otherLine = other.Line();
+    otherLine.Replace("\aLeft\a", "\aRight\a");
+    const std::string records = (pictured.Line() + "\n" + otherLine + "\n" + other.Line() + "\n").utf8_string();
+    const struct {
+        const char* name;
+        const char* format;
+        int hour;
+        std::string text;
+        std::vector<const char*> times;
+    } cases[] = {
+        {"three alike", "Simple-1", -1, "2010/01/01 12:30:00\n晴れ\n同じ\n\n2010/01/01 12:30:00\n晴れ\n同じ\n\n"
+                                        "2010/01/01 12:30:00\n晴れ\n同じ\n\n",
+         {"12:30:00", "12:30:10", "12:30:20"}},
+        {"one hour for all", "Simple-1", 9, "2010/01/01 08:00:00\n晴れ\n散歩\n\n2010/01/01 19:00:00\n晴れ\n散歩\n\n",
+         {"09:00:00", "09:00:10"}},
+        {"pictures apart", "Simple-3", -1, "2010/01/01 12:30:00\n晴れ\nx\na.jpg\n\n2010/01/01 12:30:00\n晴れ\nx\nb.jpg\n\n",
+         {"12:30:00", "12:30:10"}},
+        {"pictures apart", "List-semicolon", -1, "2010/01/01 12:30:00;晴れ;a.jpg;;x;\n2010/01/01 12:30:00;晴れ;b.jpg;;x;\n",
+         {"12:30:00", "12:30:10"}},
+        {"pictures and positions apart", "Quenvar-Format", -1, records, {"12:30:00", "12:30:10", "12:30:20"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.format);
+        FreshDiary();
+        ImportOptions options = Format(c.format);
+        options.hour = c.hour;
+        const wxArrayString lines = Lines(c.text);
+        const ImportPass::Result checked = ImportPass(lines, options).Check();
+        ASSERT_TRUE(checked.ok) << checked.message;
+        const ImportPass::Result result = Save(lines, options);
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, static_cast<int>(c.times.size()));
+        EXPECT_EQ(result.skipped, 0);
+        const wxArrayString stored = Stored();
+        ASSERT_EQ(stored.size(), c.times.size());
+        for (size_t i = 0; i < stored.size(); ++i) {
+            const wxString time = Field(stored[i], EntryFieldKeys::Time);
+            EXPECT_TRUE(time.EndsWith(c.times[i])) << time;
+            EXPECT_NE(checked.analysis.Find("$date=" + time + "\n"), wxNOT_FOUND) << checked.analysis;
+        }
+
+        const ImportPass::Result again = Save(lines, options);
+        EXPECT_TRUE(again.ok) << again.message;
+        EXPECT_EQ(again.entries, 0);
+        EXPECT_EQ(again.skipped, static_cast<int>(c.times.size()));
+        EXPECT_EQ(Stored(), stored);
+    }
+}
+
+// An entry of the file is in the diary only with the same pictures: the
+// names the diary's own export writes, or, for pictures brought in, the same
+// picture.
+TEST_F(ImportTest, AnEntryWithAnotherPictureThanTheDiaryHoldsIsNew)
+{
+    EntryDraft held;
+    held.kind = EntryDraft::Kind::NewAtTime;
+    held.time = "2010/01/01 (Fri) 12:30:00";
+    held.fieldLines.Add("Quenvar_Diary=x");
+    held.keptImageOrg = "20100101_1000_org.jpg";
+    ASSERT_EQ(Index().SaveEntries({held}).stored, 1u);
+    const struct {
+        const char* text;
+        int stored;
+    } named[] = {
+        {"2010/01/01 12:30:00;;20100101_1000_org.jpg;;x;\n", 0},
+        {"2010/01/01 12:30:00;;20100101_2000_org.jpg;;x;\n", 1},
+    };
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.text);
+        const ImportPass::Result result = Save(Lines(c.text), Format("List-semicolon"));
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, c.stored);
+    }
+
+    // Brought in from a folder: two pictures of one name's type.
+    FreshDiary();
+    work.Write("pictures/notes.txt", "");
+    const struct {
+        const char* name;
+        int width;
+    } pictures[] = {{"a.png", 50}, {"b.png", 60}};
+    for (const auto& picture : pictures)
+        ASSERT_TRUE(wxImage(picture.width, 40).SaveFile(wxString::FromUTF8(work.Path("pictures/") + picture.name),
+                                                        wxBITMAP_TYPE_PNG));
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    const struct {
+        const char* text;
+        int stored;
+    } brought[] = {
+        {"2010/01/01 12:30:00;;a.png;;x;\n", 1},
+        {"2010/01/01 12:30:00;;a.png;;x;\n2010/01/01 12:30:00;;b.png;;x;\n", 1},
+        {"2010/01/01 12:30:00;;a.png;;x;\n2010/01/01 12:30:00;;b.png;;x;\n", 0},
+        {"2010/01/01 12:30:00;;b.png;;x;\n2010/01/01 12:30:00;;b.png;;x;\n", 1},
+    };
+    for (const auto& c : brought) {
+        SCOPED_TRACE(c.text);
+        const ImportPass::Result result = Save(Lines(c.text), options);
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, c.stored);
+        EXPECT_TRUE(result.uncopiedPictures.empty());
+    }
+    EXPECT_EQ(Stored().size(), 3u);
 }
 
 // A run of one second that ten seconds apart would pass midnight goes on a

@@ -353,7 +353,7 @@ TEST_F(RecordsSaveTest, EveryStepThatNeedsTheLockAssertsIt)
          },
          {"SettingLinesWith"}},
         {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StorePictures", "SettingLinesWith", "StageFile", "Commit"}},
-        {"batch", true, [&] { Index().SaveEntries({batched}, StoredCopies::Store); },
+        {"batch", true, [&] { Index().SaveEntries({batched}); },
          {"SaveBatchMonth", "StageSettings", "SettingLinesWith", "StageFile", "Commit"}},
         {"records", true, [&] { Index().SaveRecords(Swap()); },
          {"CheckMonths", "MovePictures", "StageSettings", "SettingLinesWith", "StageFile", "StageRemoval", "Commit"}},

@@ -227,7 +227,7 @@ protected:
             drafts.back().pictureImage = drafts.size() == 1 ? "a.png" : "b.png";
             drafts.back().imageSize = 40;
         }
-        const EntryBatchResult batch = index.SaveEntries(drafts, StoredCopies::Skip);
+        const EntryBatchResult batch = index.SaveEntries(drafts);
         return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
                       batch.unfinished};
     }
