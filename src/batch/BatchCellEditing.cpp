@@ -15,6 +15,8 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 
+#include <algorithm>
+
 BatchCellEditing::BatchCellEditing(PX_Edit& editor) : editor_(editor)
 {
     editor_.SetCellRightClickHandler([this](wxGridEvent& event) { EditCell(event.GetRow(), event.GetCol()); });
@@ -124,6 +126,9 @@ void BatchCellEditing::EditHyperlink(int row)
 
 bool BatchCellEditing::HasLargePicture(int row)
 {
+    const PendingPicture& pending = editor_.Row(row).Picture();
+    if (pending.IsSet())
+        return MemoPictureRules::IsLarge(std::min(index_.GetImageMaxSide(pending.source), pending.displaySize));
     const wxString name = editor_.Row(row).Cell(BatchRow::Image);
     if (name.empty() || name.Contains(index_.separatorText))
         return false;
@@ -148,10 +153,28 @@ void BatchCellEditing::EditPosition(int row)
     editor_.MarkDataEdited(false);
 }
 
+wxArrayString BatchCellEditing::NewPicturePathsBesides(int row)
+{
+    wxArrayString paths;
+    for (int each = 0; each < editor_.RowCount(); ++each) {
+        const PendingPicture& pending = editor_.Row(each).Picture();
+        if (each == row || !pending.IsSet())
+            continue;
+        const wxString folder = PictureFolder(each);
+        paths.Add(folder + pending.image);
+        if (pending.withOrg)
+            paths.Add(folder + pending.imageOrg);
+    }
+    return paths;
+}
+
+// The new picture waits in the row: the save that writes the row makes its
+// files, so closing without saving leaves the diary as it was.
 void BatchCellEditing::EditPicture(int row)
 {
     P_EditPhoto dialog(&editor_);
-    dialog.LoadRecord(editor_.RowRecordLine(row));
+    dialog.AvoidPaths(NewPicturePathsBesides(row));
+    dialog.LoadRecord(editor_.RowRecordLine(row), editor_.Row(row).Picture());
     dialog.ShowModal();
     if (!dialog.saved) {
         if (editor_.HasUnsavedEdits())
@@ -160,10 +183,9 @@ void BatchCellEditing::EditPicture(int row)
     }
     for (const wxString& path : dialog.removeWhenSaved)
         pictures_.RemoveWhenSaved(path);
-    for (const wxString& path : dialog.addedFiles)
-        pictures_.AddedUntilSaved(path);
     const View model;
     editor_.SetRowCells(row, BatchRow::FromRecord(model, dialog.resultRecord, wxString()).AllCells());
+    editor_.SetRowPicture(row, dialog.picture);
     if (dialog.imageRemoved)
         editor_.MarkImageRemoved();
     editor_.MarkDataEdited(true);

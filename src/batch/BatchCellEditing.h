@@ -9,8 +9,8 @@ class PX_Edit;
 // A right click on a cell of the batch editor opens the editor of its
 // column: the removal question (ID), the date, weather, diary text,
 // keyword, hyperlink, position and picture dialogs. Every change stays in
-// the grid until the rows are saved; the picture files it changes are kept
-// in `Pictures()` until then.
+// the grid until the rows are saved: a new picture in its row, the stored
+// pictures that go in `Pictures()`.
 class BatchCellEditing {
 public:
     // Handles the editor's cell right clicks.
@@ -31,6 +31,8 @@ private:
     void EditHyperlink(int row);
     void EditPosition(int row);
     void EditPicture(int row);
+    // The files the other rows' new pictures will have.
+    wxArrayString NewPicturePathsBesides(int row);
     // The picture folder of the year of the row's date.
     wxString PictureFolder(int row);
 

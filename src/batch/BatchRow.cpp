@@ -25,6 +25,11 @@ void BatchRow::Swap(BatchRow& other) noexcept
         loaded_[column].swap(other.loaded_[column]);
         cells_[column].swap(other.cells_[column]);
     }
+    picture_.source.swap(other.picture_.source);
+    std::swap(picture_.displaySize, other.picture_.displaySize);
+    std::swap(picture_.withOrg, other.picture_.withOrg);
+    picture_.image.swap(other.picture_.image);
+    picture_.imageOrg.swap(other.picture_.imageOrg);
     std::swap(rebuildAll_, other.rebuildAll_);
 }
 
@@ -111,5 +116,6 @@ void BatchRow::MarkSaved(const wxString& recordLine, const wxString& monthFile)
     original_ = recordLine;
     monthFile_ = monthFile;
     loaded_ = cells_;
+    picture_ = PendingPicture();
     rebuildAll_ = false;
 }

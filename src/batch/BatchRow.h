@@ -1,6 +1,8 @@
 #ifndef QUENVAR_BATCH_BATCHROW_H
 #define QUENVAR_BATCH_BATCHROW_H
 
+#include "services/PendingPicture.h"
+
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
@@ -64,6 +66,11 @@ public:
     // show.
     void MarkSaved(const wxString& recordLine, const wxString& monthFile);
 
+    // The new picture the row's record names, made when the rows are
+    // saved; none once saved.
+    const PendingPicture& Picture() const { return picture_; }
+    void SetPicture(const PendingPicture& picture) { picture_ = picture; }
+
     const wxString& OriginalRecord() const { return original_; }
     // The month file the row was read from; empty for a row made here.
     const wxString& MonthFile() const { return monthFile_; }
@@ -76,6 +83,7 @@ private:
     wxString monthFile_;
     Cells loaded_;
     Cells cells_;
+    PendingPicture picture_;
     bool rebuildAll_ = false;
 };
 

@@ -59,8 +59,10 @@ RecordsSave BatchSavePlan::ToSave(const std::vector<BatchRow>& rows,
         if (read != readLines.end())
             month.readLines = read->second;
         month.lines = target.lines;
-        for (const size_t row : target.rows)
+        for (const size_t row : target.rows) {
             month.cameFrom.Add(rows[row].MonthFile());
+            month.pictures.push_back(rows[row].Picture());
+        }
         save.months.push_back(month);
     }
     return save;

@@ -36,7 +36,8 @@ public:
 
     // What the entry road writes for the plan: each target with the lines
     // its loaded file held when read (`readLines`) and the month each row
-    // came from, so moved entries take their pictures along.
+    // came from, so moved entries take their pictures along, and the new
+    // picture each brings.
     RecordsSave ToSave(const std::vector<BatchRow>& rows, const std::map<wxString, wxArrayString>& readLines,
                        const wxString& diaryFolder) const;
 

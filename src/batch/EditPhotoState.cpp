@@ -54,12 +54,3 @@ wxArrayString EditPhotoState::NamesGoneAfter(const wxString& image, const wxStri
             gone.Add(name);
     return gone;
 }
-
-wxString EditPhotoState::FreshPictureId(const wxString& id, const std::function<bool(const wxString&)>& taken)
-{
-    for (int n = 0;; ++n) {
-        const wxString candidate = n == 0 ? id : wxString::Format("%s_%d", id, n);
-        if (!taken(candidate))
-            return candidate;
-    }
-}

@@ -4,12 +4,10 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include <functional>
-
 // The batch editor's picture dialog without its window: the row's stored
 // picture, what the user made of it (kept, replaced, removed), its display
 // size and position, and what saving has to do. The files are made and
-// removed by the dialog through the services.
+// removed by the batch editor's save.
 class EditPhotoState {
 public:
     enum class Picture { Stored, Replaced, Deleted };
@@ -53,10 +51,6 @@ public:
     wxArrayString NamesGoneAfter(const wxString& image, const wxString& imageOrg) const;
     // The saved record replaces or removes the entry's picture.
     bool ReplacesPicture(const wxString& imageOrg) const { return HadPicture() && imageOrg != imageOrg_; }
-
-    // The first of `id`, `id`_1, `id`_2 … under which `taken` finds no
-    // picture.
-    static wxString FreshPictureId(const wxString& id, const std::function<bool(const wxString&)>& taken);
 
 private:
     wxString image_;

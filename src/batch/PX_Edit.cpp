@@ -251,6 +251,11 @@ void PX_Edit::SetCell(int row, int column, const wxString& text)
     grid_->SetCellValue(row, column, text);
 }
 
+void PX_Edit::SetRowPicture(int row, const PendingPicture& picture)
+{
+    table_->Row(row).SetPicture(picture);
+}
+
 void PX_Edit::MarkRowChanged(int row)
 {
     table_->Row(row).MarkChanged();

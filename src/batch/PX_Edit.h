@@ -56,6 +56,8 @@ public:
     // Cell changes go through the grid's table, so the grid shows them.
     void SetRowCells(int row, const BatchRow::Cells& cells);
     void SetCell(int row, int column, const wxString& text);
+    // The new picture the row's record names, made when the rows are saved.
+    void SetRowPicture(int row, const PendingPicture& picture);
     // The row's record is rebuilt from all its cells at the next save.
     void MarkRowChanged(int row);
     // Takes the row out of the grid: its record is not written back.

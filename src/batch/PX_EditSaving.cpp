@@ -25,7 +25,7 @@ bool PX_Edit::SaveRecords()
         save.picturesToRemove = pictures.ToRemoveWhenSaved();
         outcome = index_.SaveRecords(save);
         if (outcome.Saved())
-            pictures.Saved();
+            pictures.Clear();
     }
     if (!plan.Unplaced().empty() || !outcome.Saved()) {
         SetStatusMessage(_("Could not save."));
@@ -140,7 +140,7 @@ bool PX_Edit::ConfirmUnsavedEdits(bool mayCancel)
     case wxID_YES:
         return SaveRecords();
     case wxID_NO:
-        cellEditing_->Pictures().Discarded();
+        cellEditing_->Pictures().Clear();
         ClearEdits();
         return true;
     default:

@@ -103,7 +103,11 @@ P_EditPhoto::P_EditPhoto(wxWindow* parent, wxWindowID id, const wxPoint& pos, co
     workBase_ = wxString::Format("memo_img%d", GetId());
     // GTK gives a picture no window of its own: the panel takes the drops.
     picturePanel_->SetDropTarget(new MemoDnDFile(thumbnail_, MemoPictureRules::ThumbnailSide, workBase_,
-                                                 [this](const wxString&) { state_.PictureReplaced(); }));
+                                                 [this](const wxString& path) {
+                                                     state_.PictureReplaced();
+                                                     state_.PictureChosen(path);
+                                                     keepsStoredOrg_ = false;
+                                                 }));
 }
 
 P_EditPhoto::~P_EditPhoto()
@@ -111,7 +115,7 @@ P_EditPhoto::~P_EditPhoto()
     index_.DeleteWorkImages(workBase_);
 }
 
-void P_EditPhoto::LoadRecord(const wxString& recordLine)
+void P_EditPhoto::LoadRecord(const wxString& recordLine, const PendingPicture& pending)
 {
     id_ = index_.GetRecordField(recordLine, EntryFieldKeys::Id);
     time_ = index_.GetRecordField(recordLine, EntryFieldKeys::Time);
@@ -125,12 +129,21 @@ void P_EditPhoto::LoadRecord(const wxString& recordLine)
     folder_ = index_.GetImageFolder(time_);
     state_.Load(image, imageOrg, index_.GetRecordField(recordLine, EntryFieldKeys::Position), sizeFix_);
 
-    if (state_.HadPicture()) {
-        const wxString shownFrom = index_.diaryFolder + index_.separatorText;
-        wxString orgPath = folder_ + imageOrg;
-        wxString linPath = folder_ + image;
-        orgPathText_->SetLabel(wxString(orgPath).Mid(orgPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
-        linPathText_->SetLabel(wxString(linPath).Mid(linPath.StartsWith(shownFrom) ? shownFrom.length() : 0));
+    if (pending.IsSet()) {
+        // Not in the diary before the rows are saved: shown from its source.
+        keepsStoredOrg_ = !pending.withOrg;
+        state_.TakeStoredSize(pending.displaySize);
+        state_.PictureReplaced();
+        state_.PictureChosen(pending.source);
+        orgPathText_->SetLabel(ShownPath(pending.source));
+        linPathText_->SetLabel(ShownPath(folder_ + pending.image));
+        ShowThumbnail(pending.source);
+        index_.AttachWorkImage(pending.source, workBase_);
+    } else if (state_.HadPicture()) {
+        const wxString orgPath = folder_ + imageOrg;
+        const wxString linPath = folder_ + image;
+        orgPathText_->SetLabel(ShownPath(orgPath));
+        linPathText_->SetLabel(ShownPath(linPath));
         if (PictureTypes::IsBareName(image) && wxFileExists(linPath))
             state_.TakeStoredSize(MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath)));
         else
@@ -144,6 +157,12 @@ void P_EditPhoto::LoadRecord(const wxString& recordLine)
     placement_->Choose(state_.Position());
     ApplySizeFix();
     Layout();
+}
+
+wxString P_EditPhoto::ShownPath(const wxString& path) const
+{
+    const wxString shownFrom = index_.diaryFolder + index_.separatorText;
+    return path.StartsWith(shownFrom) ? path.Mid(shownFrom.length()) : path;
 }
 
 void P_EditPhoto::ShowThumbnail(const wxString& path)
@@ -190,6 +209,7 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
     }
     state_.PictureReplaced();
     state_.PictureChosen(path);
+    keepsStoredOrg_ = false;
     thumbnail_->SetBitmap(wxBitmap());
     ShowThumbnail(path);
     RefreshOpenPreview();
@@ -209,6 +229,7 @@ void P_EditPhoto::OnDelete()
     index_.DeleteWorkImages(workBase_);
     thumbnail_->SetBitmap(wxBitmap());
     state_.PictureDeleted();
+    keepsStoredOrg_ = false;
     RefreshOpenPreview();
 }
 
@@ -249,40 +270,11 @@ void P_EditPhoto::ShowPreview()
     preview_->Show();
 }
 
-wxString P_EditPhoto::FreshPictureId()
+bool P_EditPhoto::NamePicture()
 {
-    return EditPhotoState::FreshPictureId(id_, [this](const wxString& candidate) {
-        for (const wxString& extension : PictureTypes::StoredExtensions()) {
-            const wxString probe = "picture." + extension;
-            if (wxFileExists(index_.BuildOrgImagePath(candidate, time_, probe)) ||
-                wxFileExists(index_.BuildLinImagePath(candidate, time_, probe)))
-                return true;
-        }
-        return false;
+    return index_.NamePendingPicture(id_, time_, picture, [this](const wxString& path) {
+        return wxFileExists(path) || avoidPaths_.Index(path) != wxNOT_FOUND;
     });
-}
-
-bool P_EditPhoto::StoreReplacedPicture(wxString& image, wxString& imageOrg)
-{
-    if (!index_.SaveEntryImages(FreshPictureId(), time_, wxString(), state_.Size(), imageOrg, image, workBase_))
-        return false;
-    const wxString folder = index_.GetImageFolder(time_);
-    addedFiles.Add(folder + imageOrg);
-    addedFiles.Add(folder + image);
-    return true;
-}
-
-// A new display size needs only a new display copy: the full-size picture
-// stays as it was stored.
-bool P_EditPhoto::StoreResizedDisplayCopy(wxString& image)
-{
-    image = index_.CopyImageScaled(folder_ + state_.StoredImageOrg(),
-                                   index_.BuildLinImagePath(FreshPictureId(), time_, state_.StoredImageOrg()),
-                                   state_.Size());
-    if (image.empty())
-        return false;
-    addedFiles.Add(folder_ + image);
-    return true;
 }
 
 void P_EditPhoto::OnSave()
@@ -296,24 +288,35 @@ void P_EditPhoto::OnSave()
     }
     wxString image = state_.StoredImage();
     wxString imageOrg = state_.StoredImageOrg();
-    bool stored = true;
+    picture = PendingPicture();
     switch (state_.StepOnSave()) {
     case EditPhotoState::SaveStep::Remove:
         image.clear();
         imageOrg.clear();
         break;
     case EditPhotoState::SaveStep::StoreReplacement:
-        stored = StoreReplacedPicture(image, imageOrg);
+        picture.source = keepsStoredOrg_ ? folder_ + imageOrg : state_.LastChosenPicture();
+        picture.withOrg = !keepsStoredOrg_;
         break;
     case EditPhotoState::SaveStep::StoreResizedCopy:
-        stored = StoreResizedDisplayCopy(image);
+        // A new display size needs only a new display copy: the full-size
+        // picture stays as it was stored.
+        picture.source = folder_ + imageOrg;
+        picture.withOrg = false;
         break;
     case EditPhotoState::SaveStep::Keep:
         break;
     }
-    if (!stored) {
-        wxMessageBox(_("The picture could not be stored."), _("Check the image file"), wxOK, this);
-        return;
+    if (picture.IsSet()) {
+        picture.displaySize = state_.Size();
+        if (!NamePicture()) {
+            picture = PendingPicture();
+            wxMessageBox(_("The picture could not be stored."), _("Check the image file"), wxOK, this);
+            return;
+        }
+        image = picture.image;
+        if (picture.withOrg)
+            imageOrg = picture.imageOrg;
     }
     for (const wxString& name : state_.NamesGoneAfter(image, imageOrg))
         if (wxFileExists(folder_ + name))

@@ -2,6 +2,7 @@
 #define QUENVAR_BATCH_P_EDITPHOTO_H
 
 #include "batch/EditPhotoState.h"
+#include "services/PendingPicture.h"
 #include "services/Index.h"
 
 #include <wx/dialog.h>
@@ -19,20 +20,24 @@ class wxStaticText;
 class wxTextCtrl;
 
 // Changes the picture of one batch-editor row: another picture (chosen or
-// dropped), none, its display size and position, with a page preview. Save
-// builds `resultRecord`; the stored pictures it replaces or removes are
-// not touched here but listed in `removeWhenSaved`, for the batch editor to
-// delete once its rows are saved, and the pictures it writes under new
-// names are listed in `addedFiles`. A picture kept at its size is left as
-// it is stored.
+// dropped), none, its display size and position, with a page preview. It
+// writes nothing into the diary: Save builds `resultRecord` and, for a new
+// picture or display size, `picture`, which the batch editor's save makes
+// in its commit; the stored pictures it replaces or removes are listed in
+// `removeWhenSaved`, for that save to delete. A picture kept at its size is
+// left as it is stored.
 class P_EditPhoto : public wxDialog {
 public:
     P_EditPhoto(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
     ~P_EditPhoto() override;
 
-    // The row's record line; called once, before the dialog is shown.
-    void LoadRecord(const wxString& recordLine);
+    // Names the new picture may not take: the files other rows' new
+    // pictures will have. Called before LoadRecord.
+    void AvoidPaths(const wxArrayString& paths) { avoidPaths_ = paths; }
+    // The row's record line and the new picture it waits to store, if any;
+    // called once, before the dialog is shown.
+    void LoadRecord(const wxString& recordLine, const PendingPicture& pending = PendingPicture());
     // Takes the picture at `path` as the new picture; false, with the
     // present one kept, when it is of a type an entry cannot store.
     bool ChoosePicture(const wxString& path);
@@ -42,7 +47,7 @@ public:
     // The entry's picture is replaced or removed by this record.
     bool imageRemoved = false;
     wxArrayString removeWhenSaved;
-    wxArrayString addedFiles;
+    PendingPicture picture;
 
     int ImageSize() const { return state_.Size(); }
     void StepSize(bool up);
@@ -67,11 +72,11 @@ private:
     void ShowPreview();
     void RefreshOpenPreview();
     wxArrayString EntryLines(const wxString& image, const wxString& imageOrg) const;
-    // An identifier under which the entry's new pictures take names that no
-    // file in the picture folder has.
-    wxString FreshPictureId();
-    bool StoreReplacedPicture(wxString& image, wxString& imageOrg);
-    bool StoreResizedDisplayCopy(wxString& image);
+    // The path as the dialog shows it: inside the diary, from its folder.
+    wxString ShownPath(const wxString& path) const;
+    // Names `picture` where no picture of the folder and no other row's new
+    // picture is.
+    bool NamePicture();
     void OnOpen();
     void OnDelete();
     void OnPosition(const wxString& position);
@@ -84,7 +89,10 @@ private:
     int sizeFix_ = 200;
     wxString id_, time_, weather_, theme_, diary_, keywords_, hyperlink_;
     wxString folder_;
+    wxArrayString avoidPaths_;
     EditPhotoState state_;
+    // The new picture is only a new display copy of the stored one.
+    bool keepsStoredOrg_ = false;
     wxWeakRef<P_MultiViewer> preview_;
 
     wxStaticText* orgPathText_ = nullptr;

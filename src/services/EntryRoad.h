@@ -98,10 +98,16 @@ private:
     bool CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const;
     // The record moved from `fromMonth`, its pictures staged under names of
     // its new date and their old files for removal (added to `removing`);
-    // the line with the new names. False when a picture could not be
-    // copied.
-    bool MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
+    // the line with the new names; the `pending` picture's names are made
+    // anew, not moved. False when a picture could not be copied.
+    bool MovePictures(wxString& line, const wxString& fromMonth, const PendingPicture& pending, DiaryCommit& commit,
                       std::set<wxString>& removing) const;
+    // The new picture the record brings, made into the commit in the
+    // picture folder of the record's time under its names, or the first
+    // free ones after them; the line takes the names given. False when a
+    // file could not be made or staged.
+    bool StagePendingPicture(wxString& line, const PendingPicture& pending, DiaryCommit& commit,
+                             const std::set<wxString>& removing) const;
     // The file fails `result` with the reason the safe write path recorded.
     static RecordsSaveResult& Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file);
 

@@ -67,8 +67,8 @@ bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) 
     return true;
 }
 
-bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCommit& commit,
-                             std::set<wxString>& removing) const
+bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, const PendingPicture& pending,
+                             DiaryCommit& commit, std::set<wxString>& removing) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const wxString oldFolder = store_.GetImageFolder(fromMonth);
@@ -76,8 +76,11 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCom
     const wxString time = store_.GetRecordField(line, EntryFieldKeys::Time);
     wxString names[2] = {store_.GetRecordField(line, EntryFieldKeys::Image), store_.GetRecordField(line, EntryFieldKeys::ImageOrg)};
     bool moving[2] = {false, false};
+    // A new picture is made where the record now stands, not moved.
+    const wxString made[2] = {pending.IsSet() ? pending.image : wxString(), pending.IsSet() ? pending.imageOrg : wxString()};
     for (int i = 0; i < 2; ++i)
-        moving[i] = !oldFolder.empty() && PictureTypes::IsBareName(names[i]) && store_.FileExists(oldFolder + names[i]);
+        moving[i] = !oldFolder.empty() && PictureTypes::IsBareName(names[i]) && names[i] != made[i] &&
+                    store_.FileExists(oldFolder + names[i]);
     if (!moving[0] && !moving[1])
         return true;
 
@@ -115,6 +118,35 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, DiaryCom
     return true;
 }
 
+bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pending, DiaryCommit& commit,
+                                    const std::set<wxString>& removing) const
+{
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    using namespace EntryFieldKeys;
+    const wxString image = store_.GetRecordField(line, Image);
+    const wxString imageOrg = store_.GetRecordField(line, ImageOrg);
+    // A record that no longer names the picture does not bring it.
+    if (!pending.IsSet() || image != pending.image || (pending.withOrg && imageOrg != pending.imageOrg))
+        return true;
+    const wxString time = store_.GetRecordField(line, Time);
+    const wxString folder = store_.GetImageFolder(time);
+    // Named again where the record stands now, against what is there and
+    // what this commit puts in place or takes away.
+    PendingPicture picture = pending;
+    const auto taken = [&](const wxString& path) {
+        return store_.FileExists(path) || commit.IsStaged(path) || removing.count(path) > 0;
+    };
+    const LoadSave::FileWriter stage = [&commit](const wxString& path, const std::string& bytes) {
+        return commit.StageFile(path, bytes);
+    };
+    if (folder.empty() || !store_.MakeYearFolders(time.Left(4)) ||
+        !store_.NamePendingPicture(store_.GetRecordField(line, Id), time, picture, taken) ||
+        !store_.MakePendingPicture(picture, folder, stage))
+        return false;
+    line = WithPictures(store_, line, picture.image, picture.withOrg ? picture.imageOrg : imageOrg);
+    return true;
+}
+
 RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
 {
     RecordsSaveResult result;
@@ -147,8 +179,11 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         wxArrayString lines = month.lines;
         for (size_t i = 0; i < lines.size(); ++i) {
             const wxString from = i < month.cameFrom.size() ? month.cameFrom[i] : wxString();
-            if (!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, commit, removing))
+            const PendingPicture& pending = i < month.pictures.size() ? month.pictures[i] : PendingPicture();
+            if (!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, pending, commit, removing))
                 return Fail(result, EntrySaveFailure::WriteFailed, from);
+            if (!StagePendingPicture(lines[i], pending, commit, removing))
+                return Fail(result, EntrySaveFailure::WriteFailed, pending.source);
         }
         result.written.push_back(lines);
     }

@@ -140,6 +140,11 @@ bool Index::SaveEntryImages(wxString id, wxString time, wxString currentImage, i
 {
     return Memo().SaveEntryImages(id, time, currentImage, maxSide, orgName, linName, workBase);
 }
+bool Index::NamePendingPicture(wxString id, wxString time, PendingPicture& picture,
+                               const std::function<bool(const wxString& path)>& taken)
+{
+    return Memo().NamePendingPicture(id, time, picture, taken);
+}
 wxString Index::BuildPlainImagePath(wxString id, wxString time, wxString sourceName)
 {
     return Memo().BuildPlainImagePath(id, time, sourceName);

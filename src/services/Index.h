@@ -13,6 +13,7 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 class SearchCriteria;
@@ -125,6 +126,8 @@ public:
     // --- Entry images (Memo, Inport) ---
     bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,
                          wxString& linName, wxString workBase);
+    bool NamePendingPicture(wxString id, wxString time, PendingPicture& picture,
+                            const std::function<bool(const wxString& path)>& taken);
     wxString BuildPlainImagePath(wxString id, wxString time, wxString sourceName);
     wxString BuildLinImagePath(wxString id, wxString time, wxString sourceName);
     wxString BuildOrgImagePath(wxString id, wxString time, wxString sourceName);

@@ -2,9 +2,11 @@
 #define QUENVAR_SERVICES_MEMO_H
 
 #include "model/Start.h"
+#include "services/PendingPicture.h"
 #include "services/WebPage.h"
 
 #include <chrono>
+#include <functional>
 
 class wxImage;
 
@@ -97,6 +99,18 @@ public:
     bool SaveEntryImages(const wxString& id, const wxString& time, const wxString& currentName,
                          int displaySize, wxString& orgName, wxString& linName,
                          const wxString& workBase, const FileWriter& write = WriteNow) const;
+    // The names a new picture of the entry `id` at `time` takes
+    // (<day>_<id>_lin.<ext>, _org): under the first of `id`, `id`_1, `id`_2
+    // … for which `taken` holds no file of either name with any storable
+    // extension, the extension that making them gives. False when the
+    // picture's names would lead out of the picture folder.
+    bool NamePendingPicture(const wxString& id, const wxString& time, PendingPicture& picture,
+                            const std::function<bool(const wxString& path)>& taken) const;
+    // Makes the files of a named pending picture in `folder` and hands them
+    // to `write`; false when one could not be made under its name or
+    // `write` refused one.
+    bool MakePendingPicture(const PendingPicture& picture, const wxString& folder, const FileWriter& write) const;
+
     // Brings the pictures of an imported entry into the diary under the
     // entry's stored names. `imageName` (the display copy) and
     // `imageOrgName` (the picture as chosen) are bare names in
@@ -148,6 +162,16 @@ protected:
     wxString StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize,
                               const FileWriter& write = WriteNow) const;
     static bool CopyFileBytes(const wxString& source, const wxString& destination, const FileWriter& write = WriteNow);
+    // The extension the stored copies of the picture at `picturePath`
+    // take at `displaySize`: "jpg" when it is scaled down to it, else its
+    // own.
+    wxString StoredPictureExtension(const wxString& picturePath, int displaySize) const;
+    // The _org and _lin files of the picture at `orgPath` and `linPath`,
+    // named with StoredPictureExtension: both JPEG when the picture exceeds
+    // `displaySize`, the _lin one fitted to it; otherwise byte copies. Both
+    // are made before either goes to `write`.
+    bool MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
+                           const wxString& linPath, const FileWriter& write) const;
 
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;

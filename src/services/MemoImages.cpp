@@ -196,32 +196,90 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
     }
 
     const wxString picturePath = ReadFirstLine(pointer);
-    wxImage picture;
-    const bool loaded = LoadPicture(picturePath, picture);
-    // A size below 1 means "keep the picture as it is".
-    const bool scaled = loaded && displaySize >= 1 &&
-                        (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
-    wxString org = "picture." + (scaled ? wxString("jpg") : LowerExtension(picturePath));
+    wxString org = "picture." + StoredPictureExtension(picturePath, displaySize);
     wxString lin = org;
     const wxString orgPath = BuildImagePath(id, time, org, "_org.");
     const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
-    if (orgPath.empty() || linPath.empty() || !MakeYearFolders(time.Left(4)))
+    if (orgPath.empty() || linPath.empty() || !MakeYearFolders(time.Left(4)) ||
+        !MakeEntryPictures(picturePath, displaySize, orgPath, linPath, write))
         return false;
+    orgName = org;
+    linName = lin;
+    return true;
+}
 
+namespace {
+
+// A size below 1 means "keep the picture as it is".
+bool IsScaledDown(const wxImage& picture, int displaySize)
+{
+    return picture.IsOk() && displaySize >= 1 &&
+           (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+}
+
+}  // namespace
+
+wxString Memo::StoredPictureExtension(const wxString& picturePath, int displaySize) const
+{
+    wxImage picture;
+    LoadPicture(picturePath, picture);
+    return IsScaledDown(picture, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
+}
+
+bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
+                             const wxString& linPath, const FileWriter& write) const
+{
+    wxImage picture;
+    LoadPicture(picturePath, picture);
     HeldFiles held;
     bool made;
-    if (scaled) {
+    if (IsScaledDown(picture, displaySize)) {
         made = SaveJpeg(picture, orgPath, HoldIn(held));
         FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {
         made = CopyFileBytes(picturePath, linPath, HoldIn(held)) && CopyFileBytes(picturePath, orgPath, HoldIn(held));
     }
-    if (!made || !WriteHeld(held, write))
-        return false;
-    orgName = org;
-    linName = lin;
-    return true;
+    return made && WriteHeld(held, write);
+}
+
+bool Memo::NamePendingPicture(const wxString& id, const wxString& time, PendingPicture& picture,
+                              const std::function<bool(const wxString& path)>& taken) const
+{
+    const wxString extension = StoredPictureExtension(picture.source, picture.displaySize);
+    // Any type of the name is taken: <day>_<id>_lin.png and .jpg would be
+    // told apart by their extension alone.
+    const auto anyTypeTaken = [&](const wxString& path) {
+        const wxString stem = path.BeforeLast('.');
+        for (const wxString& type : PictureTypes::StoredExtensions())
+            if (taken(stem + "." + type))
+                return true;
+        return taken(path);
+    };
+    for (int n = 0;; ++n) {
+        const wxString candidate = n == 0 ? id : wxString::Format("%s_%d", id, n);
+        wxString lin = "picture." + extension;
+        wxString org = lin;
+        const wxString linPath = BuildImagePath(candidate, time, lin, "_lin.");
+        const wxString orgPath = picture.withOrg ? BuildImagePath(candidate, time, org, "_org.") : wxString();
+        if (linPath.empty() || (picture.withOrg && orgPath.empty()))
+            return false;
+        if (anyTypeTaken(linPath) || (picture.withOrg && anyTypeTaken(orgPath)))
+            continue;
+        picture.image = lin;
+        picture.imageOrg = picture.withOrg ? org : wxString();
+        return true;
+    }
+}
+
+bool Memo::MakePendingPicture(const PendingPicture& picture, const wxString& folder, const FileWriter& write) const
+{
+    if (picture.withOrg)
+        return MakeEntryPictures(picture.source, picture.displaySize, folder + picture.imageOrg,
+                                 folder + picture.image, write);
+    // Only a new display copy, which must come out under its name.
+    wxString linPath = folder + picture.image;
+    return CopyImageScaled(picture.source, linPath, picture.displaySize, write) == picture.image;
 }
 
 wxString Memo::ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,

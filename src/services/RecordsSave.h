@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_RECORDSSAVE_H
 
 #include "services/EntryDraft.h"
+#include "services/PendingPicture.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -25,6 +26,8 @@ struct MonthRecords {
     // line read from another month moves there with its pictures, which
     // take the names of its new date.
     wxArrayString cameFrom;
+    // For each line, the new picture it brings; most bring none.
+    std::vector<PendingPicture> pictures;
 };
 
 struct RecordsSave {

@@ -3,7 +3,8 @@
 // years in both directions, pictures included. After every kill the next
 // process takes the diary's lock, and then every entry is there exactly
 // once, in the month file of its time, every month file is whole and
-// registered, and every picture a record names exists and is that entry's.
+// registered, every picture a record names exists and is that entry's, and
+// no picture is left that no record names.
 // Without the commit the same kills break the diary, which shows that the
 // test can see the fault.
 #include "model/DiaryLock.h"
@@ -66,7 +67,12 @@ protected:
             }
         }
         ASSERT_TRUE(index.WriteSettingLines(months));
+        // The new pictures the saver gives entries, from outside the diary.
+        for (long each = 3; each <= Entries; each += 3)
+            work.Write("sources/" + std::to_string(each) + ".png", NewPictureBytes(each));
     }
+
+    static std::string NewPictureBytes(long id) { return "new picture of entry " + std::to_string(id); }
 
     static std::string PictureBytes(long id, const char* kind)
     {
@@ -84,6 +90,7 @@ protected:
             return "velmora.cfg does not read cleanly";
         const wxArrayString months = index.ListDataFiles(index.ReadSettingLines());
         std::vector<int> seen(Entries + 1, 0);
+        std::set<fs::path> named;
         const wxString fieldEnd(FieldMarks::FieldEnd);
         for (const wxString& month : months) {
             const wxString path = index.GetDataFilePath(month);
@@ -115,7 +122,9 @@ protected:
                     const std::string picture = (folder + name).utf8_string();
                     if (name.empty() || !fs::exists(picture))
                         return "entry " + std::to_string(id) + " names a missing picture " + name.utf8_string();
-                    if (work.Read(fs::relative(picture, work.Root()).string()) != PictureBytes(id, kinds[k]))
+                    named.insert(fs::path(picture).lexically_normal());
+                    const std::string held = work.Read(fs::relative(picture, work.Root()).string());
+                    if (held != PictureBytes(id, kinds[k]) && held != NewPictureBytes(id))
                         return "entry " + std::to_string(id) + " names another entry's picture " + name.utf8_string();
                 }
             }
@@ -130,6 +139,13 @@ protected:
                 if (!file.is_directory() && file.path().filename().string()[0] != '.' &&
                     registered.count(wxString::FromUTF8(file.path().filename().string())) == 0)
                     return "unregistered file " + file.path().string();
+        for (const auto& year : fs::directory_iterator(index.Paths().dataFolder.utf8_string())) {
+            if (!fs::is_directory(year.path() / "img"))
+                continue;
+            for (const auto& file : fs::directory_iterator(year.path() / "img"))
+                if (file.path().filename().string()[0] != '.' && named.count(file.path().lexically_normal()) == 0)
+                    return "a picture no entry names " + file.path().string();
+        }
         return std::string();
     }
 

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-
 namespace {
 
 using Step = EditPhotoState::SaveStep;
@@ -85,13 +83,6 @@ TEST(EditPhotoState, SizeStepsWithinTheLimitsAndLargePicturesStandInTheMiddle)
     for (int i = 0; i < 100; ++i)
         state.StepSize(false);
     EXPECT_EQ(state.Size(), MemoPictureRules::SizeLowest);
-}
-
-TEST(EditPhotoState, FreshPictureIdSkipsTakenNames)
-{
-    const std::set<wxString> taken = {"7", "7_1"};
-    EXPECT_EQ(EditPhotoState::FreshPictureId("7", [&](const wxString& id) { return taken.count(id) > 0; }), "7_2");
-    EXPECT_EQ(EditPhotoState::FreshPictureId("8", [&](const wxString& id) { return taken.count(id) > 0; }), "8");
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
 
+#include <wx/image.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
@@ -375,6 +377,52 @@ TEST_F(RecordsSaveTest, EveryStepThatNeedsTheLockAssertsIt)
     ASSERT_TRUE(Index().SaveEntry(draft).stored);
     Contract::SetHandler(before);
     EXPECT_TRUE(brokenContracts.empty());
+}
+
+// A new picture of the batch editor waits in its row until the save, which
+// makes its files in the commit that writes the row: a failure while one is
+// staged leaves neither, and a name taken meanwhile gives way to the next
+// free one.
+TEST_F(RecordsSaveTest, ANewPictureGoesInWithItsRecordInOneCommit)
+{
+    wxImage image(30, 20);
+    image.SetRGB(wxRect(0, 0, 30, 20), 20, 120, 40);
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(work.Path("new.png")), wxBITMAP_TYPE_PNG));
+    PendingPicture picture;
+    picture.source = wxString::FromUTF8(work.Path("new.png"));
+    picture.displaySize = 200;
+    picture.image = "19970310_1850_1_lin.png";
+    picture.imageOrg = "19970310_1850_1_org.png";
+    Lines lines = march;
+    lines[0] = Record("1850", "1997/03/10 (Mon) 10:00:00", "19970310_1850_1");
+    RecordsSave save;
+    save.diaryFolder = Index().diaryFolder;
+    save.months.push_back(Month("199703.txt", march, lines, "199703.txt"));
+    save.months[0].pictures.resize(lines.size());
+    save.months[0].pictures[0] = picture;
+    for (const char* gone : {"19970310_1850_lin.png", "19970310_1850_org.png"})
+        save.picturesToRemove.Add(wxString::FromUTF8(work.Path(Img("1997", gone))));
+
+    const std::map<std::string, std::string> before = Files();
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        return step == SafeFile::Step::Open && path.find("_1850_1_org") != std::string::npos ? EIO : 0;
+    });
+    EXPECT_FALSE(Index().SaveRecords(save).Saved());
+    SafeFile::SetStepHookForTesting(nullptr);
+    EXPECT_EQ(Files(), before);
+
+    work.Write(Img("1997", "19970310_1850_1_lin.jpg"), "someone else's picture");
+    const RecordsSaveResult result = Index().SaveRecords(save);
+    ASSERT_TRUE(result.Saved());
+    const std::string stored = Record("1850", "1997/03/10 (Mon) 10:00:00", "19970310_1850_2");
+    EXPECT_EQ(result.written[0][0].utf8_string(), stored);
+    EXPECT_EQ(work.Read("velmora/data/1997/199703.txt").substr(0, stored.size() + 1), stored + "\n");
+    EXPECT_EQ(work.Read(Img("1997", "19970310_1850_2_org.png")), work.Read("new.png"));
+    EXPECT_EQ(work.Read(Img("1997", "19970310_1850_2_lin.png")), work.Read("new.png"));
+    EXPECT_EQ(work.Read(Img("1997", "19970310_1850_1_lin.jpg")), "someone else's picture");
+    EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_lin.png")));
+    EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_org.png")));
+    EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_1_org.png")));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "batch/P_EditPhoto.h"
 #include "batch/PX_Edit.h"
 #include "common/PicturePlacementBox.h"
+#include "model/SafeFile.h"
 #include "services/Index.h"
 
 #include "DialogScript.h"
@@ -15,9 +16,14 @@
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/translation.h>
 #include <wx/weakref.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -44,6 +50,17 @@ protected:
     {
         Picture(Folder() + "20230501_12_lin.png", width, height);
         Picture(Folder() + "20230501_12_org.png", 2 * width, 2 * height);
+    }
+    // Every file of the diary but the changed flag and the lock files.
+    std::map<std::string, std::string> DiaryFiles() const
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(work.Path("velmora"))) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name != "DataIsChanged.flg" && name.rfind(".quenvar-", 0) != 0)
+                files[entry.path().string()] = work.Read(std::filesystem::relative(entry.path(), work.Root()).string());
+        }
+        return files;
     }
     wxString StoredRecord(const std::string& position = "L") const
     {
@@ -91,7 +108,7 @@ TEST_F(ImageDialogTest, SavingAnUnchangedPictureKeepsTheStoredFiles)
     ClickOn(dialog.SaveButton());
     ASSERT_TRUE(dialog.saved);
     EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_lin.png", "20230501_12_org.png") + "\n");
-    EXPECT_TRUE(dialog.addedFiles.empty());
+    EXPECT_FALSE(dialog.picture.IsSet());
     EXPECT_TRUE(dialog.removeWhenSaved.empty());
     EXPECT_FALSE(dialog.imageRemoved);
     EXPECT_EQ(work.Read(Folder() + "20230501_12_org.png"), org);
@@ -108,7 +125,11 @@ TEST_F(ImageDialogTest, ANewSizeMakesOnlyANewDisplayCopy)
     ASSERT_TRUE(dialog.saved);
     EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_1_lin.jpg", "20230501_12_org.png") + "\n");
     EXPECT_EQ(work.Read(Folder() + "20230501_12_org.png"), org);
-    EXPECT_EQ(Index().GetImageMaxSide(wxString::FromUTF8(work.Path(Folder() + "20230501_12_1_lin.jpg"))), 80);
+    // Made from the stored picture by the batch editor's save.
+    EXPECT_EQ(dialog.picture.source.utf8_string(), work.Path(Folder() + "20230501_12_org.png"));
+    EXPECT_FALSE(dialog.picture.withOrg);
+    EXPECT_EQ(dialog.picture.displaySize, 80);
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_lin.jpg"));
     ASSERT_EQ(dialog.removeWhenSaved.size(), 1u);
     EXPECT_TRUE(dialog.removeWhenSaved[0].EndsWith("20230501_12_lin.png"));
     EXPECT_TRUE(work.Exists(Folder() + "20230501_12_lin.png"));
@@ -129,11 +150,13 @@ TEST_F(ImageDialogTest, DeleteThenANewPictureStoresTheNewPicture)
     ASSERT_TRUE(dialog.saved);
     EXPECT_EQ(dialog.resultRecord.utf8_string(), Record("L", "20230501_12_1_lin.png", "20230501_12_1_org.png") + "\n");
     EXPECT_TRUE(dialog.imageRemoved);
-    EXPECT_EQ(dialog.addedFiles.size(), 2u);
+    EXPECT_EQ(dialog.picture.source.utf8_string(), work.Path("new.png"));
+    EXPECT_TRUE(dialog.picture.withOrg);
     EXPECT_EQ(dialog.removeWhenSaved.size(), 2u);
-    // The stored pictures are still there: the batch editor's save removes them.
+    // The stored pictures are still there: the batch editor's save removes
+    // them and makes the new ones.
     EXPECT_TRUE(work.Exists(Folder() + "20230501_12_org.png"));
-    EXPECT_EQ(Index().GetImageMaxSide(wxString::FromUTF8(work.Path(Folder() + "20230501_12_1_org.png"))), 100);
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_org.png"));
 }
 
 TEST_F(ImageDialogTest, DeletingAStoredPictureAsksAtSave)
@@ -202,30 +225,63 @@ TEST_F(ImageDialogTest, AMissingDisplayCopyIsReported)
     EXPECT_EQ(dialog.PicturePathText()->GetLabel(), "data/2023/img/20230501_12_org.png");
 }
 
-TEST_F(ImageDialogTest, AReplacedPictureOfADiscardedEditIsRemovedAndTheOldOneKept)
+// The dialog only names the new picture: the batch editor's save makes its
+// files in the commit that writes the row, and a discard has nothing to
+// remove.
+TEST_F(ImageDialogTest, ANewPictureReachesTheDiaryOnlyWithTheSave)
 {
     Stored(120, 90);
     Picture("new.png", 100, 50);
     work.Write("velmora/data/2023/202305.txt", Record("L", "20230501_12_lin.png", "20230501_12_org.png") + "\n");
     ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, wxString("NEW_GEN_DATA_FILE=202305.txt"))));
-    wxWeakRef<PX_Edit> editor = new PX_Edit(nullptr);
+    const std::map<std::string, std::string> before = DiaryFiles();
     const wxString newPicture = wxString::FromUTF8(work.Path("new.png"));
+    const auto chooseNewPicture = [&](PX_Edit& editor) {
+        wxTEST_DIALOG(editor.CellEditing().EditCell(0, 9), DialogScript<P_EditPhoto>([&](P_EditPhoto& dialog) {
+                          dialog.ChoosePicture(newPicture);
+                          ClickOn(dialog.SaveButton());
+                      }));
+        EXPECT_EQ(editor.Row(0).Cell(9), "20230501_12_1_org.png");
+        EXPECT_EQ(DiaryFiles(), before);
+    };
+
+    wxWeakRef<PX_Edit> editor = new PX_Edit(nullptr);
+    chooseNewPicture(*editor);
+    // Opened again, the dialog shows the waiting picture from its source.
     wxTEST_DIALOG(editor->CellEditing().EditCell(0, 9), DialogScript<P_EditPhoto>([&](P_EditPhoto& dialog) {
-                      dialog.ChoosePicture(newPicture);
-                      ClickOn(dialog.SaveButton());
+                      EXPECT_EQ(dialog.PicturePathText()->GetLabel(), newPicture);
+                      EXPECT_EQ(dialog.ImageSize(), 120);
+                      EXPECT_TRUE(dialog.Thumbnail()->GetBitmap().IsOk());
+                      ClickOn(dialog.CancelButton());
                   }));
-    EXPECT_EQ(editor->Row(0).Cell(9), "20230501_12_1_org.png");
-    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_1_org.png"));
+    EXPECT_EQ(editor->Row(0).Picture().source, newPicture);
     wxTEST_DIALOG(editor->Close(), DialogAnswer<wxMessageDialog>([](wxMessageDialog& ask) {
                       EXPECT_TRUE(ask.GetMessage().StartsWith("Image has been removed."));
                       return wxID_NO;
                   }));
     wxTheApp->Yield();
     EXPECT_FALSE(editor);
-    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_org.png"));
-    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_1_lin.png"));
-    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_org.png"));
-    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_lin.png"));
+    EXPECT_EQ(DiaryFiles(), before);
+
+    // A failure while the picture is staged leaves neither the row nor the
+    // picture; the row keeps it for the next Save.
+    editor = new PX_Edit(nullptr);
+    chooseNewPicture(*editor);
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        return step == SafeFile::Step::Open && path.find("20230501_12_1_org") != std::string::npos ? ENOSPC : 0;
+    });
+    wxTEST_DIALOG(EXPECT_FALSE(editor->SaveRecords()), wxExpectModal<wxMessageDialog>(wxID_OK));
+    SafeFile::SetStepHookForTesting(nullptr);
+    EXPECT_EQ(DiaryFiles(), before);
+
+    ASSERT_TRUE(editor->SaveRecords());
+    EXPECT_EQ(work.Read("velmora/data/2023/202305.txt"),
+              Record("L", "20230501_12_1_lin.png", "20230501_12_1_org.png") + "\n");
+    EXPECT_EQ(Index().GetImageMaxSide(wxString::FromUTF8(work.Path(Folder() + "20230501_12_1_org.png"))), 100);
+    EXPECT_TRUE(work.Exists(Folder() + "20230501_12_1_lin.png"));
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_org.png"));
+    EXPECT_FALSE(work.Exists(Folder() + "20230501_12_lin.png"));
+    EXPECT_FALSE(editor->HasUnsavedEdits());
 }
 
 }  // namespace
