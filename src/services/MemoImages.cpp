@@ -47,6 +47,12 @@ void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
     image.Rescale(std::max(width, 1), std::max(height, 1), quality);
 }
 
+// A size below 1 means "keep the picture as it is".
+bool ExceedsDisplaySize(const wxImage& picture, int displaySize)
+{
+    return displaySize >= 1 && (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+}
+
 // The files of one entry's pictures, held until all of them are made, so
 // that a picture that cannot be made leaves no other behind.
 using HeldFiles = std::vector<std::pair<wxString, std::string>>;
@@ -175,6 +181,14 @@ bool Memo::RebuildPreviewImage(int displaySize, wxString& picturePath, wxString&
     previewName = workBase + "_dia.jpg";
     if (!FileExists(picturePath))
         return false;
+    // The save fits the stored copy to any size, also one above those the
+    // display copy is scaled to: the preview shows what it will store.
+    wxImage picture;
+    if (displaySize > LargestDisplaySize && LoadPicture(picturePath, picture) &&
+        ExceedsDisplaySize(picture, displaySize)) {
+        FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
+        return SaveJpeg(picture, previewName);
+    }
     previewName = StoreDisplayCopy(picturePath, workBase + "_dia.jpg", displaySize);
     return !previewName.empty();
 }
@@ -198,9 +212,7 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
     const wxString picturePath = ReadFirstLine(pointer);
     wxImage picture;
     const bool loaded = LoadPicture(picturePath, picture);
-    // A size below 1 means "keep the picture as it is".
-    const bool scaled = loaded && displaySize >= 1 &&
-                        (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+    const bool scaled = loaded && ExceedsDisplaySize(picture, displaySize);
     wxString org = "picture." + (scaled ? wxString("jpg") : LowerExtension(picturePath));
     wxString lin = org;
     const wxString orgPath = BuildImagePath(id, time, org, "_org.");
