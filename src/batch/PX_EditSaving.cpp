@@ -74,6 +74,9 @@ bool PX_Edit::SaveRecords()
         for (size_t i = 0; i < kept.size(); ++i)
             table_->Row(i) = kept[i];
     ClearEdits();
+    // A save may have moved entries between months or made a month file.
+    ListMonths();
+    ShowLoadInLists();
     SetStatusMessage(_("Save completed"));
     return true;
 }
