@@ -161,10 +161,11 @@ void SearchForm::Show(const SearchSession& session, const SearchCriteria& criter
         for (size_t i = 0; i < chosen.size() && i < lists_[kind]->GetCount(); ++i)
             if (chosen[i])
                 lists_[kind]->SetSelection(static_cast<int>(i));
+        // The line below may take room from the list: scrolled once it did.
+        ShowChosen(KeywordListKind(kind));
         const auto first = std::find(chosen.begin(), chosen.end(), true);
         if (first != chosen.end() && static_cast<unsigned>(first - chosen.begin()) < lists_[kind]->GetCount())
             lists_[kind]->EnsureVisible(static_cast<int>(first - chosen.begin()));
-        ShowChosen(KeywordListKind(kind));
     }
     allWords_->ChangeValue(criteria.allWords);
     anyWords_->ChangeValue(criteria.anyWords);
@@ -245,9 +246,14 @@ void SearchForm::FitChosenArea(KeywordListKind kind)
     area->SetMinSize(wxSize(-1, std::min(height, room)));
     area->FitInside();
     area->Scroll(0, 0);
-    // The lists stand in one row: each gives the room, with the area's border.
+    // The lists stand in one row: each gives the room of the tallest line
+    // shown, with its border.
+    int taken = 0;
+    for (const wxScrolledWindow* each : chosenAreas_)
+        if (each && each->IsShown())
+            taken = std::max(taken, each->GetMinSize().y + each->FromDIP(ChosenAreaBorder));
     for (wxListBox* each : lists_)
         if (each)
-            each->SetMinSize(wxSize(each->GetMinSize().x,
-                                    std::max(each->FromDIP(ListHeight - ChosenAreaBorder) - room, 2 * lineHeight)));
+            each->SetMinSize(
+                wxSize(each->GetMinSize().x, std::max(each->FromDIP(ListHeight) - taken, 2 * lineHeight)));
 }
