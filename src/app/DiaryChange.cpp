@@ -75,15 +75,19 @@ bool DiaryChange::AskAndCreate(CommandPrompts& prompts)
     settings.AppendDir("velmora");
     settings.SetFullName("velmora.cfg");
     const bool existed = settings.FileExists();
+    // The language chosen last is stored in the diary being left, even
+    // when the program still runs in the one it started with.
+    wxString language = Index().ReadLanguage();
+    if (language.empty())
+        language = RunningLanguage();
     if (!Index().CreateDiary(folder)) {
         // TRANSLATORS: %s is the folder the user chose.
         prompts.ShowMessage(wxString::Format(_("No diary could be made in %s."), folder), _("Create a new diary"));
         return false;
     }
     DiaryOwnership::Take(Index().diaryFolder);
-    // A new diary speaks the language the program runs in, not the built-in
-    // default; a diary that was there keeps its own.
-    const wxString language = RunningLanguage();
+    // A new diary speaks that language, not the built-in default; a diary
+    // that was there keeps its own.
     if (!existed && !language.empty() && !Index().WriteLanguage(language))
         prompts.ShowMessage(_("The language of the new diary could not be stored."), _("Create a new diary"));
     return true;

@@ -36,6 +36,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <vector>
@@ -554,11 +555,21 @@ void PA_QuenvarMain::OnHelp(wxCommandEvent&)
         prompts_->ShowMessage(wxString::Format(_("The help page %s was not found."), page.GetFullPath()), _("Help"));
         return;
     }
-    if (prompts_->OpenInBrowser(wxFileName::FileNameToURL(page)))
-        return;
-    if (!ShowPageViewer()->ShowFile(page.GetFullPath()))
+    // The browser may fail seconds later on a loaded machine; the window
+    // may be gone by then.
+    const wxWeakRef<PA_QuenvarMain> self(this);
+    const wxString path = page.GetFullPath();
+    prompts_->OpenInBrowser(wxFileName::FileNameToURL(page), [self, path] {
+        if (self)
+            self->ShowHelpInProgram(path);
+    });
+}
+
+void PA_QuenvarMain::ShowHelpInProgram(const wxString& page)
+{
+    if (!ShowPageViewer()->ShowFile(page))
         // TRANSLATORS: %s is the path of the help page.
-        prompts_->ShowMessage(wxString::Format(_("The help page %s cannot be read."), page.GetFullPath()), _("Help"));
+        prompts_->ShowMessage(wxString::Format(_("The help page %s cannot be read."), page), _("Help"));
 }
 
 P_MultiViewer* PA_QuenvarMain::PageViewer() const

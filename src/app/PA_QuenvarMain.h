@@ -102,6 +102,8 @@ private:
     // The help page in the desktop's browser; when no browser starts, in
     // the page viewer.
     void OnHelp(wxCommandEvent& event);
+    // The help page in the program's own page viewer.
+    void ShowHelpInProgram(const wxString& page);
     // The page viewer this window opened, shown again while it is open; a
     // new one gets `clientSize` when that is given.
     P_MultiViewer* ShowPageViewer(const wxSize& clientSize = wxDefaultSize);

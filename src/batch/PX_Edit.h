@@ -111,6 +111,8 @@ private:
 
     // Lists and loading.
     void FillLists();
+    // The months and years with their counts as the diary holds them now.
+    void ListMonths();
     void LoadRecords(const wxString& key);
     bool ChooseLoad(bool yearMode, const wxString& key);
     void OnYearSelected(wxCommandEvent& event);

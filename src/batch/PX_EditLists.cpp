@@ -7,20 +7,13 @@
 
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/intl.h>
 #include <wx/radiobut.h>
 
 #include <vector>
 
-namespace {
-
-const wxString MonthLabel = "Month";
-const wxString YearLabel = "Year";
-
-}  // namespace
-
-void PX_Edit::FillLists()
+void PX_Edit::ListMonths()
 {
-    SetStatusMessage(wxString());
     lists_ = std::make_unique<BatchMonthLists>(index_.ListDataFiles(index_.ReadSettingLines()));
     const wxArrayString& files = lists_->MonthFiles();
     const std::vector<size_t> counts = index_.CountRecordLines(files);
@@ -28,11 +21,17 @@ void PX_Edit::FillLists()
         lists_->SetRecordCount(i, static_cast<int>(counts[i]));
     monthList_->Set(lists_->MonthEntries(language_));
     yearList_->Set(lists_->YearEntries(language_));
+}
+
+void PX_Edit::FillLists()
+{
+    SetStatusMessage(wxString());
+    ListMonths();
     diaryUnit_->SetValue(true);
     sortById_->SetValue(true);
-    if (files.empty())
+    if (lists_->MonthFiles().empty())
         return;
-    ChooseLoad(false, files.back());
+    ChooseLoad(false, lists_->MonthFiles().back());
 }
 
 bool PX_Edit::ChooseLoad(bool yearMode, const wxString& key)
@@ -42,7 +41,7 @@ bool PX_Edit::ChooseLoad(bool yearMode, const wxString& key)
         return false;
     }
     singleFile_ = !yearMode;
-    SetStatusText(yearMode ? YearLabel : MonthLabel, ModeField);
+    SetStatusText(yearMode ? _("Year") : _("Month"), ModeField);
     loadKey_ = key;
     LoadRecords(key);
     ShowLoadInLists();

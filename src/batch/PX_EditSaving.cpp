@@ -78,6 +78,9 @@ bool PX_Edit::SaveRecords()
         for (size_t i = 0; i < kept.size(); ++i)
             table_->Row(i) = kept[i];
     ClearEdits();
+    // A save may have moved entries between months or made a month file.
+    ListMonths();
+    ShowLoadInLists();
     SetStatusMessage(_("Save completed"));
     if (!outcome.unfinished.empty())
         wxMessageBox(UnfinishedSaveText(outcome.unfinished), _("Edit"), wxOK | wxICON_WARNING, this);

@@ -1,45 +1,43 @@
 #include "common/BrowserLaunch.h"
 
-#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/process.h>
-#include <wx/stopwatch.h>
 #include <wx/utils.h>
 
 #include <memory>
 
 namespace {
 
-struct LaunchState {
-    bool ended = false;
-    int status = -1;
-};
-
-// Reports the end of `xdg-open`, which may come after the watch gave up
-// on it, and then deletes itself.
+// Hands the end of `xdg-open` to its caller, whenever it comes, and then
+// deletes itself.
 class LaunchWatch : public wxProcess {
 public:
-    explicit LaunchWatch(std::shared_ptr<LaunchState> state) : state_(std::move(state)) {}
+    LaunchWatch(std::function<void(bool)> ended, std::shared_ptr<bool> terminated)
+        : ended_(std::move(ended)), terminated_(std::move(terminated))
+    {
+    }
 
     void OnTerminate(int, int status) override
     {
-        state_->ended = true;
-        state_->status = status;
+        *terminated_ = true;
+        const std::function<void(bool)> ended = std::move(ended_);
         delete this;
+        ended(status == 0);
     }
 
 private:
-    std::shared_ptr<LaunchState> state_;
+    std::function<void(bool)> ended_;
+    std::shared_ptr<bool> terminated_;
 };
 
 }  // namespace
 
-bool BrowserLaunch::Open(const wxString& url)
+void BrowserLaunch::Open(const wxString& url, std::function<void(bool opened)> ended)
 {
-    auto state = std::make_shared<LaunchState>();
     const wxString command = "xdg-open";
     const wchar_t* argv[] = {command.wc_str(), url.wc_str(), nullptr};
-    auto* watch = new LaunchWatch(state);
+    auto terminated = std::make_shared<bool>(false);
+    auto* watch = new LaunchWatch(ended, terminated);
     long pid = 0;
     {
         // A missing xdg-open makes the child log its failed exec: the
@@ -47,17 +45,8 @@ bool BrowserLaunch::Open(const wxString& url)
         const wxLogNull quiet;
         pid = wxExecute(argv, wxEXEC_ASYNC, watch);
     }
-    if (pid == 0) {
-        if (!state->ended)
-            delete watch;
-        return false;
+    if (pid == 0 && !*terminated) {
+        delete watch;
+        ended(false);
     }
-    // The windows take no input meanwhile.
-    const wxWindowDisabler noInput;
-    const wxStopWatch clock;
-    while (!state->ended && clock.Time() < WatchMilliseconds) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-    }
-    return !state->ended || state->status == 0;
 }

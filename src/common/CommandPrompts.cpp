@@ -43,7 +43,10 @@ wxString DialogCommandPrompts::ChooseFolder(const wxString& message, const wxStr
     return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
 }
 
-bool DialogCommandPrompts::OpenInBrowser(const wxString& url)
+void DialogCommandPrompts::OpenInBrowser(const wxString& url, std::function<void()> notOpened)
 {
-    return BrowserLaunch::Open(url);
+    BrowserLaunch::Open(url, [notOpened](bool opened) {
+        if (!opened)
+            notOpened();
+    });
 }

@@ -3,6 +3,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 class wxWindow;
 
 // What the main window's commands and the general settings dialog ask of
@@ -22,8 +24,9 @@ public:
     virtual wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) = 0;
     // A folder chooser; the chosen folder, or empty when the user cancelled.
     virtual wxString ChooseFolder(const wxString& message, const wxString& startFolder) = 0;
-    // Opens the URL in the desktop's web browser; false when none started.
-    virtual bool OpenInBrowser(const wxString& url) = 0;
+    // Opens the URL in the desktop's web browser and returns at once;
+    // `notOpened` runs, whenever that is known, when no browser opened it.
+    virtual void OpenInBrowser(const wxString& url, std::function<void()> notOpened) = 0;
 };
 
 // The real dialogs, with `parent` as their parent window (message boxes
@@ -36,7 +39,7 @@ public:
     bool Confirm(const wxString& question, const wxString& caption) override;
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) override;
     wxString ChooseFolder(const wxString& message, const wxString& startFolder) override;
-    bool OpenInBrowser(const wxString& url) override;
+    void OpenInBrowser(const wxString& url, std::function<void()> notOpened) override;
 
 private:
     wxWindow* parent_;

@@ -8,6 +8,8 @@
 #include <wx/image.h>
 #include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -22,6 +24,12 @@ namespace {
 // The criteria member each keyword list feeds, by list kind.
 wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] = {
     &SearchCriteria::allKeywords, &SearchCriteria::anyKeywords, &SearchCriteria::noKeywords};
+
+// A keyword list's height, and the lines of chosen keywords shown below it
+// before they scroll: those lines take their room from the list.
+const int ListHeight = 110;
+const int ChosenLinesInView = 3;
+const int ChosenAreaBorder = 3;
 
 // A box's text as one criteria part: a pasted part end would split it.
 wxString PartText(const wxTextCtrl* field)
@@ -79,10 +87,15 @@ wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSess
         clearButton->SetToolTip(_("Clear"));
         head->Add(clearButton, wxSizerFlags().Top().Border(wxALL, 3));
         heads.push_back(head);
-        wxListBox* list = new wxListBox(boxParent, wxID_ANY, wxDefaultPosition, wxSize(150, 110),
+        wxListBox* list = new wxListBox(boxParent, wxID_ANY, wxDefaultPosition, wxSize(150, ListHeight),
                                         session.Keywords(), wxLB_MULTIPLE | wxBORDER_STATIC);
-        auto* chosen = new wxStaticText(boxParent, wxID_ANY, wxString());
-        chosen->Hide();
+        auto* area = new wxScrolledWindow(boxParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
+        auto* chosen = new wxStaticText(area, wxID_ANY, wxString());
+        auto* areaSizer = new wxBoxSizer(wxVERTICAL);
+        areaSizer->Add(chosen, wxSizerFlags().Expand());
+        area->SetSizer(areaSizer);
+        area->Hide();
+        chosenAreas_[kind] = area;
         const auto listKind = KeywordListKind(kind);
         clearButton->Bind(wxEVT_BUTTON, [this, listKind](wxCommandEvent&) { Deselect(listKind); });
         list->Bind(wxEVT_LISTBOX, [this, listKind](wxCommandEvent&) { ShowChosen(listKind); });
@@ -95,7 +108,7 @@ wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSess
     for (int kind = 0; kind < columns; ++kind)
         grid->Add(lists_[kind], wxSizerFlags().Expand().Border(wxALL, 3));
     for (int kind = 0; kind < columns; ++kind)
-        grid->Add(chosen_[kind], wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, 3));
+        grid->Add(chosenAreas_[kind], wxSizerFlags().Expand().Border(wxLEFT | wxRIGHT | wxBOTTOM, ChosenAreaBorder));
     grid->AddGrowableRow(1);
     box->Add(grid, wxSizerFlags(1).Expand());
     return box;
@@ -148,10 +161,11 @@ void SearchForm::Show(const SearchSession& session, const SearchCriteria& criter
         for (size_t i = 0; i < chosen.size() && i < lists_[kind]->GetCount(); ++i)
             if (chosen[i])
                 lists_[kind]->SetSelection(static_cast<int>(i));
+        // The line below may take room from the list: scrolled once it did.
+        ShowChosen(KeywordListKind(kind));
         const auto first = std::find(chosen.begin(), chosen.end(), true);
         if (first != chosen.end() && static_cast<unsigned>(first - chosen.begin()) < lists_[kind]->GetCount())
             lists_[kind]->EnsureVisible(static_cast<int>(first - chosen.begin()));
-        ShowChosen(KeywordListKind(kind));
     }
     allWords_->ChangeValue(criteria.allWords);
     anyWords_->ChangeValue(criteria.anyWords);
@@ -189,10 +203,8 @@ void SearchForm::ShowChosen(KeywordListKind kind)
     if (line->GetLabelText() == names)
         return;
     line->SetLabelText(names);
-    line->Wrap(std::max(lists_[kind]->GetSize().x, lists_[kind]->FromDIP(150)));
-    // Without a keyword chosen the line takes no room.
-    line->Show(!names.empty());
-    // The dialog grows when the line takes more rows than it has room for.
+    FitChosenArea(kind);
+    // The dialog grows when its lists cannot give the room.
     wxWindow* top = wxGetTopLevelParent(line);
     if (!top || !top->GetSizer())
         return;
@@ -201,4 +213,47 @@ void SearchForm::ShowChosen(KeywordListKind kind)
     const wxSize now = top->GetClientSize();
     if (fitting.y > now.y || fitting.x > now.x)
         top->SetClientSize(std::max(fitting.x, now.x), std::max(fitting.y, now.y));
+}
+
+wxWindow* SearchForm::ChosenKeywordsArea(KeywordListKind kind) const
+{
+    return chosenAreas_[kind];
+}
+
+void SearchForm::FitChosenArea(KeywordListKind kind)
+{
+    wxStaticText* line = chosen_[kind];
+    wxScrolledWindow* area = chosenAreas_[kind];
+    wxListBox* list = lists_[kind];
+    // Without a keyword chosen the line takes no room.
+    area->Show(!line->GetLabelText().empty());
+    const int width = std::max(list->GetSize().x, list->FromDIP(150));
+    const wxString names = line->GetLabelText();
+    line->Wrap(width);
+    const int lineHeight = line->GetBestSize().y / (line->GetLabelText().Freq('\n') + 1);
+    const int room = ChosenLinesInView * lineHeight;
+    if (line->GetBestSize().y > room) {
+        // The scroll bar takes its width from the text.
+        line->SetLabelText(names);
+        line->Wrap(width - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, area));
+    }
+    const int height = line->GetBestSize().y;
+    line->SetMinSize(line->GetBestSize());
+    // GTK shows a scroll bar only under the pointer: the pointer also
+    // shows every name at once.
+    line->SetToolTip(height > room ? names : wxString());
+    area->SetScrollRate(0, lineHeight);
+    area->SetMinSize(wxSize(-1, std::min(height, room)));
+    area->FitInside();
+    area->Scroll(0, 0);
+    // The lists stand in one row: each gives the room of the tallest line
+    // shown, with its border.
+    int taken = 0;
+    for (const wxScrolledWindow* each : chosenAreas_)
+        if (each && each->IsShown())
+            taken = std::max(taken, each->GetMinSize().y + each->FromDIP(ChosenAreaBorder));
+    for (wxListBox* each : lists_)
+        if (each)
+            each->SetMinSize(
+                wxSize(each->GetMinSize().x, std::max(each->FromDIP(ListHeight) - taken, 2 * lineHeight)));
 }

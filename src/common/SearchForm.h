@@ -8,6 +8,7 @@
 class SearchCriteria;
 class SearchSession;
 class wxListBox;
+class wxScrolledWindow;
 class wxSizer;
 class wxStaticBoxSizer;
 class wxStaticText;
@@ -49,6 +50,8 @@ public:
     wxListBox* KeywordList(KeywordListKind kind) const { return lists_[kind]; }
     // The line naming the keywords chosen in a list; null as the list.
     wxStaticText* ChosenKeywords(KeywordListKind kind) const { return chosen_[kind]; }
+    // The area that holds the line and scrolls it when it is taller.
+    wxWindow* ChosenKeywordsArea(KeywordListKind kind) const;
     wxTextCtrl* AllWords() const { return allWords_; }
     wxTextCtrl* AnyWords() const { return anyWords_; }
     wxTextCtrl* NoWords() const { return noWords_; }
@@ -56,11 +59,15 @@ public:
 private:
     // Names the list's chosen keywords in its line, each whole in quotes.
     void ShowChosen(KeywordListKind kind);
+    // Sizes a line's area to its wrapped text, taking its room from the
+    // lists so that the window keeps its size.
+    void FitChosenArea(KeywordListKind kind);
 
     wxTextCtrl* startDate_ = nullptr;
     wxTextCtrl* endDate_ = nullptr;
     wxListBox* lists_[KeywordListKinds] = {};
     wxStaticText* chosen_[KeywordListKinds] = {};
+    wxScrolledWindow* chosenAreas_[KeywordListKinds] = {};
     wxTextCtrl* allWords_ = nullptr;
     wxTextCtrl* anyWords_ = nullptr;
     wxTextCtrl* noWords_ = nullptr;

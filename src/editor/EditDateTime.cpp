@@ -1,5 +1,6 @@
 #include "editor/EditDateTime.h"
 
+#include "common/DayPicker.h"
 #include "common/DialogButtons.h"
 #include "model/Function.h"
 
@@ -44,8 +45,7 @@ EditDateTime::EditDateTime(const wxString& timeText, wxWindow* parent, wxWindowI
     auto* box = new wxStaticBoxSizer(wxVERTICAL, panel, _("Setting the Date and Time"));
     wxWindow* boxWindow = box->GetStaticBox();
 
-    datePicker_ = new wxDatePickerCtrl(boxWindow, wxID_ANY, wxInvalidDateTime, wxDefaultPosition, wxDefaultSize,
-                                       wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE);
+    datePicker_ = new DayPicker(boxWindow, wxInvalidDateTime, wxDP_DROPDOWN | wxDP_SHOWCENTURY | wxDP_ALLOWNONE);
     presetChoice_ = NumberChoice(boxWindow, 24, "%02d:00");
     hourChoice_ = NumberChoice(boxWindow, 24, "%02d");
     minuteChoice_ = NumberChoice(boxWindow, 60, "%02d");

@@ -47,6 +47,13 @@ void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
     image.Rescale(std::max(width, 1), std::max(height, 1), quality);
 }
 
+// A size below 1 means "keep the picture as it is".
+bool ExceedsDisplaySize(const wxImage& picture, int displaySize)
+{
+    return picture.IsOk() && displaySize >= 1 &&
+           (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+}
+
 // The files of one entry's pictures, held until all of them are made, so
 // that a picture that cannot be made leaves no other behind.
 using HeldFiles = std::vector<std::pair<wxString, std::string>>;
@@ -175,6 +182,14 @@ bool Memo::RebuildPreviewImage(int displaySize, wxString& picturePath, wxString&
     previewName = workBase + "_dia.jpg";
     if (!FileExists(picturePath))
         return false;
+    // The save fits the stored copy to any size, also one above those the
+    // display copy is scaled to: the preview shows what it will store.
+    wxImage picture;
+    if (displaySize > LargestDisplaySize && LoadPicture(picturePath, picture) &&
+        ExceedsDisplaySize(picture, displaySize)) {
+        FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
+        return SaveJpeg(picture, previewName);
+    }
     previewName = StoreDisplayCopy(picturePath, workBase + "_dia.jpg", displaySize);
     return !previewName.empty();
 }
@@ -208,22 +223,11 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
     return true;
 }
 
-namespace {
-
-// A size below 1 means "keep the picture as it is".
-bool IsScaledDown(const wxImage& picture, int displaySize)
-{
-    return picture.IsOk() && displaySize >= 1 &&
-           (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
-}
-
-}  // namespace
-
 wxString Memo::StoredPictureExtension(const wxString& picturePath, int displaySize) const
 {
     wxImage picture;
     LoadPicture(picturePath, picture);
-    return IsScaledDown(picture, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
+    return ExceedsDisplaySize(picture, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
 }
 
 bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
@@ -233,7 +237,7 @@ bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const
     LoadPicture(picturePath, picture);
     HeldFiles held;
     bool made;
-    if (IsScaledDown(picture, displaySize)) {
+    if (ExceedsDisplaySize(picture, displaySize)) {
         made = SaveJpeg(picture, orgPath, HoldIn(held));
         FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));

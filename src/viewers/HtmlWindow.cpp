@@ -9,6 +9,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                        const wxString& name)
@@ -38,10 +39,16 @@ void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
     const wxString besideFile = fileFolder_ + target;
     const bool fileRelative =
         !fileFolder_.empty() && !wxFileName(target).IsAbsolute() && wxFileName::FileExists(besideFile);
-    if (!prompts_->OpenInBrowser(LinkAddress(fileRelative ? besideFile : target)))
+    // The browser may fail seconds later on a loaded machine; the window
+    // may be gone by then.
+    const wxWeakRef<HtmlWindow> self(this);
+    prompts_->OpenInBrowser(LinkAddress(fileRelative ? besideFile : target), [self, target] {
+        if (!self)
+            return;
         // TRANSLATORS: %s is the link's address.
-        prompts_->ShowMessage(wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target),
-                              wxGetTopLevelParent(this)->GetLabel());
+        const wxString message = wxString::Format(_("No web browser could be started to open the link.\n\n%s"), target);
+        self->prompts_->ShowMessage(message, wxGetTopLevelParent(self)->GetLabel());
+    });
 }
 
 wxHtmlOpeningStatus HtmlWindow::OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const

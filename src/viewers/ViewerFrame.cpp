@@ -1,6 +1,7 @@
 #include "viewers/ViewerFrame.h"
 
 #include "common/CurrentFrameSize.h"
+#include "common/DayPicker.h"
 #include "common/EditModeGuard.h"
 #include "common/FrameSizeRule.h"
 #include "common/Pictures.h"
@@ -40,9 +41,7 @@ ViewerFrame::~ViewerFrame() = default;
 void ViewerFrame::BuildPanel(const wxString& pickerName)
 {
     auto* panel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL1");
-    datePicker_ = new wxDatePickerCtrl(panel, wxID_ANY, wxDefaultDateTime, wxDefaultPosition, wxDefaultSize,
-                                       wxDP_DEFAULT | wxDP_SHOWCENTURY | wxDP_ALLOWNONE, wxDefaultValidator,
-                                       pickerName);
+    datePicker_ = new DayPicker(panel, wxDefaultDateTime, wxDP_DEFAULT | wxDP_SHOWCENTURY | wxDP_ALLOWNONE, pickerName);
     searchList_ = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE,
                                 wxDefaultValidator, "ID_LISTBOX_KEYWORD");
     searchList_->SetToolTip(_("One-click search"));

@@ -89,10 +89,26 @@ TEST_F(EntryImagesTest, ASizeBelowOneCopiesThePictureUnscaled)
     EXPECT_EQ(work.Read(ImageFolder + lin.utf8_string()), work.Read("big.png"));
 
     wxString picture, preview;
-    for (int size : {0, 600}) {
-        ASSERT_TRUE(memo.RebuildPreviewImage(size, picture, preview, base)) << size;
-        EXPECT_EQ(preview, "memo_img7_dia.png");
-        EXPECT_EQ(work.Read("memo_img7_dia.png"), work.Read("big.png"));
+    ASSERT_TRUE(memo.RebuildPreviewImage(0, picture, preview, base));
+    EXPECT_EQ(preview, "memo_img7_dia.png");
+    EXPECT_EQ(work.Read("memo_img7_dia.png"), work.Read("big.png"));
+}
+
+TEST_F(EntryImagesTest, ThePreviewShowsThePictureAtTheSizeTheSaveStores)
+{
+    MakePicture("big.png", 800, 600);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("big.png"), base));
+    const struct {
+        int size;
+        const char* shown;
+    } cases[] = {{0, "800x600"}, {200, "200x150"}, {520, "520x390"}, {600, "600x450"}, {800, "800x600"},
+                 {900, "800x600"}};
+    for (const auto& c : cases) {
+        wxString org, lin, picture, preview;
+        ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "", c.size, org, lin, base)) << c.size;
+        ASSERT_TRUE(memo.RebuildPreviewImage(c.size, picture, preview, base)) << c.size;
+        EXPECT_EQ(SizeOf(ImageFolder + lin.utf8_string()), c.shown) << c.size;
+        EXPECT_EQ(SizeOf(preview.utf8_string()), c.shown) << c.size << " " << preview;
     }
 }
 

@@ -1,5 +1,6 @@
 // The batch editor on a temporary diary: its lists, loading, sorting,
 // saving back to the month files and its questions.
+#include "app/CatalogLoader.h"
 #include "batch/PX_Edit.h"
 #include "editor/P_QuenvarMemo.h"
 #include "services/Index.h"
@@ -17,6 +18,7 @@
 #include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
 
@@ -229,6 +231,28 @@ TEST_F(BatchEditorTest, ARowRetypedToAnotherMonthMovesToThatMonthsFile)
     Click("ID_BUTTON_SAVE");
     EXPECT_EQ(Ids(), (std::vector<std::string>{"3"}));
     EXPECT_EQ(File("202401.txt"), Record("1", "2024/01/01 (Mon) 10:00:00") + "\n");
+}
+
+// A Japanese user reads the mode and the counts in Japanese, the counts as
+// the files hold them after a save that moved an entry to another month.
+TEST_F(BatchEditorTest, TheListsCountWhatASaveWroteAndTheModeReadsInTheProgramsLanguage)
+{
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "GEN_LANGUAGE=ja_JP")));
+    ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/ja")), "ja_JP"), 0);
+    Month("202612.txt", {Record("1", Day(1, 10, "2026/12")), Record("2", Day(2, 10, "2026/12")),
+                         Record("3", Day(3, 10, "2026/12")), Record("4", Day(4, 10, "2026/12")),
+                         Record("5", Day(5, 10, "2026/12"))});
+    Open();
+    EXPECT_EQ(Status(PX_Edit::ModeField), "月");
+    editor->SetCell(1, 1, "2026/11/02 (Mon) 10:00:00");
+    Click("ID_BUTTON_SAVE");
+    EXPECT_EQ(editor->RowCount(), 4);
+    EXPECT_EQ(Entries(editor->MonthList()), (Lines{"  2026年11月  (1) ", "  2026年12月  (4) "}));
+    EXPECT_EQ(editor->MonthList()->GetValue(), wxString::FromUTF8("  2026年12月  (4) "));
+    EXPECT_EQ(Entries(editor->YearList()), (Lines{"  2026年  (5) "}));
+    ASSERT_TRUE(editor->ChooseYear(0));
+    EXPECT_EQ(Status(PX_Edit::ModeField), "年");
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(BatchEditorTest, AnUntouchedRowSurvivesASaveByteForByte)

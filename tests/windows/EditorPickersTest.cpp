@@ -1,5 +1,6 @@
 // The editor's small dialogs, driven through their controls without a
 // modal run.
+#include "app/CatalogLoader.h"
 #include "editor/EditDateTime.h"
 #include "editor/MemoEmoji.h"
 #include "editor/MemoWeather.h"
@@ -8,9 +9,13 @@
 
 #include "Gestures.h"
 
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/calctrl.h>
 #include <wx/choice.h>
+#include <wx/combo.h>
+#include <wx/textctrl.h>
 #include <wx/datectrl.h>
 #include <wx/translation.h>
 
@@ -98,6 +103,50 @@ TEST_F(EditorPickersTest, DateTimeShowsTheTimeAndHandsBackARecordTime)
     EXPECT_EQ(dialog.HourChoice()->GetSelection(), 14);
     dialog.OnOK();
     EXPECT_EQ(dialog.resultText, "2024/03/05 (Tue) 14:30:00");
+}
+
+// The text the user reads in a date picker.
+wxComboCtrl* DayField(wxDatePickerCtrl* picker)
+{
+    for (wxWindow* child : picker->GetChildren())
+        if (auto* field = dynamic_cast<wxComboCtrl*>(child))
+            return field;
+    return nullptr;
+}
+
+TEST_F(EditorPickersTest, TheDayReadsAsTheProgramWritesDaysInEveryLanguage)
+{
+    for (const char* language : {"ja_JP", "en_GB"}) {
+        SCOPED_TRACE(language);
+        ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + wxString(language).Left(2),
+                                    language),
+                  0);
+        EditDateTime dialog(wxString::FromUTF8("2026/12/13 (Sun) 07:08:09"), nullptr);
+        wxComboCtrl* field = DayField(dialog.DatePicker());
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->GetValue(), "2026/12/13");
+        dialog.DatePicker()->SetValue(wxDateTime(2, wxDateTime::Jan, 2027));
+        EXPECT_EQ(field->GetValue(), "2027/01/02");
+
+        // A day chosen on the calendar.
+        auto* calendar = dynamic_cast<wxCalendarCtrl*>(field->GetPopupControl()->GetControl());
+        ASSERT_NE(calendar, nullptr);
+        const wxDateTime day(24, wxDateTime::Mar, 2027);
+        calendar->SetDate(day);
+        wxCalendarEvent chosen(calendar, day, wxEVT_CALENDAR_DOUBLECLICKED);
+        calendar->HandleWindowEvent(chosen);
+        wxTheApp->Yield();
+        EXPECT_EQ(field->GetValue(), "2027/03/24");
+        EXPECT_TRUE(dialog.DatePicker()->GetValue().IsSameDate(day));
+
+        // The focus leaving the field keeps the day.
+        wxFocusEvent left(wxEVT_KILL_FOCUS, field->GetTextCtrl()->GetId());
+        left.SetEventObject(field->GetTextCtrl());
+        field->GetTextCtrl()->HandleWindowEvent(left);
+        EXPECT_EQ(field->GetValue(), "2027/03/24");
+        EXPECT_TRUE(dialog.DatePicker()->GetValue().IsSameDate(day));
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(EditorPickersTest, DateTimeReleaseCancelAndABareDate)

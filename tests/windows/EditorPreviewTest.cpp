@@ -54,6 +54,23 @@ TEST_F(EditorPreviewTest, ShowsTheUnsavedEntryWithItsPictureAndFollowsTheEditing
     EXPECT_EQ(memo.Preview()->History().Size(), 1u);
 }
 
+TEST_F(EditorPreviewTest, APictureLargerThanItsSizeIsPreviewedAsTheSaveStoresIt)
+{
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, "MEMO_START_IMAGE_SIZE=600")));
+    P_QuenvarMemo& memo = Open();
+    ASSERT_EQ(memo.ImageSize(), 600);
+    work.Write("pictures/hills.png", "");
+    ASSERT_TRUE(wxImage(800, 600).SaveFile(wxString::FromUTF8(work.Path("pictures/hills.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/hills.png"))));
+    Run(P_QuenvarMemo::CmdPreview);
+    ASSERT_NE(memo.Preview(), nullptr);
+    const wxString copy = wxString::FromUTF8(work.Path(memo.WorkImageBase().utf8_string() + "_dia.jpg"));
+    EXPECT_TRUE(memo.Preview()->ShownPage().Contains("<img src=\"" + copy + "\">")) << memo.Preview()->ShownPage();
+    const wxImage shown(copy);
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(shown.GetSize(), wxSize(600, 450));
+}
+
 TEST_F(EditorPreviewTest, AnEntryWithoutPictureHasNone)
 {
     P_QuenvarMemo& memo = Open();

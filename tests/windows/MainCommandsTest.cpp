@@ -204,8 +204,9 @@ TEST_F(MainCommandsTest, ChangeDiaryTakesOnlyADiarysSettingsFile)
     EXPECT_EQ(frame->Settings().diaryName, "Other diary");
 }
 
-TEST_F(MainCommandsTest, CreateDiaryMakesItCurrentInTheRunningLanguage)
+TEST_F(MainCommandsTest, CreateDiaryMakesItCurrentInTheLanguageOfTheDiaryItReplaces)
 {
+    ASSERT_TRUE(Index().WriteLanguage("en_GB"));
     LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/en")), "en_GB");
     frame->SetStatusText("The recovery failed.");
     work.Write("new one/.keep", "");
@@ -230,6 +231,21 @@ TEST_F(MainCommandsTest, CreateDiaryMakesItCurrentInTheRunningLanguage)
     EXPECT_EQ(prompts->captions[0], "Create a new diary");
     EXPECT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
     EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
+}
+
+TEST_F(MainCommandsTest, CreateDiaryBeforeRestartTakesTheLanguageJustChosen)
+{
+    ASSERT_TRUE(Index().WriteLanguage("ja_JP"));
+    LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/ja")), "ja_JP");
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSelectLanguage), DialogScript<VelmoraLanguage>([](VelmoraLanguage& d) {
+                      d.resultCode = "en_GB";
+                      d.resultFlag = true;
+                  }));
+    work.Write("new one/.keep", "");
+    prompts->folder = wxString::FromUTF8(work.Path("new one"));
+    Run(PA_QuenvarMain::CmdCreateDiary);
+    ASSERT_EQ(work.Read("current.cfg"), work.Path("new one/velmora/velmora.cfg"));
+    EXPECT_EQ(Index().ReadLanguage(), "en_GB");
 }
 
 TEST_F(MainCommandsTest, SelectLanguageThenOKWithoutAClickKeepsTheLanguage)

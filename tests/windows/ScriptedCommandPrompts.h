@@ -37,10 +37,11 @@ public:
     }
     wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return file; }
     wxString ChooseFolder(const wxString&, const wxString&) override { return folder; }
-    bool OpenInBrowser(const wxString& url) override
+    void OpenInBrowser(const wxString& url, std::function<void()> notOpened) override
     {
         urls.push_back(url);
-        return browserStarts;
+        if (!browserStarts)
+            notOpened();
     }
 };
 
