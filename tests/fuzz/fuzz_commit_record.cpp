@@ -3,8 +3,9 @@
 // does with them, nothing outside the diary changes, and no file of the
 // diary that a save does not write is touched.
 // Input, split at NUL: the record's bytes, then the diary's files, one a
-// line: "<path in the diary>\t<bytes>", or "@<path in the diary>" for a
-// link to the folder outside.
+// line: "<path in the diary>\t<bytes>", "@<path in the diary>" for a
+// link to the folder outside, or "=<path in the diary>" for a second name
+// (a hard link) of a file outside.
 #include "FuzzDiary.h"
 
 #include "model/CommitRecord.h"
@@ -13,6 +14,8 @@
 #include <filesystem>
 #include <map>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -93,11 +96,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream lines(parts[1]);
     size_t made = 0;
     for (std::string line; made < MaxFiles && std::getline(lines, line); ++made) {
-        if (!line.empty() && line[0] == '@') {
+        if (!line.empty() && (line[0] == '@' || line[0] == '=')) {
             const std::string link = line.substr(1);
             if (Plain(link) && !fs::exists(fs::symlink_status(Diary() + "/" + link))) {
                 fs::create_directories(fs::path(Diary() + "/" + link).parent_path(), ignored);
-                fs::create_symlink(Outside(), Diary() + "/" + link, ignored);
+                if (line[0] == '@')
+                    fs::create_symlink(Outside(), Diary() + "/" + link, ignored);
+                else
+                    fs::create_hard_link(Outside() + "/victim.png", Diary() + "/" + link, ignored);
             }
             continue;
         }
@@ -123,5 +129,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const auto& file : after)
         FUZZ_CHECK(diary.count(file.first) > 0 || CommitMayTouch(file.first));
+    // No file the diary keeps is a second name of a file outside.
+    struct stat victim;
+    FUZZ_CHECK(::stat((Outside() + "/victim.png").c_str(), &victim) == 0);
+    for (const auto& file : after) {
+        struct stat info;
+        FUZZ_CHECK(!CommitRecord::IsTarget(file.first) ||
+                   (::lstat((Diary() + "/" + file.first).c_str(), &info) == 0 && info.st_ino != victim.st_ino));
+    }
     return 0;
 }
