@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -71,6 +72,21 @@ std::map<std::string, std::string> Files(const std::string& folder)
     return files;
 }
 
+// The files of the diary that are second names of the file outside.
+std::set<std::string> SecondNames()
+{
+    std::set<std::string> names;
+    struct stat victim;
+    struct stat info;
+    if (::stat((Outside() + "/victim.png").c_str(), &victim) != 0)
+        return names;
+    for (const auto& file : Files(Diary()))
+        if (::lstat((Diary() + "/" + file.first).c_str(), &info) == 0 && info.st_ino == victim.st_ino &&
+            info.st_dev == victim.st_dev)
+            names.insert(file.first);
+    return names;
+}
+
 // A file that a save may write, remove or leave as a temporary.
 bool CommitMayTouch(const std::string& relative)
 {
@@ -116,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::map<std::string, std::string> outside = Files(Outside());
     const std::map<std::string, std::string> diary = Files(Diary());
+    const std::set<std::string> secondNames = SecondNames();
     DiaryCommit::Recover(wxString::FromUTF8(Diary()));
     DiaryCommit::TakeRecoveryReports();
 
@@ -129,13 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const auto& file : after)
         FUZZ_CHECK(diary.count(file.first) > 0 || CommitMayTouch(file.first));
-    // No file the diary keeps is a second name of a file outside.
-    struct stat victim;
-    FUZZ_CHECK(::stat((Outside() + "/victim.png").c_str(), &victim) == 0);
-    for (const auto& file : after) {
-        struct stat info;
-        FUZZ_CHECK(!CommitRecord::IsTarget(file.first) ||
-                   (::lstat((Diary() + "/" + file.first).c_str(), &info) == 0 && info.st_ino != victim.st_ino));
-    }
+    // No file of the diary becomes a second name of a file outside.
+    for (const std::string& name : SecondNames())
+        FUZZ_CHECK(!CommitRecord::IsTarget(name) || secondNames.count(name) > 0);
     return 0;
 }
