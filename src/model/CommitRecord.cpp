@@ -1,16 +1,19 @@
 #include "model/CommitRecord.h"
 
 #include "model/Config.h"
+#include "model/FileLimits.h"
 #include "model/MonthFileName.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 
 const char* const CommitRecord::FileName = ".quenvar-commit";
@@ -36,6 +39,22 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
+// Splits the line at its tabs into `fields`; how many there are, or one
+// more than `most` when there are more.
+size_t SplitFields(std::string_view line, std::string_view* fields, size_t most)
+{
+    size_t count = 0;
+    for (;;) {
+        if (count == most)
+            return most + 1;
+        const size_t tab = line.find('\t');
+        fields[count++] = line.substr(0, tab);
+        if (tab == std::string_view::npos)
+            return count;
+        line.remove_prefix(tab + 1);
+    }
+}
+
 bool AllDigits(const std::string& text, size_t length)
 {
     if (text.size() != length)
@@ -52,6 +71,18 @@ bool IsUniqueTail(const std::string& text)
         return false;
     for (const char c : text)
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
+// A plain name: no hidden file, no "." or "..", nothing that ends a
+// record line or field. Two dots inside a name are its own business.
+bool IsPlainName(const std::string& name)
+{
+    if (name.empty() || name[0] == '.')
+        return false;
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20)
             return false;
     return true;
 }
@@ -75,17 +106,152 @@ std::string FolderOf(const std::string& relative)
     return slash == std::string::npos ? std::string() : relative.substr(0, slash);
 }
 
-bool ParseNumber(const std::string& text, int base, uint64_t& value)
+bool ParseNumber(std::string_view field, int base, uint64_t& value)
 {
-    if (text.empty() || text.size() > 20)
+    if (field.empty() || field.size() > 20)
         return false;
-    for (const char c : text)
+    for (const char c : field)
         if (!std::isxdigit(static_cast<unsigned char>(c)) || (base == 10 && !std::isdigit(static_cast<unsigned char>(c))))
             return false;
+    const std::string text(field);
     errno = 0;
     char* end = nullptr;
     value = std::strtoull(text.c_str(), &end, base);
     return errno == 0 && *end == '\0';
+}
+
+// Takes a record line by line, each without its line end, and stops
+// looking at the first fault.
+class LineReader {
+public:
+    explicit LineReader(CommitRecord& record) : record_(record)
+    {
+        record_.state = CommitRecord::State::Staging;
+        record_.renames.clear();
+        record_.removals.clear();
+    }
+
+    bool Failed() const { return fault_ != CommitRecord::Fault::None; }
+
+    void Take(std::string_view line)
+    {
+        if (Failed())
+            return;
+        const size_t number = lines_++;
+        if (ended_ || line.size() >= FileLimits::CommitRecordLine || (number == 0 && line != Heading))
+            fault_ = CommitRecord::Fault::NotWhole;
+        else if (number == 1)
+            TakeState(line);
+        else if (number == 0)
+            return;  // the heading
+        else if (line == EndMark)
+            ended_ = true;
+        else if (record_.state == CommitRecord::State::Staging)
+            fault_ = CommitRecord::Fault::NotWhole;
+        else if (record_.renames.size() + record_.removals.size() >= FileLimits::CommitFiles)
+            fault_ = CommitRecord::Fault::TooLong;
+        else
+            TakeStep(line);
+    }
+
+    // The fault of the whole record, once its last line is taken;
+    // `cut` when bytes followed the last line end.
+    CommitRecord::Fault End(bool cut)
+    {
+        if (Failed())
+            return fault_;
+        if (cut || !ended_ || (record_.state == CommitRecord::State::Committed && record_.renames.empty() &&
+                               record_.removals.empty()))
+            return CommitRecord::Fault::NotWhole;
+        return record_.Check();
+    }
+
+private:
+    void TakeState(std::string_view line)
+    {
+        if (line == Staging)
+            record_.state = CommitRecord::State::Staging;
+        else if (line == Committed)
+            record_.state = CommitRecord::State::Committed;
+        else
+            fault_ = CommitRecord::Fault::NotWhole;
+    }
+
+    void TakeStep(std::string_view line)
+    {
+        std::string_view fields[5];
+        const size_t count = SplitFields(line, fields, 5);
+        if (fields[0] == "rename" && count == 5) {
+            CommitRecord::Rename rename{std::string(fields[1]), std::string(fields[2])};
+            if (!ParseNumber(fields[3], 10, rename.size) || fields[4].size() != 16 ||
+                !ParseNumber(fields[4], 16, rename.digest))
+                fault_ = CommitRecord::Fault::NotWhole;
+            else if (!CommitRecord::IsTarget(rename.target) ||
+                     !CommitRecord::IsTemporaryOf(rename.temporary, rename.target))
+                fault_ = CommitRecord::Fault::UnknownPath;
+            else
+                record_.renames.push_back(std::move(rename));
+        } else if (fields[0] == "remove" && count == 2) {
+            std::string removal(fields[1]);
+            if (CommitRecord::IsPicture(removal))
+                record_.removals.push_back(std::move(removal));
+            else
+                fault_ = CommitRecord::Fault::UnknownPath;
+        } else {
+            fault_ = CommitRecord::Fault::NotWhole;
+        }
+    }
+
+    CommitRecord& record_;
+    CommitRecord::Fault fault_ = CommitRecord::Fault::None;
+    size_t lines_ = 0;
+    bool ended_ = false;
+};
+
+// Gives the reader each whole line of the bytes; the bytes after the last
+// line end are kept in `partial` for the next piece.
+void TakeLines(LineReader& reader, std::string_view piece, std::string& partial)
+{
+    for (size_t end; !reader.Failed() && (end = piece.find('\n')) != std::string_view::npos;
+         piece.remove_prefix(end + 1)) {
+        if (partial.empty()) {
+            reader.Take(piece.substr(0, end));
+        } else {
+            partial.append(piece.data(), end);
+            reader.Take(partial);
+            partial.clear();
+        }
+    }
+    // A line longer than any record's is not kept whole: it is a fault.
+    if (!reader.Failed())
+        partial.append(piece.data(), std::min<size_t>(piece.size(), FileLimits::CommitRecordLine));
+}
+
+// Reads the plain file at the absolute path a piece at a time, never
+// through a link nor waiting on a pipe, and gives each piece to `take`
+// until it answers false. False when the file cannot be read or is no
+// plain file, or has another name too when `soleName` asks for none.
+bool ReadPieces(const std::string& path, bool soleName, const std::function<bool(std::string_view)>& take)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && (!soleName || info.st_nlink == 1);
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        if (!take(std::string_view(buffer, static_cast<size_t>(got))))
+            break;
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -106,46 +272,50 @@ std::string CommitRecord::Text() const
     return text.str();
 }
 
-CommitRecord::Fault CommitRecord::Parse(const std::string& bytes)
+CommitRecord::Fault CommitRecord::Parse(std::string_view bytes)
 {
-    renames.clear();
-    removals.clear();
-    std::vector<std::string> lines = Split(bytes, '\n');
-    // The last line ends in a line end: the split leaves an empty part.
-    if (lines.size() < 4 || !lines.back().empty() || lines[lines.size() - 2] != EndMark || lines[0] != Heading)
-        return Fault::NotWhole;
-    lines.resize(lines.size() - 2);
-    if (lines[1] == Staging && lines.size() == 2) {
-        state = State::Staging;
-        return Fault::None;
-    }
-    if (lines[1] != Committed)
-        return Fault::NotWhole;
-    state = State::Committed;
-    for (size_t i = 2; i < lines.size(); ++i) {
-        const std::vector<std::string> fields = Split(lines[i], '\t');
-        if (fields[0] == "rename" && fields.size() == 5) {
-            Rename rename{fields[1], fields[2]};
-            if (!ParseNumber(fields[3], 10, rename.size) || fields[4].size() != 16 ||
-                !ParseNumber(fields[4], 16, rename.digest))
-                return Fault::NotWhole;
-            if (!IsTarget(rename.target) || !IsTemporaryOf(rename.temporary, rename.target))
-                return Fault::UnknownPath;
-            renames.push_back(rename);
-        } else if (fields[0] == "remove" && fields.size() == 2) {
-            if (!IsPicture(fields[1]))
-                return Fault::UnknownPath;
-            removals.push_back(fields[1]);
-        } else {
-            return Fault::NotWhole;
-        }
-    }
-    return renames.empty() && removals.empty() ? Fault::NotWhole : Fault::None;
+    LineReader reader(*this);
+    std::string partial;
+    TakeLines(reader, bytes, partial);
+    return reader.End(!partial.empty());
+}
+
+bool CommitRecord::ReadFile(const std::string& path, Fault& fault)
+{
+    LineReader reader(*this);
+    std::string partial;
+    uint64_t size = 0;
+    const bool read = ReadPieces(path, false, [&](std::string_view piece) {
+        size += piece.size();
+        TakeLines(reader, piece, partial);
+        return !reader.Failed() && size <= FileLimits::CommitRecordBytes;
+    });
+    fault = size > FileLimits::CommitRecordBytes ? Fault::TooLong : reader.End(!partial.empty());
+    return read;
+}
+
+CommitRecord::Fault CommitRecord::Check() const
+{
+    if (renames.size() + removals.size() > FileLimits::CommitFiles)
+        return Fault::TooLong;
+    std::vector<const std::string*> targets;
+    targets.reserve(renames.size());
+    for (const Rename& rename : renames)
+        targets.push_back(&rename.target);
+    const auto before = [](const std::string* a, const std::string* b) { return *a < *b; };
+    std::sort(targets.begin(), targets.end(), before);
+    for (size_t i = 1; i < targets.size(); ++i)
+        if (*targets[i - 1] == *targets[i])
+            return Fault::Conflicting;
+    for (const std::string& removal : removals)
+        if (std::binary_search(targets.begin(), targets.end(), &removal, before))
+            return Fault::Conflicting;
+    return Fault::None;
 }
 
 bool CommitRecord::IsTarget(const std::string& relative)
 {
-    if (relative == Config::SettingsFileName || IsPicture(relative))
+    if (IsSettingsFile(relative) || IsPicture(relative))
         return true;
     const std::vector<std::string> steps = Split(relative, '/');
     return steps.size() == 3 && steps[0] == Config::DataFolderName && AllDigits(steps[1], 4) &&
@@ -155,16 +325,31 @@ bool CommitRecord::IsTarget(const std::string& relative)
 bool CommitRecord::IsPicture(const std::string& relative)
 {
     const std::vector<std::string> steps = Split(relative, '/');
-    if (steps.size() != 4 || steps[0] != Config::DataFolderName || !AllDigits(steps[1], 4) ||
-        steps[2] != Config::ImageFolderName)
+    return steps.size() == 4 && steps[0] == Config::DataFolderName && AllDigits(steps[1], 4) &&
+           steps[2] == Config::ImageFolderName && IsPlainName(steps[3]);
+}
+
+// current.cfg may name a settings file of any name, velmora.cfg only by
+// convention. Recovery cannot ask current.cfg which: it belongs to the
+// working folder, not to the diary, and may name another diary by the time
+// a record is found (the diary opened from another working folder, or
+// changed meanwhile), while a record once durable must be finished, never
+// set aside half carried out. So the record names the file itself, and any
+// name a settings file may have in the diary folder is taken, but none of
+// the program's other files there, which a commit never writes. That gives
+// a record no reach that writing into the diary folder does not give
+// already: it only puts in place a temporary file lying beside its target,
+// made there before, of the size and digest it names, and it never removes
+// a settings file.
+bool CommitRecord::IsSettingsFile(const std::string& relative)
+{
+    static const std::string ending = ".cfg";
+    if (relative.find('/') != std::string::npos || !IsPlainName(relative) || relative.size() <= ending.size() ||
+        relative.compare(relative.size() - ending.size(), ending.size(), ending) != 0)
         return false;
-    // A plain name: no hidden file, no "." or "..", nothing that ends a
-    // record line or field. Two dots inside a name are its own business.
-    const std::string& name = steps[3];
-    if (name.empty() || name[0] == '.')
-        return false;
-    for (const char c : name)
-        if (static_cast<unsigned char>(c) < 0x20)
+    for (const char* other : {Config::FiniteFileName, Config::KeywordFileName, Config::SearchListFileName,
+                              Config::UserDesignFileName, Config::CurrentConfigFileName, Config::LanguageFileName})
+        if (relative == other)
             return false;
     return true;
 }
@@ -194,27 +379,13 @@ uint64_t CommitRecord::Digest(const char* bytes, size_t size, uint64_t digest)
     return digest;
 }
 
-bool CommitRecord::DigestOfFile(const std::string& path, uint64_t& size, uint64_t& digest)
+bool CommitRecord::DigestOfFile(const std::string& path, uint64_t& size, uint64_t& digest, bool soleName)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat info;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
     size = 0;
     digest = DigestStart;
-    char buffer[65536];
-    while (ok) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        digest = Digest(buffer, static_cast<size_t>(got), digest);
-        size += static_cast<uint64_t>(got);
-    }
-    ::close(fd);
-    return ok;
+    return ReadPieces(path, soleName, [&](std::string_view piece) {
+        digest = Digest(piece.data(), piece.size(), digest);
+        size += piece.size();
+        return true;
+    });
 }

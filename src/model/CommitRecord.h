@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The record of a multi-file save (DiaryCommit) as it lies in the diary
@@ -11,8 +12,9 @@
 // hand, so it is read as a whole or not at all: it ends in an end mark,
 // and each file it renames into place carries its size and digest. Paths
 // are relative to the diary folder and name only what a save writes: the
-// month files, velmora.cfg, the entry pictures, and the save's own
-// temporary files beside them; only pictures are ever removed.
+// month files, the settings file, the entry pictures, and the save's own
+// temporary files beside them; only pictures are ever removed. It names
+// no more files than a commit may (FileLimits::CommitFiles).
 class CommitRecord {
 public:
     static const char* const FileName;  // ".quenvar-commit"
@@ -34,16 +36,31 @@ public:
 
     // The record's bytes.
     std::string Text() const;
-    // Reads a record: NotWhole when it is cut or holds a line no commit
-    // writes, UnknownPath when it names anything a save does not write.
-    enum class Fault { None, NotWhole, UnknownPath };
-    Fault Parse(const std::string& bytes);
+    // What keeps a record from being carried out: NotWhole when it is cut
+    // or holds a line no commit writes, UnknownPath when it names anything
+    // a save does not write, TooLong when it names more files than a
+    // commit may, Conflicting when it puts two files in one place or
+    // removes one it puts in place.
+    enum class Fault { None, NotWhole, UnknownPath, TooLong, Conflicting };
+    Fault Parse(std::string_view bytes);
+    // The same from the file at the absolute path, read a piece at a time
+    // and no further than the first fault, so that a file of any length
+    // costs little time and memory. False when it cannot be read.
+    bool ReadFile(const std::string& path, Fault& fault);
+    // The faults a record of these renames and removals would have however
+    // it is written: what a commit checks before it writes its record.
+    Fault Check() const;
 
     // Whether the relative path names a file a save writes: a month file
-    // data/<year>/<month file>, velmora.cfg, or a picture
-    // data/<year>/img/<name>.
+    // data/<year>/<month file>, a settings file (IsSettingsFile), or a
+    // picture data/<year>/img/<name>.
     static bool IsTarget(const std::string& relative);
     static bool IsPicture(const std::string& relative);
+    // Whether the relative path is a settings file a commit may write: a
+    // plain "<name>.cfg" in the diary folder other than the program's own
+    // lists and designs there (and the working folder's files, should the
+    // diary folder be the working folder).
+    static bool IsSettingsFile(const std::string& relative);
     // Whether the relative path is a temporary file of a commit for this
     // target (in the same folder).
     static bool IsTemporaryOf(const std::string& temporary, const std::string& target);
@@ -55,8 +72,10 @@ public:
     static const uint64_t DigestStart = 14695981039346656037ull;
     static uint64_t Digest(const char* bytes, size_t size, uint64_t digest = DigestStart);
     // The size and digest of the plain file at the absolute path, read a
-    // piece at a time; false when it is missing or no plain file.
-    static bool DigestOfFile(const std::string& path, uint64_t& size, uint64_t& digest);
+    // piece at a time; false when it is missing or no plain file, or when
+    // `soleName` asks for a file that has no other name (a hard link
+    // elsewhere) and it has.
+    static bool DigestOfFile(const std::string& path, uint64_t& size, uint64_t& digest, bool soleName = false);
 };
 
 #endif

@@ -24,6 +24,8 @@ const char* const Config::SaijikiFileName = "saijiki.dat";
 const char* const Config::SearchListFileName = "search_list.cfg";
 const char* const Config::UserDesignFileName = "user_design.cfg";
 const char* const Config::ChangeFlagFileName = "DataIsChanged.flg";
+const char* const Config::CurrentConfigFileName = "current.cfg";
+const char* const Config::LanguageFileName = "language.cfg";
 
 Config::Config()
 {
@@ -35,8 +37,8 @@ Config::Config()
     p.helpFolder = Join(root, "help");
     p.localeFolder = Join(root, "locale");
     p.resourceFolder = Join(root, "res");
-    p.currentConfigFile = Join(p.workingFolder, "current.cfg");
-    p.languageFile = Join(p.workingFolder, "language.cfg");
+    p.currentConfigFile = Join(p.workingFolder, CurrentConfigFileName);
+    p.languageFile = Join(p.workingFolder, LanguageFileName);
     p.systemDesignFile = Join(p.designFolder, "design.cfg");
     p.englishDesignFile = Join(p.designFolder, "design_en.cfg");
     p.passwordFile = Join(p.designFolder, "user.cfg");

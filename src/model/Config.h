@@ -26,6 +26,9 @@ public:
     static const char* const SearchListFileName;  // "search_list.cfg"
     static const char* const UserDesignFileName;  // "user_design.cfg"
     static const char* const ChangeFlagFileName;  // "DataIsChanged.flg"
+    // The working folder's own files.
+    static const char* const CurrentConfigFileName;  // "current.cfg"
+    static const char* const LanguageFileName;       // "language.cfg"
 
     Config();
     ~Config() override;

@@ -2,6 +2,7 @@
 
 #include "model/Config.h"
 #include "model/DiaryLock.h"
+#include "model/FileLimits.h"
 #include "model/SafeFile.h"
 
 #include <wx/intl.h>
@@ -62,12 +63,19 @@ std::string RealPath(const std::string& path)
 
 // Whether the folder of the relative path is, every link resolved, that
 // same folder inside the diary's real folder: a linked folder on the way
-// would lead a rename or a removal elsewhere.
-bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative)
+// would lead a rename or a removal elsewhere. Each folder is resolved
+// once: `checked` holds those found real.
+bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative,
+                  std::set<std::string>& checked)
 {
     const size_t slash = relative.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
-    return !realDiary.empty() && RealPath(Join(diary, folder)) == Join(realDiary, folder);
+    if (checked.count(folder) > 0)
+        return true;
+    if (realDiary.empty() || RealPath(Join(diary, folder)) != Join(realDiary, folder))
+        return false;
+    checked.insert(folder);
+    return true;
 }
 
 bool Exists(const std::string& path)
@@ -142,39 +150,30 @@ std::vector<std::string> CommitFolders(const std::string& diary)
 
 const char* const SetAsideMark = ".refused-";
 
-// The names of the temporary files that records set aside name, however
-// spelt: they are kept for whoever looks into why.
-std::set<std::string> NamedBySetAside(const std::string& diary)
+bool Older(const struct timespec& a, const struct timespec& b)
 {
-    std::set<std::string> named;
-    const std::string prefix = std::string(CommitRecord::FileName) + SetAsideMark;
-    for (const std::string& name : Listing(diary)) {
-        std::string bytes;
-        if (name.compare(0, prefix.size(), prefix) != 0 || !SafeFile::ReadAll(WidePath(Join(diary, name)), bytes))
-            continue;
-        size_t start = 0;
-        for (size_t end; (end = bytes.find_first_of("\t\n", start)) != std::string::npos; start = end + 1) {
-            const std::string field = bytes.substr(start, end - start);
-            named.insert(field.substr(field.rfind('/') + 1));
-        }
-    }
-    return named;
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
 }
 
 // What a commit cut short before its record was complete left: its
-// temporary files, none of which is in place yet.
-bool RemoveCommitTemporaries(const std::string& diary)
+// temporary files, none of which is in place yet. A commit writes its
+// staging record before any of them, so they are those not older than
+// that record (`begun`); older ones belong to records set aside before and
+// are kept for whoever looks into why, without a set-aside record ever
+// being read again. A clock set back meanwhile leaves a temporary behind,
+// never removes one of another.
+bool RemoveCommitTemporaries(const std::string& diary, const struct timespec& begun)
 {
-    const std::set<std::string> kept = NamedBySetAside(diary);
     bool removed = true;
     for (const std::string& folder : CommitFolders(diary)) {
         bool touched = false;
         for (const std::string& name : Listing(Join(diary, folder))) {
-            const std::string relative = folder.empty() ? name : folder + "/" + name;
-            if (!CommitRecord::IsTemporaryName(name) || kept.count(name) > 0 ||
-                !PlainOrMissing(Join(diary, relative)))
+            const std::string path = Join(diary, folder.empty() ? name : folder + "/" + name);
+            struct stat info;
+            if (!CommitRecord::IsTemporaryName(name) || ::lstat(path.c_str(), &info) != 0 ||
+                !S_ISREG(info.st_mode) || Older(info.st_mtim, begun))
                 continue;
-            removed = RemoveStep(Join(diary, relative)) && removed;
+            removed = RemoveStep(path) && removed;
             touched = true;
         }
         if (touched)
@@ -304,17 +303,34 @@ bool Unfinished(const std::string& diary, const Stop& stop, wxString& report)
 }
 
 // Whether each rename of the record either waits with its temporary file
-// as the record describes it, or was done and its target is that file.
+// as the record describes it, or was done and its target is that file. A
+// temporary is a new file of the commit's own: one that has another name
+// too (a hard link to a file elsewhere) would make that file the diary's.
 bool MatchesFiles(const std::string& diary, const CommitRecord& record)
 {
     for (const CommitRecord::Rename& rename : record.renames) {
         uint64_t size = 0;
         uint64_t digest = 0;
         const std::string temporary = Join(diary, rename.temporary);
-        const std::string file = Exists(temporary) ? temporary : Join(diary, rename.target);
-        if (!CommitRecord::DigestOfFile(file, size, digest) || size != rename.size || digest != rename.digest)
+        const bool waiting = Exists(temporary);
+        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
+            size != rename.size || digest != rename.digest)
             return false;
     }
+    return true;
+}
+
+// Whether every file the record names lies in a real folder of the diary.
+bool InRealFolders(const std::string& diary, const CommitRecord& record)
+{
+    const std::string realDiary = RealPath(diary);
+    std::set<std::string> checked;
+    for (const CommitRecord::Rename& rename : record.renames)
+        if (!InRealFolder(diary, realDiary, rename.target, checked))
+            return false;
+    for (const std::string& removal : record.removals)
+        if (!InRealFolder(diary, realDiary, removal, checked))
+            return false;
     return true;
 }
 
@@ -328,35 +344,38 @@ bool Finish(const std::string& diary, wxString& report, Stop& stop)
     struct stat info;
     if (::lstat(recordPath.c_str(), &info) != 0)
         return errno == ENOENT;
-    std::string bytes;
     if (!S_ISREG(info.st_mode))
         return SetAside(diary, _("it is not a plain file"), report);
-    if (!SafeFile::ReadAll(WidePath(recordPath), bytes)) {
+    const wxString tooLong = _("it names more files than a save of this program does");
+    // Not even read: no commit writes a record of that size.
+    if (static_cast<uint64_t>(info.st_size) > FileLimits::CommitRecordBytes)
+        return SetAside(diary, tooLong, report);
+    CommitRecord record;
+    CommitRecord::Fault fault = CommitRecord::Fault::None;
+    if (!record.ReadFile(recordPath, fault)) {
         // TRANSLATORS: %s is a file in the diary folder.
         report = wxString::Format(_("%s cannot be read; no save can be made until it can."), WidePath(recordPath));
         return false;
     }
-    CommitRecord record;
-    switch (record.Parse(bytes)) {
+    switch (fault) {
     case CommitRecord::Fault::NotWhole:
         return SetAside(diary, _("it is cut short or was not written by this program"), report);
     case CommitRecord::Fault::UnknownPath:
         return SetAside(diary, _("it names files that a save does not write"), report);
+    case CommitRecord::Fault::TooLong:
+        return SetAside(diary, tooLong, report);
+    case CommitRecord::Fault::Conflicting:
+        return SetAside(diary, _("it puts two files in one place, or removes one that it puts in place"), report);
     case CommitRecord::Fault::None:
         break;
     }
     if (record.state == CommitRecord::State::Staging) {
-        if (RemoveCommitTemporaries(diary) && RemoveRecord(diary))
+        if (RemoveCommitTemporaries(diary, info.st_mtim) && RemoveRecord(diary))
             return true;
         return Unfinished(diary, stop, report);
     }
-    const std::string realDiary = RealPath(diary);
-    for (const CommitRecord::Rename& rename : record.renames)
-        if (!InRealFolder(diary, realDiary, rename.target))
-            return SetAside(diary, _("it leads outside the diary folder"), report);
-    for (const std::string& removal : record.removals)
-        if (!InRealFolder(diary, realDiary, removal))
-            return SetAside(diary, _("it leads outside the diary folder"), report);
+    if (!InRealFolders(diary, record))
+        return SetAside(diary, _("it leads outside the diary folder"), report);
     if (!MatchesFiles(diary, record))
         return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
     if (!CarryOut(diary, record, stop))
@@ -406,8 +425,8 @@ bool DiaryCommit::Relative(const wxString& path, std::string& relative) const
 
 bool DiaryCommit::Admit(const wxString& path, std::string& relative) const
 {
-    if (Relative(path, relative) && CommitRecord::IsTarget(relative) && InRealFolder(folder_, realFolder_, relative) &&
-        PlainOrMissing(Join(folder_, relative)))
+    if (Relative(path, relative) && CommitRecord::IsTarget(relative) &&
+        InRealFolder(folder_, realFolder_, relative, realFolders_) && PlainOrMissing(Join(folder_, relative)))
         return true;
     SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
     return false;
@@ -591,6 +610,15 @@ CommitAnswer DiaryCommit::Commit()
     record.state = CommitRecord::State::Committed;
     record.renames = renames_;
     record.removals = removals_;
+    // Nothing is written that a recovery would set aside half carried out.
+    const CommitRecord::Fault fault = record.Check();
+    if (fault != CommitRecord::Fault::None) {
+        SafeFile::NoteFailure(WidePath(folder_), fault == CommitRecord::Fault::TooLong
+                                                     ? SafeFile::FailureReason::TooLarge
+                                                     : SafeFile::FailureReason::Other);
+        Abandon();
+        return answer;
+    }
     // One file and nothing to remove: its rename alone is the commit.
     if (renames_.size() == 1 && removals_.empty()) {
         const std::string target = Join(folder_, renames_.front().target);

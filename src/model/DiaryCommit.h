@@ -7,10 +7,11 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
-// One save that changes several files of a diary (month files, velmora.cfg,
+// One save that changes several files of a diary (month files, the settings,
 // entry pictures) as one step: after a kill, a power cut, a full disk or a
 // failed write at any point, the diary holds either all of the new files or
 // none of them.
@@ -54,7 +55,9 @@ public:
     bool IsStaged(const wxString& path) const;
 
     // Puts everything staged in place. Not saved, with the diary as it
-    // was, when a staging step failed or the record could not be written;
+    // was, when a staging step failed, the record could not be written, or
+    // it would be one that a recovery does not carry out (more files than
+    // FileLimits::CommitFiles, a picture both put in place and removed);
     // saved, with what the next lock holder finishes named, when a step
     // after the record failed twice.
     CommitAnswer Commit();
@@ -67,10 +70,14 @@ public:
     // Finishes or discards what an interrupted commit left in the diary
     // folder; DiaryLock calls it when it takes the lock. True when there
     // was nothing to do or it was done. A record that is not whole, names
-    // what a save does not write, leads outside the diary's real folder or
-    // does not match the files it names is set aside whole, never carried
-    // out; one whose step fails stays to be retried. Either way the reason
-    // joins the recovery reports.
+    // what a save does not write or more files than a commit may, puts two
+    // files in one place or removes one it puts there, leads outside the
+    // diary's real folder or does not match the files it names (each
+    // temporary a plain file of no other name) is set aside whole, never
+    // carried out; one whose step fails stays to be retried. Either way
+    // the reason joins the recovery reports. It takes a time bounded by
+    // that limit whatever the folder holds: a record too large to be one
+    // of ours is not read, and records set aside are never read again.
     static bool Recover(const wxString& diaryFolder);
     // What recoveries of this process set aside or could not finish, in
     // words naming the diary folder, since last asked.
@@ -95,6 +102,9 @@ private:
 
     std::string folder_;
     std::string realFolder_;
+    // The diary's folders where staged files were admitted, each resolved
+    // once.
+    mutable std::set<std::string> realFolders_;
     bool begun_ = false;
     bool spoilt_ = false;
     bool done_ = false;

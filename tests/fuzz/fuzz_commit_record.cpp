@@ -3,8 +3,9 @@
 // does with them, nothing outside the diary changes, and no file of the
 // diary that a save does not write is touched.
 // Input, split at NUL: the record's bytes, then the diary's files, one a
-// line: "<path in the diary>\t<bytes>", or "@<path in the diary>" for a
-// link to the folder outside.
+// line: "<path in the diary>\t<bytes>", "@<path in the diary>" for a
+// link to the folder outside, or "=<path in the diary>" for a second name
+// (a hard link) of a file outside.
 #include "FuzzDiary.h"
 
 #include "model/CommitRecord.h"
@@ -12,7 +13,10 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -68,6 +72,21 @@ std::map<std::string, std::string> Files(const std::string& folder)
     return files;
 }
 
+// The files of the diary that are second names of the file outside.
+std::set<std::string> SecondNames()
+{
+    std::set<std::string> names;
+    struct stat victim;
+    struct stat info;
+    if (::stat((Outside() + "/victim.png").c_str(), &victim) != 0)
+        return names;
+    for (const auto& file : Files(Diary()))
+        if (::lstat((Diary() + "/" + file.first).c_str(), &info) == 0 && info.st_ino == victim.st_ino &&
+            info.st_dev == victim.st_dev)
+            names.insert(file.first);
+    return names;
+}
+
 // A file that a save may write, remove or leave as a temporary.
 bool CommitMayTouch(const std::string& relative)
 {
@@ -93,11 +112,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::istringstream lines(parts[1]);
     size_t made = 0;
     for (std::string line; made < MaxFiles && std::getline(lines, line); ++made) {
-        if (!line.empty() && line[0] == '@') {
+        if (!line.empty() && (line[0] == '@' || line[0] == '=')) {
             const std::string link = line.substr(1);
             if (Plain(link) && !fs::exists(fs::symlink_status(Diary() + "/" + link))) {
                 fs::create_directories(fs::path(Diary() + "/" + link).parent_path(), ignored);
-                fs::create_symlink(Outside(), Diary() + "/" + link, ignored);
+                if (line[0] == '@')
+                    fs::create_symlink(Outside(), Diary() + "/" + link, ignored);
+                else
+                    fs::create_hard_link(Outside() + "/victim.png", Diary() + "/" + link, ignored);
             }
             continue;
         }
@@ -110,6 +132,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     const std::map<std::string, std::string> outside = Files(Outside());
     const std::map<std::string, std::string> diary = Files(Diary());
+    const std::set<std::string> secondNames = SecondNames();
     DiaryCommit::Recover(wxString::FromUTF8(Diary()));
     DiaryCommit::TakeRecoveryReports();
 
@@ -123,5 +146,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     for (const auto& file : after)
         FUZZ_CHECK(diary.count(file.first) > 0 || CommitMayTouch(file.first));
+    // No file of the diary becomes a second name of a file outside.
+    for (const std::string& name : SecondNames())
+        FUZZ_CHECK(!CommitRecord::IsTarget(name) || secondNames.count(name) > 0);
     return 0;
 }

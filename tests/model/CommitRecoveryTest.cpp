@@ -5,10 +5,14 @@
 #include "model/CommitRecord.h"
 #include "model/DiaryCommit.h"
 #include "model/DiaryLock.h"
+#include "model/FileLimits.h"
 
 #include "model/DiaryFixture.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -75,36 +79,51 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
     const std::string mayLines = "May's lines\n";
     const std::string whole = Committed({Rename(januaryTemporary, january, mayLines)}, {});
 
+    const std::string victim = "a file outside the diary";
+
     const struct {
         const char* what;
         std::map<std::string, std::string> files;  // made before the recovery
         std::string record;
         bool linkedPictures;
+        std::string secondName;  // made a second name of outside/img/victim.png
     } cases[] = {
         {"a linked folder inside the diary",
          {{"velmora/data/1998/img/.victim.png.commitAbC123", "new bytes"}},
          Committed({Rename("data/1998/img/.victim.png.commitAbC123", "data/1998/img/victim.png", "new bytes")},
                    {"data/1998/img/other.png"}),
-         true},
-        {"removing the settings", {}, Committed({}, {"velmora.cfg"}), false},
-        {"removing a month file", {}, Committed({}, {january}), false},
+         true, ""},
+        {"removing the settings", {}, Committed({}, {"velmora.cfg"}), false, ""},
+        {"removing a month file", {}, Committed({}, {january}), false, ""},
         {"a cut last line", {{"velmora/" + januaryTemporary, mayLines}},
-         whole.substr(0, whole.find(january, whole.find('\t', whole.find("rename")) + 1) + 14), false},
-        {"no end mark", {{"velmora/" + januaryTemporary, mayLines}}, whole.substr(0, whole.rfind("end\n")), false},
+         whole.substr(0, whole.find(january, whole.find('\t', whole.find("rename")) + 1) + 14), false, ""},
+        {"no end mark", {{"velmora/" + januaryTemporary, mayLines}}, whole.substr(0, whole.rfind("end\n")), false, ""},
         {"a line no commit writes", {{"velmora/" + januaryTemporary, mayLines}},
-         whole.substr(0, whole.rfind("end\n")) + "chmod\t" + january + "\nend\n", false},
+         whole.substr(0, whole.rfind("end\n")) + "chmod\t" + january + "\nend\n", false, ""},
         {"a record of another diary", {{"velmora/" + januaryTemporary, mayLines}},
-         Committed({Rename(januaryTemporary, january, "the other diary's January\n")}, {}), false},
+         Committed({Rename(januaryTemporary, january, "the other diary's January\n")}, {}), false, ""},
         {"a partly copied diary", {{"velmora/" + januaryTemporary, mayLines}},
          Committed({Rename(januaryTemporary, january, mayLines), Rename(pictureTemporary, picture, "new picture")},
                    {}),
-         false},
+         false, ""},
         {"a '..' step", {{"velmora/" + januaryTemporary, mayLines}},
          Committed({Rename("data/1997/../1997/.199701.txt.commitAbC123", "data/1997/../1997/199701.txt", mayLines)},
                    {}),
-         false},
+         false, ""},
         {"a temporary of another name", {{"velmora/data/1997/.other.commitAbC123", mayLines}},
-         Committed({Rename("data/1997/.other.commitAbC123", january, mayLines)}, {}), false},
+         Committed({Rename("data/1997/.other.commitAbC123", january, mayLines)}, {}), false, ""},
+        {"two renames onto one file",
+         {{"velmora/" + januaryTemporary, mayLines}, {"velmora/data/1997/.199701.txt.commitXyZ789", "June\n"}},
+         Committed({Rename(januaryTemporary, january, mayLines),
+                    Rename("data/1997/.199701.txt.commitXyZ789", january, "June\n")},
+                   {}),
+         false, ""},
+        {"a picture put in place and removed", {{"velmora/" + pictureTemporary, "new picture"}},
+         Committed({Rename(pictureTemporary, picture, "new picture")}, {picture}), false, ""},
+        {"a temporary that is a second name of a file outside", {},
+         Committed({Rename(januaryTemporary, january, victim)}, {}), false, "velmora/" + januaryTemporary},
+        {"another list of the diary", {{"velmora/.search_list.cfg.commitAbC123", "searches\n"}},
+         Committed({Rename(".search_list.cfg.commitAbC123", "search_list.cfg", "searches\n")}, {}), false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,6 +133,8 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
         }
         for (const auto& file : c.files)
             work.Write(file.first, file.second);
+        if (!c.secondName.empty())
+            fs::create_hard_link(work.Path("outside/img/victim.png"), work.Path(c.secondName));
         work.Write("velmora/.quenvar-commit", c.record);
         const std::map<std::string, std::string> before = Files();
 
@@ -128,7 +149,10 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
         EXPECT_TRUE(reports[0].Contains(Abs("velmora"))) << reports[0];
         EXPECT_TRUE(reports[0].Contains(wxString::FromUTF8(aside))) << reports[0];
 
-        // A later commit's clean-up keeps what the set-aside record names.
+        // The clean-up after a later commit cut short while staging keeps
+        // what was there before that commit began.
+        for (const auto& file : Files())
+            fs::last_write_time(work.Path(file.first), fs::file_time_type::clock::now() - std::chrono::minutes(1));
         work.Write("velmora/.quenvar-commit", CommitRecord().Text());
         EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
         EXPECT_EQ(Files(), before);
@@ -136,6 +160,8 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
         fs::remove(work.Path("velmora/" + aside));
         for (const auto& file : c.files)
             fs::remove(work.Path(file.first));
+        if (!c.secondName.empty())
+            fs::remove(work.Path(c.secondName));
         if (c.linkedPictures)
             fs::remove(work.Path("velmora/data/1998/img"));
     }
@@ -163,6 +189,106 @@ TEST_F(CommitRecoveryTest, AWholeRecordIsFinishedEvenHalfCarriedOutAndTwoDotsAre
     EXPECT_FALSE(work.Exists("velmora/data/1997/img/.19970401_1851_old..photo.jpg.commitZZZZZZ"));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
     EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+}
+
+TEST_F(CommitRecoveryTest, ARecordLongerThanAnyCommitWritesIsSetAsideUnread)
+{
+    const std::string picture = "velmora/data/1997/img/19970105_1001_lin.png";
+    const auto Removing = [](uint64_t times) {
+        const std::string line = "remove\tdata/1997/img/19970105_1001_lin.png\n";
+        std::string text = "quenvar commit record 2\ncommit\n";
+        text.reserve(text.size() + line.size() * times + 4);
+        for (uint64_t i = 0; i < times; ++i)
+            text += line;
+        return text + "end\n";
+    };
+    // As many files as a commit may name are taken.
+    work.Write("velmora/.quenvar-commit", Removing(FileLimits::CommitFiles));
+    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_FALSE(work.Exists(picture));
+    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+
+    // Larger than any limit a file is read with: only its size is looked at.
+    const uint64_t unreadable = std::max(FileLimits::CommitRecordBytes, FileLimits::MonthFile) + 1;
+    const struct {
+        const char* what;
+        std::string record;
+        uint64_t size;
+    } cases[] = {
+        {"one line more", Removing(FileLimits::CommitFiles + 1), 0},
+        {"a file of any size", Removing(1), unreadable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        work.Write(picture, "old picture");
+        work.Write("velmora/.quenvar-commit", c.record);
+        if (c.size > 0)
+            fs::resize_file(work.Path("velmora/.quenvar-commit"), c.size);
+
+        EXPECT_FALSE(DiaryCommit::Recover(Abs("velmora")));
+        EXPECT_EQ(work.Read(picture), "old picture");
+        EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+        const std::string aside = SetAsideRecord();
+        ASSERT_FALSE(aside.empty());
+        EXPECT_EQ(fs::file_size(work.Path("velmora/" + aside)), c.size > 0 ? c.size : c.record.size());
+        const wxArrayString reports = DiaryCommit::TakeRecoveryReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(reports[0].Contains(wxString::FromUTF8(aside))) << reports[0];
+        fs::remove(work.Path("velmora/" + aside));
+    }
+}
+
+TEST_F(CommitRecoveryTest, TheSettingsFileCurrentCfgNamesIsPutInPlaceWithTheMonth)
+{
+    work.Write("velmora/other.cfg", "GEN_DIARY_ID=other\n");
+    const std::string settings = "GEN_DIARY_ID=other\nGEN_DATA_FILE=199702.txt\n";
+    const std::string february = "February's lines\n";
+    work.Write("velmora/.other.cfg.commitAbC123", settings);
+    work.Write("velmora/data/1997/.199702.txt.commitAbC123", february);
+    work.Write("velmora/.quenvar-commit",
+               Committed({Rename(".other.cfg.commitAbC123", "other.cfg", settings),
+                          Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
+                         {}));
+
+    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_EQ(work.Read("velmora/other.cfg"), settings);
+    EXPECT_EQ(work.Read("velmora/data/1997/199702.txt"), february);
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+}
+
+TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeItsRecord)
+{
+    const wxString picture = Abs("velmora/data/1997/img/19970105_1001_lin.png");
+    const struct {
+        const char* what;
+        std::function<void(DiaryCommit&)> stage;
+    } cases[] = {
+        {"a picture put in place and removed",
+         [&](DiaryCommit& commit) {
+             commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n");
+             commit.StageFile(picture, "new picture");
+             commit.StageRemoval(picture);
+         }},
+        {"more files than a record may name",
+         [&](DiaryCommit& commit) {
+             commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n");
+             for (uint64_t i = 0; i < FileLimits::CommitFiles; ++i)
+                 commit.StageRemoval(picture);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::map<std::string, std::string> before = Files();
+        const DiaryLock lock(Abs("velmora"));
+        DiaryCommit commit(Abs("velmora"));
+        c.stage(commit);
+        EXPECT_FALSE(commit.Commit());
+        EXPECT_EQ(Files(), before);
+        EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+        for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))
+            EXPECT_EQ(entry.path().filename().string().find(".commit"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

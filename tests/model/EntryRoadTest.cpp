@@ -310,6 +310,21 @@ TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
     }
 }
 
+TEST_F(EntryRoadTest, TheSettingsFileCurrentCfgNamesRegistersANewMonthWhateverItsName)
+{
+    const std::string settings = work.Read("velmora/velmora.cfg");
+    work.Write("velmora/other.cfg", settings);
+    Index().WriteCurrentConfig(Abs("velmora/other.cfg"));
+
+    const EntrySaveResult saved =
+        Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "2024/05/01 (Wed) 08:00:00", "May"));
+    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file);
+    EXPECT_EQ(Entries("202405.txt"), Lines({"1006:May"}));
+    EXPECT_TRUE(work.Read("velmora/other.cfg").find("GEN_DATA_FILE=202405.txt\n") != std::string::npos);
+    EXPECT_EQ(LastId(), "1006");
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
+}
+
 TEST_F(EntryRoadTest, AStoredEntryThatIsGoneIsNotStoredAgain)
 {
     const EntrySaveResult result = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March5, "Lost", "1001"));

@@ -281,9 +281,10 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
     const std::string picture = Img("1997", "19970305_1700_lin.png");
     const std::string old = work.Read(month);
 
-    // A crash while the new files were still being written.
-    work.Write(temporary, "half of a new month\n");
+    // A crash while the new files were still being written (after the
+    // staging record, which comes first).
     work.Write("velmora/.quenvar-commit", CommitRecord().Text());
+    work.Write(temporary, "half of a new month\n");
     Index().RemoveStaleTemporaries();  // as the program does at start
     EXPECT_EQ(work.Read(month), old);
     EXPECT_FALSE(work.Exists(temporary));

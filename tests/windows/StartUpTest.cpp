@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "app/StartUpPrompts.h"
+#include "model/CommitRecord.h"
 #include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
@@ -94,6 +95,34 @@ TEST_F(StartUpTest, ARecordOfAnUnfinishedSaveThatCannotBeTrustedIsSetAsideAndRep
     EXPECT_TRUE(prompts.messages[0].Contains(Index().diaryFolder)) << prompts.messages[0];
     EXPECT_TRUE(work.Exists("velmora/velmora.cfg"));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+}
+
+TEST_F(StartUpTest, ASaveCutShortIntoTheSettingsFileCurrentCfgNamesIsFinished)
+{
+    ScriptedPrompts first;
+    ASSERT_EQ(Start(first), StartUp::Outcome::Continue);
+    const std::string settings = work.Read("velmora/velmora.cfg") + "GEN_DATA_FILE=202401.txt\n";
+    const std::string january = "January's lines\n";
+    work.Write("velmora/other.cfg", work.Read("velmora/velmora.cfg"));
+    ASSERT_TRUE(Index().WriteCurrentConfig(wxString::FromUTF8(work.Path("velmora/other.cfg"))));
+    // Killed after the commit's record: nothing is in place yet.
+    work.Write("velmora/.other.cfg.commitAbC123", settings);
+    work.Write("velmora/data/2024/.202401.txt.commitAbC123", january);
+    CommitRecord record;
+    record.state = CommitRecord::State::Committed;
+    record.renames = {{".other.cfg.commitAbC123", "other.cfg", settings.size(),
+                       CommitRecord::Digest(settings.data(), settings.size())},
+                      {"data/2024/.202401.txt.commitAbC123", "data/2024/202401.txt", january.size(),
+                       CommitRecord::Digest(january.data(), january.size())}};
+    work.Write("velmora/.quenvar-commit", record.Text());
+
+    ScriptedPrompts prompts;
+    ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(work.Read("velmora/data/2024/202401.txt"), january);
+    Index index;
+    EXPECT_EQ(index.ListDataFiles(index.ReadSettingLines()), wxArrayString(1, "202401.txt"));
 }
 
 TEST_F(StartUpTest, CancelledLanguageDialogMeansJapanese)
