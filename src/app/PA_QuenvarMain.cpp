@@ -22,6 +22,7 @@
 #include "viewers/P_MultiViewer.h"
 #include "viewers/P_ViewDiary.h"
 #include "viewers/P_ViewToki.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/app.h>
 #include <wx/filefn.h>
@@ -495,7 +496,8 @@ void PA_QuenvarMain::OnSetting(wxCommandEvent&)
     if (index_.WriteSettingLines(dialog.resultLines))
         ShowStatus(_("Change has been applied"));
     else
-        prompts_->ShowMessage(_("The settings could not be saved."), _("Setting"));
+        prompts_->ShowMessage(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath),
+                              _("Setting"));
     ReloadSettings();
 }
 
@@ -526,7 +528,8 @@ void PA_QuenvarMain::OnSelectLanguage(wxCommandEvent&)
     if (index_.WriteLanguage(dialog.resultCode))
         ShowStatus(_("Please restart"));
     else
-        prompts_->ShowMessage(_("The settings could not be saved."), _("Select Language"));
+        prompts_->ShowMessage(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath),
+                              _("Select Language"));
 }
 
 void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)

@@ -109,17 +109,8 @@ wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) co
         // TRANSLATORS: %s is the path of a month file.
         reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."), file);
         break;
-    case EntrySaveFailure::WriteProtected:
-        reason = wxString::Format(_("%s is write-protected."), file);
-        break;
-    case EntrySaveFailure::DiskFull:
-        reason = wxString::Format(_("There is no room left on the disk for %s."), file);
-        break;
-    case EntrySaveFailure::EarlierSaveWaits:
-        reason = EntrySaveFailureText(failure, file);
-        break;
     default:
-        reason = wxString::Format(_("%s could not be written."), file);
+        reason = EntrySaveFailureText(failure, file);
         break;
     }
     return _("Could not save.") + "\n" + reason;

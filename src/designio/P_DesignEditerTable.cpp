@@ -5,6 +5,7 @@
 #include "common/TextListGrid.h"
 #include "common/TextListModel.h"
 #include "model/SettingsKeys.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -91,8 +92,10 @@ bool P_DesignEditer::SaveDesignTable()
             return false;
     if (!index_.WriteUserDesigns(DesignRows::Compose(index_, rows))) {
         // TRANSLATORS: %s is the path of the design file.
-        wxMessageBox(wxString::Format(_("The designs could not be saved to %s.\nThe file stays as it was."),
-                                      index_.userDesignFilePath),
+        wxMessageBox(WithFileRefusal(wxString::Format(_("The designs could not be saved to %s.\nThe file stays as "
+                                                        "it was."),
+                                                      index_.userDesignFilePath),
+                                     index_.userDesignFilePath),
                      _("Design editor"), wxOK | wxICON_ERROR, this);
         return false;
     }

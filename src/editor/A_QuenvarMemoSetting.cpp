@@ -10,6 +10,7 @@
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
 #include "model/PictureTypes.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -282,6 +283,6 @@ bool A_QuenvarMemoSetting::AcceptResult(const wxArrayString& lines)
 {
     if (index_.WriteSettingLines(lines))
         return true;
-    wxMessageBox(_("The settings could not be saved."), GetTitle());
+    wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), GetTitle());
     return false;
 }

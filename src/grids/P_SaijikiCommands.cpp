@@ -3,6 +3,7 @@
 
 #include "common/CurrentFrameSize.h"
 #include "grids/A_SaijikiSetting.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
@@ -13,7 +14,9 @@ bool P_Saijiki::Save()
     wxArrayString saved;
     if (!fileReadable_ || !index_.SaveAlmanacYears(firstYear_, ShownColumns(), saved)) {
         SetStatusText(wxString(), 0);
-        wxMessageBox(fileReadable_ ? _("Can not save!\nsaijiki.dat could not be written and stays as it was.")
+        wxMessageBox(fileReadable_ ? WithFileRefusal(_("Can not save!\nsaijiki.dat could not be written and stays as "
+                                                       "it was."),
+                                                     index_.almanacFilePath)
                                    : _("Can not save!\nsaijiki.dat could not be read whole when the almanac "
                                        "opened, so it is not saved over."),
                      _("Zizu Diary, Saijiki"), wxOK | wxICON_ERROR, this);

@@ -4,6 +4,7 @@
 
 #include "model/ByteLines.h"
 #include "model/DiaryLock.h"
+#include "model/FileLimits.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 
@@ -99,7 +100,7 @@ bool Config::RewriteRecordLines(const wxString& monthFile,
     // from, which is what decoding and encoding them again would give.
     std::vector<std::string_view> lines = ByteLines::NonEmpty(bytes);
     arrange(lines);
-    return SafeFile::ReplaceLines(path, lines);
+    return SafeFile::ReplaceLines(path, lines, SafeFile::FolderSync::Now, FileLimits::ForTextFile(path));
 }
 
 bool Config::CanRewriteRecordFile(const wxString& monthFile) const

@@ -511,13 +511,21 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return SafeFile::Replace(path, bytes);
     std::string target;
     wxString temporaryPath;
-    if (spoilt_ || !Admit(path, target) || !Begin()) {
+    if (spoilt_ || !Admit(path, target)) {
+        spoilt_ = true;
+        return false;
+    }
+    // A file that would pass the limit it is read with is refused before
+    // the commit writes anything: pictures are read whole as any file, the
+    // month files and the settings as text.
+    const std::uint64_t limit = CommitRecord::IsPicture(target) ? FileLimits::MonthFile() : FileLimits::ForTextFile(path);
+    if (!SafeFile::Fits(path, bytes.size(), limit) || !Begin()) {
         spoilt_ = true;
         return false;
     }
     const bool syncLater = OnDiaryFileSystem(path);
     if (!SafeFile::WriteBeside(path, bytes, CommitRecord::TemporaryMark, temporaryPath,
-                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now)) {
+                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now, limit)) {
         spoilt_ = true;
         return false;
     }

@@ -8,13 +8,15 @@
 // The largest files the program reads whole. Far above any real diary's (a
 // month of long daily entries is well under a megabyte), they keep a file
 // that is not what it claims to be from taking all memory: a larger one is
-// refused, naming it, and the program goes on without it.
+// refused, naming it, and the program goes on without it. A save never
+// makes a file larger than its limit, so that what it writes is read back.
 namespace FileLimits {
 
-// A month file, and any other file read whole (pictures, imports).
-constexpr std::uint64_t MonthFile = std::uint64_t{256} << 20;
-// velmora.cfg, current.cfg, the lists, the designs, saijiki.dat, user.cfg.
-constexpr std::uint64_t SettingsFile = std::uint64_t{64} << 20;
+// A month file, and any other file read whole (pictures, imports): 256 MB.
+std::uint64_t MonthFile();
+// velmora.cfg, current.cfg, the lists, the designs, saijiki.dat, user.cfg:
+// 64 MB.
+std::uint64_t SettingsFile();
 
 // The most files one commit puts in place or removes: the lines of its
 // record (DiaryCommit), which the next lock holder reads and carries out
@@ -35,6 +37,10 @@ constexpr std::uint64_t CommitRecordBytes = (CommitFiles + 3) * CommitRecordLine
 // The limit for the file at `path`: month files by their name, every other
 // text file the program keeps as a settings file.
 std::uint64_t ForTextFile(const wxString& path);
+
+// Lowers both limits for tests, so that a full file takes kilobytes rather
+// than hundreds of megabytes; zeros bring back the program's own.
+void SetForTesting(std::uint64_t monthFile, std::uint64_t settingsFile);
 
 }  // namespace FileLimits
 

@@ -125,19 +125,20 @@ wxArrayString LoadSave::ReadOrCreateLines(const wxString& path) const
     return wxArrayString();
 }
 
+// The text files are written within the limit they are read with.
 bool LoadSave::WriteTextFile(const wxString& path, const wxString& text) const
 {
-    return SafeFile::Replace(path, TextCodec::ToUtf8(text));
+    return SafeFile::Replace(path, TextCodec::ToUtf8(text), SafeFile::FolderSync::Now, FileLimits::ForTextFile(path));
 }
 
 bool LoadSave::AppendTextFile(const wxString& path, const wxString& text) const
 {
-    return SafeFile::Append(path, TextCodec::ToUtf8(text));
+    return SafeFile::Append(path, TextCodec::ToUtf8(text), FileLimits::ForTextFile(path));
 }
 
 bool LoadSave::WriteLines(const wxString& path, const wxArrayString& lines) const
 {
-    return SafeFile::Replace(path, LinesBytes(lines));
+    return SafeFile::Replace(path, LinesBytes(lines), SafeFile::FolderSync::Now, FileLimits::ForTextFile(path));
 }
 
 std::string LoadSave::LinesBytes(const wxArrayString& lines)

@@ -142,7 +142,7 @@ std::string_view MappedFiles::Add(const wxString& path)
         return std::string_view();
     struct stat info;
     const bool fits = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
-                      static_cast<std::uint64_t>(info.st_size) <= FileLimits::MonthFile &&
+                      static_cast<std::uint64_t>(info.st_size) <= FileLimits::MonthFile() &&
                       RoundUp(static_cast<size_t>(info.st_size)) <= room_ - used_;
     void* data = fits ? ::mmap(base_ + used_, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_FIXED, fd, 0)
                       : MAP_FAILED;

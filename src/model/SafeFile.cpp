@@ -153,6 +153,14 @@ void NoteFailedStep(const wxString& path)
     Fail(NativePath(path));
 }
 
+bool Fits(const wxString& path, std::uint64_t size, std::uint64_t limit)
+{
+    if (size <= limit)
+        return true;
+    lastFailure = Failure{path, FailureReason::FileFull};
+    return false;
+}
+
 void ClearLastFailure()
 {
     lastFailure = Failure{};
@@ -219,10 +227,13 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
 // The safe write path itself: the temporary file, synced, renamed over the
 // target.
 template <class WriteBytes>
-bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderSync)
+bool ReplaceWith(const wxString& path, std::uint64_t size, std::uint64_t limit, WriteBytes writeBytes,
+                 FolderSync folderSync)
 {
     if (KindOf(path) == PathKind::Other)
         return Fail(NativePath(path), FailureReason::NotAFile);
+    if (!Fits(path, size, limit))
+        return false;
     const std::string target = ResolveLink(NativePath(path));
     std::string temporary;
     if (!WriteTemporaryWith(target, TemporaryMark, writeBytes, temporary))
@@ -240,10 +251,12 @@ bool ReplaceWith(const wxString& path, WriteBytes writeBytes, FolderSync folderS
 }  // namespace
 
 bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
-                 FileSync fileSync)
+                 FileSync fileSync, std::uint64_t limit)
 {
     if (KindOf(path) == PathKind::Other)
         return Fail(NativePath(path), FailureReason::NotAFile);
+    if (!Fits(path, bytes.size(), limit))
+        return false;
     std::string temporary;
     if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
                             temporary, fileSync))
@@ -252,18 +265,22 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
     return true;
 }
 
-bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync)
+bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync, std::uint64_t limit)
 {
-    return ReplaceWith(path, [&](int fd) { return WriteAllTo(fd, bytes); }, folderSync);
+    return ReplaceWith(path, bytes.size(), limit, [&](int fd) { return WriteAllTo(fd, bytes); }, folderSync);
 }
 
-bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines, FolderSync folderSync)
+bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines, FolderSync folderSync,
+                  std::uint64_t limit)
 {
+    std::uint64_t size = lines.size();
+    for (const std::string_view line : lines)
+        size += line.size();
     // Written a piece at a time: one write of a whole large file copies it
     // from memory that has long left the cache, and holds it twice.
     const size_t pieceSize = 1 << 20;
     return ReplaceWith(
-        path,
+        path, size, limit,
         [&](int fd) {
             std::string piece;
             piece.reserve(pieceSize);
@@ -303,7 +320,7 @@ int RemoveStaleTemporaries(const wxString& folder, long minimumAgeSeconds)
     return removed;
 }
 
-bool Append(const wxString& path, const std::string& bytes)
+bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
 {
     const std::string target = NativePath(path);
     // Created only where nothing is, not even a link that leads nowhere.
@@ -312,6 +329,10 @@ bool Append(const wxString& path, const std::string& bytes)
         return Fail(target, FailureReason::NotAFile);
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
+    // Checked again with the file's size once it is open; a missing file
+    // is not even made.
+    if (!Fits(path, bytes.size(), limit))
+        return false;
     if (beforeAppend && !beforeAppend(path))
         return Fail(target);
     const int fd = ::open(target.c_str(),
@@ -325,14 +346,18 @@ bool Append(const wxString& path, const std::string& bytes)
         return Fail(target, FailureReason::NotAFile);
     }
     const off_t oldSize = info.st_size;
-    bool ok = true;
-    if (oldSize > 0) {
-        char last = 0;
-        ok = ::pread(fd, &last, 1, oldSize - 1) == 1;
-        if (ok && last != '\n' && last != '\r')
-            ok = WriteAllTo(fd, "\n");
+    char last = '\n';
+    if (oldSize > 0 && ::pread(fd, &last, 1, oldSize - 1) != 1) {
+        Fail(target);
+        ::close(fd);
+        return false;
     }
-    ok = ok && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    const bool needsLineEnd = last != '\n' && last != '\r';
+    if (!Fits(path, static_cast<std::uint64_t>(oldSize) + (needsLineEnd ? 1 : 0) + bytes.size(), limit)) {
+        ::close(fd);
+        return false;
+    }
+    bool ok = (!needsLineEnd || WriteAllTo(fd, "\n")) && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
     if (!ok) {
         Fail(target);
         if (::ftruncate(fd, oldSize) == 0)

@@ -27,14 +27,21 @@ enum class FolderSync { Now, Later };
 enum class PathKind { Missing, PlainFile, Other };
 PathKind KindOf(const wxString& path);
 
+// Every write takes the limit the file is read back with (ReadAll's, or
+// FileLimits::ForTextFile for the text files LoadSave reads): a save that
+// would make the file larger is refused before anything is written, with
+// FailureReason::FileFull, so that no save leaves a file the program no
+// longer reads.
+
 // Replaces the whole file: the bytes go to a temporary file in the same
 // folder, which is flushed, synced and renamed over the target. On failure
 // the old file is untouched and false is returned. A write-protected file
 // is never replaced, nor a path that holds anything but a plain file.
-bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync = FolderSync::Now);
+bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync = FolderSync::Now,
+             std::uint64_t limit = FileLimits::MonthFile());
 // The same with the file made of the lines, each followed by "\n".
 bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines,
-                  FolderSync folderSync = FolderSync::Now);
+                  FolderSync folderSync = FolderSync::Now, std::uint64_t limit = FileLimits::MonthFile());
 // Syncs the folder that holds the file; false when the sync failed.
 bool SyncFolderOf(const wxString& path);
 
@@ -51,13 +58,13 @@ enum class FileSync { Now, Later };
 // nothing left behind, when it could not be written or `path` is
 // write-protected.
 bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
-                 FileSync fileSync = FileSync::Now);
+                 FileSync fileSync = FileSync::Now, std::uint64_t limit = FileLimits::MonthFile());
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A
 // write-protected file is left as it is, and so is a path that holds
 // anything but a plain file; a missing one is created.
-bool Append(const wxString& path, const std::string& bytes);
+bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit = FileLimits::MonthFile());
 
 // A file that exists and has no write permission bit, or that this process
 // may not write: the user protected it, so it is never replaced, even by a
@@ -65,10 +72,11 @@ bool Append(const wxString& path, const std::string& bytes);
 bool IsWriteProtected(const wxString& path);
 
 // Why the last failed Replace or Append of this thread failed, and on which
-// file, so that the user can be told what to mend.
+// file, so that the user can be told what to mend: TooLarge is a file found
+// beyond its limit, FileFull one that a save would have taken past it.
 // EarlierSaveWaits: a save made before could not yet finish with the file,
 // and nothing goes over it until it does (DiaryCommit).
-enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, EarlierSaveWaits, Other };
+enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, FileFull, EarlierSaveWaits, Other };
 struct Failure {
     wxString path;
     FailureReason reason = FailureReason::None;
@@ -79,6 +87,9 @@ const Failure& LastFailure();
 void NoteFailure(const wxString& path, FailureReason reason);
 // Records a failed file-system step on `path`, the reason taken from errno.
 void NoteFailedStep(const wxString& path);
+// Whether a file of `size` bytes at `path` stays within `limit`; else
+// false, with FileFull recorded naming the file as the caller did.
+bool Fits(const wxString& path, std::uint64_t size, std::uint64_t limit);
 // Forgets the last failure, so that a caller can tell whether the writes of
 // one step failed in the safe write path.
 void ClearLastFailure();
@@ -86,7 +97,7 @@ void ClearLastFailure();
 // Reads the whole file; false when it is missing, cannot be read, is not a
 // plain file (a pipe or a device: refused at once, never waited on) or is
 // larger than `limit` bytes, the last two recorded as the failure.
-bool ReadAll(const wxString& path, std::string& bytes, std::uint64_t limit = FileLimits::MonthFile);
+bool ReadAll(const wxString& path, std::string& bytes, std::uint64_t limit = FileLimits::MonthFile());
 
 // Removes the temporary files that writes interrupted by a crash or a
 // kill left in `folder` (not in its sub-folders), those last changed more

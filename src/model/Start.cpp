@@ -83,7 +83,7 @@ RecordFiles Start::LocateRecordFiles(const wxArrayString& monthFiles) const
         files.paths.Add(path);
         // A file beyond the limit is not read, so takes no room.
         const wxULongLong size = wxFileName::GetSize(path);
-        if (size != wxInvalidSize && size.GetValue() <= FileLimits::MonthFile)
+        if (size != wxInvalidSize && size.GetValue() <= FileLimits::MonthFile())
             files.bytesOnDisk += static_cast<size_t>(size.GetValue());
     }
     return files;

@@ -31,6 +31,8 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
         return Refused(result, EntrySaveFailure::DiskFull, failure.path);
     case SafeFile::FailureReason::EarlierSaveWaits:
         return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
+    case SafeFile::FailureReason::FileFull:
+        return Refused(result, EntrySaveFailure::FileFull, failure.path);
     case SafeFile::FailureReason::Other:
         return Refused(result, EntrySaveFailure::WriteFailed, failure.path);
     default:

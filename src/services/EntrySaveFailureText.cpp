@@ -37,6 +37,8 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
     case EntrySaveFailure::DiskFull:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("There is no room left on the disk for %s."), file);
+    case EntrySaveFailure::FileFull:
+        return FullFileText(file);
     default:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s could not be written."), file);

@@ -29,9 +29,20 @@ wxString FileRefusalText(const wxString& path)
                             static_cast<unsigned long long>(limit >> 20));
 }
 
+wxString FullFileText(const wxString& path)
+{
+    // TRANSLATORS: %s is the path of a file; %llu its largest size in megabytes.
+    return wxString::Format(_("%s is full: this save would make it larger than %llu MB, the largest size the "
+                              "program reads. It stays as it was."),
+                            path, static_cast<unsigned long long>(FileLimits::ForTextFile(path) >> 20));
+}
+
 wxString WithFileRefusal(const wxString& message, const wxString& path)
 {
-    const wxString refusal = FileRefusalText(path);
+    wxString refusal = FileRefusalText(path);
+    const SafeFile::Failure& failure = SafeFile::LastFailure();
+    if (refusal.empty() && failure.reason == SafeFile::FailureReason::FileFull && failure.path == path)
+        refusal = FullFileText(path);
     return refusal.empty() ? message : message + "\n\n" + refusal;
 }
 

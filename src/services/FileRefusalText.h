@@ -9,8 +9,12 @@
 // folder, a link to one or to nothing), or it is beyond the size the
 // program reads. Empty when it is missing or a plain file within its limit.
 wxString FileRefusalText(const wxString& path);
+// Why a save into the file at `path` was refused when it would have made
+// the file larger than the program reads back: the file is full.
+wxString FullFileText(const wxString& path);
 // The message, followed by the refusal of the file at `path` when there is
-// one, so that a failure to save a list says why.
+// one, or by FullFileText when the last failed write was refused for that,
+// so that a failure to save a list says why.
 wxString WithFileRefusal(const wxString& message, const wxString& path);
 // The refusals of the files the program reads for the current diary: its
 // settings, lists, designs and registered month files, current.cfg and the

@@ -6,6 +6,7 @@
 #include "common/StatusBarHeight.h"
 #include "viewers/FrameSizeSettingDialog.h"
 #include "viewers/ViewerSettings.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/icon.h>
 #include <wx/menu.h>
@@ -59,7 +60,8 @@ wxArrayString PageViewerFrame::RunSettings(FrameSizeSettingDialog& dialog, wxArr
     if (!dialog.resultFlag)
         return wxArrayString();
     if (!index_.WriteSettingLines(dialog.resultLines))
-        wxMessageBox(_("The settings could not be saved."), GetTitle(), wxOK | wxCENTRE, this);
+        wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), GetTitle(),
+                     wxOK | wxCENTRE, this);
     ApplyFrameSize(dialog.resultLines);
     return dialog.resultLines;
 }

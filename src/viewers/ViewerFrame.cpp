@@ -12,6 +12,7 @@
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
 #include "viewers/ViewSettingDialog.h"
+#include "services/FileRefusalText.h"
 
 #include <wx/datectrl.h>
 #include <wx/display.h>
@@ -175,7 +176,8 @@ bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)
     if (!dialog.resultFlag)
         return false;
     if (!index_.WriteSettingLines(dialog.resultLines))
-        wxMessageBox(_("The settings could not be saved."), _("Message"), wxOK | wxCENTRE);
+        wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), _("Message"),
+                     wxOK | wxCENTRE);
     return true;
 }
 

@@ -1,6 +1,8 @@
 // Where a diary file is a pipe or far larger than any diary's, a save into
 // it is refused with words naming it and why, at once and in little
 // memory, and the start lists every such file of the diary.
+#include "model/FileLimits.h"
+#include "model/SafeFile.h"
 #include "services/EntrySaveFailureText.h"
 #include "services/FileRefusalText.h"
 #include "services/Index.h"
@@ -8,7 +10,11 @@
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
 
+#include <wx/dir.h>
+
 #include <fcntl.h>
+#include <functional>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -86,6 +92,183 @@ TEST_F(FileRefusalTest, TheDiarysRefusedFilesAreEachNamedOnce)
     for (const char* named : {"data/1997/199702.txt is larger than 256 MB", "saijiki.dat is larger than 64 MB",
                               "search_list.cfg is not a plain file", "keyword_list.cfg is not a plain file"})
         EXPECT_TRUE(all.Contains(named)) << named;
+}
+
+// Limits of kilobytes stand for the program's own, so that a full file is
+// small; the readers and the writers take them alike.
+class FullFileTest : public FileRefusalTest {
+protected:
+    static constexpr std::uint64_t MonthLimit = 64 << 10;
+    static constexpr std::uint64_t SettingsLimit = 32 << 10;
+    const std::string january = "velmora/data/2010/201001.txt";
+
+    void SetUp() override
+    {
+        FileRefusalTest::SetUp();
+        Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1005", "NEW_GEN_DATA_FILE=201001.txt"}));
+        FileLimits::SetForTesting(MonthLimit, SettingsLimit);
+    }
+    void TearDown() override { FileLimits::SetForTesting(0, 0); }
+
+    // One stored entry whose text makes its month file `size` bytes.
+    void FillJanuary(size_t size) const
+    {
+        const std::string head = StoredLine("").utf8_string() + "\n";
+        ASSERT_LE(head.size(), size);
+        work.Write(january, StoredLine(std::string(size - head.size(), 'x')).utf8_string() + "\n");
+        ASSERT_EQ(work.Read(january).size(), size);
+    }
+    static wxString StoredLine(const std::string& theme, const std::string& id = "1001")
+    {
+        wxString line = Index().BuildRecordLine(
+            ToArray({"Quenvar_Id=" + id, "Quenvar_Time=2010/01/10 (Sun) 12:00:00", "Quenvar_Theme=" + theme}));
+        line.RemoveLast();
+        return line;
+    }
+    // Every name in the diary's folder and in the month's, hidden ones too,
+    // but the changed-data flag, which the batch editor's save sets first.
+    wxArrayString Names() const
+    {
+        wxArrayString names;
+        for (const char* folder : {"velmora", "velmora/data/2010"}) {
+            wxDir dir(Abs(folder));
+            wxString name;
+            for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more;
+                 more = dir.GetNext(&name))
+                if (name != "DataIsChanged.flg")
+                    names.Add(name);
+        }
+        names.Sort();
+        return names;
+    }
+};
+
+TEST_F(FullFileTest, EverySaveThatWouldPassAFullMonthIsRefusedNamingItAndTheDiaryStaysAsItWas)
+{
+    FillJanuary(MonthLimit);
+    const wxString path = Abs(january);
+    const std::string month = work.Read(january);
+    const std::string settings = work.Read("velmora/velmora.cfg");
+    const wxArrayString names = Names();
+
+    EntryDraft changed = NewEntry("2010/01/10 (Sun) 12:00:00");
+    changed.kind = EntryDraft::Kind::StoredEntry;
+    changed.id = "1001";
+    changed.fieldLines = ToArray({"Quenvar_Theme=" + std::string(MonthLimit, 'x')});
+    RecordsSave batchEditor;
+    batchEditor.diaryFolder = Index().diaryFolder;
+    batchEditor.months.resize(1);
+    batchEditor.months[0].monthFile = "201001.txt";
+    batchEditor.months[0].loaded = true;
+    batchEditor.months[0].readLines = Index().ReadRecordLines("201001.txt");
+    batchEditor.months[0].lines = batchEditor.months[0].readLines;
+    batchEditor.months[0].lines.Add(StoredLine("one more", "1002"));
+
+    const struct {
+        const char* road;
+        std::function<std::pair<EntrySaveFailure, wxString>()> save;
+    } roads[] = {
+        {"new entry",
+         [] {
+             const EntrySaveResult r = Index().SaveEntry(NewEntry("2010/01/05 (Tue) 12:00:00"));
+             return std::make_pair(r.failure, r.file);
+         }},
+        {"stored entry grown",
+         [&] {
+             const EntrySaveResult r = Index().SaveEntry(changed);
+             return std::make_pair(r.failure, r.file);
+         }},
+        {"import",
+         [] {
+             const EntryBatchResult r = Index().SaveEntries({NewEntry("2010/01/05 (Tue) 12:00:00")}, StoredCopies::Store);
+             EXPECT_EQ(r.stored, 0u);
+             return std::make_pair(r.failure, r.file);
+         }},
+        {"batch editor",
+         [&] {
+             const RecordsSaveResult r = Index().SaveRecords(batchEditor);
+             return std::make_pair(r.failure, r.file);
+         }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const auto [failure, file] = road.save();
+        EXPECT_EQ(failure, EntrySaveFailure::FileFull);
+        const wxString text = EntrySaveFailureText(failure, file);
+        EXPECT_TRUE(text.Contains("201001.txt is full")) << text;
+        EXPECT_TRUE(path.EndsWith(file)) << file;
+        EXPECT_EQ(work.Read(january), month);
+        EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
+        EXPECT_EQ(Names(), names) << "no temporary file or record left";
+    }
+    EXPECT_EQ(Index().ReadRecordLines("201001.txt").size(), 1u) << "the month is still read";
+}
+
+TEST_F(FullFileTest, AStoredEntryMayFillItsMonthToTheByteAndNoFurther)
+{
+    FillJanuary(1000);
+    EntryDraft draft = NewEntry("2010/01/10 (Sun) 12:00:00");
+    draft.kind = EntryDraft::Kind::StoredEntry;
+    draft.id = "1001";
+    draft.fieldLines = ToArray({"Quenvar_Theme=x"});
+    ASSERT_TRUE(Index().SaveEntry(draft).stored);
+    // Each more letter of the theme is one more byte of the file.
+    const size_t room = MonthLimit - work.Read(january).size();
+    draft.fieldLines = ToArray({"Quenvar_Theme=x" + std::string(room, 'x')});
+    ASSERT_TRUE(Index().SaveEntry(draft).stored);
+    EXPECT_EQ(work.Read(january).size(), MonthLimit);
+    ASSERT_EQ(Index().ReadRecordLines("201001.txt").size(), 1u) << "read back whole";
+
+    draft.fieldLines = ToArray({"Quenvar_Theme=xx" + std::string(room, 'x')});
+    const EntrySaveResult refused = Index().SaveEntry(draft);
+    EXPECT_EQ(refused.failure, EntrySaveFailure::FileFull);
+    EXPECT_EQ(work.Read(january).size(), MonthLimit);
+}
+
+TEST_F(FullFileTest, ASavedSearchAddedToAFullSearchListIsRefusedNamingIt)
+{
+    Index index;
+    const std::string list = "velmora/search_list.cfg";
+    const std::string row = "Walks\tkeyword=walk\n";
+    std::string full;
+    while (full.size() + row.size() <= SettingsLimit)
+        full += row;
+    full.append(SettingsLimit - full.size() - 1, '#');
+    full += '\n';
+    ASSERT_TRUE(index.WriteSearchList(index.diaryFolder, wxString::FromUTF8(full)));
+    ASSERT_EQ(work.Read(list).size(), SettingsLimit) << "a list may fill its limit";
+
+    EXPECT_FALSE(index.WriteSearchList(index.diaryFolder, wxString::FromUTF8(full + row)));
+    EXPECT_EQ(work.Read(list), full);
+    const wxString text = WithFileRefusal("Can not save!", index.searchListPath);
+    EXPECT_TRUE(text.Contains(index.searchListPath + " is full")) << text;
+}
+
+TEST_F(FullFileTest, AnAppendThatWouldPassTheLimitWritesNothing)
+{
+    const wxString path = Abs("velmora/user_design.cfg");
+    const struct {
+        size_t size;     // of the file before, which ends without a line end
+        std::string add;
+        bool fits;
+    } cases[] = {
+        {SettingsLimit - 3, "ab", true},    // a line end and two bytes: to the byte
+        {SettingsLimit - 3, "abc", false},  // one byte too many
+        {SettingsLimit, "", false},         // even an empty line takes its line end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.add + " after " + std::to_string(c.size));
+        const std::string before(c.size, 'd');
+        work.Write("velmora/user_design.cfg", before);
+        EXPECT_EQ(Index().AppendTextFile(path, wxString::FromUTF8(c.add)), c.fits);
+        EXPECT_EQ(work.Read("velmora/user_design.cfg"), c.fits ? before + "\n" + c.add : before);
+        if (!c.fits) {
+            EXPECT_EQ(SafeFile::LastFailure().reason, SafeFile::FailureReason::FileFull);
+        }
+    }
+    // A month file appended to has its own, larger limit.
+    FillJanuary(SettingsLimit);
+    EXPECT_TRUE(SafeFile::Append(Abs(january), "more\n", FileLimits::ForTextFile(Abs(january))));
 }
 
 }  // namespace

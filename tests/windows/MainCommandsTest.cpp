@@ -13,6 +13,7 @@
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
 #include "model/EntryRecords.h"
+#include "model/FileLimits.h"
 #include "designio/VelmoraExport.h"
 #include "designio/VelmoraInport.h"
 #include "services/Index.h"
@@ -169,6 +170,25 @@ TEST_F(MainCommandsTest, SettingStoresTheDialogsLines)
                   }));
     EXPECT_EQ(Status(), "Quenvar Ver. 4.1.0");
     EXPECT_EQ(Setting("GEN_DIARY_NAME="), "Days in the hills");
+}
+
+// Settings that would take velmora.cfg past the size it is read with are
+// not saved, and the message says that the file is full.
+TEST_F(MainCommandsTest, SettingsThatWouldOverfillTheirFileAreRefusedAsFull)
+{
+    const std::string before = work.Read("velmora/velmora.cfg");
+    struct SmallLimits {
+        explicit SmallLimits(std::uint64_t settings) { FileLimits::SetForTesting(1 << 20, settings); }
+        ~SmallLimits() { FileLimits::SetForTesting(0, 0); }
+    } limits(before.size());
+    wxTEST_DIALOG(Run(PA_QuenvarMain::CmdSetting), DialogScript<P_QuenvarMainSetting>([](P_QuenvarMainSetting& d) {
+                      d.DiaryNameEntry()->ChangeValue("Days in the hills, and a long way beyond them");
+                      EXPECT_TRUE(ClickButton(&d, "OK"));
+                  }));
+    ASSERT_EQ(prompts->messages.size(), 1u);
+    EXPECT_TRUE(prompts->messages[0].StartsWith("The settings could not be saved.")) << prompts->messages[0];
+    EXPECT_TRUE(prompts->messages[0].Contains("velmora/velmora.cfg is full")) << prompts->messages[0];
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), before);
 }
 
 TEST_F(MainCommandsTest, ChangeDiaryTakesOnlyADiarysSettingsFile)

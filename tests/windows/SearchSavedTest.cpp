@@ -1,6 +1,8 @@
 #include "common/HtmlViewDetailedSearch.h"
 #include "common/SavedSearches.h"
 
+#include "model/FileLimits.h"
+
 #include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"
 
@@ -201,6 +203,29 @@ TEST_F(SavedSearchTest, AFailedWriteIsReportedAndKeepsTheRowsAndTheFile)
             EXPECT_EQ(work.Read("velmora/search_list.cfg"), shiftJis);
         }
     }
+}
+
+// A row that would take the list past the size it is read with is not
+// saved, and the message says that the list is full.
+TEST_F(SavedSearchTest, ARowThatWouldOverfillTheListIsRefusedAsFull)
+{
+    std::string full;
+    for (int n = 0; n < 100; ++n)
+        full += "one" + B + "a" + B + "\n";
+    work.Write("velmora/search_list.cfg", full);
+    struct SmallLimits {
+        explicit SmallLimits(std::uint64_t settings) { FileLimits::SetForTesting(1 << 20, settings); }
+        ~SmallLimits() { FileLimits::SetForTesting(0, 0); }
+    } limits(full.size());
+    auto dialog = Open();
+    dialog->NameField()->ChangeValue("rainy");
+    dialog->MarkBox(2)->SetValue(true);
+    ASSERT_TRUE(ClickButton(dialog.get(), "Save in DB"));
+    EXPECT_FALSE(dialog->OnSaveFile());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].Contains("velmora/search_list.cfg is full")) << prompts.messages[0];
+    EXPECT_EQ(work.Read("velmora/search_list.cfg"), full);
+    EXPECT_EQ(dialog->SearchGrid()->GetNumberRows(), 101) << "the new row stays to be saved elsewhere";
 }
 
 }  // namespace
