@@ -209,7 +209,7 @@ TEST_F(CommitRecoveryTest, ARecordLongerThanAnyCommitWritesIsSetAsideUnread)
     EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
 
     // Larger than any limit a file is read with: only its size is looked at.
-    const uint64_t unreadable = std::max(FileLimits::CommitRecordBytes, FileLimits::MonthFile) + 1;
+    const uint64_t unreadable = std::max(FileLimits::CommitRecordBytes, FileLimits::MonthFile()) + 1;
     const struct {
         const char* what;
         std::string record;
@@ -283,7 +283,7 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
         const DiaryLock lock(Abs("velmora"));
         DiaryCommit commit(Abs("velmora"));
         c.stage(commit);
-        EXPECT_FALSE(commit.Commit());
+        EXPECT_FALSE(commit.Commit().saved);
         EXPECT_EQ(Files(), before);
         EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
         for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))

@@ -180,7 +180,7 @@ TEST_F(FullFileTest, EverySaveThatWouldPassAFullMonthIsRefusedNamingItAndTheDiar
          }},
         {"import",
          [] {
-             const EntryBatchResult r = Index().SaveEntries({NewEntry("2010/01/05 (Tue) 12:00:00")}, StoredCopies::Store);
+             const EntryBatchResult r = Index().SaveEntries({NewEntry("2010/01/05 (Tue) 12:00:00")});
              EXPECT_EQ(r.stored, 0u);
              return std::make_pair(r.failure, r.file);
          }},
