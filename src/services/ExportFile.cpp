@@ -7,6 +7,7 @@
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 #include "services/ExportPlaces.h"
+#include "services/FileRefusalText.h"
 #include "services/Index.h"
 
 #include <wx/dir.h>
@@ -124,11 +125,13 @@ ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPi
 
     // The style sheet is plain ASCII, the same bytes in either encoding.
     if (xml && !SafeFile::Replace(StyleSheetPath(), TextCodec::ToUtf8(ExportXml::StyleSheet())))
-        // TRANSLATORS: %s is the path of the export's style sheet.
-        return Refusal(wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()));
+        return Refusal(WithFileRefusal(
+            // TRANSLATORS: %s is the path of the export's style sheet.
+            wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()), StyleSheetPath()));
     if (!SafeFile::Replace(path_, bytes))
-        // TRANSLATORS: %s is the path of the export file.
-        return Refusal(wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_));
+        return Refusal(WithFileRefusal(
+            // TRANSLATORS: %s is the path of the export file.
+            wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_), path_));
     Result done;
     done.written = true;
     if (copyPictures) {

@@ -1,6 +1,8 @@
 #include "EntryRecords.h"
 
+#include "model/FileLimits.h"
 #include "services/ExportFile.h"
+#include "services/FileRefusalText.h"
 #include "services/ExportFormat.h"
 #include "services/ExportSelection.h"
 #include "services/ExportText.h"
@@ -266,6 +268,20 @@ TEST_F(ExportFileTest, RefusalsTouchNoFile)
     EXPECT_FALSE(work.Exists("style.xsl"));
 
     EXPECT_FALSE(Export("no/such/folder/a.txt", Format("Simple-1"), One(entry)).ok);
+}
+
+TEST_F(ExportFileTest, AnExportLargerThanTheProgramReadsBackIsRefusedAsFull)
+{
+    work.Write("old.txt", "kept");
+    FileLimits::SetForTesting(64, 64);
+    EntryRecord entry;
+    entry.diary = std::string(200, 'x');
+    const ExportFile::Result result = Export("old.txt", Format("Simple-1"), One(entry));
+    const wxString full = FullFileText(Abs("old.txt"));
+    FileLimits::SetForTesting(0, 0);
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.Find(full), wxNOT_FOUND) << result.message;
+    EXPECT_EQ(work.Read("old.txt"), "kept");
 }
 
 TEST_F(ExportFileTest, PictureFolderIsEmptiedOfPicturesAndFilled)
