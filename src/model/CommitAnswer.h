@@ -12,6 +12,9 @@ struct UnfinishedStep {
     wxString file;
     // Every file of the save is in place already.
     bool inPlace = false;
+    // A commit record keeps the step for the next lock holder; false only
+    // when even that record could not be written.
+    bool kept = true;
     bool empty() const { return file.empty(); }
 };
 

@@ -646,7 +646,8 @@ CommitAnswer DiaryCommit::Commit()
         // holder sync its folder again.
         answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
         done_ = true;
-        if (!SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text()))
+        answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
+        if (!answer.unfinished.kept)
             RemoveRecord(folder_);
         return answer;
     }

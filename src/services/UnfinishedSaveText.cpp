@@ -6,6 +6,12 @@ wxString UnfinishedSaveText(const UnfinishedStep& unfinished)
 {
     if (unfinished.empty())
         return wxString();
+    if (!unfinished.kept)
+        // TRANSLATORS: %s is a folder of the diary.
+        return wxString::Format(_("Saved, but the last step of the save failed on %s and could not be noted to be "
+                                  "done again. If the computer stops before the disk has written everything, the "
+                                  "save may be lost: check the disk, then save again."),
+                                unfinished.file);
     if (unfinished.inPlace)
         // TRANSLATORS: %s is a file or folder of the diary.
         return wxString::Format(_("Saved, but the last step of the save failed on %s. The save is kept; that step "

@@ -65,6 +65,23 @@ int FailBrokenSteps(SafeFile::Step step, const std::string& path)
     return broken ? EIO : 0;
 }
 
+// Fails the sync of the month's folder, and from then on the writing of
+// the commit record, so that the record of the step left cannot be kept.
+bool monthFolderSyncFailed = false;
+
+int FailMonthFolderSyncAndItsRecord(SafeFile::Step step, const std::string& path)
+{
+    const std::string folder = "data/1997";
+    if (step == SafeFile::Step::Sync && path.size() >= folder.size() &&
+        path.compare(path.size() - folder.size(), folder.size(), folder) == 0) {
+        monthFolderSyncFailed = true;
+        return EIO;
+    }
+    return monthFolderSyncFailed && step == SafeFile::Step::Open && path.find(".quenvar-commit") != std::string::npos
+               ? EIO
+               : 0;
+}
+
 class SaveKinds : public DiaryTest {
 protected:
     void SetUp() override
@@ -300,6 +317,10 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
                 ASSERT_EQ(saved.count(named), 1u) << named;
                 EXPECT_NE(now.count(named) ? now.at(named) : "(missing)", saved.at(named)) << named;
             }
+            // A step said to be done again later is kept by a record.
+            if (!answer.unfinished.empty()) {
+                EXPECT_EQ(recordKept, answer.unfinished.kept) << answer.unfinished.file;
+            }
             // An answer names the user's file or folder, never the program's own.
             for (const wxString& file : {answer.file, answer.unfinished.file})
                 EXPECT_FALSE(file.Contains(".quenvar") || file.Contains(".commit")) << file;
@@ -334,6 +355,24 @@ protected:
         return Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
     }
 };
+
+TEST_F(KeptSaveTest, AStepLeftThatNoRecordCouldKeepIsNotPromisedForLater)
+{
+    EntryDraft changed = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
+    changed.fieldLines = ToArray({"Quenvar_Theme=changed"});
+    monthFolderSyncFailed = false;
+    SafeFile::SetStepHookForTesting(FailMonthFolderSyncAndItsRecord);
+    const EntrySaveResult result = Index().SaveEntry(changed);
+    SafeFile::SetStepHookForTesting(nullptr);
+    ASSERT_TRUE(monthFolderSyncFailed);
+    ASSERT_TRUE(result.stored);
+    EXPECT_TRUE(result.unfinished.inPlace);
+    EXPECT_FALSE(result.unfinished.kept);
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    const wxString text = UnfinishedSaveText(result.unfinished);
+    EXPECT_TRUE(text.Contains(Abs("velmora/data/1997"))) << text;
+    EXPECT_FALSE(text.Contains("next time")) << text;
+}
 
 TEST_F(KeptSaveTest, ANewEntryKeptByItsRecordIsSavedAndSavingItAgainAddsNoCopy)
 {
