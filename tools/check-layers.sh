@@ -10,10 +10,12 @@
 # (tools/layers/includes.awk): the model and services include only C, C++
 # and system headers and the wx headers named below (none of a window), and
 # the file, lock and commit primitives of the model stay in the model and
-# services. Window code reaches files only through the model's and
-# services' own operations and what tools/layers/window-file-uses.txt
-# allows, each with its reason (tools/layers/file-roads.awk). And the model
-# library links no wx component it does not need.
+# services (window code neither includes them nor reaches them through a
+# header that does). Window code reaches files and starts programs only
+# through the model's and services' own operations and what
+# tools/layers/window-file-uses.txt allows, each with its reason
+# (tools/layers/file-roads.awk): no wx, GLib, C or C++ road of its own. And
+# the model library links no wx component it does not need.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"

@@ -3,7 +3,8 @@
 # sources, and name each at its line; the lines marked "passes" are no
 # fault and must not be named. Then the same for the build files (the model
 # library linking a window component of wx) and for an allow-list entry
-# that no use needs.
+# that no use needs. The plants of the launch of the browser pass in the
+# program's one launcher, whose allow-list entry is planted too.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
@@ -70,12 +71,27 @@ app/StartUp.cpp|reaches files through std::filesystem|void P29(const std::string
 app/StartUp.cpp|reaches files through std::system|void P30() { std::system("touch x"); }
 editor/MemoFields.cpp|reaches files through wxExecute|void P31() { wxExecute("touch x"); }
 editor/MemoFields.cpp|reaches files through wxFileConfig|void P32() { wxFileConfig config; }
+viewers/HtmlWindow.cpp|reaches files through wxLaunchDefaultBrowser|void P33(const wxString& u) { wxLaunchDefaultBrowser(u); }
+app/StartUp.cpp|reaches files through wxLaunchDefaultApplication|void P34(const wxString& p) { wxLaunchDefaultApplication(p); }
+common/BrowserLaunch.cpp|passes|void Q4(const wxString& u) { wxLaunchDefaultBrowser(u); }
+common/FrameSlot.cpp|reaches files through g_file_set_contents|void P35(const char* p) { g_file_set_contents(p, "x", 1, nullptr); }
+grids/GridViewFrame.cpp|reaches files through g_mkdir_with_parents|void P36(const char* p) { ::g_mkdir_with_parents(p, 0700); }
+designio/DesignRows.cpp|reaches files through GFile|void P37(GFile* f) { g_object_unref(f); }
+batch/BatchCellEditing.cpp|reaches files through gtk_show_uri_on_window|void P38() { gtk_show_uri_on_window(nullptr, "x", 0, nullptr); }
+editor/MemoFields.cpp|passes|void Q5(int g_files) { g_strdup("file"); }
+editor/MemoFields.cpp|reaches files through SafeFile|void P39(const wxString& p) { SafeFile::Replace(p, "x"); }
+batch/BatchCellEditing.cpp|reaches files through DiaryCommit|void P40(DiaryCommit& commit);
+services/ExportSelection.h|passes|#include "model/SafeFile.h"
+viewers/HtmlWindow.cpp|includes services/ExportSelection.h, which reaches model/SafeFile.h, a file, lock or commit primitive|#include "services/ExportSelection.h"
+services/ImportPass.h|passes|#include "services/BatchPictureChanges.h"
+services/BatchPictureChanges.h|passes|#include "../model/DiaryCommit.h"
+grids/GridViewFrame.cpp|includes services/ImportPass.h, which reaches model/DiaryCommit.h, a file, lock or commit primitive|#include "services/ImportPass.h"
 app/StartUp.cpp|passes|void Q1(std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), 1), v.end()); }
 app/StartUp.cpp|passes|void Q2(const wxString& p) { wxFileName file(p); wxString link(p); if (wxFileExists(p)) {} }
 app/StartUp.cpp|passes|void Q3() { /* fopen(p); */ wxString text("wxMkdir(p); std::ofstream"); } // unlink(p)
 '
-expected=()  # each "FILE:LINE WHAT" the report must hold
-unexpected=()
+# Each "FILE:LINE WHAT" the report must hold, and each it must not.
+source "$root/tests/support/judge-planted.sh"
 while IFS='|' read -r file what code; do
   [ -z "$file" ] && continue
   echo "$code" >>"$work/src/$file"
@@ -89,6 +105,8 @@ done <<<"$plants"
 # An allow-list entry that no use needs any more.
 echo 'wxTempFFile designio/ a road no window takes' >>"$work/tools/layers/window-file-uses.txt"
 expected+=("the allow-list entry wxTempFFile designio/ (")
+# The program's one launcher may start the browser once the allow-list says so.
+echo 'wxLaunchDefaultBrowser common/BrowserLaunch.cpp the launcher shows a page' >>"$work/tools/layers/window-file-uses.txt"
 # And in the build files: the model library linking a window component of
 # wx, by name and through the components it is given.
 sed -i 's/^add_library(quenvar_model .*/&\ntarget_link_libraries(quenvar_model PUBLIC wx::html)/' "$work/src/CMakeLists.txt"
@@ -96,22 +114,5 @@ sed -i 's/^\(find_package(wxWidgets .* COMPONENTS core base\))$/\1 html)/' "$wor
 expected+=("quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
   "the model library links a window component of wx:")
 
-if report=$("$work/tools/check-layers.sh" "$work/src"); then
-  echo "the check passed a tree with planted faults"
-  exit 1
-fi
-status=0
-for line in "${expected[@]}"; do
-  if [[ "$report" != *"layer check: $line"* ]]; then
-    echo "not caught: $line ..."
-    status=1
-  fi
-done
-for line in "${unexpected[@]}"; do
-  if [[ "$report" == *"layer check: $line"* ]]; then
-    echo "taken for a fault: $line"
-    status=1
-  fi
-done
-[ $status -eq 0 ] && echo "every planted fault was caught"
-exit $status
+report=$("$work/tools/check-layers.sh" "$work/src")
+judge_planted $? "$report" "layer check: "

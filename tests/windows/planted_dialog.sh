@@ -29,35 +29,18 @@ designio/P_DesignEditer.cpp|PlantedSecondBase|class PlantedSecondBase : public w
 grids/A_SaijikiSetting.cpp|PlantedOwnInSource|class PlantedOwnInSource\n  : public A_SaijikiSetting {};
 editor/MemoEmoji.cpp|-|class PlantedPanel : public wxPanel {};
 '
-expected=(MemoWeather)
-passing=()
+source "$root/tests/support/judge-planted.sh"
+# A report line ends at the class's name: one planted name begins another.
+expected=(MemoWeather$'\n')
 while IFS='|' read -r file name code; do
   [ -z "$file" ] && continue
   printf '%b\n' "$code" >>"$work/src/$file"
   if [ "$name" = - ]; then
-    passing+=("$(sed -E 's/^(class|struct) +([A-Za-z_0-9]+).*/\2/' <<<"$code")")
+    unexpected+=("$(sed -E 's/^(class|struct) +([A-Za-z_0-9]+).*/\2/' <<<"$code")")
   else
-    expected+=("$name")
+    expected+=("$name"$'\n')
   fi
 done <<<"$plants"
 
-if report=$("$root/tests/windows/check-every-dialog.sh" "$work"); then
-  echo "the check passed a table without the planted dialogs"
-  exit 1
-fi
-status=0
-for dialog in "${expected[@]}"; do
-  if [[ "$report" != *"EveryDialog.cpp: $dialog"$'\n'* && "$report" != *"EveryDialog.cpp: $dialog" ]]; then
-    echo "not caught: $dialog"
-    status=1
-  fi
-done
-for class in "${passing[@]}"; do
-  if [[ "$report" == *"EveryDialog.cpp: $class"* ]]; then
-    echo "taken for a dialog: $class"
-    status=1
-  fi
-done
-[ $status -ne 0 ] && echo "$report"
-[ $status -eq 0 ] && echo "every planted dialog was caught"
-exit $status
+report=$("$root/tests/windows/check-every-dialog.sh" "$work")
+judge_planted $? "$report"$'\n' "dialog not in tests/windows/EveryDialog.cpp: "

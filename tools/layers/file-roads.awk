@@ -9,7 +9,14 @@
 #   std::filesystem, system, ...), whether bare, :: or std:: qualified;
 # - any member call whose name speaks of files, folders, saving or writing
 #   (image.SaveFile, name.Mkdir, wxFileName::Touch) that is not one of the
-#   program's own functions (declared in a header of the sources).
+#   program's own functions (declared in a header of the sources);
+# - any GLib or GIO call or type of files, folders, streams or started
+#   programs (g_file_set_contents, g_mkdir_with_parents, GFile, ...);
+# - the model's file, lock and commit primitives by name (SafeFile,
+#   DiaryCommit, ...), however their header was reached.
+# wx's launchers (wxLaunchDefaultBrowser, wxLaunchDefaultApplication) are
+# started programs like wxExecute: the program's one launcher,
+# common/BrowserLaunch, is where the allow-list may name one.
 # Comments and the texts in quotes are left out.
 # Input: the source files, one a line, as paths from the source root.
 # Variables: src (the source root, ending in /), allowList (its file).
@@ -17,7 +24,7 @@
 BEGIN {
     windowFolder = "^(common|editor|viewers|grids|batch|designio|app)/"
     wxWords = "File|Dir|dir|Stream|Save|Temp|Touch|Write|Config|Path|FS|Open|open|Remove|Rename|Unlink|Mk|Rm|" \
-        "Execute|Shell|Process|Instance|Persist|Report|History|Stderr|Library|Archive|Zip|Tar"
+        "Execute|Shell|Process|Launch|Instance|Persist|Report|History|Stderr|Library|Archive|Zip|Tar"
     memberWords = "File|Dir|Save|Write|Mkdir|Rmdir|Touch|Temp|SetTimes|SetPermissions|Flush|Commit|Cwd|Traverse"
     libraryTypes = "^(w?[io]?fstream|basic_[io]?fstream|w?filebuf|basic_filebuf|FILE|filesystem)$"
     libraryCalls = "^(f?open|open64|openat|fdopen|freopen|creat|creat64|mkdir|mkdirat|mkfifo|mknod|mks?temps?|mkostemps?|" \
@@ -25,6 +32,12 @@ BEGIN {
         "(sym)?link(at)?|f?chmod(at)?|[fl]?chown|utimes?|utimensat|futimens|rename(at2?)?|unlink(at)?|rmdir|" \
         "remove(_all)?|n?ftw|fts_open|sendfile|copy_file(_range)?|create_director(y|ies)|system|popen|" \
         "exec[lv]p?e?|posix_spawnp?|v?fork)$"
+    glibCalls = "^(g|gtk)_([a-z_]*_)?(file|dir|mk|mkdir|mkstemp|mkdtemp|remove|rename|unlink|rmdir|creat|open|fopen|" \
+        "freopen|chmod|utime|spawn|subprocess|stream|save|write|io_channel|launch|show_uri|trash|copy|move|delete|" \
+        "replace|set_contents|key_file_save)(_|$)"
+    glibTypes = "^G(File|FileIOStream|Subprocess|SubprocessLauncher|IOChannel|AppInfo|KeyFile|[A-Za-z]*OutputStream)$"
+    split("SafeFile DiaryLock DiaryCommit CommitRecord CommitFileNames", primitives, " ")
+    for (i in primitives) primitive[primitives[i]] = 1
     # wx's own writing members keep their meaning even if the program one day
     # names a function of its own the same.
     split("SaveFile SaveObject Mkdir Rmdir Touch SetTimes SetPermissions AssignTempFileName CreateTempFileName SetCwd",
@@ -169,7 +182,9 @@ function scan(file,    line, number, text, name, gap, rest, previous, context, c
             road = ""
             if (name ~ /^wx/) {
                 if (name ~ wxWords) road = name
-            } else if (context == "member" || context == "scoped") {
+            } else if (name in primitive || name ~ glibTypes || (call && name ~ glibCalls))
+                road = name
+            else if (context == "member" || context == "scoped") {
                 if (call && name ~ memberWords && (!(name in declared) || (name in wxWriter)))
                     road = name
                 if (context == "scoped" && previous == "filesystem") road = name

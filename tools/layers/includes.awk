@@ -3,7 +3,8 @@
 # header of its own layer or one below it; the model and services include,
 # outside the sources, only C, C++ and system headers and the wx headers
 # listed for them; and the file, lock and commit primitives stay in the
-# model and services.
+# model and services, neither included by window code nor reached through
+# a header of the model or services that includes them.
 # Input: the source files, one a line, as paths from the source root (src).
 # Variables: src (the source root, ending in /), modelWxHeaders (the wx
 # header names the model may use, without wx/ and .h).
@@ -25,6 +26,29 @@ BEGIN {
 
 END {
     for (f = 1; f <= count; f++) check(files[f])
+    for (e = 1; e <= edges; e++) {
+        if (layer[folderOf(edgeFrom[e])] < 2 || (edgeTo[e] in primitive) || layer[folderOf(edgeTo[e])] >= 2) continue
+        reached = primitiveReached(edgeTo[e])
+        if (reached != "")
+            printf "%s:%d includes %s, which reaches %s, a file, lock or commit primitive that window code reaches only through the model and services\n",
+                edgeFrom[e], edgeLine[e], edgeTo[e], reached
+    }
+}
+
+function folderOf(file) {
+    return substr(file, 1, index(file, "/") - 1)
+}
+
+# The first primitive that `header` includes, itself or through the headers
+# it includes; "" when none.
+function primitiveReached(header,    e, found) {
+    if (header in reach) return reach[header]
+    reach[header] = ""  # a header that includes itself in a circle reaches nothing new
+    if (header in primitive) return reach[header] = header
+    for (e = 1; e <= edges; e++)
+        if (edgeFrom[e] == header && (found = primitiveReached(edgeTo[e])) != "")
+            return reach[header] = found
+    return ""
 }
 
 # The path with "." and ".." resolved; "" when it climbs out of the root.
@@ -84,6 +108,10 @@ function check(file,    folder, dir, line, number, text, quote, target, resolved
             if (candidate in known) resolved = candidate
         }
         if (resolved != "") {
+            edges++
+            edgeFrom[edges] = file
+            edgeTo[edges] = resolved
+            edgeLine[edges] = number
             target = substr(resolved, 1, index(resolved, "/") - 1)
             if ((target in layer) && layer[target] > layer[folder])
                 printf "%s:%d includes %s, a higher layer than %s/\n", file, number, resolved, folder
