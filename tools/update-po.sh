@@ -19,3 +19,7 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE \
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-fuzzy-matching --add-location=file "$po" po/quenvar.pot
 done
+# A new text reads in English as the code writes it, until en.po gives it
+# plainer words; so no entry of en.po is ever empty, and an emptied one
+# (a lost English text) stands out to tools/check-po.sh.
+msgen --add-location=file -o po/en.po po/en.po
