@@ -1,28 +1,11 @@
 #include "common/CellLineWrap.h"
 
+#include "model/LineBreakRule.h"
+
 #include <algorithm>
 
-namespace {
-
-// Characters of the East Asian scripts and signs (from U+2E80 on), and
-// emoji: a line may break before or after each of them.
-bool BreaksAnywhere(wxUniChar c)
-{
-    return c.GetValue() >= 0x2E80;
-}
-
-bool IsSpace(wxUniChar c)
-{
-    return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Whether a line may end between `before` and `after`.
-bool MayBreakBetween(wxUniChar before, wxUniChar after)
-{
-    return IsSpace(before) || IsSpace(after) || BreaksAnywhere(before) || BreaksAnywhere(after);
-}
-
-}  // namespace
+using LineBreakRule::IsSpace;
+using LineBreakRule::MayBreakBetween;
 
 namespace CellLineWrap {
 

@@ -4,6 +4,7 @@
 #include "model/FieldMarks.h"
 #include "model/HyperlinkField.h"
 #include "model/SettingsKeys.h"
+#include "services/DiaryLineCut.h"
 
 #include <vector>
 
@@ -20,43 +21,6 @@ const unsigned NarrowWidth = 44;
 const unsigned FullWidth = 73;
 const size_t LinesBesidePicture = 10;
 const size_t LinesAbovePicture = 5;
-// An emoji token "_[vNNN]_" is kept whole and counts as one unit of width.
-const size_t EmojiTokenTail = 7;
-
-// Cuts the diary text into lines: a line ends after the character that
-// takes its width past the limit, or after a U+0008. The first `leadLines`
-// lines use `leadWidth`, the rest the full width. A text that ends with a
-// break gets an empty last line.
-std::vector<wxString> CutLines(const wxString& text, size_t leadLines, unsigned leadWidth)
-{
-    std::vector<wxString> lines;
-    wxString current;
-    unsigned width = 0;
-    const size_t n = text.length();
-    size_t i = 0;
-    while (i < n) {
-        const wxUniChar c = text[i];
-        current << c;
-        width += c.GetValue() < 0x80 ? 1 : 2;
-        size_t last = i;
-        if (c == '_' && i + 1 < n && text[i + 1] == '[') {
-            last = std::min(i + EmojiTokenTail, n - 1);
-            current << text.substr(i + 1, last - i);
-        }
-        const unsigned limit = lines.size() < leadLines ? leadWidth : FullWidth;
-        if (width > limit || text[last] == LineBreak) {
-            lines.push_back(current);
-            current.clear();
-            width = 0;
-            if (last == n - 1)
-                lines.push_back(wxString());
-        } else if (last == n - 1) {
-            lines.push_back(current);
-        }
-        i = last + 1;
-    }
-    return lines;
-}
 
 }  // namespace
 
@@ -127,7 +91,7 @@ wxString View::BuildBody(const wxString& record, const BodyStyle& style, const P
     const bool beside = shown && position != "C";
     const size_t leadCount = beside ? LinesBesidePicture : LinesAbovePicture;
     const std::vector<wxString> cut =
-        CutLines(GetRecordField(record, EntryFieldKeys::Diary), leadCount, beside ? NarrowWidth : FullWidth);
+        CutDiaryLines(GetRecordField(record, EntryFieldKeys::Diary), leadCount, beside ? NarrowWidth : FullWidth, FullWidth);
     wxString lead;
     wxString rest;
     for (size_t i = 0; i < cut.size(); ++i)
