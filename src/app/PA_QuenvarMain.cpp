@@ -494,7 +494,7 @@ void PA_QuenvarMain::OnSetting(wxCommandEvent&)
     if (!dialog.resultFlag)
         return;
     if (index_.WriteSettingLines(dialog.resultLines))
-        ShowStatus(_("Change has been applied"));
+        ShowStatus(wxGETTEXT_IN_CONTEXT("settings", "Change has been applied"));
     else
         prompts_->ShowMessage(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath),
                               _("Setting"));

@@ -212,7 +212,9 @@ bool P_QuenvarMemo::SaveEntry()
         return false;
     }
     lastSavedRecordLine_ = result.recordLine;
-    SetStatusText(result.time + " " + (wasNew ? _("Save completed") : _("Change has been applied")), 0);
+    // TRANSLATORS: said after the changes of an entry already in the diary are saved.
+    const wxString changed = wxGETTEXT_IN_CONTEXT("stored entry", "Change has been applied");
+    SetStatusText(result.time + " " + (wasNew ? _("Save completed") : changed), 0);
     RefreshSettings();
     StartNewEntryAtNow();
     // Saved all the same: the window moves on, so saving again adds no copy.

@@ -122,5 +122,5 @@ void P_Saijiki::OnSetting(wxCommandEvent&)
     ApplySettings(dialog.resultLines);
     if (rebuild)
         Rebuild();
-    SetStatusText(_("Change has been applied"), 0);
+    SetStatusText(wxGETTEXT_IN_CONTEXT("settings", "Change has been applied"), 0);
 }

@@ -226,6 +226,32 @@ TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheM
     EXPECT_TRUE(memo.IsNewEntry());
 }
 
+TEST_F(EditorWindowTest, TheStatusOfAChangedStoredEntrySaysTheEntryWasSavedInEachLanguage)
+{
+    const std::string stored = Record("1007", "2024/03/10 (Sun) 09:00:00", "Late");
+    const struct {
+        const char* language;
+        const char* said;
+    } cases[] = {{"en_GB", "The changes to the entry have been saved."}, {"ja_JP", "変更を保存しました"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        WriteMonth("202403", {stored});
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(c.language, 2)),
+                          c.language);
+        P_QuenvarMemo& memo = Open();
+        memo.EditRecord(wxString::FromUTF8(stored));
+        memo.ThemeField()->SetValue("Later");
+        Run(P_QuenvarMemo::CmdSave);
+        // After the time of the save.
+        const std::string status = Status();
+        const std::string said = c.said;
+        EXPECT_EQ(status.substr(status.size() - std::min(status.size(), said.size() + 1)), " " + said) << status;
+        editor->Destroy();
+        wxTheApp->Yield();
+        wxTranslations::Set(nullptr);
+    }
+}
+
 TEST_F(EditorWindowTest, SaveAndTrashAreRefusedWhileTheBatchEditorIsOpen)
 {
     const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Stays");
