@@ -34,8 +34,9 @@ public:
     explicit ImportSameness(const wxString& format);
 
     // Reads the month file that an entry at `time` goes into, as it stands
-    // now: before any entry of this import goes into it. The month read
-    // before is forgotten.
+    // now: before any entry of this import goes into it. The caller holds
+    // the diary's lock from this reading until the month's entries are
+    // stored. The month read before is forgotten.
     void ReadMonth(const wxString& time);
 
     // Whether the month read held the entry; its record then stands for no
