@@ -18,8 +18,9 @@ struct ImportEntryFields {
     wxString weather, theme, diary, keywords, position, image, imageorg, hyperlink;
 };
 
-// Which entries of an import file the diary held before the import began,
-// a diary's own export or a file imported before: the fields the file's
+// Which entries of an import file a month held before the import's first
+// entry went into it (a diary's own export, a file imported before, or the
+// same file imported by another program just before): the fields the file's
 // format carries alike, at the time the entry is stored at or at the time
 // the file gives it. Each record held stands for one entry of the file
 // only, and the file's own entries never count: a file holding an entry

@@ -730,6 +730,23 @@ TEST_F(ImportTest, AFailurePartWayKeepsTheEarlierChunksAndSaysHowManyWereStored)
     EXPECT_EQ(Stored().size(), chunk);
 }
 
+// A month too large for one commit goes in as several, compared with the
+// month as it was before the first: what the earlier commits stored never
+// counts as held.
+TEST_F(ImportTest, AMonthStoredInSeveralCommitsComparesWithTheMonthAsItWas)
+{
+    const std::string x = "2010/01/01 00:00:00;;;;x;\n";
+    ASSERT_TRUE(Save(Lines(x), Format("List-semicolon")).ok);
+    std::string text;
+    for (size_t i = 0; i < ImportPass::LargestCommitEntries + 2; ++i)
+        text += x;
+    const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, static_cast<int>(ImportPass::LargestCommitEntries + 1));
+    EXPECT_EQ(result.skipped, 1);
+    EXPECT_EQ(Stored().size(), ImportPass::LargestCommitEntries + 2);
+}
+
 // Rewrites of month files seen by the hook below, by file name.
 std::map<std::string, int> monthRewrites;
 
