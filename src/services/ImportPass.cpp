@@ -12,10 +12,12 @@
 #include "model/KeywordField.h"
 #include "model/PictureTypes.h"
 #include "services/Index.h"
+#include "model/DiaryLock.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -192,9 +194,21 @@ ImportPass::Result ImportPass::Save()
     bool stopped = !problem.empty();
     int stopEntry = stopped ? number : 0;
     std::vector<EntryDraft> drafts;
-    drafts.reserve(SaveChunkEntries);
+    drafts.reserve(LargestCommitEntries);
     std::vector<int> numbers;
+    // False, the import stopped, when the drafts could not be stored.
+    const auto store = [&] {
+        if (StoreDrafts(drafts, numbers, result, stopEntry, problem))
+            return true;
+        stopped = true;
+        return false;
+    };
     ImportSameness sameness(options_.format);
+    // A month is read, compared and stored in one hold of the diary's lock,
+    // so that no other import or save stores an entry into it between the
+    // check and the store. The hold is let go only between months, once
+    // what it read is stored.
+    std::optional<DiaryLock> hold;
     int32_t monthRead = -1;
     ImportedEntry raw;
     for (const uint32_t i : order) {
@@ -207,6 +221,12 @@ ImportPass::Result ImportPass::Save()
         // A month is read before any entry of the import goes into it: the
         // entries of a month come together.
         if (plan[i].month != monthRead) {
+            if (drafts.size() >= SaveChunkEntries && !store())
+                break;
+            if (drafts.empty())
+                hold.reset();
+            if (!hold)
+                hold.emplace(model_.Paths().diaryFolder);
             sameness.ReadMonth(entry.time);
             monthRead = plan[i].month;
         }
@@ -217,14 +237,12 @@ ImportPass::Result ImportPass::Save()
         drafts.emplace_back();
         FillDraft(entry, drafts.back());
         numbers.push_back(static_cast<int>(i) + 1);
-        if (drafts.size() == SaveChunkEntries && !StoreDrafts(drafts, numbers, result, stopEntry, problem)) {
-            stopped = true;
+        if (drafts.size() == LargestCommitEntries && !store())
             break;
-        }
     }
     // Entries read before a failure are stored all the same.
-    if (!drafts.empty() && !StoreDrafts(drafts, numbers, result, stopEntry, problem))
-        stopped = true;
+    if (!drafts.empty())
+        store();
     if (stopped) {
         // TRANSLATORS: The first %d counts the entries imported, the second is the entry the import stopped
         // at; %s says why.
@@ -269,7 +287,7 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& 
 {
     const EntryBatchResult batch = Index().SaveEntries(std::move(drafts));
     drafts.clear();
-    drafts.reserve(SaveChunkEntries);
+    drafts.reserve(LargestCommitEntries);
     result.entries += static_cast<int>(batch.stored);
     const bool stored = batch.failure == EntrySaveFailure::None;
     if (stored) {

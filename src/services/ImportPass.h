@@ -63,14 +63,19 @@ public:
     // format.
     Result Check();
     // Stores every entry as a new one, numbered on from the diary's last
-    // identifier; an entry the diary held before the import began is
-    // skipped (ImportSameness). The entries go in month by month, in the
-    // file's order within each month, as commits of `SaveChunkEntries`
-    // each. Stops at the first entry that cannot be read or stored; those
-    // stored before stay, and the message says how many.
+    // identifier; an entry the diary held before the import's first entry
+    // went into its month is skipped (ImportSameness). The entries go in
+    // month by month, in the file's order within each month: a commit takes
+    // whole months until it holds `SaveChunkEntries` entries, and a month
+    // of more than `LargestCommitEntries` goes in as several commits. Each
+    // month is read, compared and stored in one hold of the diary's lock,
+    // so that imports and saves at the same time store each entry once.
+    // Stops at the first entry that cannot be read or stored; those stored
+    // before stay, and the message says how many.
     Result Save();
 
     static constexpr size_t SaveChunkEntries = 2000;
+    static constexpr size_t LargestCommitEntries = 2 * SaveChunkEntries;
 
     // Keywords in the order given, each once: of equal ones the last stays.
     // The texts are read as the export writes "$key"

@@ -39,15 +39,12 @@ void ImportSameness::ReadMonth(const wxString& time)
     held_.clear();
     const wxString path = store_.GetDataFilePath(MonthFileName::Of(time));
     std::string bytes;
-    {
-        // Taking the lock first finishes a save whose record is kept: what
-        // it stored the diary holds.
-        const DiaryLock lock(store_.Paths().diaryFolder);
-        // A month that cannot be read holds nothing here; its save is
-        // refused.
-        if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
-            return;
-    }
+    // Under the hold that stores the month's entries: nothing goes into it
+    // between this reading and them.
+    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    // A month that cannot be read holds nothing here; its save is refused.
+    if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
+        return;
     using namespace EntryFieldKeys;
     std::wstring_view fields[FieldCount];
     wxString computed[FieldCount];

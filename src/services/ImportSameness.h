@@ -18,8 +18,9 @@ struct ImportEntryFields {
     wxString weather, theme, diary, keywords, position, image, imageorg, hyperlink;
 };
 
-// Which entries of an import file the diary held before the import began,
-// a diary's own export or a file imported before: the fields the file's
+// Which entries of an import file a month held before the import's first
+// entry went into it (a diary's own export, a file imported before, or the
+// same file imported by another program just before): the fields the file's
 // format carries alike, at the time the entry is stored at or at the time
 // the file gives it. Each record held stands for one entry of the file
 // only, and the file's own entries never count: a file holding an entry
@@ -34,8 +35,9 @@ public:
     explicit ImportSameness(const wxString& format);
 
     // Reads the month file that an entry at `time` goes into, as it stands
-    // now: before any entry of this import goes into it. The month read
-    // before is forgotten.
+    // now: before any entry of this import goes into it. The caller holds
+    // the diary's lock from this reading until the month's entries are
+    // stored. The month read before is forgotten.
     void ReadMonth(const wxString& time);
 
     // Whether the month read held the entry; its record then stands for no

@@ -397,6 +397,57 @@ TEST_F(ImportTest, EveryEntryOfTheFileIsStoredOnceAndNothingWhenImportedAgain)
     }
 }
 
+// Against a diary that holds part of the file: each record held stands for
+// one entry of the file, the file's own entries never count as held however
+// alike (also where the month holds others), and in the record format an
+// entry at another picture position is another entry.
+TEST_F(ImportTest, ADiaryHoldingPartOfTheFileSkipsOnlyWhatItHeld)
+{
+    EntryRecord left;
+    left.diary = "x";
+    left.picture = "a.jpg";
+    wxString right = left.Line();
+    right.Replace("\aLeft\a", "\aRight\a");
+    const std::string x = "2010/01/01 12:30:00;;;;x;\n";
+    const struct {
+        const char* name;
+        const char* format;
+        std::string held;  // imported first
+        std::string text;
+        int stored;
+        int skipped;
+    } cases[] = {
+        {"alike in a month holding another", "List-semicolon", "2010/01/05 09:00:00;;;;other;\n", x + x + x, 3, 0},
+        {"alike beside the one held", "List-semicolon", "2010/01/05 09:00:00;;;;other;\n" + x,
+         x + "2010/01/05 09:00:00;;;;other;\n" + x + x, 2, 2},
+        {"one held for two alike", "List-semicolon", x, x + x, 1, 1},
+        {"two held for three alike", "List-semicolon", x + x, x + x + x, 1, 2},
+        {"one held for two alike", "Simple-1", "2010/01/01 12:30:00\n晴れ\nx\n\n",
+         "2010/01/01 12:30:00\n晴れ\nx\n\n2010/01/01 12:30:00\n晴れ\nx\n\n", 1, 1},
+        {"another position", "Quenvar-Format", (left.Line() + "\n").utf8_string(), (right + "\n").utf8_string(), 1, 0},
+        {"the position held and another", "Quenvar-Format", (left.Line() + "\n").utf8_string(),
+         (right + "\n" + left.Line() + "\n").utf8_string(), 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " in " + c.format);
+        FreshDiary();
+        const ImportPass::Result held = Save(Lines(c.held), Format(c.format));
+        ASSERT_TRUE(held.ok) << held.message;
+        const wxArrayString before = Stored();
+        const ImportPass::Result result = Save(Lines(c.text), Format(c.format));
+        EXPECT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, c.stored);
+        EXPECT_EQ(result.skipped, c.skipped);
+        const wxArrayString after = Stored();
+        EXPECT_EQ(after.size(), before.size() + c.stored);
+        // The records held stay as they were; the new ones follow them.
+        for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+            EXPECT_EQ(after[i], before[i]);
+    }
+    // What went in at another position is there at it.
+    EXPECT_EQ(Field(Stored().Last(), EntryFieldKeys::Position), "Right");
+}
+
 // An entry of the file is in the diary only with the same pictures: the
 // names the diary's own export writes, or, for pictures brought in, the same
 // picture.
@@ -677,6 +728,23 @@ TEST_F(ImportTest, AFailurePartWayKeepsTheEarlierChunksAndSaysHowManyWereStored)
                                                            static_cast<int>(chunk), static_cast<int>(chunk) + 1)))
         << result.message;
     EXPECT_EQ(Stored().size(), chunk);
+}
+
+// A month too large for one commit goes in as several, compared with the
+// month as it was before the first: what the earlier commits stored never
+// counts as held.
+TEST_F(ImportTest, AMonthStoredInSeveralCommitsComparesWithTheMonthAsItWas)
+{
+    const std::string x = "2010/01/01 00:00:00;;;;x;\n";
+    ASSERT_TRUE(Save(Lines(x), Format("List-semicolon")).ok);
+    std::string text;
+    for (size_t i = 0; i < ImportPass::LargestCommitEntries + 2; ++i)
+        text += x;
+    const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, static_cast<int>(ImportPass::LargestCommitEntries + 1));
+    EXPECT_EQ(result.skipped, 1);
+    EXPECT_EQ(Stored().size(), ImportPass::LargestCommitEntries + 2);
 }
 
 // Rewrites of month files seen by the hook below, by file name.
