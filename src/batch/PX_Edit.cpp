@@ -8,6 +8,7 @@
 #include "common/EditModeGuard.h"
 #include "common/FieldMarkRenderer.h"
 #include "common/FirstShowSize.h"
+#include "common/FrameSizeRule.h"
 #include "common/Pictures.h"
 #include "services/WeatherTable.h"
 
@@ -66,8 +67,9 @@ PX_Edit::PX_Edit(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSi
     SetUpGrid();
     // As the outer size: wx gives a hidden frame's client size to GTK as a
     // size request and takes it back when idle, after the first drawing,
-    // which makes GTK lay out and draw the whole frame once more.
-    SetSize(ClientToWindowSize(FromDIP(wxSize(1202, 560))));
+    // which makes GTK lay out and draw the whole frame once more. Within the
+    // screen: not every window manager moves a larger frame into it.
+    SetSize(FrameSizeRule::FitOnScreen(*this, ClientToWindowSize(FromDIP(wxSize(1202, 560)))));
 
     Bind(wxEVT_CLOSE_WINDOW, &PX_Edit::OnClose, this);
     searchCommands_ = std::make_unique<BatchSearchCommands>(*this);

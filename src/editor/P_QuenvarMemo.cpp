@@ -28,6 +28,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 
 P_QuenvarMemo::P_QuenvarMemo(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : wxFrame(parent, id, _("Memo"), pos, size), entry_(wxString::Format("memo_img%d", GetId()))
@@ -351,6 +352,18 @@ void P_QuenvarMemo::SelectKeywords(const std::vector<bool>& rows)
         else
             keywordListBox_->Deselect(static_cast<int>(i));
     }
+    // GTK scrolls the list to each row selected or deselected: show it from
+    // its first row again, or from the first chosen keyword when that lies
+    // below the rows in view (before the list is shown, the four it shows
+    // at the least).
+    const int count = static_cast<int>(keywordListBox_->GetCount());
+    if (count == 0)
+        return;
+    const auto first = std::find(rows.begin(), rows.end(), true);
+    const int firstChosen = std::min(static_cast<int>(first - rows.begin()), count - 1);
+    const int perPage = keywordListBox_->GetCountPerPage();
+    const int inView = perPage > 0 ? perPage : 4;
+    keywordListBox_->SetFirstItem(first == rows.end() || firstChosen < inView ? 0 : firstChosen);
 }
 
 wxArrayString P_QuenvarMemo::SelectedKeywords() const

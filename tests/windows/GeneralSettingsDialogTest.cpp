@@ -1,3 +1,4 @@
+#include "app/CatalogLoader.h"
 #include "app/GeneralSettings.h"
 #include "app/P_QuenvarMainSetting.h"
 #include "services/Index.h"
@@ -10,6 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 namespace {
 
@@ -171,6 +173,33 @@ TEST_F(GeneralSettingsDialogTest, BackupFolderButtonsMakeOrPickTheFolder)
     prompts.folder.clear();
     ASSERT_TRUE(ClickButton(dialog.get(), "Make a new folder"));
     EXPECT_EQ(dialog->BackupFolderEntry()->GetValue(), wxString::FromUTF8(work.Path("disk one/picked")));
+}
+
+// The chooser behind "Select the existed folder" asks for the folder the
+// backups go to in words of the user's language: any folder will do, none
+// named "backup" is needed.
+TEST_F(GeneralSettingsDialogTest, BackupFolderChooserSaysWhatToChoose)
+{
+    const struct {
+        const char* language;
+        const char* code;
+        const char* title;
+    } languages[] = {
+        {"en", "en_GB", "Choose the folder to keep the backups in."},
+        {"ja", "ja_JP", "バックアップを保存するフォルダを選んでください"},
+    };
+    for (const auto& language : languages) {
+        ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + language.language,
+                                    language.code),
+                  0);
+        P_QuenvarMainSetting shown(nullptr);
+        shown.SetPrompts(&prompts);
+        prompts.folderTitles.clear();
+        ASSERT_TRUE(ClickButton(&shown, wxGetTranslation("Select the existed folder")));
+        ASSERT_EQ(prompts.folderTitles.size(), 1u);
+        EXPECT_EQ(prompts.folderTitles[0], wxString::FromUTF8(language.title)) << language.language;
+    }
+    wxTranslations::Set(nullptr);
 }
 
 }  // namespace

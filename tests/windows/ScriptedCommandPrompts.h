@@ -24,6 +24,7 @@ public:
     std::vector<wxString> urls;
     bool confirms = true;
     std::vector<wxString> questions;
+    std::vector<wxString> folderTitles;
 
     void ShowMessage(const wxString& message, const wxString& caption) override
     {
@@ -36,7 +37,11 @@ public:
         return confirms;
     }
     wxString ChooseFile(const wxString&, const wxString&, const wxString&) override { return file; }
-    wxString ChooseFolder(const wxString&, const wxString&) override { return folder; }
+    wxString ChooseFolder(const wxString& title, const wxString&) override
+    {
+        folderTitles.push_back(title);
+        return folder;
+    }
     void OpenInBrowser(const wxString& url, std::function<void()> notOpened) override
     {
         urls.push_back(url);

@@ -3,23 +3,10 @@
 // a window manager, as a user's desktop has: the first show of a frame
 // takes another path there.
 #include "EveryDialog.h"
-#include "SearchTestData.h"
+#include "EveryWindow.h"
 
 #include "app/CatalogLoader.h"
-#include "WindowDiaryFixture.h"
-
-#include "app/PA_QuenvarMain.h"
-#include "batch/PX_Edit.h"
-#include "designio/P_DesignEditer.h"
-#include "editor/P_QuenvarMemo.h"
-#include "grids/P_Saijiki.h"
-#include "grids/P_ViewGridTextDiary.h"
-#include "grids/P_ViewGridTextFile.h"
-#include "grids/P_ViewGridTextFileList.h"
-#include "viewers/P_MultiViewer.h"
-#include "viewers/P_TextViewer.h"
-#include "viewers/P_ViewDiary.h"
-#include "viewers/P_ViewToki.h"
+#include "MonthDiaryFixture.h"
 
 #include "support/ToolkitDiagnostics.h"
 #include "support/UnexpectedDialogHook.h"
@@ -40,52 +27,22 @@ void PrintTo(const DialogOpener& opener, std::ostream* out) { *out << opener.win
 
 namespace {
 
-struct WindowKind {
-    const char* name;
-    std::function<wxTopLevelWindow*()> make;
-};
-
-const WindowKind Windows[] = {
-    {"MainWindow", [] { return new PA_QuenvarMain(nullptr); }},
-    {"DayView", [] { return new P_ViewDiary(nullptr); }},
-    {"ChronologicalView", [] { return new P_ViewToki(nullptr); }},
-    {"DaysByYearsGrid", [] { return new P_ViewGridTextDiary(nullptr); }},
-    {"PerYearGrid", [] { return new P_ViewGridTextFile(nullptr); }},
-    {"ListGrid", [] { return new P_ViewGridTextFileList(nullptr); }},
-    {"Almanac", [] { return new P_Saijiki(nullptr); }},
-    {"BatchEditor", [] { return new PX_Edit(nullptr); }},
-    {"Editor", [] { return new P_QuenvarMemo(nullptr); }},
-    {"MultiViewer", [] { return new P_MultiViewer(nullptr); }},
-    {"TextViewer", [] { return new P_TextViewer(nullptr); }},
-    {"DesignEditor", [] { return new P_DesignEditer(nullptr); }},
-};
-
 // A diary of a month's entries, a window manager, and GTK's warnings
 // caught while a window is opened, shrunk to its least size and enlarged.
-class ToolkitWarningsTest : public WindowDiaryFixture {
+class ToolkitWarningsTest : public MonthDiaryFixture {
 protected:
     static void SetUpTestSuite() { manager = std::make_unique<WindowManager>(); }
     static void TearDownTestSuite() { manager.reset(); }
     void TearDown() override
     {
-        WindowDiaryFixture::TearDown();
+        MonthDiaryFixture::TearDown();
         wxTranslations::Set(nullptr);
     }
     void SetUp() override
     {
         ASSERT_EQ(manager->Fault(), "");
-        WindowDiaryFixture::SetUp();
-        wxArrayString records;
-        for (int day = 1; day <= 28; ++day)
-            records.Add(searchdata::Record(std::to_string(1000 + day),
-                                           wxString::Format("2020/02/%02d (Sat) 08:00:00", day).utf8_string(),
-                                           "Sun", "tea", "", "Theme"));
-        WriteMonthFiles(records);
-        // More keywords than a list shows: its scroll bar appears.
-        wxArrayString keywords;
-        for (int keyword = 1; keyword <= 40; ++keyword)
-            keywords.Add(wxString::Format("keyword %d", keyword));
-        ASSERT_TRUE(Index().WriteKeywordList(wxString(), keywords));
+        MonthDiaryFixture::SetUp();
+        WriteMonthAndKeywords(40);
     }
 
     // GTK sizes and draws on its frame clock: let it run a few frames.
@@ -125,7 +82,7 @@ TEST_P(WindowWarningsTest, OpensAndResizesWithoutAToolkitWarning)
     EXPECT_EQ(diagnostics.Warnings(), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWarningsTest, ::testing::ValuesIn(Windows),
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowWarningsTest, ::testing::ValuesIn(EveryWindow()),
                          [](const ::testing::TestParamInfo<WindowKind>& testCase) { return testCase.param.name; });
 
 // Each dialog in each language: Japanese text lays out taller.
