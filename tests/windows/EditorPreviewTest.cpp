@@ -79,8 +79,15 @@ TEST_F(EditorPreviewTest, TheSizeTypedForANewEntryIsTheSizePreviewedAndStored)
     work.Write("pictures/lake.png", "");
     ASSERT_TRUE(wxImage(800, 600).SaveFile(wxString::FromUTF8(work.Path("pictures/lake.png")), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/lake.png"))));
-    memo.PhotoSizeField()->SetValue("360");
+    // Left with a size beyond the limits, the box shows the size used.
+    memo.PhotoSizeField()->SetValue("900");
+    wxFocusEvent left(wxEVT_KILL_FOCUS, memo.PhotoSizeField()->GetId());
+    left.SetEventObject(memo.PhotoSizeField());
+    memo.PhotoSizeField()->HandleWindowEvent(left);
+    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "520");
+    EXPECT_EQ(memo.ImageSize(), 520);
 
+    memo.PhotoSizeField()->SetValue("360");
     Run(P_QuenvarMemo::CmdPreview);
     ASSERT_NE(memo.Preview(), nullptr);
     const wxImage shown(wxString::FromUTF8(work.Path(memo.WorkImageBase().utf8_string() + "_dia.jpg")));
