@@ -79,21 +79,13 @@ TEST_F(EditorPreviewTest, TheSizeTypedForANewEntryIsTheSizePreviewedAndStored)
     work.Write("pictures/lake.png", "");
     ASSERT_TRUE(wxImage(800, 600).SaveFile(wxString::FromUTF8(work.Path("pictures/lake.png")), wxBITMAP_TYPE_PNG));
     ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/lake.png"))));
-    // Left with a size beyond the limits, the box shows the size used.
-    memo.PhotoSizeField()->SetValue("900");
-    wxFocusEvent left(wxEVT_KILL_FOCUS, memo.PhotoSizeField()->GetId());
-    left.SetEventObject(memo.PhotoSizeField());
-    memo.PhotoSizeField()->HandleWindowEvent(left);
-    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "520");
-    EXPECT_EQ(memo.ImageSize(), 520);
-
     memo.PhotoSizeField()->SetValue("360");
+    EXPECT_EQ(memo.ImagePosition(), "C") << "a picture that large stands in the middle";
     Run(P_QuenvarMemo::CmdPreview);
     ASSERT_NE(memo.Preview(), nullptr);
     const wxImage shown(wxString::FromUTF8(work.Path(memo.WorkImageBase().utf8_string() + "_dia.jpg")));
     ASSERT_TRUE(shown.IsOk());
     EXPECT_EQ(shown.GetSize(), wxSize(360, 270));
-    EXPECT_EQ(memo.ImagePosition(), "C") << "a picture that large stands in the middle";
 
     Run(P_QuenvarMemo::CmdSave);
     Index index;
@@ -103,6 +95,14 @@ TEST_F(EditorPreviewTest, TheSizeTypedForANewEntryIsTheSizePreviewedAndStored)
     ASSERT_TRUE(copy.IsOk()) << stored;
     EXPECT_EQ(copy.GetSize(), wxSize(360, 270));
     EXPECT_EQ(index.GetRecordField(stored, EntryFieldKeys::Position), "C");
+
+    // Left with a size beyond the limits, the box shows the size used.
+    memo.PhotoSizeField()->SetValue("900");
+    wxFocusEvent left(wxEVT_KILL_FOCUS, memo.PhotoSizeField()->GetId());
+    left.SetEventObject(memo.PhotoSizeField());
+    memo.PhotoSizeField()->HandleWindowEvent(left);
+    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "520");
+    EXPECT_EQ(memo.ImageSize(), 520);
 }
 
 TEST_F(EditorPreviewTest, AnEntryWithoutPictureHasNone)
