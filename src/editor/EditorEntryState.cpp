@@ -68,9 +68,23 @@ void EditorEntryState::SetPreviewCopy(int size, const wxString& picture, const w
     previewMadeFor_ = PreviewKey(size);
 }
 
-EntryDraft EditorEntryState::Draft() const
+void EditorEntryState::StoredPictureAttached(const wxString& image, const wxString& imageOrg, int size)
+{
+    storedImage_ = image;
+    storedImageOrg_ = imageOrg;
+    storedSize_ = size;
+    storedPictureChange_ = pictureChanges_;
+}
+
+bool EditorEntryState::KeepsStoredFiles(int imageSize) const
+{
+    return !isNew_ && hasPicture_ && pictureChanges_ == storedPictureChange_ && imageSize == storedSize_;
+}
+
+EntryDraft EditorEntryState::Draft(int imageSize) const
 {
     EntryDraft draft;
+    draft.imageSize = imageSize;
     draft.kind = !isNew_   ? EntryDraft::Kind::StoredEntry
                  : isAtNow_ ? EntryDraft::Kind::NewAtNow
                             : EntryDraft::Kind::NewAtTime;
@@ -80,8 +94,12 @@ EntryDraft EditorEntryState::Draft() const
         draft.keptImage = keptImage_;
         draft.keptImageOrg = keptImageOrg_;
     }
-    if (hasPicture_)
+    if (KeepsStoredFiles(imageSize)) {
+        draft.keptImage = storedImage_;
+        draft.keptImageOrg = storedImageOrg_;
+    } else if (hasPicture_) {
         draft.workImageBase = workBase_;
+    }
     return draft;
 }
 

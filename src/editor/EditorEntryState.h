@@ -41,6 +41,11 @@ public:
     // A stored picture that cannot become a work picture: its names stay
     // with the entry when it is saved.
     void KeepStoredPicture(const wxString& image, const wxString& imageOrg);
+    // The stored picture `imageOrg` became the work picture, its display
+    // copy `image` shown at `size`. Saved again at that size, the entry
+    // keeps both files as they are: made anew, the display copy would be
+    // made from the full-size copy instead of the picture as chosen.
+    void StoredPictureAttached(const wxString& image, const wxString& imageOrg, int size);
     bool HasWorkPicture() const { return hasPicture_; }
     // True when the entry shows a picture of its own, so no portrait.
     bool ShowsOwnPicture() const { return hasPicture_ || !keptImage_.empty(); }
@@ -57,8 +62,9 @@ public:
     const wxString& PreviewPicture() const { return previewPicture_; }
     const wxString& PreviewCopy() const { return previewCopy_; }
 
-    // The draft the store takes, but for the content lines and the size.
-    EntryDraft Draft() const;
+    // The draft the store takes, but for the content lines, with the
+    // picture's display size.
+    EntryDraft Draft(int imageSize) const;
 
     // `fields` is what the entry's controls hold. MarkSaved takes the
     // entry as it stands as stored; HasUnsavedChanges tells whether the
@@ -69,6 +75,7 @@ public:
 private:
     wxString Fingerprint(const wxString& fields) const;
     wxString PreviewKey(int size) const;
+    bool KeepsStoredFiles(int imageSize) const;
 
     bool isNew_ = true;
     bool isAtNow_ = true;
@@ -82,6 +89,12 @@ private:
     int pictureChanges_ = 0;
     wxString keptImage_;
     wxString keptImageOrg_;
+    // The stored picture made the work picture, and the picture change
+    // that made it (none: -1).
+    wxString storedImage_;
+    wxString storedImageOrg_;
+    int storedSize_ = 0;
+    int storedPictureChange_ = -1;
     wxString lastChosen_;
     wxString previewPicture_;
     wxString previewCopy_;

@@ -5,7 +5,9 @@
 void EditorPicturePlacement::TakeTypedSize(const wxString& text)
 {
     long typed = 0;
-    if (text.ToLong(&typed))
+    // The size shown stays as it is: a start setting may lie outside the
+    // limits of what is typed.
+    if (text.ToLong(&typed) && typed != size_)
         size_ = std::clamp<int>(typed, MemoPictureRules::SizeLowest, MemoPictureRules::SizeHighest);
 }
 

@@ -14,8 +14,8 @@ public:
     // A place asked for: the record's, the start setting's, a chosen one.
     void Ask(const wxString& position) { position_ = requested_ = position; }
     void SetSize(int size) { size_ = size; }
-    // Takes a size typed in the size box, within the limits; other text
-    // leaves the size.
+    // Takes a size typed in the size box, within the limits; other text,
+    // or the size held, leaves the size.
     void TakeTypedSize(const wxString& text);
     // The place shown for the size, `fix` being the largest size that may
     // stand at a side.

@@ -109,6 +109,17 @@ wxSizer* P_QuenvarMemo::BuildTopRow(wxWindow* panel)
     dateLabel_->SetMinSize(FromDIP(wxSize(100, -1)));
     photoSizeField_ = new wxTextCtrl(panel, wxID_ANY, wxString(), wxDefaultPosition, FromDIP(wxSize(45, 28)));
     photoSizeField_->SetToolTip(_("Photo Size"));
+    // The place follows the size as it is typed; the preview, which the
+    // frame refreshes on any typing, follows too.
+    photoSizeField_->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        TakeTypedImageSize();
+        event.Skip();
+    });
+    photoSizeField_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        if (!IsBeingDeleted())
+            SettleTypedImageSize();
+        event.Skip();
+    });
     placement_ = std::make_unique<PicturePlacementBox>(panel, PicturePlacementBox::SizeArrows::With);
     placement_->Center()->SetToolTip(_("Photo position"));
     portraitBitmap_ = new wxStaticBitmap(panel, wxID_ANY, wxNullBitmap, wxDefaultPosition,

@@ -137,9 +137,10 @@ private:
     // The entry's fields but identifier, time and picture names.
     wxArrayString ContentFieldLines() const;
     EntryDraft MakeDraft();
-    // For a stored entry the size box's number, within the limits, becomes
-    // the picture's size.
+    // The size box's number, within the limits, becomes the picture's size;
+    // settling it also shows that size in the box.
     void TakeTypedImageSize();
+    void SettleTypedImageSize();
     // Saves as the Save command does; false, with the reason shown and the
     // entry left in the window, when it was not stored.
     bool SaveEntry();

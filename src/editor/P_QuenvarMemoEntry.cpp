@@ -161,10 +161,19 @@ bool P_QuenvarMemo::RefusedByBatchEditor()
     return true;
 }
 
+// The size box as typed, for a new entry as for a stored one. The box is
+// left as it reads while the user may still be typing in it.
 void P_QuenvarMemo::TakeTypedImageSize()
 {
-    if (!entry_.IsNew())
-        picture_.TakeTypedSize(photoSizeField_->GetValue());
+    picture_.TakeTypedSize(photoSizeField_->GetValue());
+    ApplyImagePositionRule();
+}
+
+// Once the typing is done, the box shows the size that is used.
+void P_QuenvarMemo::SettleTypedImageSize()
+{
+    TakeTypedImageSize();
+    SetImageSize(picture_.Size());
 }
 
 wxString P_QuenvarMemo::BuildPreviewRecord()
@@ -186,10 +195,9 @@ wxString P_QuenvarMemo::BuildPreviewRecord()
 
 EntryDraft P_QuenvarMemo::MakeDraft()
 {
-    EntryDraft draft = entry_.Draft();
+    SettleTypedImageSize();
+    EntryDraft draft = entry_.Draft(picture_.Size());
     draft.fieldLines = ContentFieldLines();
-    TakeTypedImageSize();
-    draft.imageSize = picture_.Size();
     return draft;
 }
 

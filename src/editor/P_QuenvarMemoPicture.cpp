@@ -189,9 +189,9 @@ void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& posi
     const wxString folder = index_.GetImageFolder(time);
     const wxString linPath = image.empty() ? wxString() : folder + image;
     const wxString orgPath = imageOrg.empty() ? wxString() : folder + imageOrg;
-    int size = settings_.startImageSize;
-    if (!linPath.empty() && wxFileExists(linPath))
-        size = MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath));
+    const bool linStored = !linPath.empty() && wxFileExists(linPath);
+    const int size =
+        linStored ? MemoPictureRules::SizeForStoredSide(index_.GetImageMaxSide(linPath)) : settings_.startImageSize;
     SetImageSize(size);
 
     const wxString picture = !orgPath.empty() && wxFileExists(orgPath) ? orgPath
@@ -203,6 +203,8 @@ void P_QuenvarMemo::LoadRecordPicture(const wxString& time, const wxString& posi
         AttachPicture(picture);
         if (!entry_.HasWorkPicture())
             entry_.KeepStoredPicture(image, imageOrg);
+        else if (picture == orgPath && linStored)
+            entry_.StoredPictureAttached(image, imageOrg, size);
         if (!ShowPhoto(picture))
             ApplyPortraitRule();
     }

@@ -168,7 +168,8 @@ protected:
     wxString StoredPictureExtension(const wxString& picturePath, int displaySize) const;
     // The _org and _lin files of the picture at `orgPath` and `linPath`,
     // named with StoredPictureExtension: both JPEG when the picture exceeds
-    // `displaySize`, the _lin one fitted to it; otherwise byte copies. Both
+    // `displaySize`, the _lin one fitted to it and the _org one the
+    // picture's own bytes when it is a JPEG; otherwise byte copies. Both
     // are made before either goes to `write`.
     bool MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
                            const wxString& linPath, const FileWriter& write) const;

@@ -54,6 +54,11 @@ bool ExceedsDisplaySize(const wxImage& picture, int displaySize)
            (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
 }
 
+bool IsJpeg(const std::string& bytes)
+{
+    return bytes.compare(0, 3, "\xFF\xD8\xFF") == 0;
+}
+
 // The files of one entry's pictures, held until all of them are made, so
 // that a picture that cannot be made leaves no other behind.
 using HeldFiles = std::vector<std::pair<wxString, std::string>>;
@@ -238,7 +243,14 @@ bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const
     HeldFiles held;
     bool made;
     if (ExceedsDisplaySize(picture, displaySize)) {
-        made = SaveJpeg(picture, orgPath, HoldIn(held));
+        // A JPEG is already the full-size JPEG: encoding it again would only
+        // cost it quality. Another type is encoded once.
+        std::string bytes;
+        made = SafeFile::ReadAll(picturePath, bytes);
+        if (made && IsJpeg(bytes))
+            held.emplace_back(orgPath, std::move(bytes));
+        else
+            made = made && SaveJpeg(picture, orgPath, HoldIn(held));
         FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {

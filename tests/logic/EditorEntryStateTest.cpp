@@ -13,11 +13,11 @@ TEST(EditorEntryState, ModesGiveTheDraftTheStoreTakes)
 {
     EditorEntryState entry("memo_img7");
     EXPECT_TRUE(entry.IsNew() && entry.IsAtNow());
-    EXPECT_EQ(entry.Draft().kind, EntryDraft::Kind::NewAtNow);
+    EXPECT_EQ(entry.Draft(200).kind, EntryDraft::Kind::NewAtNow);
 
     entry.OpenStored(Line, "12", Time);
     EXPECT_FALSE(entry.IsNew() || entry.IsAtNow());
-    EntryDraft draft = entry.Draft();
+    EntryDraft draft = entry.Draft(200);
     EXPECT_EQ(draft.kind, EntryDraft::Kind::StoredEntry);
     EXPECT_EQ(draft.id, "12");
     EXPECT_EQ(draft.time, Time);
@@ -26,7 +26,7 @@ TEST(EditorEntryState, ModesGiveTheDraftTheStoreTakes)
     // A new time makes a new entry of the stored one: nothing stored to
     // remove, no identifier.
     entry.StartNewAt("2024/03/06 (Wed) 08:00:00");
-    draft = entry.Draft();
+    draft = entry.Draft(200);
     EXPECT_EQ(draft.kind, EntryDraft::Kind::NewAtTime);
     EXPECT_EQ(draft.time, "2024/03/06 (Wed) 08:00:00");
     EXPECT_TRUE(draft.id.empty());
@@ -67,25 +67,51 @@ TEST(EditorEntryState, WorkAndKeptPicturesReachTheDraft)
     entry.PictureAttached(false);
     entry.KeepStoredPicture("dia.tif", "org.tif");
     EXPECT_TRUE(entry.ShowsOwnPicture());
-    EntryDraft draft = entry.Draft();
+    EntryDraft draft = entry.Draft(200);
     EXPECT_TRUE(draft.workImageBase.empty());
     EXPECT_EQ(draft.keptImage, "dia.tif");
     EXPECT_EQ(draft.keptImageOrg, "org.tif");
 
     // A chosen picture replaces the kept names.
     entry.PictureAttached(true);
-    draft = entry.Draft();
+    draft = entry.Draft(200);
     EXPECT_EQ(draft.workImageBase, "memo_img7");
     EXPECT_TRUE(draft.keptImage.empty() && draft.keptImageOrg.empty());
 
     entry.PictureCleared();
     EXPECT_FALSE(entry.ShowsOwnPicture());
-    EXPECT_TRUE(entry.Draft().workImageBase.empty());
+    EXPECT_TRUE(entry.Draft(200).workImageBase.empty());
 
     // A new entry keeps no stored names.
     entry.StartAtNow();
     entry.KeepStoredPicture("dia.tif", "org.tif");
-    EXPECT_TRUE(entry.Draft().keptImage.empty());
+    EXPECT_TRUE(entry.Draft(200).keptImage.empty());
+}
+
+TEST(EditorEntryState, AStoredPictureSavedAgainAsItWasKeepsItsFiles)
+{
+    EditorEntryState entry("memo_img7");
+    entry.OpenStored(Line, "3", Time);
+    entry.PictureAttached(true);
+    entry.StoredPictureAttached("3_lin.jpg", "3_org.jpg", 240);
+    EntryDraft draft = entry.Draft(240);
+    EXPECT_TRUE(draft.workImageBase.empty());
+    EXPECT_EQ(draft.imageSize, 240);
+    EXPECT_EQ(draft.keptImage, "3_lin.jpg");
+    EXPECT_EQ(draft.keptImageOrg, "3_org.jpg");
+
+    // Another size, another picture, or a new entry made of the stored
+    // one: the pictures are made from the work picture.
+    EXPECT_EQ(entry.Draft(280).workImageBase, "memo_img7");
+    EXPECT_TRUE(entry.Draft(280).keptImage.empty());
+    entry.StartNewAt("2024/03/06 (Wed) 08:00:00");
+    EXPECT_EQ(entry.Draft(240).workImageBase, "memo_img7");
+    entry.OpenStored(Line, "3", Time);
+    entry.PictureAttached(true);
+    entry.StoredPictureAttached("3_lin.jpg", "3_org.jpg", 240);
+    entry.PictureAttached(true);
+    EXPECT_EQ(entry.Draft(240).workImageBase, "memo_img7");
+    EXPECT_TRUE(entry.Draft(240).keptImage.empty());
 }
 
 TEST(EditorEntryState, PreviewCopyIsMadeAgainOnlyForAnotherSizeOrPicture)

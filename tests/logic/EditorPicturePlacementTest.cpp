@@ -44,6 +44,11 @@ TEST(EditorPicturePlacement, ATypedSizeIsTakenWithinTheLimits)
         picture.TakeTypedSize(c.typed);
         EXPECT_EQ(picture.Size(), c.size) << c.typed;
     }
+
+    EditorPicturePlacement started;
+    started.SetSize(600);
+    started.TakeTypedSize("600");
+    EXPECT_EQ(started.Size(), 600) << "a start size beyond the limits, untouched";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/Memo.h"
 
 #include "model/DiaryFixture.h"
+#include "support/CameraPhoto.h"
 
 #include <wx/image.h>
 
@@ -77,6 +78,21 @@ TEST_F(EntryImagesTest, ALargePictureIsStoredAsJpegAndFittedASmallOneIsCopied)
     EXPECT_EQ(lin, "20190905_1002_lin.png");
     EXPECT_EQ(work.Read(ImageFolder + "20190905_1002_org.png"), work.Read("square.png"));
     EXPECT_EQ(work.Read(ImageFolder + "20190905_1002_lin.png"), work.Read("square.png"));
+}
+
+TEST_F(EntryImagesTest, AChosenJpegIsStoredAsItsOwnBytes)
+{
+    for (const char* name : {"photo.jpg", "photo.JPEG"}) {
+        work.Write(name, "");
+        ASSERT_TRUE(WriteCameraPhoto(Abs(name), 800, 600)) << name;
+        ASSERT_TRUE(memo.AttachWorkImage(Abs(name), base)) << name;
+        wxString org, lin;
+        ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base)) << name;
+        EXPECT_EQ(org, "20190905_1001_org.jpg") << name;
+        EXPECT_EQ(work.Read(ImageFolder + "20190905_1001_org.jpg"), work.Read(name)) << name;
+        EXPECT_EQ(lin, "20190905_1001_lin.jpg") << name;
+        EXPECT_EQ(SizeOf(ImageFolder + "20190905_1001_lin.jpg"), "200x150") << name;
+    }
 }
 
 TEST_F(EntryImagesTest, ASizeBelowOneCopiesThePictureUnscaled)

@@ -1,5 +1,6 @@
 // The entry editor's preview: the unsaved entry in a multi viewer that
 // follows the editing while it is open.
+#include "model/EntryFieldKeys.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/P_MultiViewer.h"
 
@@ -69,6 +70,39 @@ TEST_F(EditorPreviewTest, APictureLargerThanItsSizeIsPreviewedAsTheSaveStoresIt)
     const wxImage shown(copy);
     ASSERT_TRUE(shown.IsOk());
     EXPECT_EQ(shown.GetSize(), wxSize(600, 450));
+}
+
+TEST_F(EditorPreviewTest, TheSizeTypedForANewEntryIsTheSizePreviewedAndStored)
+{
+    P_QuenvarMemo& memo = Open();
+    ASSERT_EQ(memo.ImageSize(), 200);
+    work.Write("pictures/lake.png", "");
+    ASSERT_TRUE(wxImage(800, 600).SaveFile(wxString::FromUTF8(work.Path("pictures/lake.png")), wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/lake.png"))));
+    memo.PhotoSizeField()->SetValue("360");
+    EXPECT_EQ(memo.ImagePosition(), "C") << "a picture that large stands in the middle";
+    Run(P_QuenvarMemo::CmdPreview);
+    ASSERT_NE(memo.Preview(), nullptr);
+    const wxImage shown(wxString::FromUTF8(work.Path(memo.WorkImageBase().utf8_string() + "_dia.jpg")));
+    ASSERT_TRUE(shown.IsOk());
+    EXPECT_EQ(shown.GetSize(), wxSize(360, 270));
+
+    Run(P_QuenvarMemo::CmdSave);
+    Index index;
+    const wxString stored = memo.LastSavedRecordLine();
+    const wxString time = index.GetRecordField(stored, EntryFieldKeys::Time);
+    const wxImage copy(index.GetImageFolder(time) + index.GetRecordField(stored, EntryFieldKeys::Image));
+    ASSERT_TRUE(copy.IsOk()) << stored;
+    EXPECT_EQ(copy.GetSize(), wxSize(360, 270));
+    EXPECT_EQ(index.GetRecordField(stored, EntryFieldKeys::Position), "C");
+
+    // Left with a size beyond the limits, the box shows the size used.
+    memo.PhotoSizeField()->SetValue("900");
+    wxFocusEvent left(wxEVT_KILL_FOCUS, memo.PhotoSizeField()->GetId());
+    left.SetEventObject(memo.PhotoSizeField());
+    memo.PhotoSizeField()->HandleWindowEvent(left);
+    EXPECT_EQ(memo.PhotoSizeField()->GetValue(), "520");
+    EXPECT_EQ(memo.ImageSize(), 520);
 }
 
 TEST_F(EditorPreviewTest, AnEntryWithoutPictureHasNone)

@@ -13,6 +13,7 @@
 #include "services/Index.h"
 
 #include "EditorFixture.h"
+#include "support/CameraPhoto.h"
 #include "support/LineLists.h"
 #include "support/PageServer.h"
 #include "support/ScopedEnvironment.h"
@@ -33,6 +34,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 // The date-and-time dialog answered with a time; the weather picker with
@@ -394,6 +396,45 @@ TEST_F(EditorWindowTest, AStoredPictureIsShownSizedAndKeptWhenOnlyItsDisplayCopy
     EXPECT_FALSE(org.empty());
     EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + image.utf8_string()));
     EXPECT_TRUE(work.Exists("velmora/data/2024/img/" + org.utf8_string()));
+}
+
+TEST_F(EditorWindowTest, SavingAStoredEntryAgainKeepsItsPictureFilesByteForByte)
+{
+    const struct {
+        const char* picture;
+        wxBitmapType type;
+        const char* typedSize;
+    } cases[] = {{"pictures/photo.jpg", wxBITMAP_TYPE_JPEG, "200"}, {"pictures/drawing.png", wxBITMAP_TYPE_PNG, "210"}};
+    P_QuenvarMemo& memo = Open();
+    for (const auto& c : cases) {
+        const wxString chosen = wxString::FromUTF8(work.Path(c.picture));
+        work.Write(c.picture, "");
+        ASSERT_TRUE(WriteCameraPhoto(chosen, 800, 600, c.type));
+        ASSERT_TRUE(memo.ChoosePicture(chosen)) << c.picture;
+        memo.PhotoSizeField()->SetValue(c.typedSize);
+        memo.DiaryField()->SetValue("first words");
+        Run(P_QuenvarMemo::CmdSave);
+        const wxString saved = memo.LastSavedRecordLine();
+        ASSERT_FALSE(saved.empty()) << c.picture;
+        const wxString folder = Index().GetImageFolder(Index().GetRecordField(saved, EntryFieldKeys::Time));
+        std::map<wxString, std::string> before;
+        for (const EntryFieldKeys::Field field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
+            const wxString name = Index().GetRecordField(saved, field);
+            ASSERT_FALSE(name.empty()) << c.picture;
+            before[name] = work.Read((folder + name).utf8_string());
+        }
+
+        memo.EditRecord(saved);
+        memo.DiaryField()->SetValue("other words");
+        Run(P_QuenvarMemo::CmdSave);
+        const wxString again = memo.LastSavedRecordLine();
+        EXPECT_NE(again, saved) << c.picture;
+        for (const EntryFieldKeys::Field field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
+            const wxString name = Index().GetRecordField(again, field);
+            ASSERT_EQ(before.count(name), 1u) << c.picture << " " << name;
+            EXPECT_TRUE(work.Read((folder + name).utf8_string()) == before[name]) << c.picture << " " << name;
+        }
+    }
 }
 
 TEST_F(EditorWindowTest, AStoredPictureOfATypeTheStoreDoesNotCopyKeepsItsNames)
