@@ -118,7 +118,11 @@ void P_Saijiki::OnSetting(wxCommandEvent&)
     // A new shape shows this year afresh: unsaved edits would go.
     if (rebuild && !MayDropEdits())
         return;
-    index_.WriteSettingLines(dialog.resultLines);
+    if (!index_.WriteSettingLines(dialog.resultLines)) {
+        wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath),
+                     _("Zizu Diary, Saijiki"), wxOK | wxICON_ERROR, this);
+        return;
+    }
     ApplySettings(dialog.resultLines);
     if (rebuild)
         Rebuild();

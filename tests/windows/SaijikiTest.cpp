@@ -280,4 +280,19 @@ TEST_F(SaijikiTest, ANewShapeIsStoredAndBuildsTheGridAfreshAfterAsking)
     EXPECT_EQ(frame->GetSize().x, 700);
 }
 
+TEST_F(SaijikiTest, ASettingThatCannotBeStoredSaysSoAndLeavesTheGridAsItWas)
+{
+    Open();
+    const std::string before = work.Read("velmora/velmora.cfg");
+    ASSERT_EQ(::chmod(work.Path("velmora/velmora.cfg").c_str(), 0444), 0);
+    wxTEST_DIALOG(Run(P_Saijiki::CmdSetting), DialogScript<A_SaijikiSetting>([](A_SaijikiSetting& dialog) {
+                      dialog.FieldCtrl(A_SaijikiSetting::Period)->ChangeValue("3");
+                      ClickOn(dialog.OKButton());
+                  }),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the settings could not be saved"));
+    EXPECT_EQ(work.Read("velmora/velmora.cfg"), before);
+    EXPECT_EQ(frame->Grid()->GetNumberCols(), 7);
+    EXPECT_NE(Status().utf8_string(), "Change has been applied");
+}
+
 }  // namespace
