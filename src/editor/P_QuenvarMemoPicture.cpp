@@ -7,6 +7,7 @@
 #include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "model/PictureTypes.h"
+#include "services/PictureRefusalText.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -145,6 +146,11 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
         wxMessageBox(_("This picture can not be stored with the diary.\n"
                        "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."),
                      _("Memo"));
+        return false;
+    }
+    const wxString refusal = PictureRefusalText(path);
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Memo"));
         return false;
     }
     AttachPicture(path);
