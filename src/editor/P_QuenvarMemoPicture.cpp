@@ -140,17 +140,18 @@ void P_QuenvarMemo::AttachPicture(const wxString& path)
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
 {
+    // A picture of a storable type says why it cannot be taken.
+    const wxString refusal = PictureTypes::IsStorable(path) ? PictureRefusalText(path) : wxString();
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Memo"));
+        return false;
+    }
     wxImage probe;
     if (!PictureTypes::IsStorable(path) ||
         !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
         wxMessageBox(_("This picture can not be stored with the diary.\n"
                        "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."),
                      _("Memo"));
-        return false;
-    }
-    const wxString refusal = PictureRefusalText(path);
-    if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Memo"));
         return false;
     }
     AttachPicture(path);
