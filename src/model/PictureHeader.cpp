@@ -61,13 +61,16 @@ bool IsFrameStart(unsigned char marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
-// The frame header of a JPEG comes after any number of segments (Exif,
-// colour profiles, tables), each skipped by its length without reading it.
+// The frame header of a JPEG comes after segments (Exif, colour profiles,
+// tables), each skipped by its length without reading it. A real picture
+// has a few dozen before it; a file of endless fill bytes or empty markers
+// is not read to its end.
 bool JpegSize(const HeaderBytes& file, PictureHeader::Size& size)
 {
+    constexpr int MostSteps = 4096;
     std::uint64_t at = 2;
     unsigned char b[9];
-    for (;;) {
+    for (int step = 0; step < MostSteps; ++step) {
         if (!file.At(at, b, 2) || b[0] != 0xFF)
             return false;
         if (b[1] == 0xFF) {  // fill byte before a marker
@@ -93,6 +96,7 @@ bool JpegSize(const HeaderBytes& file, PictureHeader::Size& size)
         }
         at += 2 + length;
     }
+    return false;
 }
 
 // The first `count` numbers of a text header (PNM, XPM), skipping

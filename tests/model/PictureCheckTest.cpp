@@ -68,6 +68,7 @@ TEST_F(PictureCheckTest, RefusesWhatCannotBeReadAsAPicture)
                  {"empty.jpg", ""},
                  {"cut.png", PngClaiming(40, 30).substr(0, 20)},
                  {"no-frame.jpg", std::string("\xFF\xD8\xFF\xDA\x00\x02", 6)},
+                 {"fill.jpg", "\xFF\xD8" + std::string(1 << 20, '\xFF')},
                  {"no-width.png", PngClaiming(0, 30)}};
     for (const auto& file : files) {
         work.Write(file.name, file.bytes);
