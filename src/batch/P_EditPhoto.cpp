@@ -9,6 +9,7 @@
 #include "services/MemoPictureRules.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
+#include "services/PictureRefusalText.h"
 #include "model/SettingsKeys.h"
 #include "viewers/P_MultiViewer.h"
 
@@ -201,6 +202,11 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
     if (!PictureTypes::IsStorable(path)) {
         wxMessageBox(_("A picture of this type cannot be stored with an entry."), _("Check the image file"), wxOK,
                      this);
+        return false;
+    }
+    const wxString refusal = PictureRefusalText(path);
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Check the image file"), wxOK, this);
         return false;
     }
     if (!index_.AttachWorkImage(path, workBase_)) {

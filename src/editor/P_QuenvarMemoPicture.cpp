@@ -7,6 +7,7 @@
 #include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "model/PictureTypes.h"
+#include "services/PictureRefusalText.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -139,6 +140,12 @@ void P_QuenvarMemo::AttachPicture(const wxString& path)
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
 {
+    // A picture of a storable type says why it cannot be taken.
+    const wxString refusal = PictureTypes::IsStorable(path) ? PictureRefusalText(path) : wxString();
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Memo"));
+        return false;
+    }
     wxImage probe;
     if (!PictureTypes::IsStorable(path) ||
         !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {

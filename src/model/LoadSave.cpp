@@ -1,6 +1,7 @@
 #include "model/LoadSave.h"
 
 #include "model/FileLimits.h"
+#include "model/PictureCheck.h"
 #include "model/SafeFile.h"
 #include "model/TextCodec.h"
 
@@ -186,7 +187,9 @@ bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path, const FileWr
 wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide,
                                    const FileWriter& write) const
 {
-    if (!FileExists(source) || maxSide < 1 || maxSide > 520)
+    // A picture with more pixels than the program decodes is never decoded.
+    if (!FileExists(source) || maxSide < 1 || maxSide > 520 ||
+        PictureCheck::Of(source) == PictureCheck::Verdict::TooManyPixels)
         return wxString();
     EnsureImageHandlers();
 

@@ -58,6 +58,8 @@ enum class EntrySaveFailure {
     ChangedElsewhere,  // a file changed since it was read for the save
     OtherDiary,        // another diary was opened since the entries were read
     EarlierSaveWaits,  // a save made before still cannot put the file in place
+    NotAPicture,       // a chosen picture cannot be read as one (`file` is the picture)
+    TooManyPixels,     // a chosen picture has more pixels than the program decodes
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the

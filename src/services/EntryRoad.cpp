@@ -102,8 +102,29 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
-bool EntryRoad::StorePictures(const EntryDraft& draft, DiaryCommit& commit, EntrySaveResult& entry, wxString& image,
-                              wxString& imageOrg) const
+EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
+{
+    return verdict == PictureCheck::Verdict::TooManyPixels ? EntrySaveFailure::TooManyPixels
+                                                           : EntrySaveFailure::NotAPicture;
+}
+
+bool EntryRoad::MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const
+{
+    if (!draft.pictureFolder.empty())
+        made.importable = store_.ChooseImportedPictures(draft.pictureImage, draft.pictureImageOrg, draft.imageSize,
+                                                        draft.pictureFolder, made.imported);
+    if (draft.workImageBase.empty())
+        return true;
+    made.work = store_.MakeWorkPicture(draft.workImageBase, draft.imageSize);
+    // A work set without a picture fails where it is stored.
+    if (made.work.source.empty() || made.work.verdict == PictureCheck::Verdict::Fine)
+        return true;
+    refused = Refused(refused, PictureFailure(made.work.verdict), made.work.source);
+    return false;
+}
+
+bool EntryRoad::StorePictures(const EntryDraft& draft, const DraftPictures& made, DiaryCommit& commit,
+                              EntrySaveResult& entry, wxString& image, wxString& imageOrg) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     image = draft.keptImage;
@@ -114,11 +135,10 @@ bool EntryRoad::StorePictures(const EntryDraft& draft, DiaryCommit& commit, Entr
         return !unstaged;
     };
     if (!draft.workImageBase.empty())
-        return store_.SaveEntryImages(entry.id, entry.time, wxString(), draft.imageSize, imageOrg, image,
-                                      draft.workImageBase, stage);
+        return store_.StoreMadePicture(made.work, entry.id, entry.time, imageOrg, image, stage);
     if (!draft.pictureFolder.empty() &&
-        !store_.ImportEntryPictures(entry.id, entry.time, draft.pictureImage, draft.pictureImageOrg,
-                                    draft.imageSize, draft.pictureFolder, image, imageOrg, stage)) {
+        !(made.importable && store_.StoreImportedPictures(made.imported, entry.id, entry.time, draft.pictureFolder,
+                                                          image, imageOrg, stage))) {
         if (unstaged)
             return false;
         // Names are stored only for pictures that are there.
@@ -147,6 +167,10 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     Place place;
     if (!Locate(result.time, place))
         return Refused(result, EntrySaveFailure::WriteFailed, place.path);
+
+    DraftPictures pictures;
+    if (!MakePictures(draft, pictures, result))
+        return result;
 
     // Nobody else changes the diary until the entry is in place or the
     // diary is back as it was.
@@ -195,7 +219,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // the same name is replaced only together with the record.
     wxString image;
     wxString imageOrg;
-    if (!StorePictures(draft, commit, result, image, imageOrg))
+    if (!StorePictures(draft, pictures, commit, result, image, imageOrg))
         return WriteRefused(result, place.pictureFolder);
 
     const wxString record = RecordOf(draft, result.id, result.time, image, imageOrg);

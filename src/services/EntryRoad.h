@@ -77,8 +77,20 @@ private:
     // that cannot be brought in from an import folder leave the entry
     // without picture names, theirs added to `entry.uncopiedPictures`.
     // False when a picture could not be made or staged.
-    bool StorePictures(const EntryDraft& draft, DiaryCommit& commit, EntrySaveResult& entry, wxString& image,
-                       wxString& imageOrg) const;
+    // The draft's new pictures, checked and made before the lock: decoding
+    // a large picture takes seconds, which no other save of the diary
+    // should wait for.
+    struct DraftPictures {
+        Memo::MadePicture work;
+        Memo::ImportedPictures imported;
+        bool importable = false;
+    };
+    // False, with `refused` saying why and naming it, when the work picture
+    // is not taken; imported pictures that are not are left out when stored.
+    bool MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const;
+    bool StorePictures(const EntryDraft& draft, const DraftPictures& made, DiaryCommit& commit,
+                       EntrySaveResult& entry, wxString& image, wxString& imageOrg) const;
+    static EntrySaveFailure PictureFailure(PictureCheck::Verdict verdict);
     // The record of the draft with the road's own fields, which win over any
     // the draft's lines give.
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,
@@ -90,7 +102,8 @@ private:
     };
     // Stages the month's new records and their pictures; false, with
     // `batch` stopped, on failure.
-    bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month,
+    bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
+                        const BatchMonth& month,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                         DiaryCommit& commit, EntryBatchResult& batch) const;
 
@@ -106,8 +119,9 @@ private:
     // picture folder of the record's time under its names, or the first
     // free ones after them; the line takes the names given. False when a
     // file could not be made or staged.
-    bool StagePendingPicture(wxString& line, const PendingPicture& pending, DiaryCommit& commit,
-                             const std::set<wxString>& removing) const;
+    // `made` is the pending picture made before the lock.
+    bool StagePendingPicture(wxString& line, const PendingPicture& pending, const Memo::MadePicture& made,
+                             DiaryCommit& commit, const std::set<wxString>& removing) const;
     // The file fails `result` with the reason the safe write path recorded.
     static RecordsSaveResult& Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file);
 

@@ -66,6 +66,10 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
     }
     if (months.empty())
         return batch;
+    std::vector<DraftPictures> made(drafts.size());
+    for (size_t i = 0; i < drafts.size(); ++i)
+        if (!MakePictures(drafts[i], made[i], batch.entries[i]))
+            return Stop(batch, i, batch.entries[i]);
 
     const DiaryLock lock(store_.Paths().diaryFolder);
     SafeFile::ClearLastFailure();
@@ -93,7 +97,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, month, pictureIds, lastId, commit, batch))
+        if (!SaveBatchMonth(drafts, made, month, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -123,7 +127,8 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
     return batch;
 }
 
-bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month,
+bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
+                               const BatchMonth& month,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
@@ -173,7 +178,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
         if (!draft.workImageBase.empty() || !draft.pictureFolder.empty()) {
             wxString image;
             wxString imageOrg;
-            if (!StorePictures(draft, commit, entry, image, imageOrg)) {
+            if (!StorePictures(draft, made[i], commit, entry, image, imageOrg)) {
                 Stop(batch, i, WriteRefused(entry, place.pictureFolder));
                 return false;
             }

@@ -26,6 +26,15 @@ wxString WithPictures(const Memo& store, const wxString& line, const wxString& i
     return store.BuildRecordLine(fields).BeforeLast('\n');
 }
 
+// Whether the record still names the pending picture, which it then
+// brings; a record that no longer names it does not.
+bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture& pending)
+{
+    using namespace EntryFieldKeys;
+    return pending.IsSet() && store.GetRecordField(line, Image) == pending.image &&
+           (!pending.withOrg || store.GetRecordField(line, ImageOrg) == pending.imageOrg);
+}
+
 }  // namespace
 
 RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file)
@@ -118,16 +127,14 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, const Pe
     return true;
 }
 
-bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pending, DiaryCommit& commit,
-                                    const std::set<wxString>& removing) const
+bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pending, const Memo::MadePicture& made,
+                                    DiaryCommit& commit, const std::set<wxString>& removing) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     using namespace EntryFieldKeys;
-    const wxString image = store_.GetRecordField(line, Image);
-    const wxString imageOrg = store_.GetRecordField(line, ImageOrg);
-    // A record that no longer names the picture does not bring it.
-    if (!pending.IsSet() || image != pending.image || (pending.withOrg && imageOrg != pending.imageOrg))
+    if (!BringsPicture(store_, line, pending))
         return true;
+    const wxString imageOrg = store_.GetRecordField(line, ImageOrg);
     const wxString time = store_.GetRecordField(line, Time);
     const wxString folder = store_.GetImageFolder(time);
     // Named again where the record stands now, against what is there and
@@ -140,8 +147,8 @@ bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pendin
         return commit.StageFile(path, bytes);
     };
     if (folder.empty() || !store_.MakeYearFolders(time.Left(4)) ||
-        !store_.NamePendingPicture(store_.GetRecordField(line, Id), time, picture, taken) ||
-        !store_.MakePendingPicture(picture, folder, stage))
+        !store_.NameMadePicture(made, store_.GetRecordField(line, Id), time, picture, taken) ||
+        !Memo::WriteMadePicture(made, picture, folder, stage))
         return false;
     line = WithPictures(store_, line, picture.image, picture.withOrg ? picture.imageOrg : imageOrg);
     return true;
@@ -153,6 +160,22 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
     const wxString diaryFolder = store_.Paths().diaryFolder;
     if (diaryFolder != save.diaryFolder)
         return Fail(result, EntrySaveFailure::OtherDiary, wxString());
+
+    // Each new picture is checked and made before the lock (see
+    // MakeWorkPicture).
+    std::vector<std::vector<Memo::MadePicture>> made(save.months.size());
+    for (size_t m = 0; m < save.months.size(); ++m) {
+        const MonthRecords& month = save.months[m];
+        made[m].resize(month.lines.size());
+        for (size_t i = 0; i < month.pictures.size() && i < month.lines.size(); ++i) {
+            const PendingPicture& pending = month.pictures[i];
+            if (!BringsPicture(store_, month.lines[i], pending))
+                continue;
+            made[m][i] = store_.MakePicture(pending.source, pending.displaySize, pending.withOrg);
+            if (made[m][i].verdict != PictureCheck::Verdict::Fine)
+                return Fail(result, PictureFailure(made[m][i].verdict), pending.source);
+        }
+    }
 
     const DiaryLock lock(diaryFolder);
     SafeFile::ClearLastFailure();
@@ -175,14 +198,16 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
 
     std::set<wxString> removing;
     result.written.reserve(save.months.size());
-    for (const MonthRecords& month : save.months) {
+    for (size_t m = 0; m < save.months.size(); ++m) {
+        const MonthRecords& month = save.months[m];
         wxArrayString lines = month.lines;
         for (size_t i = 0; i < lines.size(); ++i) {
             const wxString from = i < month.cameFrom.size() ? month.cameFrom[i] : wxString();
             const PendingPicture& pending = i < month.pictures.size() ? month.pictures[i] : PendingPicture();
+            const Memo::MadePicture& picture = made[m][i];
             if (!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, pending, commit, removing))
                 return Fail(result, EntrySaveFailure::WriteFailed, from);
-            if (!StagePendingPicture(lines[i], pending, commit, removing))
+            if (!StagePendingPicture(lines[i], pending, picture, commit, removing))
                 return Fail(result, EntrySaveFailure::WriteFailed, pending.source);
         }
         result.written.push_back(lines);

@@ -1,6 +1,7 @@
 #include "services/EntrySaveFailureText.h"
 
 #include "services/FileRefusalText.h"
+#include "services/PictureRefusalText.h"
 
 #include <wx/intl.h>
 
@@ -39,6 +40,10 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
         return wxString::Format(_("There is no room left on the disk for %s."), file);
     case EntrySaveFailure::FileFull:
         return FullFileText(file);
+    case EntrySaveFailure::NotAPicture:
+        return PictureRefusalText(PictureCheck::Verdict::NotAPicture, file);
+    case EntrySaveFailure::TooManyPixels:
+        return PictureRefusalText(PictureCheck::Verdict::TooManyPixels, file);
     default:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s could not be written."), file);

@@ -1,12 +1,14 @@
 #ifndef QUENVAR_SERVICES_MEMO_H
 #define QUENVAR_SERVICES_MEMO_H
 
+#include "model/PictureCheck.h"
 #include "model/Start.h"
 #include "services/PendingPicture.h"
 #include "services/WebPage.h"
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 class wxImage;
 
@@ -82,7 +84,8 @@ public:
     // True when none of its files is left.
     bool DeleteWorkImages(const wxString& workBase) const;
     // Makes a copy of the picture the window's work picture; true when it
-    // was attached (bmp, gif, jpg/jpeg, pcx, png, pnm, tga, xpm only).
+    // was attached (bmp, gif, jpg/jpeg, pcx, png, pnm, tga, xpm only, and
+    // only a picture PictureCheck finds fine).
     bool AttachWorkImage(const wxString& picturePath, const wxString& workBase) const;
     // Rebuilds the preview copy at `displaySize`; `picturePath` receives the
     // work copy's path and `previewName` the preview's name. False when
@@ -106,10 +109,36 @@ public:
     // picture's names would lead out of the picture folder.
     bool NamePendingPicture(const wxString& id, const wxString& time, PendingPicture& picture,
                             const std::function<bool(const wxString& path)>& taken) const;
-    // Makes the files of a named pending picture in `folder` and hands them
-    // to `write`; false when one could not be made under its name or
-    // `write` refused one.
-    bool MakePendingPicture(const PendingPicture& picture, const wxString& folder, const FileWriter& write) const;
+    // An entry's new picture made into its stored files before the diary
+    // is locked, since decoding a large picture takes seconds: the picture
+    // as chosen (when `withOrg`) and its display copy, as MakeEntryPictures
+    // makes them, and the extension both take. Unless `verdict` is Fine,
+    // nothing was made from `source`.
+    struct MadePicture {
+        wxString source;
+        PictureCheck::Verdict verdict = PictureCheck::Verdict::NotAPicture;
+        bool withOrg = true;
+        wxString extension;
+        std::string org;
+        std::string lin;
+    };
+    // The picture at `source` checked and made at `displaySize`; a picture
+    // that passes the check but does not decode is NotAPicture.
+    MadePicture MakePicture(const wxString& source, int displaySize, bool withOrg) const;
+    // The work set's picture made so; `source` is empty when there is none.
+    MadePicture MakeWorkPicture(const wxString& workBase, int displaySize) const;
+    // The made files under the entry's names (as SaveEntryImages names
+    // them), handed to `write`; false when nothing was made or a file could
+    // not be written.
+    bool StoreMadePicture(const MadePicture& made, const wxString& id, const wxString& time, wxString& orgName,
+                          wxString& linName, const FileWriter& write) const;
+    // NamePendingPicture with the extension the made files take.
+    bool NameMadePicture(const MadePicture& made, const wxString& id, const wxString& time, PendingPicture& picture,
+                         const std::function<bool(const wxString& path)>& taken) const;
+    // The made files of a named pending picture in `folder`, handed to
+    // `write`; false when nothing was made or `write` refused one.
+    static bool WriteMadePicture(const MadePicture& made, const PendingPicture& picture, const wxString& folder,
+                                 const FileWriter& write);
 
     // Brings the pictures of an imported entry into the diary under the
     // entry's stored names. `imageName` (the display copy) and
@@ -125,6 +154,25 @@ public:
                              const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
                              wxString& storedImageName, wxString& storedImageOrgName,
                              const FileWriter& write = WriteNow) const;
+    // An imported entry's pictures as chosen and made before the diary is
+    // locked: the bare names in the import folder of the picture as chosen
+    // (or the lone display copy) and of the display copy taken as it is, or
+    // else the display copy made anew from the first.
+    struct ImportedPictures {
+        wxString org;
+        wxString lin;
+        MadePicture made;
+    };
+    // The first half of ImportEntryPictures: which files are taken, each
+    // checked as a picture, and the display copy made when it is made
+    // anew. False when nothing can be brought in.
+    bool ChooseImportedPictures(const wxString& imageName, const wxString& imageOrgName, int displaySize,
+                                const wxString& sourceFolder, ImportedPictures& chosen) const;
+    // The second half: the chosen files under the entry's stored names,
+    // handed to `write` once all are made.
+    bool StoreImportedPictures(const ImportedPictures& chosen, const wxString& id, const wxString& time,
+                               const wxString& sourceFolder, wxString& storedImageName,
+                               wxString& storedImageOrgName, const FileWriter& write) const;
     // Which of those names ImportEntryPictures stores as the picture as
     // chosen: the picture when it is there, else the display copy; empty
     // when neither is there or a name leads out of the folder.
@@ -176,6 +224,10 @@ protected:
 
 private:
     std::chrono::milliseconds networkWait_ = WebPage::ProgramWait;
+
+    // The diary's folders and the year's of `time` that imported pictures
+    // go into.
+    void MakeImportFolders(const wxString& time) const;
 
     bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
     bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;

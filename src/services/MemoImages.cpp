@@ -3,6 +3,8 @@
 // in the working folder.
 #include "services/Memo.h"
 
+#include "model/PictureCheck.h"
+#include "model/PictureHeader.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
 
@@ -13,6 +15,8 @@
 #include <wx/mstream.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,9 +31,11 @@ wxString PointerFileOf(const wxString& workBase)
     return workBase + "_org.txt";
 }
 
+// Only a picture whose header shows it can be decoded is: nothing else is
+// ever handed to the decoder.
 bool LoadPicture(const wxString& path, wxImage& image)
 {
-    if (!LoadSave::FileExists(path))
+    if (PictureCheck::Of(path) != PictureCheck::Verdict::Fine)
         return false;
     if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
         wxInitAllImageHandlers();
@@ -47,11 +53,13 @@ void FitImage(wxImage& image, int side, wxImageResizeQuality quality)
     image.Rescale(std::max(width, 1), std::max(height, 1), quality);
 }
 
-// A size below 1 means "keep the picture as it is".
-bool ExceedsDisplaySize(const wxImage& picture, int displaySize)
+// A size below 1 means "keep the picture as it is". Told by the picture's
+// header: nothing is decoded to name a picture's files.
+bool ExceedsDisplaySize(const wxString& path, int displaySize)
 {
-    return picture.IsOk() && displaySize >= 1 &&
-           (picture.GetWidth() > displaySize || picture.GetHeight() > displaySize);
+    PictureHeader::Size size;
+    return displaySize >= 1 && PictureHeader::Read(path, size) &&
+           (size.width > static_cast<std::uint32_t>(displaySize) || size.height > static_cast<std::uint32_t>(displaySize));
 }
 
 bool IsJpeg(const std::string& bytes)
@@ -120,8 +128,10 @@ wxString Memo::BuildOrgImagePath(const wxString& id, const wxString& time, wxStr
 
 int Memo::GetImageMaxSide(const wxString& path) const
 {
-    wxImage image;
-    return LoadPicture(path, image) ? std::max(image.GetWidth(), image.GetHeight()) : 0;
+    PictureHeader::Size size;
+    if (!PictureHeader::Read(path, size))
+        return 0;
+    return static_cast<int>(std::min<std::uint32_t>(std::max(size.width, size.height), INT_MAX));
 }
 
 bool Memo::LoadFittedImage(const wxString& path, int side, wxImage& image) const
@@ -169,7 +179,7 @@ bool Memo::AttachWorkImage(const wxString& picturePath, const wxString& workBase
 {
     DeleteWorkImages(workBase);
     const wxString extension = PictureTypes::StoredExtension(picturePath);
-    if (extension.empty())
+    if (extension.empty() || PictureCheck::Of(picturePath) != PictureCheck::Verdict::Fine)
         return false;
     // The pointer file is the work set's state: it names a copy only once
     // that copy exists.
@@ -190,8 +200,8 @@ bool Memo::RebuildPreviewImage(int displaySize, wxString& picturePath, wxString&
     // The save fits the stored copy to any size, also one above those the
     // display copy is scaled to: the preview shows what it will store.
     wxImage picture;
-    if (displaySize > LargestDisplaySize && LoadPicture(picturePath, picture) &&
-        ExceedsDisplaySize(picture, displaySize)) {
+    if (displaySize > LargestDisplaySize && ExceedsDisplaySize(picturePath, displaySize) &&
+        LoadPicture(picturePath, picture)) {
         FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         return SaveJpeg(picture, previewName);
     }
@@ -204,54 +214,87 @@ bool Memo::SaveEntryImages(const wxString& id, const wxString& time, const wxStr
                            const wxString& workBase, const FileWriter& write) const
 {
     const wxString current = currentName;  // callers may pass an out name as the current one
-    orgName.clear();
-    linName.clear();
-    const wxString pointer = PointerFileOf(workBase);
-    if (!FileExists(pointer)) {
-        if (current.empty())
-            return false;
+    const MadePicture made = MakeWorkPicture(workBase, displaySize);
+    if (made.source.empty()) {
         orgName = current;
         linName = current;
-        return true;
+        return !current.empty();
     }
+    return StoreMadePicture(made, id, time, orgName, linName, write);
+}
 
-    const wxString picturePath = ReadFirstLine(pointer);
-    wxString org = "picture." + StoredPictureExtension(picturePath, displaySize);
-    wxString lin = org;
-    const wxString orgPath = BuildImagePath(id, time, org, "_org.");
-    const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
-    if (orgPath.empty() || linPath.empty() || !MakeYearFolders(time.Left(4)) ||
-        !MakeEntryPictures(picturePath, displaySize, orgPath, linPath, write))
+Memo::MadePicture Memo::MakeWorkPicture(const wxString& workBase, int displaySize) const
+{
+    const wxString pointer = PointerFileOf(workBase);
+    return FileExists(pointer) ? MakePicture(ReadFirstLine(pointer), displaySize, true) : MadePicture();
+}
+
+Memo::MadePicture Memo::MakePicture(const wxString& source, int displaySize, bool withOrg) const
+{
+    MadePicture made;
+    made.source = source;
+    made.withOrg = withOrg;
+    made.verdict = PictureCheck::Of(source);
+    if (made.verdict != PictureCheck::Verdict::Fine)
+        return made;
+    made.extension = StoredPictureExtension(source, displaySize);
+    // Made under stand-in names; the stored names are given under the lock.
+    const wxString org = "org." + made.extension;
+    const wxString lin = "lin." + made.extension;
+    const FileWriter keep = [&](const wxString& path, const std::string& bytes) {
+        (path == org ? made.org : made.lin) = bytes;
+        return true;
+    };
+    wxString linWritten = lin;
+    const bool madeAll = withOrg ? MakeEntryPictures(source, displaySize, org, lin, keep)
+                                 : CopyImageScaled(source, linWritten, displaySize, keep) == lin;
+    if (!madeAll)
+        made.verdict = PictureCheck::Verdict::NotAPicture;
+    return made;
+}
+
+bool Memo::StoreMadePicture(const MadePicture& made, const wxString& id, const wxString& time, wxString& orgName,
+                            wxString& linName, const FileWriter& write) const
+{
+    orgName.clear();
+    linName.clear();
+    if (made.verdict != PictureCheck::Verdict::Fine)
         return false;
-    orgName = org;
-    linName = lin;
+    PendingPicture picture;
+    picture.image = "picture." + made.extension;
+    picture.imageOrg = picture.image;
+    const wxString folder = GetImageFolder(time);
+    if (BuildImagePath(id, time, picture.imageOrg, "_org.").empty() ||
+        BuildImagePath(id, time, picture.image, "_lin.").empty() || !MakeYearFolders(time.Left(4)) ||
+        !WriteMadePicture(made, picture, folder, write))
+        return false;
+    orgName = picture.imageOrg;
+    linName = picture.image;
     return true;
 }
 
 wxString Memo::StoredPictureExtension(const wxString& picturePath, int displaySize) const
 {
-    wxImage picture;
-    LoadPicture(picturePath, picture);
-    return ExceedsDisplaySize(picture, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
+    return ExceedsDisplaySize(picturePath, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
 }
 
 bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
                              const wxString& linPath, const FileWriter& write) const
 {
     wxImage picture;
-    LoadPicture(picturePath, picture);
     HeldFiles held;
     bool made;
-    if (ExceedsDisplaySize(picture, displaySize)) {
+    if (ExceedsDisplaySize(picturePath, displaySize)) {
         // A JPEG is already the full-size JPEG: encoding it again would only
         // cost it quality. Another type is encoded once.
         std::string bytes;
-        made = SafeFile::ReadAll(picturePath, bytes);
+        made = LoadPicture(picturePath, picture) && SafeFile::ReadAll(picturePath, bytes);
         if (made && IsJpeg(bytes))
             held.emplace_back(orgPath, std::move(bytes));
         else
             made = made && SaveJpeg(picture, orgPath, HoldIn(held));
-        FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
+        if (made)
+            FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {
         made = CopyFileBytes(picturePath, linPath, HoldIn(held)) && CopyFileBytes(picturePath, orgPath, HoldIn(held));
@@ -262,7 +305,16 @@ bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const
 bool Memo::NamePendingPicture(const wxString& id, const wxString& time, PendingPicture& picture,
                               const std::function<bool(const wxString& path)>& taken) const
 {
-    const wxString extension = StoredPictureExtension(picture.source, picture.displaySize);
+    MadePicture named;
+    named.verdict = PictureCheck::Verdict::Fine;
+    named.extension = StoredPictureExtension(picture.source, picture.displaySize);
+    return NameMadePicture(named, id, time, picture, taken);
+}
+
+bool Memo::NameMadePicture(const MadePicture& made, const wxString& id, const wxString& time,
+                           PendingPicture& picture, const std::function<bool(const wxString& path)>& taken) const
+{
+    const wxString& extension = made.extension;
     // Any type of the name is taken: <day>_<id>_lin.png and .jpg would be
     // told apart by their extension alone.
     const auto anyTypeTaken = [&](const wxString& path) {
@@ -288,14 +340,11 @@ bool Memo::NamePendingPicture(const wxString& id, const wxString& time, PendingP
     }
 }
 
-bool Memo::MakePendingPicture(const PendingPicture& picture, const wxString& folder, const FileWriter& write) const
+bool Memo::WriteMadePicture(const MadePicture& made, const PendingPicture& picture, const wxString& folder,
+                            const FileWriter& write)
 {
-    if (picture.withOrg)
-        return MakeEntryPictures(picture.source, picture.displaySize, folder + picture.imageOrg,
-                                 folder + picture.image, write);
-    // Only a new display copy, which must come out under its name.
-    wxString linPath = folder + picture.image;
-    return CopyImageScaled(picture.source, linPath, picture.displaySize, write) == picture.image;
+    return made.verdict == PictureCheck::Verdict::Fine && (!made.withOrg || write(folder + picture.imageOrg, made.org)) &&
+           write(folder + picture.image, made.lin);
 }
 
 wxString Memo::ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,
@@ -315,39 +364,70 @@ bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const w
 {
     if ((id.empty() && time.empty()) || (sourceFolder.empty() && imageName.empty() && imageOrgName.empty()))
         return false;
+    MakeImportFolders(time);
+    ImportedPictures chosen;
+    return ChooseImportedPictures(imageName, imageOrgName, displaySize, sourceFolder, chosen) &&
+           StoreImportedPictures(chosen, id, time, sourceFolder, storedImageName, storedImageOrgName, write);
+}
+
+void Memo::MakeImportFolders(const wxString& time) const
+{
     const ConfigPaths& paths = Paths();
     MakeFolder(paths.diaryFolder + pathSeparator);
     MakeFolder(paths.dataFolder + pathSeparator);
     // The stored names put the files in the folder of the time's first four
     // characters; the folders made are the same.
     MakeYearFolders(time.Left(4));
+}
 
-    wxString org = ImportedPictureName(imageName, imageOrgName, sourceFolder);
-    if (org.empty())
+bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& imageOrgName, int displaySize,
+                                  const wxString& sourceFolder, ImportedPictures& chosen) const
+{
+    chosen = ImportedPictures();
+    if (sourceFolder.empty() && imageName.empty() && imageOrgName.empty())
         return false;
-    const bool hasOrg = org == imageOrgName;
-    const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName);
-
-    HeldFiles held;
-    const wxString orgSource = sourceFolder + org;
-    const wxString orgPath = BuildImagePath(id, time, org, "_org.");
-    if (orgPath.empty() || !CopyFileBytes(orgSource, orgPath, HoldIn(held)))
+    // Only pictures whose headers show them fit to decode are brought in.
+    const auto isPicture = [&](const wxString& name) {
+        return PictureCheck::Of(sourceFolder + name) == PictureCheck::Verdict::Fine;
+    };
+    chosen.org = ImportedPictureName(imageName, imageOrgName, sourceFolder);
+    if (chosen.org.empty() || !isPicture(chosen.org))
         return false;
-
-    wxString lin;
-    const bool takeBoth =
-        hasOrg && hasLin && (displaySize < 1 || GetImageMaxSide(sourceFolder + imageName) <= displaySize);
-    if (takeBoth) {
-        lin = imageName;
-        const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
-        if (linPath.empty() || !CopyFileBytes(sourceFolder + imageName, linPath, HoldIn(held)))
-            return false;
-    } else {
-        lin = StoreDisplayCopy(orgSource, BuildLinImagePath(id, time, org), displaySize, HoldIn(held));
-        if (lin.empty())
-            return false;
+    const bool hasOrg = chosen.org == imageOrgName;
+    const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName) && isPicture(imageName);
+    if (hasOrg && hasLin && (displaySize < 1 || GetImageMaxSide(sourceFolder + imageName) <= displaySize)) {
+        chosen.lin = imageName;
+        return true;
     }
-    if (!WriteHeld(held, write))
+    // A display size the display copy is not scaled to takes the picture's
+    // bytes (as StoreDisplayCopy does).
+    if (displaySize < 1 || displaySize > LargestDisplaySize) {
+        chosen.lin = chosen.org;
+        return true;
+    }
+    chosen.made = MakePicture(sourceFolder + chosen.org, displaySize, false);
+    return chosen.made.verdict == PictureCheck::Verdict::Fine;
+}
+
+bool Memo::StoreImportedPictures(const ImportedPictures& chosen, const wxString& id, const wxString& time,
+                                 const wxString& sourceFolder, wxString& storedImageName,
+                                 wxString& storedImageOrgName, const FileWriter& write) const
+{
+    if ((id.empty() && time.empty()) || chosen.org.empty())
+        return false;
+    MakeImportFolders(time);
+    HeldFiles held;
+    wxString org = chosen.org;
+    const wxString orgPath = BuildImagePath(id, time, org, "_org.");
+    if (orgPath.empty() || !CopyFileBytes(sourceFolder + chosen.org, orgPath, HoldIn(held)))
+        return false;
+    wxString lin = chosen.lin.empty() ? "picture." + chosen.made.extension : chosen.lin;
+    const wxString linPath = BuildImagePath(id, time, lin, "_lin.");
+    if (linPath.empty())
+        return false;
+    const bool linHeld = chosen.lin.empty() ? HoldIn(held)(linPath, chosen.made.lin)
+                                            : CopyFileBytes(sourceFolder + chosen.lin, linPath, HoldIn(held));
+    if (!linHeld || !WriteHeld(held, write))
         return false;
     storedImageOrgName = org;
     storedImageName = lin;

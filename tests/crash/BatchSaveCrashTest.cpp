@@ -13,6 +13,7 @@
 #include "services/Memo.h"
 
 #include "KillRun.h"
+#include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
 
 #include <filesystem>
@@ -72,7 +73,8 @@ protected:
             work.Write("sources/" + std::to_string(each) + ".png", NewPictureBytes(each));
     }
 
-    static std::string NewPictureBytes(long id) { return "new picture of entry " + std::to_string(id); }
+    // A small picture's header with the entry's own bytes after its end.
+    static std::string NewPictureBytes(long id) { return PngClaiming(16, 16) + "new picture of entry " + std::to_string(id); }
 
     static std::string PictureBytes(long id, const char* kind)
     {

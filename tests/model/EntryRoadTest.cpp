@@ -8,11 +8,13 @@
 
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
+#include "support/PictureHeaders.h"
 
 #include <wx/dir.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <set>
 #include <sys/file.h>
@@ -241,6 +243,29 @@ TEST_F(EntryRoadTest, ANewPictureReplacesTheOldOneOnlyTogetherWithTheRecord)
     EXPECT_EQ(SizeOf(org), "50x30");
     EXPECT_EQ(SizeOf(lin), "50x30");
     EXPECT_EQ(Pictures("2024"), picturesBefore);
+}
+
+// A picture that states more pixels than the program decodes is refused
+// from its header at once: when chosen, and at the save when its work copy
+// became one meanwhile.
+TEST_F(EntryRoadTest, APictureTooLargeToDecodeIsRefusedQuicklyNamingIt)
+{
+    work.Write("pictures/huge.png", PngClaiming(20000, 20000));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(Index().AttachWorkImage(Abs("pictures/huge.png"), "memo_img7"));
+
+    EntryDraft draft = WithPicture(Draft(EntryDraft::Kind::NewAtTime, March10, "Pictured"));
+    work.Write("memo_img7_org.png", PngClaiming(20000, 20000));
+    const std::string month = work.Read("velmora/data/2024/202403.txt");
+    const EntrySaveResult result = Index().SaveEntry(draft);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(result.stored);
+    EXPECT_EQ(result.failure, EntrySaveFailure::TooManyPixels);
+    EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << result.file;
+    const wxString text = EntrySaveFailureText(result.failure, result.file);
+    EXPECT_NE(text.Find(result.file), wxNOT_FOUND) << text;
+    EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), month);
+    EXPECT_TRUE(Pictures("2024").empty());
 }
 
 TEST_F(EntryRoadTest, AMonthFileThatMayNotBeRewrittenIsNamedAndLeftAlone)

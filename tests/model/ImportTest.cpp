@@ -11,6 +11,7 @@
 #include "model/SafeFile.h"
 #include "services/Index.h"
 
+#include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
 
 #include <wx/file.h>
@@ -19,6 +20,7 @@
 #include <wx/image.h>
 #include <wx/translation.h>
 
+#include <chrono>
 #include <map>
 #include <vector>
 #include <string>
@@ -677,6 +679,28 @@ TEST_F(ImportTest, PicturesThatCouldNotBeCopiedAreNamedInTheResult)
     EXPECT_TRUE(whole.uncopiedPictures.empty());
     EXPECT_EQ(whole.PictureReport(), "");
     EXPECT_EQ(whole.Summary(), "1 new entry.");
+}
+
+// A picture far too large to decode, in a file of a few bytes, is left out
+// from its header at once; its entry is stored without it and says so.
+TEST_F(ImportTest, APictureTooLargeToDecodeIsLeftOutQuickly)
+{
+    work.Write("pictures/huge.png", PngClaiming(20000, 20000));
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    const auto start = std::chrono::steady_clock::now();
+    const ImportPass::Result result = Save(Lines("2010/01/01 12:30:00;;huge.png;;x;"), options);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, 1);
+    ASSERT_EQ(result.uncopiedPictures.size(), 1u);
+    EXPECT_TRUE(result.uncopiedPictures[0].EndsWith("  huge.png")) << result.uncopiedPictures[0];
+    const wxArrayString stored = Stored();
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::ImageOrg), "");
+    EXPECT_EQ(Field(stored[0], EntryFieldKeys::Image), "");
 }
 
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)

@@ -10,12 +10,17 @@
 #include "services/Index.h"
 
 #include "model/DiaryFixture.h"
+#include "model/FileLimits.h"
+#include "services/EntrySaveFailureText.h"
+#include "support/PictureHeaders.h"
 #include "support/LineLists.h"
 
 #include <wx/image.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -64,6 +69,7 @@ protected:
     {
         SafeFile::SetBeforeRenameHook(nullptr);
         SafeFile::SetStepHookForTesting(nullptr);
+        FileLimits::SetForTesting(0, 0);
     }
 
     static std::string Img(const std::string& year, const std::string& name)
@@ -143,6 +149,25 @@ protected:
                        Month("199704.txt", april,
                              {april[0], Record("1851", "1997/04/01 (Tue) 10:00:00", "19970312_1851")}, "199704.txt")};
         save.months[1].cameFrom[1] = "199703.txt";
+        return save;
+    }
+
+    // March saved with entry 1850 bringing the new picture at `source`,
+    // named 19970310_1850_1_lin.png and _org.png when it was chosen.
+    RecordsSave WithNewPicture(const wxString& source) const
+    {
+        PendingPicture picture;
+        picture.source = source;
+        picture.displaySize = 200;
+        picture.image = "19970310_1850_1_lin.png";
+        picture.imageOrg = "19970310_1850_1_org.png";
+        Lines lines = march;
+        lines[0] = Record("1850", "1997/03/10 (Mon) 10:00:00", "19970310_1850_1");
+        RecordsSave save;
+        save.diaryFolder = Index().diaryFolder;
+        save.months.push_back(Month("199703.txt", march, lines, "199703.txt"));
+        save.months[0].pictures.resize(lines.size());
+        save.months[0].pictures[0] = picture;
         return save;
     }
 
@@ -389,18 +414,7 @@ TEST_F(RecordsSaveTest, ANewPictureGoesInWithItsRecordInOneCommit)
     wxImage image(30, 20);
     image.SetRGB(wxRect(0, 0, 30, 20), 20, 120, 40);
     ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(work.Path("new.png")), wxBITMAP_TYPE_PNG));
-    PendingPicture picture;
-    picture.source = wxString::FromUTF8(work.Path("new.png"));
-    picture.displaySize = 200;
-    picture.image = "19970310_1850_1_lin.png";
-    picture.imageOrg = "19970310_1850_1_org.png";
-    Lines lines = march;
-    lines[0] = Record("1850", "1997/03/10 (Mon) 10:00:00", "19970310_1850_1");
-    RecordsSave save;
-    save.diaryFolder = Index().diaryFolder;
-    save.months.push_back(Month("199703.txt", march, lines, "199703.txt"));
-    save.months[0].pictures.resize(lines.size());
-    save.months[0].pictures[0] = picture;
+    RecordsSave save = WithNewPicture(wxString::FromUTF8(work.Path("new.png")));
     for (const char* gone : {"19970310_1850_lin.png", "19970310_1850_org.png"})
         save.picturesToRemove.Add(wxString::FromUTF8(work.Path(Img("1997", gone))));
 
@@ -424,6 +438,50 @@ TEST_F(RecordsSaveTest, ANewPictureGoesInWithItsRecordInOneCommit)
     EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_lin.png")));
     EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_org.png")));
     EXPECT_FALSE(work.Exists(Img("1997", "19970310_1850_1_org.png")));
+}
+
+// A picture chosen in the batch editor waits in its row until the save;
+// what stands at its path by then is checked as a picture before anything
+// is decoded or written, and refused naming it.
+TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
+{
+    const auto makePicture = [this] { MakePicture("chosen/pic.png", 30, 20); };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        EntrySaveFailure failure;
+    } cases[] = {
+        {"removed", [] {}, EntrySaveFailure::NotAPicture},
+        {"pipe", [this] { ::mkfifo(work.Path("chosen/pic.png").c_str(), 0600); }, EntrySaveFailure::NotAPicture},
+        {"folder", [this] { fs::create_directories(work.Path("chosen/pic.png")); }, EntrySaveFailure::NotAPicture},
+        {"past the size limit",
+         [&] {
+             makePicture();
+             FileLimits::SetForTesting(64, 64);
+         },
+         EntrySaveFailure::NotAPicture},
+        {"text", [this] { work.Write("chosen/pic.png", "a shopping list\n"); }, EntrySaveFailure::NotAPicture},
+        {"20000 x 20000 pixels", [this] { work.Write("chosen/pic.png", PngClaiming(20000, 20000)); },
+         EntrySaveFailure::TooManyPixels},
+    };
+    const wxString source = wxString::FromUTF8(work.Path("chosen/pic.png"));
+    for (const auto& c : cases) {
+        fs::remove_all(work.Path("chosen"));
+        fs::create_directories(work.Path("chosen"));
+        c.make();
+        const RecordsSave save = WithNewPicture(source);
+        const std::map<std::string, std::string> before = Files();
+        const auto start = std::chrono::steady_clock::now();
+        const RecordsSaveResult result = Index().SaveRecords(save);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
+        FileLimits::SetForTesting(0, 0);
+        EXPECT_EQ(result.failure, c.failure) << c.what;
+        EXPECT_EQ(result.file, source) << c.what;
+        const wxString text = EntrySaveFailureText(result.failure, result.file);
+        EXPECT_NE(text.Find(source), wxNOT_FOUND) << c.what << ": " << text;
+        EXPECT_EQ(text.Find("could not be written"), wxNOT_FOUND) << c.what << ": " << text;
+        EXPECT_EQ(Files(), before) << c.what;
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "support/CameraPhoto.h"
 #include "support/LineLists.h"
 #include "support/PageServer.h"
+#include "support/PictureHeaders.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
 
@@ -521,6 +522,11 @@ TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)
 
     wxTEST_DIALOG(EXPECT_FALSE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/scan.tif")))),
                   ExpectMessage("This picture can not be stored with the diary."));
+    EXPECT_FALSE(work.Exists(base + "_org.txt"));
+    // More pixels than the program decodes, told from the header at once.
+    work.Write("pictures/huge.png", PngClaiming(20000, 20000));
+    const wxString huge = wxString::FromUTF8(work.Path("pictures/huge.png"));
+    wxTEST_DIALOG(EXPECT_FALSE(memo.ChoosePicture(huge)), ExpectMessage(huge + " has more than 120 million pixels"));
     EXPECT_FALSE(work.Exists(base + "_org.txt"));
     EXPECT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("pictures/good.png"))));
     EXPECT_TRUE(work.Exists(base + "_org.png"));

@@ -10,6 +10,7 @@
 
 #include "DialogScript.h"
 #include "WindowDiaryFixture.h"
+#include "support/PictureHeaders.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -22,6 +23,7 @@
 #include <wx/weakref.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <map>
 
@@ -282,6 +284,51 @@ TEST_F(ImageDialogTest, ANewPictureReachesTheDiaryOnlyWithTheSave)
     EXPECT_FALSE(work.Exists(Folder() + "20230501_12_org.png"));
     EXPECT_FALSE(work.Exists(Folder() + "20230501_12_lin.png"));
     EXPECT_FALSE(editor->HasUnsavedEdits());
+}
+
+// A picture far too large to decode is refused when chosen, from its
+// header; one that stops being a picture while it waits in its row is
+// refused at Save, the message naming it, and nothing of it is stored.
+TEST_F(ImageDialogTest, APictureThatCannotBeTakenIsRefusedNamingIt)
+{
+    Stored(120, 90);
+    Picture("new.png", 100, 50);
+    work.Write("huge.png", PngClaiming(20000, 20000));
+    work.Write("velmora/data/2023/202305.txt", Record("L", "20230501_12_lin.png", "20230501_12_org.png") + "\n");
+    ASSERT_TRUE(Index().WriteSettingLines(wxArrayString(1, wxString("NEW_GEN_DATA_FILE=202305.txt"))));
+    const std::map<std::string, std::string> before = DiaryFiles();
+    const wxString huge = wxString::FromUTF8(work.Path("huge.png"));
+    const wxString newPicture = wxString::FromUTF8(work.Path("new.png"));
+
+    {
+        P_EditPhoto dialog(nullptr);
+        dialog.LoadRecord(StoredRecord());
+        const auto start = std::chrono::steady_clock::now();
+        wxTEST_DIALOG(EXPECT_FALSE(dialog.ChoosePicture(huge)),
+                      DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
+                          EXPECT_TRUE(message.GetMessage().StartsWith(huge + " has more than 120 million pixels"))
+                              << message.GetMessage();
+                          return wxID_OK;
+                      }));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    }
+
+    wxWeakRef<PX_Edit> editor = new PX_Edit(nullptr);
+    wxTEST_DIALOG(editor->CellEditing().EditCell(0, 9), DialogScript<P_EditPhoto>([&](P_EditPhoto& dialog) {
+                      EXPECT_TRUE(dialog.ChoosePicture(newPicture));
+                      ClickOn(dialog.SaveButton());
+                  }));
+    ASSERT_EQ(editor->Row(0).Picture().source, newPicture);
+
+    work.Write("new.png", "a shopping list\n");
+    wxTEST_DIALOG(EXPECT_FALSE(editor->SaveRecords()), DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
+                      EXPECT_TRUE(message.GetMessage().StartsWith("Could not save.\n" + newPicture +
+                                                                  " cannot be read as a picture"))
+                          << message.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(DiaryFiles(), before);
+    editor->Destroy();
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+#include "model/PictureHeader.h"
+
+#include "model/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+// Reads `count` bytes at `offset` of an open file, all or nothing.
+class HeaderBytes {
+public:
+    HeaderBytes(int fd, std::uint64_t fileSize) : fd_(fd), fileSize_(fileSize) {}
+
+    bool At(std::uint64_t offset, unsigned char* out, size_t count) const
+    {
+        if (offset + count > fileSize_)
+            return false;
+        size_t got = 0;
+        while (got < count) {
+            const ssize_t n = ::pread(fd_, out + got, count - got, static_cast<off_t>(offset + got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            got += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    std::uint64_t FileSize() const { return fileSize_; }
+
+private:
+    int fd_;
+    std::uint64_t fileSize_;
+};
+
+std::uint32_t BigEndian(const unsigned char* b, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i)
+        value = (value << 8) | b[i];
+    return value;
+}
+
+std::uint32_t LittleEndian(const unsigned char* b, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = (value << 8) | b[i];
+    return value;
+}
+
+bool IsFrameStart(unsigned char marker)
+{
+    // SOF0..SOF15 but the table and arithmetic-coding markers between them.
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+// The frame header of a JPEG comes after segments (Exif, colour profiles,
+// tables), each skipped by its length without reading it. A real picture
+// has a few dozen before it; a file of endless fill bytes or empty markers
+// is not read to its end.
+bool JpegSize(const HeaderBytes& file, PictureHeader::Size& size)
+{
+    constexpr int MostSteps = 4096;
+    std::uint64_t at = 2;
+    unsigned char b[9];
+    for (int step = 0; step < MostSteps; ++step) {
+        if (!file.At(at, b, 2) || b[0] != 0xFF)
+            return false;
+        if (b[1] == 0xFF) {  // fill byte before a marker
+            ++at;
+            continue;
+        }
+        const unsigned char marker = b[1];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // no length follows
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA || !file.At(at + 2, b, 2))
+            return false;  // the picture data begins before any frame says its size
+        const std::uint32_t length = BigEndian(b, 2);
+        if (length < 2)
+            return false;
+        if (IsFrameStart(marker)) {
+            if (!file.At(at + 4, b, 5))
+                return false;
+            size.height = BigEndian(b + 1, 2);
+            size.width = BigEndian(b + 3, 2);
+            return true;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+// The first `count` numbers of a text header (PNM, XPM), skipping
+// whitespace, "#" comments and the characters in `skipped`.
+bool TextNumbers(const unsigned char* text, size_t length, const char* skipped, std::uint32_t* numbers, int count)
+{
+    size_t at = 0;
+    for (int n = 0; n < count; ++n) {
+        while (at < length && (std::isspace(text[at]) || std::strchr(skipped, text[at]) != nullptr ||
+                               text[at] == '#')) {
+            if (text[at] == '#')
+                while (at < length && text[at] != '\n')
+                    ++at;
+            else
+                ++at;
+        }
+        if (at == length || !std::isdigit(text[at]))
+            return false;
+        std::uint64_t value = 0;
+        for (; at < length && std::isdigit(text[at]) && value <= 0xFFFFFFFFu; ++at)
+            value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        if (value > 0xFFFFFFFFu)
+            return false;
+        numbers[n] = static_cast<std::uint32_t>(value);
+    }
+    return true;
+}
+
+bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
+{
+    unsigned char b[26] = {};
+    if (!file.At(0, b, 2))
+        return false;
+    if (b[0] == 0xFF && b[1] == 0xD8)
+        return JpegSize(file, size);
+    if (!file.At(0, b, 26) && !file.At(0, b, 18) && !file.At(0, b, 10))
+        return false;
+    if (std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
+        size.width = BigEndian(b + 16, 4);
+        size.height = BigEndian(b + 20, 4);
+        return true;
+    }
+    if (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0) {
+        size.width = LittleEndian(b + 6, 2);
+        size.height = LittleEndian(b + 8, 2);
+        return true;
+    }
+    if (b[0] == 'B' && b[1] == 'M') {
+        const std::uint32_t infoSize = LittleEndian(b + 14, 4);
+        if (infoSize == 12) {  // the oldest header: 16-bit sides
+            size.width = LittleEndian(b + 18, 2);
+            size.height = LittleEndian(b + 20, 2);
+            return true;
+        }
+        if (infoSize < 40)
+            return false;
+        // Signed: a negative height stores the rows top-down.
+        const auto width = static_cast<std::int32_t>(LittleEndian(b + 18, 4));
+        const auto height = static_cast<std::int32_t>(LittleEndian(b + 22, 4));
+        size.width = width < 0 ? 0 : static_cast<std::uint32_t>(width);
+        size.height = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+        return true;
+    }
+    if (b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {  // PCX: the corners of the picture
+        const std::uint32_t left = LittleEndian(b + 4, 2), top = LittleEndian(b + 6, 2);
+        const std::uint32_t right = LittleEndian(b + 8, 2), bottom = LittleEndian(b + 10, 2);
+        size.width = right >= left ? right - left + 1 : 0;
+        size.height = bottom >= top ? bottom - top + 1 : 0;
+        return true;
+    }
+    // The text headers: the sides are among the first few hundred bytes.
+    unsigned char text[512];
+    const size_t length = static_cast<size_t>(std::min<std::uint64_t>(sizeof text, file.FileSize()));
+    if (!file.At(0, text, length))
+        return false;
+    std::uint32_t sides[2] = {};
+    if (text[0] == 'P' && text[1] >= '1' && text[1] <= '6' && length > 2 &&
+        TextNumbers(text + 2, length - 2, "", sides, 2)) {
+        size.width = sides[0];
+        size.height = sides[1];
+        return true;
+    }
+    static const char xpm[] = "/* XPM */";
+    if (length > sizeof xpm && std::memcmp(text, xpm, sizeof xpm - 1) == 0) {
+        const void* quote = std::memchr(text, '"', length);
+        if (quote == nullptr)
+            return false;
+        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(quote) - text) + 1;
+        if (!TextNumbers(text + at, length - at, "", sides, 2))
+            return false;
+        size.width = sides[0];
+        size.height = sides[1];
+        return true;
+    }
+    // TGA has no signature: a header whose kinds are all ones TGA knows.
+    const bool tgaKinds = b[1] <= 1 && (b[2] == 1 || b[2] == 2 || b[2] == 3 || b[2] == 9 || b[2] == 10 || b[2] == 11);
+    if (length >= 18 && tgaKinds &&
+        (text[16] == 8 || text[16] == 15 || text[16] == 16 || text[16] == 24 || text[16] == 32)) {
+        size.width = LittleEndian(text + 12, 2);
+        size.height = LittleEndian(text + 14, 2);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PictureHeader::Read(const wxString& path, Size& size)
+{
+    size = Size();
+    if (SafeFile::KindOf(path) != SafeFile::PathKind::PlainFile)
+        return false;
+    const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                SizeFromHeader(HeaderBytes(fd, static_cast<std::uint64_t>(info.st_size)), size);
+    ::close(fd);
+    read = read && size.width > 0 && size.height > 0;
+    if (!read)
+        size = Size();
+    return read;
+}

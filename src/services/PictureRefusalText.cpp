@@ -1,0 +1,28 @@
+#include "services/PictureRefusalText.h"
+
+#include <wx/intl.h>
+
+wxString PictureRefusalText(PictureCheck::Verdict verdict, const wxString& path)
+{
+    switch (verdict) {
+    case PictureCheck::Verdict::NotAPicture:
+        // TRANSLATORS: %s is the path of a picture file the user chose.
+        return wxString::Format(_("%s cannot be read as a picture: it is gone, it is no plain file, it is too "
+                                  "large a file, or it holds no picture of a type the program reads. Nothing "
+                                  "of it was stored."),
+                                path);
+    case PictureCheck::Verdict::TooManyPixels:
+        // TRANSLATORS: %s is the path of a picture file; %d a number of millions of pixels.
+        return wxString::Format(_("%s has more than %d million pixels, more than the program takes. Nothing of "
+                                  "it was stored; choose a smaller copy of it."),
+                                path, static_cast<int>(PictureCheck::MostPixels / 1000000));
+    case PictureCheck::Verdict::Fine:
+        break;
+    }
+    return wxString();
+}
+
+wxString PictureRefusalText(const wxString& path)
+{
+    return PictureRefusalText(PictureCheck::Of(path), path);
+}
