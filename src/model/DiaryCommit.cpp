@@ -290,7 +290,9 @@ CommitAnswer DiaryCommit::Commit()
         answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
         done_ = true;
         answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
-        if (!answer.unfinished.kept)
+        if (answer.unfinished.kept)
+            DiaryRecovery::NoteWaiting(folder_, answer.unfinished.file);
+        else
             RemoveRecord(folder_);
         return answer;
     }
@@ -316,24 +318,12 @@ CommitAnswer DiaryCommit::Commit()
     }
     // Tried once more, as the next lock holder would; what stays is told.
     wxString report;
-    if (!DiaryRecovery::Finish(folder_, report, stop))
+    if (DiaryRecovery::Settle(folder_, report, stop) != DiaryRecovery::Outcome::Finished)
         answer.unfinished = UnfinishedStep{WidePath(stop.file), stop.inPlace};
     return answer;
 }
 
 bool DiaryCommit::FinishWaiting()
 {
-    if (!Exists(Join(folder_, CommitRecord::FileName)))
-        return true;
-    wxString report;
-    Stop stop;
-    if (DiaryRecovery::Finish(folder_, report, stop))
-        return true;
-    // A record set aside is out of the way, and told of.
-    if (!Exists(Join(folder_, CommitRecord::FileName))) {
-        DiaryRecovery::Report(report);
-        return true;
-    }
-    SafeFile::NoteFailure(WidePath(stop.file), SafeFile::FailureReason::EarlierSaveWaits);
-    return false;
+    return DiaryRecovery::FinishWaiting(folder_);
 }

@@ -28,10 +28,26 @@ public:
     // words naming the diary folder, since last asked.
     static wxArrayString TakeRecoveryReports();
 
-    // Finishes or discards the record in `diary` (a native path); false,
-    // with `report` saying why in words, when it is set aside or stays,
-    // and `stop` naming what it waits on when it stays.
-    static bool Finish(const std::string& diary, wxString& report, CommitSteps::Stop& stop);
+    // What became of a record: none was there or it is finished; it was
+    // set aside (and is out of the way); or it stays, waiting on a file.
+    enum class Outcome { Finished, SetAside, Waits };
+    // Finishes or discards the record in `diary` (a native path), with
+    // `report` saying in words why it was set aside or stays, and `stop`
+    // naming what it waits on when it stays. While a record waits, nothing
+    // in its diary is written (HoldsBack).
+    static Outcome Settle(const std::string& diary, wxString& report, CommitSteps::Stop& stop);
+    // Settles, as the lock holder, a record that an earlier commit could
+    // not finish, so that a save can go on; a record set aside joins the
+    // reports. False, with SafeFile::LastFailure() naming the file it still
+    // waits on (EarlierSaveWaits), when it stays.
+    static bool FinishWaiting(const std::string& diary);
+    // Notes that the record a commit of `diary` left waits on `file`.
+    static void NoteWaiting(const std::string& diary, const wxString& file);
+    // Whether a write to `path` is held back because it lies in a diary
+    // whose record waits; SafeFile::LastFailure() then names the waiting
+    // file (EarlierSaveWaits). Every write of SafeFile asks, so that no
+    // writer can go over what a kept save has yet to put in place.
+    static bool HoldsBack(const std::string& path);
     // Adds to the recovery reports.
     static void Report(const wxString& text);
 };

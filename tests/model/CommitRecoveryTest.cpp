@@ -293,3 +293,26 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
 }
 
 }  // namespace
+
+TEST_F(CommitRecoveryTest, ARecordSetAsideAfterPartOfItWasCarriedOutSaysWhichFilesAreInPlace)
+{
+    // The settings were put in place before, then changed by hand; the
+    // month still waits in its temporary.
+    const std::string settings = "GEN_DIARY_ID=mine\nGEN_DATA_FILE=199702.txt\n";
+    const std::string february = "February's lines\n";
+    work.Write("velmora/velmora.cfg", "GEN_DIARY_ID=mine\nchanged by hand\n");
+    work.Write("velmora/data/1997/.199702.txt.commitAbC123", february);
+    work.Write("velmora/.quenvar-commit",
+               Committed({Rename(".velmora.cfg.commitAbC123", "velmora.cfg", settings),
+                          Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
+                         {}));
+    const std::map<std::string, std::string> before = Files();
+
+    EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
+    EXPECT_EQ(Files(), before);
+    ASSERT_FALSE(SetAsideRecord().empty());
+    const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].Contains(Abs("velmora/velmora.cfg"))) << reports[0];
+    EXPECT_FALSE(reports[0].Contains("Nothing in it was carried out")) << reports[0];
+}
