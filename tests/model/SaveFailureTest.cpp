@@ -10,6 +10,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
+#include "services/FileRefusalText.h"
 #include "services/ImportPass.h"
 #include "services/Index.h"
 #include "services/UnfinishedSaveText.h"
@@ -523,11 +524,15 @@ TEST_P(WhileASaveWaitsTest, NothingElseIsWrittenAndTheKeptSaveIsWholeOnceTheFail
     ASSERT_TRUE(kept.saved);
     ASSERT_TRUE(kept.unfinished.file.EndsWith(wxString::FromUTF8(waitingMonth))) << kept.unfinished.file;
     const std::map<std::string, std::string> waiting = Files();
+    DiaryRecovery::TakeRecoveryReports();
 
     EXPECT_FALSE(Write(writer));
     EXPECT_EQ(SafeFile::LastFailure().reason, SafeFile::FailureReason::EarlierSaveWaits);
     EXPECT_EQ(SafeFile::LastFailure().path, kept.unfinished.file);
     EXPECT_EQ(Files(), waiting);
+    // A window's message of the refusal names the file that waits.
+    const wxString told = WithFileRefusal("Not saved.", Abs("velmora/velmora.cfg"));
+    EXPECT_TRUE(told.Contains(kept.unfinished.file)) << told;
     // The writer's hold of the lock tried the kept save first, and says so.
     for (const wxString& report : DiaryRecovery::TakeRecoveryReports())
         EXPECT_TRUE(report.Contains(kept.unfinished.file)) << report;
