@@ -229,73 +229,50 @@ void DiaryCommit::Abandon()
     done_ = true;
 }
 
-CommitAnswer DiaryCommit::Commit()
+bool DiaryCommit::RecordOfStaged(CommitRecord& record)
 {
-    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
-    CommitAnswer answer;
-    if (spoilt_) {
-        Abandon();
-        return answer;
-    }
-    answer.saved = true;
-    if (renames_.empty() && removals_.empty()) {
-        Abandon();
-        return answer;
-    }
-    answer.saved = false;
     // Nothing is renamed into place before its bytes are on the disk, and
     // nothing over a name that something other than a plain file took
     // since it was staged.
-    if (!SyncStaged()) {
-        Abandon();
-        return answer;
-    }
+    if (!SyncStaged())
+        return false;
     for (const CommitRecord::Rename& rename : renames_) {
         if (!PlainOrMissing(Join(folder_, rename.target))) {
             SafeFile::NoteFailure(WidePath(Join(folder_, rename.target)), SafeFile::FailureReason::Other);
-            Abandon();
-            return answer;
+            return false;
         }
     }
-    CommitRecord record;
     record.state = CommitRecord::State::Committed;
     record.renames = renames_;
     record.removals = removals_;
     // Nothing is written that a recovery would set aside half carried out.
     const CommitRecord::Fault fault = record.Check();
-    if (fault != CommitRecord::Fault::None) {
-        SafeFile::NoteFailure(WidePath(folder_), fault == CommitRecord::Fault::TooLong
-                                                     ? SafeFile::FailureReason::TooLarge
-                                                     : SafeFile::FailureReason::Other);
+    if (fault == CommitRecord::Fault::None)
+        return true;
+    SafeFile::NoteFailure(WidePath(folder_), fault == CommitRecord::Fault::TooLong ? SafeFile::FailureReason::TooLarge
+                                                                                  : SafeFile::FailureReason::Other);
+    return false;
+}
+
+CommitAnswer DiaryCommit::Commit()
+{
+    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
+    CommitAnswer answer;
+    // A commit with nothing staged is saved as it is.
+    answer.saved = !spoilt_ && renames_.empty() && removals_.empty();
+    CommitRecord record;
+    if (spoilt_ || answer.saved || !RecordOfStaged(record)) {
         Abandon();
         return answer;
     }
-    // One file and nothing to remove: its rename alone is the commit.
-    if (renames_.size() == 1 && removals_.empty()) {
-        const std::string target = Join(folder_, renames_.front().target);
-        if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
-            SafeFile::NoteFailedStep(WidePath(target));
-            Abandon();
-            return answer;
-        }
-        renames_.clear();
-        answer.saved = true;
-        if (SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target))) {
-            Abandon();
-            return answer;
-        }
-        // The new file is in place, its lasting through a power cut in
-        // doubt: a record of its rename, done already, has the next lock
-        // holder sync its folder again.
-        answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
-        done_ = true;
-        answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
-        if (answer.unfinished.kept)
-            DiaryRecovery::NoteWaiting(folder_, answer.unfinished.file);
-        else
-            RemoveRecord(folder_);
-        return answer;
-    }
+    if (renames_.size() == 1 && removals_.empty())
+        return CommitOneFile(record);
+    return CommitWithRecord(record);
+}
+
+CommitAnswer DiaryCommit::CommitWithRecord(const CommitRecord& record)
+{
+    CommitAnswer answer;
     const bool written = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text(),
                                            SafeFile::FolderSync::Later);
     if (!written || !SyncFolder(folder_)) {
@@ -320,6 +297,35 @@ CommitAnswer DiaryCommit::Commit()
     wxString report;
     if (DiaryRecovery::Settle(folder_, report, stop) != DiaryRecovery::Outcome::Finished)
         answer.unfinished = UnfinishedStep{WidePath(stop.file), stop.inPlace};
+    return answer;
+}
+
+// One file and nothing to remove: its rename alone is the commit.
+CommitAnswer DiaryCommit::CommitOneFile(const CommitRecord& record)
+{
+    CommitAnswer answer;
+    const std::string target = Join(folder_, renames_.front().target);
+    if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
+        SafeFile::NoteFailedStep(WidePath(target));
+        Abandon();
+        return answer;
+    }
+    renames_.clear();
+    answer.saved = true;
+    if (SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target))) {
+        Abandon();
+        return answer;
+    }
+    // The new file is in place, its lasting through a power cut in doubt:
+    // a record of its rename, done already, has the next lock holder sync
+    // its folder again.
+    answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
+    done_ = true;
+    answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
+    if (answer.unfinished.kept)
+        DiaryRecovery::NoteWaiting(folder_, answer.unfinished.file);
+    else
+        RemoveRecord(folder_);
     return answer;
 }
 

@@ -81,6 +81,16 @@ private:
     void NoteRecordFailure() const;
     bool OnDiaryFileSystem(const wxString& path) const;
     bool SyncStaged();
+    // The record of what is staged, each file synced and its target still
+    // free for it; false, with the failure noted, when it cannot be made
+    // or is one that a recovery would not carry out.
+    bool RecordOfStaged(CommitRecord& record);
+    // Commit's road for one staged file and nothing to remove: the rename
+    // is the commit, and a record is written only when its folder's sync
+    // fails, for the next lock holder to sync again.
+    CommitAnswer CommitOneFile(const CommitRecord& record);
+    // Commit's road for several files: the record first, then its steps.
+    CommitAnswer CommitWithRecord(const CommitRecord& record);
     void Abandon();
 
     std::string folder_;
