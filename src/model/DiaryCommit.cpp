@@ -1,232 +1,25 @@
 #include "model/DiaryCommit.h"
 
-#include "model/Config.h"
+#include "model/CommitSteps.h"
 #include "model/DiaryLock.h"
+#include "model/DiaryRecovery.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
 
-#include <wx/intl.h>
-
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <mutex>
-#include <set>
+
+using namespace CommitSteps;
 
 namespace {
 
 using Step = SafeFile::Step;
 
 bool withoutRecord = false;
-
-std::string NativePath(const wxString& path)
-{
-    return std::string(path.fn_str());
-}
-
-wxString WidePath(const std::string& path)
-{
-    return wxString(path.c_str(), wxConvFile);
-}
-
-std::string Trimmed(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-std::string Join(const std::string& diary, const std::string& relative)
-{
-    return relative.empty() ? diary : diary + "/" + relative;
-}
-
-std::string RealPath(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
-// Whether the folder of the relative path is, every link resolved, that
-// same folder inside the diary's real folder: a linked folder on the way
-// would lead a rename or a removal elsewhere. Each folder is resolved
-// once: `checked` holds those found real.
-bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative,
-                  std::set<std::string>& checked)
-{
-    const size_t slash = relative.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
-    if (checked.count(folder) > 0)
-        return true;
-    if (realDiary.empty() || RealPath(Join(diary, folder)) != Join(realDiary, folder))
-        return false;
-    checked.insert(folder);
-    return true;
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-// A name that holds a folder, a link or anything but a plain file is taken.
-bool PlainOrMissing(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
-}
-
-bool IsRealFolder(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool SyncFolder(const std::string& folder)
-{
-    return SafeFile::SyncFolderOf(WidePath(folder + "/."));
-}
-
-bool RenameStep(const std::string& from, const std::string& to)
-{
-    return !SafeFile::StepFails(Step::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// A file already gone is removed.
-bool RemoveStep(const std::string& path)
-{
-    return !SafeFile::StepFails(Step::Remove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
-}
-
-std::vector<std::string> Listing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing)
-        return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(listing);
-    return names;
-}
-
-// Every folder where a commit writes, relative to the diary: the diary
-// folder, and the year folders with their picture folders; real folders
-// only, never one reached through a link.
-std::vector<std::string> CommitFolders(const std::string& diary)
-{
-    std::vector<std::string> folders{std::string()};
-    const std::string data = Config::DataFolderName;
-    if (!IsRealFolder(Join(diary, data)))
-        return folders;
-    for (const std::string& year : Listing(Join(diary, data))) {
-        const std::string yearFolder = data + "/" + year;
-        const std::string images = yearFolder + "/" + Config::ImageFolderName;
-        if (IsRealFolder(Join(diary, yearFolder)))
-            folders.push_back(yearFolder);
-        if (IsRealFolder(Join(diary, images)))
-            folders.push_back(images);
-    }
-    return folders;
-}
-
-const char* const SetAsideMark = ".refused-";
-
-bool Older(const struct timespec& a, const struct timespec& b)
-{
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
-}
-
-// What a commit cut short before its record was complete left: its
-// temporary files, none of which is in place yet. A commit writes its
-// staging record before any of them, so they are those not older than
-// that record (`begun`); older ones belong to records set aside before and
-// are kept for whoever looks into why, without a set-aside record ever
-// being read again. A clock set back meanwhile leaves a temporary behind,
-// never removes one of another.
-bool RemoveCommitTemporaries(const std::string& diary, const struct timespec& begun)
-{
-    bool removed = true;
-    for (const std::string& folder : CommitFolders(diary)) {
-        bool touched = false;
-        for (const std::string& name : Listing(Join(diary, folder))) {
-            const std::string path = Join(diary, folder.empty() ? name : folder + "/" + name);
-            struct stat info;
-            if (!CommitRecord::IsTemporaryName(name) || ::lstat(path.c_str(), &info) != 0 ||
-                !S_ISREG(info.st_mode) || Older(info.st_mtim, begun))
-                continue;
-            removed = RemoveStep(path) && removed;
-            touched = true;
-        }
-        if (touched)
-            removed = SyncFolder(Join(diary, folder)) && removed;
-    }
-    return removed;
-}
-
-bool RemoveRecord(const std::string& diary)
-{
-    return RemoveStep(Join(diary, CommitRecord::FileName)) && SyncFolder(diary);
-}
-
-// Where a record's carrying out stopped: the file not put in place, or
-// the file or folder of a later step once every file is in place.
-struct Stop {
-    std::string file;
-    bool inPlace = false;
-};
-
-// The renames and removals of a record, each checked, the folders synced
-// after the renames and again after the removals. A rename whose temporary
-// is gone was done before a crash (Recover checked its target). At the
-// first failure it stops, before any removal when a rename failed, with
-// `stop` naming the file or folder.
-bool CarryOut(const std::string& diary, const CommitRecord& record, Stop& stop)
-{
-    std::set<std::string> touched;
-    stop = Stop();
-    for (const CommitRecord::Rename& rename : record.renames) {
-        const std::string temporary = Join(diary, rename.temporary);
-        stop.file = Join(diary, rename.target);
-        if (Exists(temporary) && !RenameStep(temporary, stop.file))
-            return false;
-        touched.insert(FolderOf(stop.file));
-    }
-    stop.inPlace = true;
-    for (const std::string& folder : touched)
-        if (!SyncFolder(stop.file = folder))
-            return false;
-    touched.clear();
-    for (const std::string& removal : record.removals) {
-        stop.file = Join(diary, removal);
-        if (!RemoveStep(stop.file))
-            return false;
-        touched.insert(FolderOf(stop.file));
-    }
-    for (const std::string& folder : touched)
-        if (!SyncFolder(stop.file = folder))
-            return false;
-    stop = Stop();
-    return true;
-}
 
 // Linux reports write-back errors through syncfs from 5.8 on; before, it
 // could return success for data that never reached the disk.
@@ -241,148 +34,6 @@ bool SyncfsReportsErrors()
                (major > 5 || (major == 5 && minor >= 8));
     }();
     return reports;
-}
-
-std::mutex& ReportsGuard()
-{
-    static std::mutex guard;
-    return guard;
-}
-
-wxArrayString& Reports()
-{
-    static wxArrayString reports;
-    return reports;
-}
-
-void Report(const wxString& text)
-{
-    const std::lock_guard<std::mutex> hold(ReportsGuard());
-    Reports().Add(text);
-}
-
-// Moves a record that cannot be trusted out of the way, whole, under a
-// name no recovery reads, and reports it.
-bool SetAside(const std::string& diary, const wxString& reason, wxString& report)
-{
-    char stamp[32];
-    const time_t now = ::time(nullptr);
-    struct tm local;
-    ::localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp);
-    for (int n = 2; Exists(aside); ++n)
-        aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp + "-" + std::to_string(n));
-    if (!RenameStep(Join(diary, CommitRecord::FileName), aside) || !SyncFolder(diary))
-        report = wxString::Format(
-            // TRANSLATORS: %s is the diary folder; the second %s says why.
-            _("The diary folder %s holds a record of an unfinished save that cannot be trusted (%s). Nothing in it "
-              "was carried out, but it could not be set aside; no save can be made until it is removed."),
-            WidePath(diary), reason);
-    else
-        report = wxString::Format(
-        // TRANSLATORS: the first %s is the diary folder, the second says why, the third is a file name.
-        _("The diary folder %s held a record of an unfinished save that cannot be trusted (%s). Nothing in it was "
-          "carried out; it was set aside as %s."),
-        WidePath(diary), reason, WidePath(aside.substr(aside.rfind('/') + 1)));
-    return false;
-}
-
-bool Unfinished(const std::string& diary, const Stop& stop, wxString& report)
-{
-    report = wxString::Format(
-        stop.inPlace
-            // TRANSLATORS: %s is the diary folder, the second %s a file or folder in it.
-            ? _("A save in the diary folder %s could not be finished: its last step on %s failed. It is finished "
-                "the next time the diary is changed; until then no other save can be made.")
-            // TRANSLATORS: %s is the diary folder, the second %s a file in it.
-            : _("A save in the diary folder %s could not be finished: %s could not be put in place. It is finished "
-                "the next time the diary is changed; until then no other save can be made."),
-        WidePath(diary), WidePath(stop.file));
-    return false;
-}
-
-// Whether each rename of the record either waits with its temporary file
-// as the record describes it, or was done and its target is that file. A
-// temporary is a new file of the commit's own: one that has another name
-// too (a hard link to a file elsewhere) would make that file the diary's.
-bool MatchesFiles(const std::string& diary, const CommitRecord& record)
-{
-    for (const CommitRecord::Rename& rename : record.renames) {
-        uint64_t size = 0;
-        uint64_t digest = 0;
-        const std::string temporary = Join(diary, rename.temporary);
-        const bool waiting = Exists(temporary);
-        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
-            size != rename.size || digest != rename.digest)
-            return false;
-    }
-    return true;
-}
-
-// Whether every file the record names lies in a real folder of the diary.
-bool InRealFolders(const std::string& diary, const CommitRecord& record)
-{
-    const std::string realDiary = RealPath(diary);
-    std::set<std::string> checked;
-    for (const CommitRecord::Rename& rename : record.renames)
-        if (!InRealFolder(diary, realDiary, rename.target, checked))
-            return false;
-    for (const std::string& removal : record.removals)
-        if (!InRealFolder(diary, realDiary, removal, checked))
-            return false;
-    return true;
-}
-
-// Finishes or discards the record an interrupted commit left (Recover);
-// false, with `report` saying why in words, when it is set aside or stays,
-// and `stop` naming what it waits on when it stays.
-bool Finish(const std::string& diary, wxString& report, Stop& stop)
-{
-    stop = Stop{diary, false};
-    const std::string recordPath = Join(diary, CommitRecord::FileName);
-    struct stat info;
-    if (::lstat(recordPath.c_str(), &info) != 0)
-        return errno == ENOENT;
-    if (!S_ISREG(info.st_mode))
-        return SetAside(diary, _("it is not a plain file"), report);
-    const wxString tooLong = _("it names more files than a save of this program does");
-    // Not even read: no commit writes a record of that size.
-    if (static_cast<uint64_t>(info.st_size) > FileLimits::CommitRecordBytes)
-        return SetAside(diary, tooLong, report);
-    CommitRecord record;
-    CommitRecord::Fault fault = CommitRecord::Fault::None;
-    if (!record.ReadFile(recordPath, fault)) {
-        // TRANSLATORS: %s is a file in the diary folder.
-        report = wxString::Format(_("%s cannot be read; no save can be made until it can."), WidePath(recordPath));
-        return false;
-    }
-    switch (fault) {
-    case CommitRecord::Fault::NotWhole:
-        return SetAside(diary, _("it is cut short or was not written by this program"), report);
-    case CommitRecord::Fault::UnknownPath:
-        return SetAside(diary, _("it names files that a save does not write"), report);
-    case CommitRecord::Fault::TooLong:
-        return SetAside(diary, tooLong, report);
-    case CommitRecord::Fault::Conflicting:
-        return SetAside(diary, _("it puts two files in one place, or removes one that it puts in place"), report);
-    case CommitRecord::Fault::None:
-        break;
-    }
-    if (record.state == CommitRecord::State::Staging) {
-        if (RemoveCommitTemporaries(diary, info.st_mtim) && RemoveRecord(diary))
-            return true;
-        return Unfinished(diary, stop, report);
-    }
-    if (!InRealFolders(diary, record))
-        return SetAside(diary, _("it leads outside the diary folder"), report);
-    if (!MatchesFiles(diary, record))
-        return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
-    if (!CarryOut(diary, record, stop))
-        return Unfinished(diary, stop, report);
-    if (!RemoveRecord(diary))
-        return Unfinished(diary, stop = Stop{diary, true}, report);
-    return true;
 }
 
 }  // namespace
@@ -403,14 +54,6 @@ DiaryCommit::~DiaryCommit()
 void DiaryCommit::SetWithoutRecordForTesting(bool without)
 {
     withoutRecord = without;
-}
-
-wxArrayString DiaryCommit::TakeRecoveryReports()
-{
-    const std::lock_guard<std::mutex> hold(ReportsGuard());
-    wxArrayString reports;
-    reports.swap(Reports());
-    return reports;
 }
 
 bool DiaryCommit::Relative(const wxString& path, std::string& relative) const
@@ -586,71 +229,50 @@ void DiaryCommit::Abandon()
     done_ = true;
 }
 
-CommitAnswer DiaryCommit::Commit()
+bool DiaryCommit::RecordOfStaged(CommitRecord& record)
 {
-    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
-    CommitAnswer answer;
-    if (spoilt_) {
-        Abandon();
-        return answer;
-    }
-    answer.saved = true;
-    if (renames_.empty() && removals_.empty()) {
-        Abandon();
-        return answer;
-    }
-    answer.saved = false;
     // Nothing is renamed into place before its bytes are on the disk, and
     // nothing over a name that something other than a plain file took
     // since it was staged.
-    if (!SyncStaged()) {
-        Abandon();
-        return answer;
-    }
+    if (!SyncStaged())
+        return false;
     for (const CommitRecord::Rename& rename : renames_) {
         if (!PlainOrMissing(Join(folder_, rename.target))) {
             SafeFile::NoteFailure(WidePath(Join(folder_, rename.target)), SafeFile::FailureReason::Other);
-            Abandon();
-            return answer;
+            return false;
         }
     }
-    CommitRecord record;
     record.state = CommitRecord::State::Committed;
     record.renames = renames_;
     record.removals = removals_;
     // Nothing is written that a recovery would set aside half carried out.
     const CommitRecord::Fault fault = record.Check();
-    if (fault != CommitRecord::Fault::None) {
-        SafeFile::NoteFailure(WidePath(folder_), fault == CommitRecord::Fault::TooLong
-                                                     ? SafeFile::FailureReason::TooLarge
-                                                     : SafeFile::FailureReason::Other);
+    if (fault == CommitRecord::Fault::None)
+        return true;
+    SafeFile::NoteFailure(WidePath(folder_), fault == CommitRecord::Fault::TooLong ? SafeFile::FailureReason::TooLarge
+                                                                                  : SafeFile::FailureReason::Other);
+    return false;
+}
+
+CommitAnswer DiaryCommit::Commit()
+{
+    QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
+    CommitAnswer answer;
+    // A commit with nothing staged is saved as it is.
+    answer.saved = !spoilt_ && renames_.empty() && removals_.empty();
+    CommitRecord record;
+    if (spoilt_ || answer.saved || !RecordOfStaged(record)) {
         Abandon();
         return answer;
     }
-    // One file and nothing to remove: its rename alone is the commit.
-    if (renames_.size() == 1 && removals_.empty()) {
-        const std::string target = Join(folder_, renames_.front().target);
-        if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
-            SafeFile::NoteFailedStep(WidePath(target));
-            Abandon();
-            return answer;
-        }
-        renames_.clear();
-        answer.saved = true;
-        if (SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target))) {
-            Abandon();
-            return answer;
-        }
-        // The new file is in place, its lasting through a power cut in
-        // doubt: a record of its rename, done already, has the next lock
-        // holder sync its folder again.
-        answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
-        done_ = true;
-        answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
-        if (!answer.unfinished.kept)
-            RemoveRecord(folder_);
-        return answer;
-    }
+    if (renames_.size() == 1 && removals_.empty())
+        return CommitOneFile(record);
+    return CommitWithRecord(record);
+}
+
+CommitAnswer DiaryCommit::CommitWithRecord(const CommitRecord& record)
+{
+    CommitAnswer answer;
     const bool written = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text(),
                                            SafeFile::FolderSync::Later);
     if (!written || !SyncFolder(folder_)) {
@@ -673,34 +295,41 @@ CommitAnswer DiaryCommit::Commit()
     }
     // Tried once more, as the next lock holder would; what stays is told.
     wxString report;
-    if (!Finish(folder_, report, stop))
+    if (DiaryRecovery::Settle(folder_, report, stop) != DiaryRecovery::Outcome::Finished)
         answer.unfinished = UnfinishedStep{WidePath(stop.file), stop.inPlace};
+    return answer;
+}
+
+// One file and nothing to remove: its rename alone is the commit.
+CommitAnswer DiaryCommit::CommitOneFile(const CommitRecord& record)
+{
+    CommitAnswer answer;
+    const std::string target = Join(folder_, renames_.front().target);
+    if (!RenameStep(Join(folder_, renames_.front().temporary), target)) {
+        SafeFile::NoteFailedStep(WidePath(target));
+        Abandon();
+        return answer;
+    }
+    renames_.clear();
+    answer.saved = true;
+    if (SyncFolder(FolderOf(target)) || SyncFolder(FolderOf(target))) {
+        Abandon();
+        return answer;
+    }
+    // The new file is in place, its lasting through a power cut in doubt:
+    // a record of its rename, done already, has the next lock holder sync
+    // its folder again.
+    answer.unfinished = UnfinishedStep{WidePath(FolderOf(target)), true};
+    done_ = true;
+    answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
+    if (answer.unfinished.kept)
+        DiaryRecovery::NoteWaiting(folder_, answer.unfinished.file);
+    else
+        RemoveRecord(folder_);
     return answer;
 }
 
 bool DiaryCommit::FinishWaiting()
 {
-    if (!Exists(Join(folder_, CommitRecord::FileName)))
-        return true;
-    wxString report;
-    Stop stop;
-    if (Finish(folder_, report, stop))
-        return true;
-    // A record set aside is out of the way, and told of.
-    if (!Exists(Join(folder_, CommitRecord::FileName))) {
-        Report(report);
-        return true;
-    }
-    SafeFile::NoteFailure(WidePath(stop.file), SafeFile::FailureReason::EarlierSaveWaits);
-    return false;
-}
-
-bool DiaryCommit::Recover(const wxString& diaryFolder)
-{
-    wxString report;
-    Stop stop;
-    if (Finish(Trimmed(NativePath(diaryFolder)), report, stop))
-        return true;
-    Report(report);
-    return false;
+    return DiaryRecovery::FinishWaiting(folder_);
 }

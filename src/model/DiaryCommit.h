@@ -4,7 +4,6 @@
 #include "model/CommitAnswer.h"
 #include "model/CommitRecord.h"
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <set>
@@ -67,22 +66,6 @@ public:
     // naming the file it still waits on (EarlierSaveWaits), when it cannot.
     bool FinishWaiting();
 
-    // Finishes or discards what an interrupted commit left in the diary
-    // folder; DiaryLock calls it when it takes the lock. True when there
-    // was nothing to do or it was done. A record that is not whole, names
-    // what a save does not write or more files than a commit may, puts two
-    // files in one place or removes one it puts there, leads outside the
-    // diary's real folder or does not match the files it names (each
-    // temporary a plain file of no other name) is set aside whole, never
-    // carried out; one whose step fails stays to be retried. Either way
-    // the reason joins the recovery reports. It takes a time bounded by
-    // that limit whatever the folder holds: a record too large to be one
-    // of ours is not read, and records set aside are never read again.
-    static bool Recover(const wxString& diaryFolder);
-    // What recoveries of this process set aside or could not finish, in
-    // words naming the diary folder, since last asked.
-    static wxArrayString TakeRecoveryReports();
-
     // For the crash test's proof of its own power: when set, each staged
     // file replaces its target at once and each removal is done at once,
     // as a save of one file after the other would.
@@ -98,6 +81,16 @@ private:
     void NoteRecordFailure() const;
     bool OnDiaryFileSystem(const wxString& path) const;
     bool SyncStaged();
+    // The record of what is staged, each file synced and its target still
+    // free for it; false, with the failure noted, when it cannot be made
+    // or is one that a recovery would not carry out.
+    bool RecordOfStaged(CommitRecord& record);
+    // Commit's road for one staged file and nothing to remove: the rename
+    // is the commit, and a record is written only when its folder's sync
+    // fails, for the next lock holder to sync again.
+    CommitAnswer CommitOneFile(const CommitRecord& record);
+    // Commit's road for several files: the record first, then its steps.
+    CommitAnswer CommitWithRecord(const CommitRecord& record);
     void Abandon();
 
     std::string folder_;

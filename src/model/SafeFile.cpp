@@ -1,5 +1,6 @@
 #include "model/SafeFile.h"
 
+#include "model/DiaryRecovery.h"
 
 #include <cerrno>
 #include <climits>
@@ -206,6 +207,8 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
 {
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    if (DiaryRecovery::HoldsBack(target))
+        return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
     temporary = FolderOf(target) + "/." + name + mark;
@@ -327,6 +330,8 @@ bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
     const PathKind kind = KindAt(target);
     if (kind == PathKind::Other)
         return Fail(target, FailureReason::NotAFile);
+    if (DiaryRecovery::HoldsBack(target))
+        return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
     // Checked again with the file's size once it is open; a missing file

@@ -74,8 +74,8 @@ bool IsWriteProtected(const wxString& path);
 // Why the last failed Replace or Append of this thread failed, and on which
 // file, so that the user can be told what to mend: TooLarge is a file found
 // beyond its limit, FileFull one that a save would have taken past it.
-// EarlierSaveWaits: a save made before could not yet finish with the file,
-// and nothing goes over it until it does (DiaryCommit).
+// EarlierSaveWaits: a save made before could not yet finish with the file
+// named, and nothing in its diary is written until it does (DiaryRecovery).
 enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, FileFull, EarlierSaveWaits, Other };
 struct Failure {
     wxString path;

@@ -1,13 +1,13 @@
 #include "services/EntryRoad.h"
 
 #include "model/DiaryCommit.h"
-#include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
+#include "services/EntrySaveHold.h"
 
 #include <wx/filefn.h>
 
@@ -174,13 +174,11 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
 
     // Nobody else changes the diary until the entry is in place or the
     // diary is back as it was.
-    const DiaryLock lock(store_.Paths().diaryFolder);
-    SafeFile::ClearLastFailure();
-    // The month file, its registration and the counter: one commit, after
-    // an earlier one that waits, so that the month is read as saved.
-    DiaryCommit commit(store_.Paths().diaryFolder);
-    if (!commit.FinishWaiting())
+    // The month file, its registration and the counter: one commit.
+    EntrySaveHold hold(store_.Paths().diaryFolder);
+    if (!hold.Open())
         return WriteRefused(result, place.path);
+    DiaryCommit& commit = hold.Staging();
 
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
@@ -242,7 +240,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     }
     if (!commit.StageFile(place.path, bytes))
         return WriteRefused(result, place.path);
-    const CommitAnswer answer = commit.Commit();
+    const CommitAnswer answer = hold.Close();
     if (!answer.saved)
         return WriteRefused(result, place.path);
 

@@ -4,12 +4,12 @@
 #include "services/EntryRoad.h"
 
 #include "model/DiaryCommit.h"
-#include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
+#include "services/EntrySaveHold.h"
 
 #include <algorithm>
 #include <string>
@@ -71,14 +71,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
         if (!MakePictures(drafts[i], made[i], batch.entries[i]))
             return Stop(batch, i, batch.entries[i]);
 
-    const DiaryLock lock(store_.Paths().diaryFolder);
-    SafeFile::ClearLastFailure();
     // Every month file, the new months' registration and the counter: one
-    // commit, so the batch goes in whole or not at all; after an earlier
-    // one that waits, so that the months are read as saved.
-    DiaryCommit commit(store_.Paths().diaryFolder);
-    if (!commit.FinishWaiting())
+    // commit, so the batch goes in whole or not at all.
+    EntrySaveHold hold(store_.Paths().diaryFolder);
+    if (!hold.Open())
         return Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
+    DiaryCommit& commit = hold.Staging();
     wxString yearMade;
     for (const BatchMonth& month : months) {
         const wxString year = store_.GetDataFileYear(month.place.month);
@@ -104,7 +102,7 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
     if (batch.failure == EntrySaveFailure::None && !StageSettings(names, lastId, commit, failed))
         Stop(batch, 0, WriteRefused(batch.entries.front(), failed));
     if (batch.failure == EntrySaveFailure::None) {
-        const CommitAnswer answer = commit.Commit();
+        const CommitAnswer answer = hold.Close();
         if (!answer.saved)
             Stop(batch, 0, WriteRefused(batch.entries.front(), store_.Paths().diaryFolder));
         batch.unfinished = answer.unfinished;

@@ -4,10 +4,10 @@
 #include "services/EntryRoad.h"
 
 #include "model/DiaryCommit.h"
-#include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
+#include "services/EntrySaveHold.h"
 
 namespace {
 
@@ -177,14 +177,13 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         }
     }
 
-    const DiaryLock lock(diaryFolder);
-    SafeFile::ClearLastFailure();
-    store_.SetDataChangedFlag();
     // A save of this window that waits to be finished is finished first,
     // so that its months hold what the window wrote.
-    DiaryCommit commit(diaryFolder);
-    if (!commit.FinishWaiting())
+    EntrySaveHold hold(diaryFolder);
+    store_.SetDataChangedFlag();
+    if (!hold.Open())
         return Fail(result, EntrySaveFailure::WriteFailed, wxString());
+    DiaryCommit& commit = hold.Staging();
     if (!CheckMonths(save, result))
         return result;
 
@@ -244,7 +243,7 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         if (named.count(path) == 0 && removing.insert(path).second && store_.FileExists(path))
             commit.StageRemoval(path);
 
-    const CommitAnswer answer = commit.Commit();
+    const CommitAnswer answer = hold.Close();
     if (!answer.saved)
         return Fail(result, EntrySaveFailure::WriteFailed, wxString());
     result.unfinished = answer.unfinished;

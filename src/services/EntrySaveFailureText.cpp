@@ -30,11 +30,7 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s is write-protected."), file);
     case EntrySaveFailure::EarlierSaveWaits:
-        // TRANSLATORS: %s is the path of a file or folder of the diary.
-        return wxString::Format(_("An earlier save is kept but could not yet be finished at %s, and still cannot "
-                                  "be. Nothing more can be saved until it is: free room on the disk or mend what "
-                                  "stops it, then save again."),
-                                file);
+        return EarlierSaveWaitsText(file);
     case EntrySaveFailure::DiskFull:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("There is no room left on the disk for %s."), file);

@@ -37,12 +37,25 @@ wxString FullFileText(const wxString& path)
                             path, static_cast<unsigned long long>(FileLimits::ForTextFile(path) >> 20));
 }
 
+wxString EarlierSaveWaitsText(const wxString& path)
+{
+    // TRANSLATORS: %s is the path of a file or folder of the diary.
+    return wxString::Format(_("An earlier save is kept but could not yet be finished at %s, and still cannot "
+                              "be. Nothing more can be saved until it is: free room on the disk or mend what "
+                              "stops it, then save again."),
+                            path);
+}
+
 wxString WithFileRefusal(const wxString& message, const wxString& path)
 {
     wxString refusal = FileRefusalText(path);
     const SafeFile::Failure& failure = SafeFile::LastFailure();
     if (refusal.empty() && failure.reason == SafeFile::FailureReason::FileFull && failure.path == path)
         refusal = FullFileText(path);
+    // Whatever file was asked for, nothing of the diary is written while
+    // an earlier save waits.
+    if (refusal.empty() && failure.reason == SafeFile::FailureReason::EarlierSaveWaits)
+        refusal = EarlierSaveWaitsText(failure.path);
     return refusal.empty() ? message : message + "\n\n" + refusal;
 }
 

@@ -12,9 +12,12 @@ wxString FileRefusalText(const wxString& path);
 // Why a save into the file at `path` was refused when it would have made
 // the file larger than the program reads back: the file is full.
 wxString FullFileText(const wxString& path);
+// Why nothing is saved while an earlier save, kept by its record, still
+// waits on the file or folder at `path`.
+wxString EarlierSaveWaitsText(const wxString& path);
 // The message, followed by the refusal of the file at `path` when there is
-// one, or by FullFileText when the last failed write was refused for that,
-// so that a failure to save a list says why.
+// one, or by FullFileText or EarlierSaveWaitsText when the last failed
+// write was refused for that, so that a failure to save a list says why.
 wxString WithFileRefusal(const wxString& message, const wxString& path);
 // The refusals of the files the program reads for the current diary: its
 // settings, lists, designs and registered month files, current.cfg and the

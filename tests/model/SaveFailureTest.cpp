@@ -4,9 +4,13 @@
 // before; saved and whole; or saved with its record kept and the step it
 // waits on named truly), and after the next holder of the lock the diary is
 // exactly as it was before or exactly as saved.
+#include "model/AlmanacFile.h"
 #include "model/DiaryLock.h"
+#include "model/DiaryRecovery.h"
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
+#include "model/SettingsKeys.h"
+#include "services/FileRefusalText.h"
 #include "services/ImportPass.h"
 #include "services/Index.h"
 #include "services/UnfinishedSaveText.h"
@@ -17,6 +21,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <tuple>
 
 namespace fs = std::filesystem;
 
@@ -225,6 +230,11 @@ protected:
         if (kind == "EditorNewMonth") {
             const EntrySaveResult result =
                 index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
+            return Answer{result.stored, result.file, result.unfinished};
+        }
+        if (kind == "EditorNewEntry") {
+            const EntrySaveResult result =
+                index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/03/20 (Thu) 10:00:00", ""));
             return Answer{result.stored, result.file, result.unfinished};
         }
         if (kind == "EditorNewPicture") {
@@ -459,3 +469,86 @@ TEST_F(KeptSaveTest, TheBatchEditorsNextSaveAfterASaveKeptByItsRecordGoesOn)
 }
 
 }  // namespace
+
+// While a save kept by its record waits, whatever else the user does writes
+// nothing of the diary and says which file waits; once the failure clears,
+// the next holder of the lock puts the kept save in place whole.
+class WhileASaveWaitsTest : public SaveKinds,
+                            public ::testing::WithParamInterface<std::tuple<std::string, std::string>> {
+protected:
+    // Another writer of the diary, as the user would start it meanwhile;
+    // whether it answered written.
+    bool Write(const std::string& writer) const
+    {
+        Index index;
+        if (writer == "Start") {
+            const wxString count = index.ReadSettingValue(SettingsKeys::GEN_RUN_COUNT);
+            index.AdvanceRunCount();
+            return index.ReadSettingValue(SettingsKeys::GEN_RUN_COUNT) != count;
+        }
+        if (writer == "Settings")
+            return index.WriteSettingLines(ToArray({"GEN_DIARY_NAME=Renamed"}));
+        if (writer == "Keywords")
+            return index.WriteKeywordList(index.diaryFolder, ToArray({"walk", "rain"}));
+        if (writer == "FixedPhrases")
+            return index.WriteFiniteList(index.diaryFolder, "Good morning\n");
+        if (writer == "SavedSearches")
+            return index.WriteSearchList(index.diaryFolder, "rain\n");
+        if (writer == "Designs")
+            return index.WriteUserDesigns("mine\n");
+        if (writer == "Almanac") {
+            std::vector<AlmanacFile::YearColumn> shown(1);
+            shown[0][0] = "plum";
+            wxArrayString lines;
+            return index.SaveAlmanacYears(1997, shown, lines);
+        }
+        if (writer == "Trash")
+            return index.DeleteEntry(wxString::FromUTF8(march[1]));
+        return index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/04/21 (Mon) 09:00:00", "")).stored;
+    }
+};
+
+TEST_P(WhileASaveWaitsTest, NothingElseIsWrittenAndTheKeptSaveIsWholeOnceTheFailureClears)
+{
+    const std::string kind = std::get<0>(GetParam());
+    const std::string writer = std::get<1>(GetParam());
+    const std::string waitingMonth = kind == "EditorNewMonth" ? "199905.txt" : "199703.txt";
+    Prepare(kind);
+    ASSERT_TRUE(Save(kind).saved);
+    const std::map<std::string, std::string> saved = Files();
+    Restore();
+    Prepare(kind);
+
+    Break(SafeFile::Step::Rename, waitingMonth);
+    const Answer kept = Save(kind);
+    ASSERT_TRUE(kept.saved);
+    ASSERT_TRUE(kept.unfinished.file.EndsWith(wxString::FromUTF8(waitingMonth))) << kept.unfinished.file;
+    const std::map<std::string, std::string> waiting = Files();
+    DiaryRecovery::TakeRecoveryReports();
+
+    EXPECT_FALSE(Write(writer));
+    EXPECT_EQ(SafeFile::LastFailure().reason, SafeFile::FailureReason::EarlierSaveWaits);
+    EXPECT_EQ(SafeFile::LastFailure().path, kept.unfinished.file);
+    EXPECT_EQ(Files(), waiting);
+    // A window's message of the refusal names the file that waits.
+    const wxString told = WithFileRefusal("Not saved.", Abs("velmora/velmora.cfg"));
+    EXPECT_TRUE(told.Contains(kept.unfinished.file)) << told;
+    // The writer's hold of the lock tried the kept save first, and says so.
+    for (const wxString& report : DiaryRecovery::TakeRecoveryReports())
+        EXPECT_TRUE(report.Contains(kept.unfinished.file)) << report;
+
+    SafeFile::SetStepHookForTesting(nullptr);
+    { const DiaryLock nextStart(Abs("velmora")); }
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(Files(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachWriter, WhileASaveWaitsTest,
+    ::testing::Combine(::testing::Values("BatchYear", "EditorNewEntry", "EditorNewMonth"),
+                       ::testing::Values("Start", "Settings", "Keywords", "FixedPhrases", "SavedSearches", "Designs",
+                                         "Almanac", "Trash", "AnotherEntry")),
+    [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& kinds) {
+        return std::get<0>(kinds.param) + "_" + std::get<1>(kinds.param);
+    });

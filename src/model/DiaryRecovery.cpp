@@ -1,0 +1,370 @@
+#include "model/DiaryRecovery.h"
+
+#include "model/CommitSteps.h"
+#include "model/Config.h"
+#include "model/FileLimits.h"
+#include "model/SafeFile.h"
+
+#include <wx/intl.h>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <mutex>
+
+using namespace CommitSteps;
+
+namespace {
+
+std::vector<std::string> Listing(const std::string& folder)
+{
+    std::vector<std::string> names;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing)
+        return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
+// Every folder where a commit writes, relative to the diary: the diary
+// folder, and the year folders with their picture folders; real folders
+// only, never one reached through a link.
+std::vector<std::string> CommitFolders(const std::string& diary)
+{
+    std::vector<std::string> folders{std::string()};
+    const std::string data = Config::DataFolderName;
+    if (!IsRealFolder(Join(diary, data)))
+        return folders;
+    for (const std::string& year : Listing(Join(diary, data))) {
+        const std::string yearFolder = data + "/" + year;
+        const std::string images = yearFolder + "/" + Config::ImageFolderName;
+        if (IsRealFolder(Join(diary, yearFolder)))
+            folders.push_back(yearFolder);
+        if (IsRealFolder(Join(diary, images)))
+            folders.push_back(images);
+    }
+    return folders;
+}
+
+const char* const SetAsideMark = ".refused-";
+
+bool Older(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// What a commit cut short before its record was complete left: its
+// temporary files, none of which is in place yet. A commit writes its
+// staging record before any of them, so they are those not older than
+// that record (`begun`); older ones belong to records set aside before and
+// are kept for whoever looks into why, without a set-aside record ever
+// being read again. A clock set back meanwhile leaves a temporary behind,
+// never removes one of another.
+bool RemoveCommitTemporaries(const std::string& diary, const struct timespec& begun)
+{
+    bool removed = true;
+    for (const std::string& folder : CommitFolders(diary)) {
+        bool touched = false;
+        for (const std::string& name : Listing(Join(diary, folder))) {
+            const std::string path = Join(diary, folder.empty() ? name : folder + "/" + name);
+            struct stat info;
+            if (!CommitRecord::IsTemporaryName(name) || ::lstat(path.c_str(), &info) != 0 ||
+                !S_ISREG(info.st_mode) || Older(info.st_mtim, begun))
+                continue;
+            removed = RemoveStep(path) && removed;
+            touched = true;
+        }
+        if (touched)
+            removed = SyncFolder(Join(diary, folder)) && removed;
+    }
+    return removed;
+}
+
+std::mutex& ReportsGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+wxArrayString& Reports()
+{
+    static wxArrayString reports;
+    return reports;
+}
+
+using Outcome = DiaryRecovery::Outcome;
+
+// The targets of the record's renames that are in place already: their
+// temporary files are gone.
+wxString InPlaceAlready(const std::string& diary, const CommitRecord& record)
+{
+    wxString inPlace;
+    for (const CommitRecord::Rename& rename : record.renames)
+        if (!Exists(Join(diary, rename.temporary)))
+            inPlace << (inPlace.empty() ? "" : ", ") << WidePath(Join(diary, rename.target));
+    return inPlace;
+}
+
+// Moves a record that cannot be trusted out of the way, whole, under a
+// name no recovery reads, and reports it with the files it had put in
+// place before (`inPlace`), which stay as they are.
+Outcome SetAside(const std::string& diary, const wxString& reason, wxString& report,
+                 const wxString& inPlace = wxString())
+{
+    char stamp[32];
+    const time_t now = ::time(nullptr);
+    struct tm local;
+    ::localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp);
+    for (int n = 2; Exists(aside); ++n)
+        aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp + "-" + std::to_string(n));
+    if (!RenameStep(Join(diary, CommitRecord::FileName), aside) || !SyncFolder(diary)) {
+        report = wxString::Format(
+            // TRANSLATORS: %s is the diary folder; the second %s says why.
+            _("The diary folder %s holds a record of an unfinished save that cannot be trusted (%s). Nothing in it "
+              "was carried out, but it could not be set aside; no save can be made until it is removed."),
+            WidePath(diary), reason);
+        return Outcome::Waits;
+    }
+    const wxString asideName = WidePath(aside.substr(aside.rfind('/') + 1));
+    if (inPlace.empty())
+        report = wxString::Format(
+            // TRANSLATORS: the first %s is the diary folder, the second says why, the third is a file name.
+            _("The diary folder %s held a record of an unfinished save that cannot be trusted (%s). Nothing in it "
+              "was carried out; it was set aside as %s."),
+            WidePath(diary), reason, asideName);
+    else
+        report = wxString::Format(
+            // TRANSLATORS: the first %s is the diary folder, the second says why, the third is a file name, the
+            // fourth a list of files.
+            _("The diary folder %s held a record of an unfinished save that cannot be trusted (%s). It was set "
+              "aside as %s and nothing more of it was carried out; these of its files had been put in place "
+              "before and stay as they are: %s."),
+            WidePath(diary), reason, asideName, inPlace);
+    return Outcome::SetAside;
+}
+
+Outcome Waits(const std::string& diary, const Stop& stop, wxString& report)
+{
+    report = wxString::Format(
+        stop.inPlace
+            // TRANSLATORS: %s is the diary folder, the second %s a file or folder in it.
+            ? _("A save in the diary folder %s could not be finished: its last step on %s failed. It is tried "
+                "again each time the diary is opened or changed; until it is done, the diary can be read but "
+                "nothing in it can be changed.")
+            // TRANSLATORS: %s is the diary folder, the second %s a file in it.
+            : _("A save in the diary folder %s could not be finished: %s could not be put in place. It is tried "
+                "again each time the diary is opened or changed; until it is done, the diary can be read but "
+                "nothing in it can be changed."),
+        WidePath(diary), WidePath(stop.file));
+    return Outcome::Waits;
+}
+
+// Whether each rename of the record either waits with its temporary file
+// as the record describes it, or was done and its target is that file. A
+// temporary is a new file of the commit's own: one that has another name
+// too (a hard link to a file elsewhere) would make that file the diary's.
+bool MatchesFiles(const std::string& diary, const CommitRecord& record)
+{
+    for (const CommitRecord::Rename& rename : record.renames) {
+        uint64_t size = 0;
+        uint64_t digest = 0;
+        const std::string temporary = Join(diary, rename.temporary);
+        const bool waiting = Exists(temporary);
+        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
+            size != rename.size || digest != rename.digest)
+            return false;
+    }
+    return true;
+}
+
+// Whether every file the record names lies in a real folder of the diary.
+bool InRealFolders(const std::string& diary, const CommitRecord& record)
+{
+    const std::string realDiary = RealPath(diary);
+    std::set<std::string> checked;
+    for (const CommitRecord::Rename& rename : record.renames)
+        if (!InRealFolder(diary, realDiary, rename.target, checked))
+            return false;
+    for (const std::string& removal : record.removals)
+        if (!InRealFolder(diary, realDiary, removal, checked))
+            return false;
+    return true;
+}
+
+std::mutex& WaitingGuard()
+{
+    static std::mutex guard;
+    return guard;
+}
+
+// The real folders of the diaries whose record waits, each with the file
+// it waits on.
+std::map<std::string, wxString>& Waiting()
+{
+    static std::map<std::string, wxString> waiting;
+    return waiting;
+}
+
+std::string WaitingKey(const std::string& diary)
+{
+    const std::string real = RealPath(diary);
+    return real.empty() ? diary : real;
+}
+
+// The path with the links of its nearest existing folder resolved: where
+// a write to it would land.
+std::string RealPlace(const std::string& path)
+{
+    std::string folder = FolderOf(path);
+    std::string rest = path.substr(std::min(path.size(), folder.size()));
+    for (std::string real = RealPath(folder);; real = RealPath(folder)) {
+        if (!real.empty())
+            return real + rest;
+        const size_t slash = folder.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return path;
+        rest = folder.substr(slash) + rest;
+        folder.erase(slash);
+    }
+}
+
+// What became of the record in `diary`, the folder's waiting state left
+// as it is.
+Outcome SettleRecord(const std::string& diary, wxString& report, Stop& stop)
+{
+    stop = Stop{diary, false};
+    const std::string recordPath = Join(diary, CommitRecord::FileName);
+    struct stat info;
+    const auto unreadable = [&] {
+        // TRANSLATORS: %s is a file in the diary folder.
+        report = wxString::Format(_("%s cannot be read; no save can be made until it can."), WidePath(recordPath));
+        return Outcome::Waits;
+    };
+    if (::lstat(recordPath.c_str(), &info) != 0)
+        return errno == ENOENT ? Outcome::Finished : unreadable();
+    if (!S_ISREG(info.st_mode))
+        return SetAside(diary, _("it is not a plain file"), report);
+    const wxString tooLong = _("it names more files than a save of this program does");
+    // Not even read: no commit writes a record of that size.
+    if (static_cast<uint64_t>(info.st_size) > FileLimits::CommitRecordBytes)
+        return SetAside(diary, tooLong, report);
+    CommitRecord record;
+    CommitRecord::Fault fault = CommitRecord::Fault::None;
+    if (!record.ReadFile(recordPath, fault))
+        return unreadable();
+    switch (fault) {
+    case CommitRecord::Fault::NotWhole:
+        return SetAside(diary, _("it is cut short or was not written by this program"), report);
+    case CommitRecord::Fault::UnknownPath:
+        return SetAside(diary, _("it names files that a save does not write"), report);
+    case CommitRecord::Fault::TooLong:
+        return SetAside(diary, tooLong, report);
+    case CommitRecord::Fault::Conflicting:
+        return SetAside(diary, _("it puts two files in one place, or removes one that it puts in place"), report);
+    case CommitRecord::Fault::None:
+        break;
+    }
+    if (record.state == CommitRecord::State::Staging) {
+        if (RemoveCommitTemporaries(diary, info.st_mtim) && RemoveRecord(diary))
+            return Outcome::Finished;
+        return Waits(diary, stop, report);
+    }
+    if (!InRealFolders(diary, record))
+        return SetAside(diary, _("it leads outside the diary folder"), report);
+    if (!MatchesFiles(diary, record))
+        return SetAside(diary, _("the files it names are missing or differ from those it describes"), report,
+                        InPlaceAlready(diary, record));
+    if (!CarryOut(diary, record, stop))
+        return Waits(diary, stop, report);
+    if (!RemoveRecord(diary))
+        return Waits(diary, stop = Stop{diary, true}, report);
+    return Outcome::Finished;
+}
+
+}  // namespace
+
+void DiaryRecovery::Report(const wxString& text)
+{
+    const std::lock_guard<std::mutex> hold(ReportsGuard());
+    Reports().Add(text);
+}
+
+wxArrayString DiaryRecovery::TakeRecoveryReports()
+{
+    const std::lock_guard<std::mutex> hold(ReportsGuard());
+    wxArrayString reports;
+    reports.swap(Reports());
+    return reports;
+}
+
+DiaryRecovery::Outcome DiaryRecovery::Settle(const std::string& diary, wxString& report, Stop& stop)
+{
+    const Outcome outcome = SettleRecord(diary, report, stop);
+    const std::lock_guard<std::mutex> hold(WaitingGuard());
+    if (outcome == Outcome::Waits)
+        Waiting()[WaitingKey(diary)] = WidePath(stop.file);
+    else if (!Waiting().empty())
+        Waiting().erase(WaitingKey(diary));
+    return outcome;
+}
+
+void DiaryRecovery::NoteWaiting(const std::string& diary, const wxString& file)
+{
+    const std::lock_guard<std::mutex> hold(WaitingGuard());
+    Waiting()[WaitingKey(diary)] = file;
+}
+
+bool DiaryRecovery::HoldsBack(const std::string& path)
+{
+    const std::lock_guard<std::mutex> hold(WaitingGuard());
+    if (Waiting().empty())
+        return false;
+    const std::string place = RealPlace(path);
+    for (const auto& waiting : Waiting()) {
+        const std::string& diary = waiting.first;
+        if (place.compare(0, diary.size(), diary) == 0 && (place.size() == diary.size() || place[diary.size()] == '/')) {
+            SafeFile::NoteFailure(waiting.second, SafeFile::FailureReason::EarlierSaveWaits);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DiaryRecovery::FinishWaiting(const std::string& diary)
+{
+    wxString report;
+    Stop stop;
+    switch (Settle(diary, report, stop)) {
+    case Outcome::Finished:
+        return true;
+    case Outcome::SetAside:
+        // Out of the way, and told of.
+        Report(report);
+        return true;
+    case Outcome::Waits:
+        break;
+    }
+    SafeFile::NoteFailure(WidePath(stop.file), SafeFile::FailureReason::EarlierSaveWaits);
+    return false;
+}
+
+bool DiaryRecovery::Recover(const wxString& diaryFolder)
+{
+    wxString report;
+    Stop stop;
+    if (Settle(Trimmed(NativePath(diaryFolder)), report, stop) == Outcome::Finished)
+        return true;
+    Report(report);
+    return false;
+}
