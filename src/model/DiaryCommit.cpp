@@ -1,13 +1,11 @@
 #include "model/DiaryCommit.h"
 
-#include "model/Config.h"
 #include "model/DiaryLock.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
 
 #include <wx/intl.h>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -19,6 +17,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <random>
 #include <set>
 
 namespace {
@@ -91,12 +90,6 @@ bool PlainOrMissing(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
 }
 
-bool IsRealFolder(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool SyncFolder(const std::string& folder)
 {
     return SafeFile::SyncFolderOf(WidePath(folder + "/."));
@@ -113,73 +106,41 @@ bool RemoveStep(const std::string& path)
     return !SafeFile::StepFails(Step::Remove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
 
-std::vector<std::string> Listing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing)
-        return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(listing);
-    return names;
-}
-
-// Every folder where a commit writes, relative to the diary: the diary
-// folder, and the year folders with their picture folders; real folders
-// only, never one reached through a link.
-std::vector<std::string> CommitFolders(const std::string& diary)
-{
-    std::vector<std::string> folders{std::string()};
-    const std::string data = Config::DataFolderName;
-    if (!IsRealFolder(Join(diary, data)))
-        return folders;
-    for (const std::string& year : Listing(Join(diary, data))) {
-        const std::string yearFolder = data + "/" + year;
-        const std::string images = yearFolder + "/" + Config::ImageFolderName;
-        if (IsRealFolder(Join(diary, yearFolder)))
-            folders.push_back(yearFolder);
-        if (IsRealFolder(Join(diary, images)))
-            folders.push_back(images);
-    }
-    return folders;
-}
-
 const char* const SetAsideMark = ".refused-";
 
-bool Older(const struct timespec& a, const struct timespec& b)
+// What a commit cut short while staging left: the temporary files its
+// record names (in real folders of the diary, InRealFolders), none of them
+// in place yet. Only those go, and only plain files; a file of the same
+// form that the commit did not make (a user's, or one kept with a record
+// set aside) stays.
+bool RemoveStagedTemporaries(const std::string& diary, const CommitRecord& record)
 {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+    std::set<std::string> touched;
+    bool removed = true;
+    for (const std::string& temporary : record.temporaries) {
+        const std::string path = Join(diary, temporary);
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        removed = RemoveStep(path) && removed;
+        touched.insert(FolderOf(path));
+    }
+    for (const std::string& folder : touched)
+        removed = SyncFolder(folder) && removed;
+    return removed;
 }
 
-// What a commit cut short before its record was complete left: its
-// temporary files, none of which is in place yet. A commit writes its
-// staging record before any of them, so they are those not older than
-// that record (`begun`); older ones belong to records set aside before and
-// are kept for whoever looks into why, without a set-aside record ever
-// being read again. A clock set back meanwhile leaves a temporary behind,
-// never removes one of another.
-bool RemoveCommitTemporaries(const std::string& diary, const struct timespec& begun)
+// Six letters or digits, drawn afresh each time, that make a temporary
+// file's name unique.
+std::string UniqueTail()
 {
-    bool removed = true;
-    for (const std::string& folder : CommitFolders(diary)) {
-        bool touched = false;
-        for (const std::string& name : Listing(Join(diary, folder))) {
-            const std::string path = Join(diary, folder.empty() ? name : folder + "/" + name);
-            struct stat info;
-            if (!CommitRecord::IsTemporaryName(name) || ::lstat(path.c_str(), &info) != 0 ||
-                !S_ISREG(info.st_mode) || Older(info.st_mtim, begun))
-                continue;
-            removed = RemoveStep(path) && removed;
-            touched = true;
-        }
-        if (touched)
-            removed = SyncFolder(Join(diary, folder)) && removed;
-    }
-    return removed;
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
+    std::string tail(6, ' ');
+    for (char& letter : tail)
+        letter = letters[pick(source)];
+    return tail;
 }
 
 bool RemoveRecord(const std::string& diary)
@@ -331,6 +292,9 @@ bool InRealFolders(const std::string& diary, const CommitRecord& record)
     for (const std::string& removal : record.removals)
         if (!InRealFolder(diary, realDiary, removal, checked))
             return false;
+    for (const std::string& temporary : record.temporaries)
+        if (!InRealFolder(diary, realDiary, temporary, checked))
+            return false;
     return true;
 }
 
@@ -369,13 +333,13 @@ bool Finish(const std::string& diary, wxString& report, Stop& stop)
     case CommitRecord::Fault::None:
         break;
     }
+    if (!InRealFolders(diary, record))
+        return SetAside(diary, _("it leads outside the diary folder"), report);
     if (record.state == CommitRecord::State::Staging) {
-        if (RemoveCommitTemporaries(diary, info.st_mtim) && RemoveRecord(diary))
+        if (RemoveStagedTemporaries(diary, record) && RemoveRecord(diary))
             return true;
         return Unfinished(diary, stop, report);
     }
-    if (!InRealFolders(diary, record))
-        return SetAside(diary, _("it leads outside the diary folder"), report);
     if (!MatchesFiles(diary, record))
         return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
     if (!CarryOut(diary, record, stop))
@@ -398,6 +362,8 @@ DiaryCommit::~DiaryCommit()
         Abandon();
     if (fileSystem_ >= 0)
         ::close(fileSystem_);
+    if (recordFile_ >= 0)
+        ::close(recordFile_);
 }
 
 void DiaryCommit::SetWithoutRecordForTesting(bool without)
@@ -460,10 +426,11 @@ bool DiaryCommit::Begin()
         }
     }
     // Until the full record replaces this one, whoever takes the lock after
-    // a crash removes the temporary files of this commit.
-    begun_ = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), CommitRecord().Text(),
-                               SafeFile::FolderSync::Later);
-    if (begun_ && !SyncFolder(folder_)) {
+    // a crash removes the temporary files it names.
+    const std::string recordPath = Join(folder_, CommitRecord::FileName);
+    begun_ = SafeFile::Replace(WidePath(recordPath), CommitRecord().Text(), SafeFile::FolderSync::Later);
+    if (begun_ && (!SyncFolder(folder_) ||
+                   (recordFile_ = ::open(recordPath.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)) < 0)) {
         SafeFile::NoteFailedStep(WidePath(folder_));
         spoilt_ = true;  // Abandon removes the record
         return false;
@@ -504,6 +471,31 @@ bool DiaryCommit::IsStaged(const wxString& path) const
     return false;
 }
 
+// The name of a new temporary file for the target, written into the
+// staging record before the file is made: a name no file holds, since the
+// clean-up after a crash removes what the record names. Not synced: a
+// crash that keeps the file keeps the line written before it, and the
+// sync before the renames makes both last.
+bool DiaryCommit::NameTemporary(const std::string& target, std::string& unique)
+{
+    if (++temporariesNamed_ > FileLimits::CommitFiles) {
+        SafeFile::NoteFailure(WidePath(folder_), SafeFile::FailureReason::TooLarge);
+        return false;
+    }
+    std::string temporary;
+    do {
+        unique = UniqueTail();
+        temporary = CommitRecord::TemporaryOf(target, unique);
+    } while (Exists(Join(folder_, temporary)));
+    const std::string line = CommitRecord::TemporaryLine(temporary);
+    if (SafeFile::StepFails(Step::Write, Join(folder_, CommitRecord::FileName)) ||
+        ::write(recordFile_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        SafeFile::NoteFailedStep(WidePath(folder_));
+        return false;
+    }
+    return true;
+}
+
 bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
 {
     QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
@@ -524,15 +516,18 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return false;
     }
     const bool syncLater = OnDiaryFileSystem(path);
-    if (!SafeFile::WriteBeside(path, bytes, CommitRecord::TemporaryMark, temporaryPath,
-                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now, limit)) {
+    std::string unique;
+    if (!NameTemporary(target, unique) ||
+        !SafeFile::WriteBeside(path, bytes, CommitRecord::MarkWith(unique).c_str(), temporaryPath,
+                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now, limit,
+                               SafeFile::Naming::AsMarked)) {
         spoilt_ = true;
         return false;
     }
     syncPending_ = syncPending_ || syncLater;
     std::string temporary;
     // A file reached through a link is not the diary's.
-    if (!Relative(temporaryPath, temporary) || !CommitRecord::IsTemporaryOf(temporary, target)) {
+    if (!Relative(temporaryPath, temporary) || temporary != CommitRecord::TemporaryOf(target, unique)) {
         ::unlink(NativePath(temporaryPath).c_str());
         SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
         spoilt_ = true;
