@@ -1,193 +1,26 @@
 #include "model/DiaryCommit.h"
 
+#include "model/CommitSteps.h"
 #include "model/DiaryLock.h"
+#include "model/DiaryRecovery.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
-
-#include <wx/intl.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <mutex>
 #include <random>
-#include <set>
+
+using namespace CommitSteps;
 
 namespace {
 
 using Step = SafeFile::Step;
 
 bool withoutRecord = false;
-
-std::string NativePath(const wxString& path)
-{
-    return std::string(path.fn_str());
-}
-
-wxString WidePath(const std::string& path)
-{
-    return wxString(path.c_str(), wxConvFile);
-}
-
-std::string Trimmed(std::string folder)
-{
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
-    return folder;
-}
-
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-std::string Join(const std::string& diary, const std::string& relative)
-{
-    return relative.empty() ? diary : diary + "/" + relative;
-}
-
-std::string RealPath(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
-// Whether the folder of the relative path is, every link resolved, that
-// same folder inside the diary's real folder: a linked folder on the way
-// would lead a rename or a removal elsewhere. Each folder is resolved
-// once: `checked` holds those found real.
-bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative,
-                  std::set<std::string>& checked)
-{
-    const size_t slash = relative.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
-    if (checked.count(folder) > 0)
-        return true;
-    if (realDiary.empty() || RealPath(Join(diary, folder)) != Join(realDiary, folder))
-        return false;
-    checked.insert(folder);
-    return true;
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-// A name that holds a folder, a link or anything but a plain file is taken.
-bool PlainOrMissing(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
-}
-
-bool SyncFolder(const std::string& folder)
-{
-    return SafeFile::SyncFolderOf(WidePath(folder + "/."));
-}
-
-bool RenameStep(const std::string& from, const std::string& to)
-{
-    return !SafeFile::StepFails(Step::Rename, to) && ::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// A file already gone is removed.
-bool RemoveStep(const std::string& path)
-{
-    return !SafeFile::StepFails(Step::Remove, path) && (::unlink(path.c_str()) == 0 || errno == ENOENT);
-}
-
-const char* const SetAsideMark = ".refused-";
-
-// What a commit cut short while staging left: the temporary files its
-// record names (in real folders of the diary, InRealFolders), none of them
-// in place yet. Only those go, and only plain files; a file of the same
-// form that the commit did not make (a user's, or one kept with a record
-// set aside) stays.
-bool RemoveStagedTemporaries(const std::string& diary, const CommitRecord& record)
-{
-    std::set<std::string> touched;
-    bool removed = true;
-    for (const std::string& temporary : record.temporaries) {
-        const std::string path = Join(diary, temporary);
-        struct stat info;
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-            continue;
-        removed = RemoveStep(path) && removed;
-        touched.insert(FolderOf(path));
-    }
-    for (const std::string& folder : touched)
-        removed = SyncFolder(folder) && removed;
-    return removed;
-}
-
-// Six letters or digits, drawn afresh each time, that make a temporary
-// file's name unique.
-std::string UniqueTail()
-{
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    static std::random_device source;
-    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
-    std::string tail(6, ' ');
-    for (char& letter : tail)
-        letter = letters[pick(source)];
-    return tail;
-}
-
-bool RemoveRecord(const std::string& diary)
-{
-    return RemoveStep(Join(diary, CommitRecord::FileName)) && SyncFolder(diary);
-}
-
-// Where a record's carrying out stopped: the file not put in place, or
-// the file or folder of a later step once every file is in place.
-struct Stop {
-    std::string file;
-    bool inPlace = false;
-};
-
-// The renames and removals of a record, each checked, the folders synced
-// after the renames and again after the removals. A rename whose temporary
-// is gone was done before a crash (Recover checked its target). At the
-// first failure it stops, before any removal when a rename failed, with
-// `stop` naming the file or folder.
-bool CarryOut(const std::string& diary, const CommitRecord& record, Stop& stop)
-{
-    std::set<std::string> touched;
-    stop = Stop();
-    for (const CommitRecord::Rename& rename : record.renames) {
-        const std::string temporary = Join(diary, rename.temporary);
-        stop.file = Join(diary, rename.target);
-        if (Exists(temporary) && !RenameStep(temporary, stop.file))
-            return false;
-        touched.insert(FolderOf(stop.file));
-    }
-    stop.inPlace = true;
-    for (const std::string& folder : touched)
-        if (!SyncFolder(stop.file = folder))
-            return false;
-    touched.clear();
-    for (const std::string& removal : record.removals) {
-        stop.file = Join(diary, removal);
-        if (!RemoveStep(stop.file))
-            return false;
-        touched.insert(FolderOf(stop.file));
-    }
-    for (const std::string& folder : touched)
-        if (!SyncFolder(stop.file = folder))
-            return false;
-    stop = Stop();
-    return true;
-}
 
 // Linux reports write-back errors through syncfs from 5.8 on; before, it
 // could return success for data that never reached the disk.
@@ -204,149 +37,17 @@ bool SyncfsReportsErrors()
     return reports;
 }
 
-std::mutex& ReportsGuard()
+// Six letters or digits, drawn afresh each time, that make a temporary
+// file's name unique.
+std::string UniqueTail()
 {
-    static std::mutex guard;
-    return guard;
-}
-
-wxArrayString& Reports()
-{
-    static wxArrayString reports;
-    return reports;
-}
-
-void Report(const wxString& text)
-{
-    const std::lock_guard<std::mutex> hold(ReportsGuard());
-    Reports().Add(text);
-}
-
-// Moves a record that cannot be trusted out of the way, whole, under a
-// name no recovery reads, and reports it.
-bool SetAside(const std::string& diary, const wxString& reason, wxString& report)
-{
-    char stamp[32];
-    const time_t now = ::time(nullptr);
-    struct tm local;
-    ::localtime_r(&now, &local);
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp);
-    for (int n = 2; Exists(aside); ++n)
-        aside = Join(diary, std::string(CommitRecord::FileName) + SetAsideMark + stamp + "-" + std::to_string(n));
-    if (!RenameStep(Join(diary, CommitRecord::FileName), aside) || !SyncFolder(diary))
-        report = wxString::Format(
-            // TRANSLATORS: %s is the diary folder; the second %s says why.
-            _("The diary folder %s holds a record of an unfinished save that cannot be trusted (%s). Nothing in it "
-              "was carried out, but it could not be set aside; no save can be made until it is removed."),
-            WidePath(diary), reason);
-    else
-        report = wxString::Format(
-        // TRANSLATORS: the first %s is the diary folder, the second says why, the third is a file name.
-        _("The diary folder %s held a record of an unfinished save that cannot be trusted (%s). Nothing in it was "
-          "carried out; it was set aside as %s."),
-        WidePath(diary), reason, WidePath(aside.substr(aside.rfind('/') + 1)));
-    return false;
-}
-
-bool Unfinished(const std::string& diary, const Stop& stop, wxString& report)
-{
-    report = wxString::Format(
-        stop.inPlace
-            // TRANSLATORS: %s is the diary folder, the second %s a file or folder in it.
-            ? _("A save in the diary folder %s could not be finished: its last step on %s failed. It is finished "
-                "the next time the diary is changed; until then no other save can be made.")
-            // TRANSLATORS: %s is the diary folder, the second %s a file in it.
-            : _("A save in the diary folder %s could not be finished: %s could not be put in place. It is finished "
-                "the next time the diary is changed; until then no other save can be made."),
-        WidePath(diary), WidePath(stop.file));
-    return false;
-}
-
-// Whether each rename of the record either waits with its temporary file
-// as the record describes it, or was done and its target is that file. A
-// temporary is a new file of the commit's own: one that has another name
-// too (a hard link to a file elsewhere) would make that file the diary's.
-bool MatchesFiles(const std::string& diary, const CommitRecord& record)
-{
-    for (const CommitRecord::Rename& rename : record.renames) {
-        uint64_t size = 0;
-        uint64_t digest = 0;
-        const std::string temporary = Join(diary, rename.temporary);
-        const bool waiting = Exists(temporary);
-        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
-            size != rename.size || digest != rename.digest)
-            return false;
-    }
-    return true;
-}
-
-// Whether every file the record names lies in a real folder of the diary.
-bool InRealFolders(const std::string& diary, const CommitRecord& record)
-{
-    const std::string realDiary = RealPath(diary);
-    std::set<std::string> checked;
-    for (const CommitRecord::Rename& rename : record.renames)
-        if (!InRealFolder(diary, realDiary, rename.target, checked))
-            return false;
-    for (const std::string& removal : record.removals)
-        if (!InRealFolder(diary, realDiary, removal, checked))
-            return false;
-    for (const std::string& temporary : record.temporaries)
-        if (!InRealFolder(diary, realDiary, temporary, checked))
-            return false;
-    return true;
-}
-
-// Finishes or discards the record an interrupted commit left (Recover);
-// false, with `report` saying why in words, when it is set aside or stays,
-// and `stop` naming what it waits on when it stays.
-bool Finish(const std::string& diary, wxString& report, Stop& stop)
-{
-    stop = Stop{diary, false};
-    const std::string recordPath = Join(diary, CommitRecord::FileName);
-    struct stat info;
-    if (::lstat(recordPath.c_str(), &info) != 0)
-        return errno == ENOENT;
-    if (!S_ISREG(info.st_mode))
-        return SetAside(diary, _("it is not a plain file"), report);
-    const wxString tooLong = _("it names more files than a save of this program does");
-    // Not even read: no commit writes a record of that size.
-    if (static_cast<uint64_t>(info.st_size) > FileLimits::CommitRecordBytes)
-        return SetAside(diary, tooLong, report);
-    CommitRecord record;
-    CommitRecord::Fault fault = CommitRecord::Fault::None;
-    if (!record.ReadFile(recordPath, fault)) {
-        // TRANSLATORS: %s is a file in the diary folder.
-        report = wxString::Format(_("%s cannot be read; no save can be made until it can."), WidePath(recordPath));
-        return false;
-    }
-    switch (fault) {
-    case CommitRecord::Fault::NotWhole:
-        return SetAside(diary, _("it is cut short or was not written by this program"), report);
-    case CommitRecord::Fault::UnknownPath:
-        return SetAside(diary, _("it names files that a save does not write"), report);
-    case CommitRecord::Fault::TooLong:
-        return SetAside(diary, tooLong, report);
-    case CommitRecord::Fault::Conflicting:
-        return SetAside(diary, _("it puts two files in one place, or removes one that it puts in place"), report);
-    case CommitRecord::Fault::None:
-        break;
-    }
-    if (!InRealFolders(diary, record))
-        return SetAside(diary, _("it leads outside the diary folder"), report);
-    if (record.state == CommitRecord::State::Staging) {
-        if (RemoveStagedTemporaries(diary, record) && RemoveRecord(diary))
-            return true;
-        return Unfinished(diary, stop, report);
-    }
-    if (!MatchesFiles(diary, record))
-        return SetAside(diary, _("the files it names are missing or differ from those it describes"), report);
-    if (!CarryOut(diary, record, stop))
-        return Unfinished(diary, stop, report);
-    if (!RemoveRecord(diary))
-        return Unfinished(diary, stop = Stop{diary, true}, report);
-    return true;
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
+    std::string tail(6, ' ');
+    for (char& letter : tail)
+        letter = letters[pick(source)];
+    return tail;
 }
 
 }  // namespace
@@ -369,14 +70,6 @@ DiaryCommit::~DiaryCommit()
 void DiaryCommit::SetWithoutRecordForTesting(bool without)
 {
     withoutRecord = without;
-}
-
-wxArrayString DiaryCommit::TakeRecoveryReports()
-{
-    const std::lock_guard<std::mutex> hold(ReportsGuard());
-    wxArrayString reports;
-    reports.swap(Reports());
-    return reports;
 }
 
 bool DiaryCommit::Relative(const wxString& path, std::string& relative) const
@@ -668,7 +361,7 @@ CommitAnswer DiaryCommit::Commit()
     }
     // Tried once more, as the next lock holder would; what stays is told.
     wxString report;
-    if (!Finish(folder_, report, stop))
+    if (!DiaryRecovery::Finish(folder_, report, stop))
         answer.unfinished = UnfinishedStep{WidePath(stop.file), stop.inPlace};
     return answer;
 }
@@ -679,23 +372,13 @@ bool DiaryCommit::FinishWaiting()
         return true;
     wxString report;
     Stop stop;
-    if (Finish(folder_, report, stop))
+    if (DiaryRecovery::Finish(folder_, report, stop))
         return true;
     // A record set aside is out of the way, and told of.
     if (!Exists(Join(folder_, CommitRecord::FileName))) {
-        Report(report);
+        DiaryRecovery::Report(report);
         return true;
     }
     SafeFile::NoteFailure(WidePath(stop.file), SafeFile::FailureReason::EarlierSaveWaits);
-    return false;
-}
-
-bool DiaryCommit::Recover(const wxString& diaryFolder)
-{
-    wxString report;
-    Stop stop;
-    if (Finish(Trimmed(NativePath(diaryFolder)), report, stop))
-        return true;
-    Report(report);
     return false;
 }

@@ -4,7 +4,6 @@
 #include "model/CommitAnswer.h"
 #include "model/CommitRecord.h"
 
-#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include <cstdint>
@@ -68,22 +67,6 @@ public:
     // finish, so that this one can go on. False, with SafeFile::LastFailure()
     // naming the file it still waits on (EarlierSaveWaits), when it cannot.
     bool FinishWaiting();
-
-    // Finishes or discards what an interrupted commit left in the diary
-    // folder; DiaryLock calls it when it takes the lock. True when there
-    // was nothing to do or it was done. A record that is not whole, names
-    // what a save does not write or more files than a commit may, puts two
-    // files in one place or removes one it puts there, leads outside the
-    // diary's real folder or does not match the files it names (each
-    // temporary a plain file of no other name) is set aside whole, never
-    // carried out; one whose step fails stays to be retried. Either way
-    // the reason joins the recovery reports. It takes a time bounded by
-    // that limit whatever the folder holds: a record too large to be one
-    // of ours is not read, and records set aside are never read again.
-    static bool Recover(const wxString& diaryFolder);
-    // What recoveries of this process set aside or could not finish, in
-    // words naming the diary folder, since last asked.
-    static wxArrayString TakeRecoveryReports();
 
     // For the crash test's proof of its own power: when set, each staged
     // file replaces its target at once and each removal is done at once,

@@ -1,6 +1,6 @@
 #include "model/DiaryLock.h"
 
-#include "model/DiaryCommit.h"
+#include "model/DiaryRecovery.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -95,7 +95,7 @@ DiaryLock::DiaryLock(const wxString& diaryFolder) : key_(KeyOf(diaryFolder))
     }
     // A save that a crash cut short is finished (or undone) before anyone
     // reads the diary to change it.
-    DiaryCommit::Recover(diaryFolder);
+    DiaryRecovery::Recover(diaryFolder);
 }
 
 DiaryLock::~DiaryLock()

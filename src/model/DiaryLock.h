@@ -14,7 +14,7 @@
 // outer one; another thread waits. The system drops the lock when the
 // process dies. Taking the lock first finishes a multi-file save that a
 // crash or a failing disk left, or sets aside a record it cannot trust
-// (DiaryCommit::Recover, which keeps what to report). Where no lock file can be made or opened (a read-only
+// (DiaryRecovery::Recover, which keeps what to report). Where no lock file can be made or opened (a read-only
 // diary folder), the hold goes ahead without it.
 class DiaryLock {
 public:

@@ -1,7 +1,7 @@
 #include "services/Index.h"
 
 #include "model/AlmanacFile.h"
-#include "model/DiaryCommit.h"
+#include "model/DiaryRecovery.h"
 #include "model/DiaryLock.h"
 #include "model/Config.h"
 #include "model/Finite.h"
@@ -57,7 +57,7 @@ bool Index::WriteCurrentConfig(wxString cfgPath) { return Config().WriteCurrentC
 bool Index::ReadCurrentConfigPath(wxString& path) { return Config().ReadCurrentConfigPath(path); }
 bool Index::MakeFolder(wxString path) { return Config().MakeFolder(path); }
 int Index::RemoveStaleTemporaries() { return Config().RemoveStaleTemporaries(); }
-wxArrayString Index::TakeCommitReports() { return DiaryCommit::TakeRecoveryReports(); }
+wxArrayString Index::TakeCommitReports() { return DiaryRecovery::TakeRecoveryReports(); }
 wxString Index::GetYearFolderPath(wxString year) { return Config().GetYearFolderPath(year); }
 wxString Index::GetYearImageFolderPath(wxString year) { return Config().GetYearImageFolderPath(year); }
 

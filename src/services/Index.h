@@ -63,7 +63,7 @@ public:
     bool MakeFolder(wxString path);
     int RemoveStaleTemporaries();
     // What finishing interrupted saves set aside or left unfinished, in
-    // words, since last asked (DiaryCommit).
+    // words, since last asked (DiaryRecovery).
     wxArrayString TakeCommitReports();
     wxString GetYearFolderPath(wxString year);
     wxString GetYearImageFolderPath(wxString year);

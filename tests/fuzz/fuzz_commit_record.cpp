@@ -9,7 +9,7 @@
 #include "FuzzDiary.h"
 
 #include "model/CommitRecord.h"
-#include "model/DiaryCommit.h"
+#include "model/DiaryRecovery.h"
 
 #include <filesystem>
 #include <map>
@@ -133,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::map<std::string, std::string> outside = Files(Outside());
     const std::map<std::string, std::string> diary = Files(Diary());
     const std::set<std::string> secondNames = SecondNames();
-    DiaryCommit::Recover(wxString::FromUTF8(Diary()));
-    DiaryCommit::TakeRecoveryReports();
+    DiaryRecovery::Recover(wxString::FromUTF8(Diary()));
+    DiaryRecovery::TakeRecoveryReports();
 
     FUZZ_CHECK(Files(Outside()) == outside);
     const std::map<std::string, std::string> after = Files(Diary());

@@ -4,6 +4,7 @@
 // link is set aside whole, reported, and nothing it names is touched.
 #include "model/CommitRecord.h"
 #include "model/DiaryCommit.h"
+#include "model/DiaryRecovery.h"
 #include "model/DiaryLock.h"
 #include "model/FileLimits.h"
 
@@ -31,7 +32,7 @@ protected:
         work.Write("velmora/data/1997/img/19970105_1001_lin.png", "old picture");
         work.Write("outside/img/victim.png", "a file outside the diary");
         work.Write("outside/img/other.png", "another file outside");
-        DiaryCommit::TakeRecoveryReports();
+        DiaryRecovery::TakeRecoveryReports();
     }
 
     // A rename line's fields for a temporary holding `bytes`.
@@ -161,7 +162,7 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
         const std::string aside = SetAsideRecord();
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(work.Read("velmora/" + aside), c.record);
-        const wxArrayString reports = DiaryCommit::TakeRecoveryReports();
+        const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].Contains(Abs("velmora"))) << reports[0];
         EXPECT_TRUE(reports[0].Contains(wxString::FromUTF8(aside))) << reports[0];
@@ -171,7 +172,7 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
         for (const auto& file : Files())
             fs::last_write_time(work.Path(file.first), fs::file_time_type::clock::now() - std::chrono::minutes(1));
         work.Write("velmora/.quenvar-commit", CommitRecord().Text());
-        EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+        EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
         EXPECT_EQ(Files(), before);
 
         fs::remove(work.Path("velmora/" + aside));
@@ -199,13 +200,13 @@ TEST_F(CommitRecoveryTest, AWholeRecordIsFinishedEvenHalfCarriedOutAndTwoDotsAre
                                  "data/1997/img/19970401_1851_old..photo.jpg", picture)},
                          {"data/1997/img/old..photo.jpg"}));
 
-    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
     EXPECT_EQ(work.Read("velmora/data/1997/199703.txt"), march);
     EXPECT_EQ(work.Read("velmora/data/1997/img/19970401_1851_old..photo.jpg"), picture);
     EXPECT_FALSE(work.Exists("velmora/data/1997/img/old..photo.jpg"));
     EXPECT_FALSE(work.Exists("velmora/data/1997/img/.19970401_1851_old..photo.jpg.commitZZZZZZ"));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
-    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
 }
 
 TEST_F(CommitRecoveryTest, ARecordLongerThanAnyCommitWritesIsSetAsideUnread)
@@ -221,9 +222,9 @@ TEST_F(CommitRecoveryTest, ARecordLongerThanAnyCommitWritesIsSetAsideUnread)
     };
     // As many files as a commit may name are taken.
     work.Write("velmora/.quenvar-commit", Removing(FileLimits::CommitFiles));
-    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
     EXPECT_FALSE(work.Exists(picture));
-    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
 
     // Larger than any limit a file is read with: only its size is looked at.
     const uint64_t unreadable = std::max(FileLimits::CommitRecordBytes, FileLimits::MonthFile()) + 1;
@@ -242,13 +243,13 @@ TEST_F(CommitRecoveryTest, ARecordLongerThanAnyCommitWritesIsSetAsideUnread)
         if (c.size > 0)
             fs::resize_file(work.Path("velmora/.quenvar-commit"), c.size);
 
-        EXPECT_FALSE(DiaryCommit::Recover(Abs("velmora")));
+        EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
         EXPECT_EQ(work.Read(picture), "old picture");
         EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
         const std::string aside = SetAsideRecord();
         ASSERT_FALSE(aside.empty());
         EXPECT_EQ(fs::file_size(work.Path("velmora/" + aside)), c.size > 0 ? c.size : c.record.size());
-        const wxArrayString reports = DiaryCommit::TakeRecoveryReports();
+        const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
         ASSERT_EQ(reports.size(), 1u);
         EXPECT_TRUE(reports[0].Contains(wxString::FromUTF8(aside))) << reports[0];
         fs::remove(work.Path("velmora/" + aside));
@@ -267,11 +268,11 @@ TEST_F(CommitRecoveryTest, TheSettingsFileCurrentCfgNamesIsPutInPlaceWithTheMont
                           Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
                          {}));
 
-    EXPECT_TRUE(DiaryCommit::Recover(Abs("velmora")));
+    EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
     EXPECT_EQ(work.Read("velmora/other.cfg"), settings);
     EXPECT_EQ(work.Read("velmora/data/1997/199702.txt"), february);
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
-    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
 }
 
 TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeItsRecord)
@@ -351,7 +352,7 @@ TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnly
     EXPECT_EQ(Files(), before);
     for (const auto& c : cases)
         EXPECT_TRUE(work.Exists(c.file)) << c.what;
-    EXPECT_TRUE(DiaryCommit::TakeRecoveryReports().empty());
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/CommitRecord.h"
 #include "model/Contract.h"
 #include "model/DiaryCommit.h"
+#include "model/DiaryRecovery.h"
 #include "model/DiaryLock.h"
 #include "model/SafeFile.h"
 #include "services/Index.h"
@@ -244,7 +245,7 @@ TEST_F(RecordsSaveTest, ARenameThatFailsAfterTheRecordKeepsItForTheNextLockHolde
     EXPECT_EQ(result.failure, EntrySaveFailure::EarlierSaveWaits);
     EXPECT_EQ(result.file, "199704.txt");
     EXPECT_TRUE(work.Exists("velmora/.quenvar-commit"));
-    EXPECT_FALSE(DiaryCommit::TakeRecoveryReports().empty());
+    EXPECT_FALSE(DiaryRecovery::TakeRecoveryReports().empty());
 
     // The next lock holder, once the disk mends, finishes it.
     SafeFile::SetStepHookForTesting(nullptr);
@@ -314,10 +315,10 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
     // A record that is not ours is set aside, and the diary left alone.
     const std::map<std::string, std::string> before = Files();
     work.Write("velmora/.quenvar-commit", "something else\n");
-    EXPECT_FALSE(DiaryCommit::Recover(Index().diaryFolder));
+    EXPECT_FALSE(DiaryRecovery::Recover(Index().diaryFolder));
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
     EXPECT_EQ(Files(), before);
-    EXPECT_EQ(DiaryCommit::TakeRecoveryReports().size(), 1u);
+    EXPECT_EQ(DiaryRecovery::TakeRecoveryReports().size(), 1u);
 }
 
 // Every step that changes the diary's files asserts that its caller holds

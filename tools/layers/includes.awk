@@ -17,7 +17,7 @@ BEGIN {
         if (allowed[i] != "") modelWx["wx/" allowed[i] ".h"] = 1
     # Window code writes, locks and commits through the model's and services'
     # own operations, never with these.
-    n = split("SafeFile DiaryLock DiaryCommit CommitRecord CommitFileNames", primitives, " ")
+    n = split("SafeFile DiaryLock DiaryCommit DiaryRecovery CommitSteps CommitRecord CommitFileNames", primitives, " ")
     for (i = 1; i <= n; i++) primitive["model/" primitives[i] ".h"] = 1
 }
 
