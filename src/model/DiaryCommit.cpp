@@ -167,8 +167,8 @@ bool DiaryCommit::IsStaged(const wxString& path) const
 // The name of a new temporary file for the target, written into the
 // staging record before the file is made: a name no file holds, since the
 // clean-up after a crash removes what the record names. Not synced: a
-// crash that keeps the file keeps the line written before it, and the
-// sync before the renames makes both last.
+// killed process leaves the line written before the file, and the sync
+// before the renames makes both last.
 bool DiaryCommit::NameTemporary(const std::string& target, std::string& unique)
 {
     if (++temporariesNamed_ > FileLimits::CommitFiles) {
