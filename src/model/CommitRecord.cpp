@@ -25,6 +25,7 @@ const char* const Heading = "quenvar commit record 2";
 const char* const Staging = "staging";
 const char* const Committed = "commit";
 const char* const EndMark = "end";
+const char* const TemporaryStep = "temporary";
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -106,6 +107,17 @@ std::string FolderOf(const std::string& relative)
     return slash == std::string::npos ? std::string() : relative.substr(0, slash);
 }
 
+std::string Join(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+// The name of the target that a temporary file's name is made of.
+std::string TargetName(const std::string& temporaryName)
+{
+    return temporaryName.substr(1, temporaryName.size() - 1 - MarkStem().size() - 6);
+}
+
 bool ParseNumber(std::string_view field, int base, uint64_t& value)
 {
     if (field.empty() || field.size() > 20)
@@ -129,6 +141,7 @@ public:
         record_.state = CommitRecord::State::Staging;
         record_.renames.clear();
         record_.removals.clear();
+        record_.temporaries.clear();
     }
 
     bool Failed() const { return fault_ != CommitRecord::Fault::None; }
@@ -146,10 +159,11 @@ public:
             return;  // the heading
         else if (line == EndMark)
             ended_ = true;
-        else if (record_.state == CommitRecord::State::Staging)
-            fault_ = CommitRecord::Fault::NotWhole;
-        else if (record_.renames.size() + record_.removals.size() >= FileLimits::CommitFiles)
+        else if (record_.renames.size() + record_.removals.size() + record_.temporaries.size() >=
+                 FileLimits::CommitFiles)
             fault_ = CommitRecord::Fault::TooLong;
+        else if (record_.state == CommitRecord::State::Staging)
+            TakeTemporary(line);
         else
             TakeStep(line);
     }
@@ -160,6 +174,10 @@ public:
     {
         if (Failed())
             return fault_;
+        // A staging record grows a line at a time: a crash may cut it
+        // anywhere after its state, and then its last line names nothing.
+        if (record_.state == CommitRecord::State::Staging && lines_ >= 2)
+            return CommitRecord::Fault::None;
         if (cut || !ended_ || (record_.state == CommitRecord::State::Committed && record_.renames.empty() &&
                                record_.removals.empty()))
             return CommitRecord::Fault::NotWhole;
@@ -175,6 +193,21 @@ private:
             record_.state = CommitRecord::State::Committed;
         else
             fault_ = CommitRecord::Fault::NotWhole;
+    }
+
+    void TakeTemporary(std::string_view line)
+    {
+        std::string_view fields[2];
+        const size_t count = SplitFields(line, fields, 2);
+        std::string temporary(fields[1]);
+        const std::string name = NameOf(temporary);
+        if (fields[0] != TemporaryStep || count != 2)
+            fault_ = CommitRecord::Fault::NotWhole;
+        else if (!CommitRecord::IsTemporaryName(name) ||
+                 !CommitRecord::IsTarget(Join(FolderOf(temporary), TargetName(name))))
+            fault_ = CommitRecord::Fault::UnknownPath;
+        else
+            record_.temporaries.push_back(std::move(temporary));
     }
 
     void TakeStep(std::string_view line)
@@ -260,6 +293,11 @@ std::string CommitRecord::Text() const
 {
     std::ostringstream text;
     text << Heading << "\n" << (state == State::Staging ? Staging : Committed) << "\n";
+    if (state == State::Staging) {
+        for (const std::string& temporary : temporaries)
+            text << TemporaryLine(temporary);
+        return text.str();
+    }
     for (const Rename& rename : renames) {
         char numbers[64];
         std::snprintf(numbers, sizeof numbers, "%llu\t%016llx", static_cast<unsigned long long>(rename.size),
@@ -270,6 +308,11 @@ std::string CommitRecord::Text() const
         text << "remove\t" << removal << "\n";
     text << EndMark << "\n";
     return text.str();
+}
+
+std::string CommitRecord::TemporaryLine(const std::string& temporary)
+{
+    return std::string(TemporaryStep) + "\t" + temporary + "\n";
 }
 
 CommitRecord::Fault CommitRecord::Parse(std::string_view bytes)
@@ -360,6 +403,16 @@ bool CommitRecord::IsTemporaryOf(const std::string& temporary, const std::string
     const std::string name = NameOf(temporary);
     return FolderOf(temporary) == FolderOf(target) && name.size() == stem.size() + 6 &&
            name.compare(0, stem.size(), stem) == 0 && IsUniqueTail(name.substr(stem.size()));
+}
+
+std::string CommitRecord::MarkWith(const std::string& unique)
+{
+    return MarkStem() + unique;
+}
+
+std::string CommitRecord::TemporaryOf(const std::string& target, const std::string& unique)
+{
+    return Join(FolderOf(target), "." + NameOf(target) + MarkWith(unique));
 }
 
 bool CommitRecord::IsTemporaryName(const std::string& name)

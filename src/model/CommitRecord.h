@@ -15,6 +15,12 @@
 // month files, the settings file, the entry pictures, and the save's own
 // temporary files beside them; only pictures are ever removed. It names
 // no more files than a commit may (FileLimits::CommitFiles).
+//
+// While a commit stages its files, its record is a staging record: it names
+// each temporary file before the file is made, one line appended at a
+// time, so that after a crash exactly those are removed and no file the
+// commit did not make. A staging record needs no end mark; a line a crash
+// cut short names nothing.
 class CommitRecord {
 public:
     static const char* const FileName;  // ".quenvar-commit"
@@ -33,9 +39,15 @@ public:
     State state = State::Staging;
     std::vector<Rename> renames;
     std::vector<std::string> removals;
+    // A staging record's: the temporary files its commit made or was about
+    // to make.
+    std::vector<std::string> temporaries;
 
     // The record's bytes.
     std::string Text() const;
+    // The line a staging record gains for the temporary file at the
+    // relative path.
+    static std::string TemporaryLine(const std::string& temporary);
     // What keeps a record from being carried out: NotWhole when it is cut
     // or holds a line no commit writes, UnknownPath when it names anything
     // a save does not write, TooLong when it names more files than a
@@ -66,6 +78,11 @@ public:
     static bool IsTemporaryOf(const std::string& temporary, const std::string& target);
     // Whether a file name is that of any commit's temporary file.
     static bool IsTemporaryName(const std::string& name);
+    // The mark that ends a temporary file's name, made unique by the six
+    // letters or digits, and the relative path of the target's temporary
+    // file so marked.
+    static std::string MarkWith(const std::string& unique);
+    static std::string TemporaryOf(const std::string& target, const std::string& unique);
 
     // A 64-bit FNV-1a digest, continued from `digest` (start with
     // DigestStart).

@@ -72,12 +72,6 @@ bool PlainOrMissing(const std::string& path)
     return ::lstat(path.c_str(), &info) == 0 ? S_ISREG(info.st_mode) : errno == ENOENT;
 }
 
-bool IsRealFolder(const std::string& path)
-{
-    struct stat info;
-    return ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 bool SyncFolder(const std::string& folder)
 {
     return SafeFile::SyncFolderOf(WidePath(folder + "/."));

@@ -32,7 +32,6 @@ bool InRealFolder(const std::string& diary, const std::string& realDiary, const 
 bool Exists(const std::string& path);
 // A name that holds a folder, a link or anything but a plain file is taken.
 bool PlainOrMissing(const std::string& path);
-bool IsRealFolder(const std::string& path);
 
 bool SyncFolder(const std::string& folder);
 bool RenameStep(const std::string& from, const std::string& to);

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <random>
 
 using namespace CommitSteps;
 
@@ -36,6 +37,19 @@ bool SyncfsReportsErrors()
     return reports;
 }
 
+// Six letters or digits, drawn afresh each time, that make a temporary
+// file's name unique.
+std::string UniqueTail()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::random_device source;
+    std::uniform_int_distribution<size_t> pick(0, sizeof letters - 2);
+    std::string tail(6, ' ');
+    for (char& letter : tail)
+        letter = letters[pick(source)];
+    return tail;
+}
+
 }  // namespace
 
 DiaryCommit::DiaryCommit(const wxString& diaryFolder)
@@ -49,6 +63,8 @@ DiaryCommit::~DiaryCommit()
         Abandon();
     if (fileSystem_ >= 0)
         ::close(fileSystem_);
+    if (recordFile_ >= 0)
+        ::close(recordFile_);
 }
 
 void DiaryCommit::SetWithoutRecordForTesting(bool without)
@@ -103,10 +119,11 @@ bool DiaryCommit::Begin()
         }
     }
     // Until the full record replaces this one, whoever takes the lock after
-    // a crash removes the temporary files of this commit.
-    begun_ = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), CommitRecord().Text(),
-                               SafeFile::FolderSync::Later);
-    if (begun_ && !SyncFolder(folder_)) {
+    // a crash removes the temporary files it names.
+    const std::string recordPath = Join(folder_, CommitRecord::FileName);
+    begun_ = SafeFile::Replace(WidePath(recordPath), CommitRecord().Text(), SafeFile::FolderSync::Later);
+    if (begun_ && (!SyncFolder(folder_) ||
+                   (recordFile_ = ::open(recordPath.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)) < 0)) {
         SafeFile::NoteFailedStep(WidePath(folder_));
         spoilt_ = true;  // Abandon removes the record
         return false;
@@ -147,6 +164,31 @@ bool DiaryCommit::IsStaged(const wxString& path) const
     return false;
 }
 
+// The name of a new temporary file for the target, written into the
+// staging record before the file is made: a name no file holds, since the
+// clean-up after a crash removes what the record names. Not synced: a
+// killed process leaves the line written before the file, and the sync
+// before the renames makes both last.
+bool DiaryCommit::NameTemporary(const std::string& target, std::string& unique)
+{
+    if (++temporariesNamed_ > FileLimits::CommitFiles) {
+        SafeFile::NoteFailure(WidePath(folder_), SafeFile::FailureReason::TooLarge);
+        return false;
+    }
+    std::string temporary;
+    do {
+        unique = UniqueTail();
+        temporary = CommitRecord::TemporaryOf(target, unique);
+    } while (Exists(Join(folder_, temporary)));
+    const std::string line = CommitRecord::TemporaryLine(temporary);
+    if (SafeFile::StepFails(Step::Write, Join(folder_, CommitRecord::FileName)) ||
+        ::write(recordFile_, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        SafeFile::NoteFailedStep(WidePath(folder_));
+        return false;
+    }
+    return true;
+}
+
 bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
 {
     QUENVAR_EXPECT_DIARY_LOCK(WidePath(folder_));
@@ -167,15 +209,18 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
         return false;
     }
     const bool syncLater = OnDiaryFileSystem(path);
-    if (!SafeFile::WriteBeside(path, bytes, CommitRecord::TemporaryMark, temporaryPath,
-                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now, limit)) {
+    std::string unique;
+    if (!NameTemporary(target, unique) ||
+        !SafeFile::WriteBeside(path, bytes, CommitRecord::MarkWith(unique).c_str(), temporaryPath,
+                               syncLater ? SafeFile::FileSync::Later : SafeFile::FileSync::Now, limit,
+                               SafeFile::Naming::AsMarked)) {
         spoilt_ = true;
         return false;
     }
     syncPending_ = syncPending_ || syncLater;
     std::string temporary;
     // A file reached through a link is not the diary's.
-    if (!Relative(temporaryPath, temporary) || !CommitRecord::IsTemporaryOf(temporary, target)) {
+    if (!Relative(temporaryPath, temporary) || temporary != CommitRecord::TemporaryOf(target, unique)) {
         ::unlink(NativePath(temporaryPath).c_str());
         SafeFile::NoteFailure(path, SafeFile::FailureReason::Other);
         spoilt_ = true;

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@
 // names every rename and removal still to do, carries them out, and removes
 // the record. Whoever next takes the diary's lock (DiaryLock) finishes a
 // record that a crash left, or, when the crash came before the record was
-// complete, removes the temporary files. The caller holds the diary's lock
-// from the first Stage call until Commit returns.
+// complete, removes the temporary files its staging record names. The
+// caller holds the diary's lock from the first Stage call until Commit
+// returns.
 //
 // Every step is checked. A failure before the record leaves the diary as
 // it was; once the record is durable the save is made. A failure after it
@@ -80,6 +82,7 @@ private:
     // A failure to write the record, told of the diary folder.
     void NoteRecordFailure() const;
     bool OnDiaryFileSystem(const wxString& path) const;
+    bool NameTemporary(const std::string& target, std::string& unique);
     bool SyncStaged();
     // The record of what is staged, each file synced and its target still
     // free for it; false, with the failure noted, when it cannot be made
@@ -106,6 +109,10 @@ private:
     int fileSystem_ = -1;
     unsigned long device_ = 0;
     bool syncPending_ = false;
+    // The staging record, open for naming each temporary file before it is
+    // made; -1 before Begin.
+    int recordFile_ = -1;
+    uint64_t temporariesNamed_ = 0;
     std::vector<CommitRecord::Rename> renames_;
     std::vector<std::string> removals_;
 };

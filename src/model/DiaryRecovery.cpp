@@ -1,13 +1,11 @@
 #include "model/DiaryRecovery.h"
 
 #include "model/CommitSteps.h"
-#include "model/Config.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
 
 #include <wx/intl.h>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -15,77 +13,33 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <set>
 
 using namespace CommitSteps;
 
 namespace {
 
-std::vector<std::string> Listing(const std::string& folder)
-{
-    std::vector<std::string> names;
-    DIR* listing = ::opendir(folder.c_str());
-    if (!listing)
-        return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const std::string name = entry->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    }
-    ::closedir(listing);
-    return names;
-}
-
-// Every folder where a commit writes, relative to the diary: the diary
-// folder, and the year folders with their picture folders; real folders
-// only, never one reached through a link.
-std::vector<std::string> CommitFolders(const std::string& diary)
-{
-    std::vector<std::string> folders{std::string()};
-    const std::string data = Config::DataFolderName;
-    if (!IsRealFolder(Join(diary, data)))
-        return folders;
-    for (const std::string& year : Listing(Join(diary, data))) {
-        const std::string yearFolder = data + "/" + year;
-        const std::string images = yearFolder + "/" + Config::ImageFolderName;
-        if (IsRealFolder(Join(diary, yearFolder)))
-            folders.push_back(yearFolder);
-        if (IsRealFolder(Join(diary, images)))
-            folders.push_back(images);
-    }
-    return folders;
-}
-
 const char* const SetAsideMark = ".refused-";
 
-bool Older(const struct timespec& a, const struct timespec& b)
+// What a commit cut short while staging left: the temporary files its
+// record names (in real folders of the diary, InRealFolders), none of them
+// in place yet. Only those go, and only plain files; a file of the same
+// form that the commit did not make (a user's, or one kept with a record
+// set aside) stays.
+bool RemoveStagedTemporaries(const std::string& diary, const CommitRecord& record)
 {
-    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
-}
-
-// What a commit cut short before its record was complete left: its
-// temporary files, none of which is in place yet. A commit writes its
-// staging record before any of them, so they are those not older than
-// that record (`begun`); older ones belong to records set aside before and
-// are kept for whoever looks into why, without a set-aside record ever
-// being read again. A clock set back meanwhile leaves a temporary behind,
-// never removes one of another.
-bool RemoveCommitTemporaries(const std::string& diary, const struct timespec& begun)
-{
+    std::set<std::string> touched;
     bool removed = true;
-    for (const std::string& folder : CommitFolders(diary)) {
-        bool touched = false;
-        for (const std::string& name : Listing(Join(diary, folder))) {
-            const std::string path = Join(diary, folder.empty() ? name : folder + "/" + name);
-            struct stat info;
-            if (!CommitRecord::IsTemporaryName(name) || ::lstat(path.c_str(), &info) != 0 ||
-                !S_ISREG(info.st_mode) || Older(info.st_mtim, begun))
-                continue;
-            removed = RemoveStep(path) && removed;
-            touched = true;
-        }
-        if (touched)
-            removed = SyncFolder(Join(diary, folder)) && removed;
+    for (const std::string& temporary : record.temporaries) {
+        const std::string path = Join(diary, temporary);
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        removed = RemoveStep(path) && removed;
+        touched.insert(FolderOf(path));
     }
+    for (const std::string& folder : touched)
+        removed = SyncFolder(folder) && removed;
     return removed;
 }
 
@@ -199,6 +153,9 @@ bool InRealFolders(const std::string& diary, const CommitRecord& record)
     for (const std::string& removal : record.removals)
         if (!InRealFolder(diary, realDiary, removal, checked))
             return false;
+    for (const std::string& temporary : record.temporaries)
+        if (!InRealFolder(diary, realDiary, temporary, checked))
+            return false;
     return true;
 }
 
@@ -275,13 +232,13 @@ Outcome SettleRecord(const std::string& diary, wxString& report, Stop& stop)
     case CommitRecord::Fault::None:
         break;
     }
+    if (!InRealFolders(diary, record))
+        return SetAside(diary, _("it leads outside the diary folder"), report);
     if (record.state == CommitRecord::State::Staging) {
-        if (RemoveCommitTemporaries(diary, info.st_mtim) && RemoveRecord(diary))
+        if (RemoveStagedTemporaries(diary, record) && RemoveRecord(diary))
             return Outcome::Finished;
         return Waits(diary, stop, report);
     }
-    if (!InRealFolders(diary, record))
-        return SetAside(diary, _("it leads outside the diary folder"), report);
     if (!MatchesFiles(diary, record))
         return SetAside(diary, _("the files it names are missing or differ from those it describes"), report,
                         InPlaceAlready(diary, record));

@@ -201,9 +201,19 @@ namespace {
 // X's made unique) through `writeBytes`, then flushes and syncs it. The
 // target is untouched. False, with the failure recorded and nothing left
 // behind, when it could not be written or the target is write-protected.
+// Makes the new file at `temporary`: under a name made unique (its last
+// six X's replaced), or under that very name where nothing is. Its open
+// descriptor, or -1.
+int MakeNew(std::string& temporary, Naming naming)
+{
+    if (naming == Naming::Unique)
+        return ::mkstemp(&temporary[0]);
+    return ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+}
+
 template <class WriteBytes>
 bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes writeBytes, std::string& temporary,
-                        FileSync fileSync = FileSync::Now)
+                        FileSync fileSync = FileSync::Now, Naming naming = Naming::Unique)
 {
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -212,7 +222,7 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
     temporary = FolderOf(target) + "/." + name + mark;
-    const int fd = StepFails(Step::Open, target) ? -1 : ::mkstemp(&temporary[0]);
+    const int fd = StepFails(Step::Open, target) ? -1 : MakeNew(temporary, naming);
     if (fd < 0)
         return Fail(target);
     bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) &&
@@ -254,7 +264,7 @@ bool ReplaceWith(const wxString& path, std::uint64_t size, std::uint64_t limit, 
 }  // namespace
 
 bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
-                 FileSync fileSync, std::uint64_t limit)
+                 FileSync fileSync, std::uint64_t limit, Naming naming)
 {
     if (KindOf(path) == PathKind::Other)
         return Fail(NativePath(path), FailureReason::NotAFile);
@@ -262,7 +272,7 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
         return false;
     std::string temporary;
     if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
-                            temporary, fileSync))
+                            temporary, fileSync, naming))
         return false;
     temporaryPath = wxString(temporary.c_str(), wxConvFile);
     return true;

@@ -50,15 +50,19 @@ bool SyncFolderOf(const wxString& path);
 // any of them is used (DiaryCommit).
 enum class FileSync { Now, Later };
 
+// How WriteBeside names its file: the six X's that end the mark made
+// unique, or the mark taken as it is, the file made only where nothing is.
+enum class Naming { Unique, AsMarked };
+
 // Writes the bytes to a new temporary file beside `path`, named "." + its
-// name + `mark` (which ends in six X's, made unique), flushed and synced
-// (unless `fileSync` says later), and gives back its path; the file at
-// `path` is untouched, so that several files can be written first and put
-// in place together (DiaryCommit). False, with the failure recorded and
-// nothing left behind, when it could not be written or `path` is
-// write-protected.
+// name + `mark`, flushed and synced (unless `fileSync` says later), and
+// gives back its path; the file at `path` is untouched, so that several
+// files can be written first and put in place together (DiaryCommit).
+// False, with the failure recorded and nothing left behind, when it could
+// not be written or `path` is write-protected.
 bool WriteBeside(const wxString& path, const std::string& bytes, const char* mark, wxString& temporaryPath,
-                 FileSync fileSync = FileSync::Now, std::uint64_t limit = FileLimits::MonthFile());
+                 FileSync fileSync = FileSync::Now, std::uint64_t limit = FileLimits::MonthFile(),
+                 Naming naming = Naming::Unique);
 
 // Appends the bytes, first adding "\n" when the file does not end with a line
 // end. A failed append cuts the file back to its old length. A

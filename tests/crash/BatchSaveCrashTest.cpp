@@ -4,9 +4,11 @@
 // process takes the diary's lock, and then every entry is there exactly
 // once, in the month file of its time, every month file is whole and
 // registered, every picture a record names exists and is that entry's, and
-// no picture is left that no record names.
+// no picture is left that no record names, nor a temporary file of a
+// commit.
 // Without the commit the same kills break the diary, which shows that the
 // test can see the fault.
+#include "model/CommitRecord.h"
 #include "model/DiaryLock.h"
 #include "model/FieldMarks.h"
 #include "model/MonthFileName.h"
@@ -87,6 +89,9 @@ protected:
     {
         const Memo index;
         { const DiaryLock lock(index.Paths().diaryFolder); }
+        for (const auto& file : fs::recursive_directory_iterator(index.Paths().diaryFolder.utf8_string()))
+            if (CommitRecord::IsTemporaryName(file.path().filename().string()))
+                return "a commit's temporary file left: " + file.path().string();
         wxArrayString settings;
         if (index.ReadLines(index.Paths().diarySettingsFile, "UTF8", settings) != LoadSave::FileState::Ok)
             return "velmora.cfg does not read cleanly";

@@ -10,6 +10,9 @@
 
 #include "model/DiaryFixture.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -46,6 +49,13 @@ protected:
         record.state = CommitRecord::State::Committed;
         record.renames = renames;
         record.removals = removals;
+        return record.Text();
+    }
+
+    static std::string Staging(const std::vector<std::string>& temporaries)
+    {
+        CommitRecord record;
+        record.temporaries = temporaries;
         return record.Text();
     }
 
@@ -125,6 +135,13 @@ TEST_F(CommitRecoveryTest, ARecordThatCannotBeTrustedIsSetAsideWholeAndReported)
          Committed({Rename(januaryTemporary, january, victim)}, {}), false, "velmora/" + januaryTemporary},
         {"another list of the diary", {{"velmora/.search_list.cfg.commitAbC123", "searches\n"}},
          Committed({Rename(".search_list.cfg.commitAbC123", "search_list.cfg", "searches\n")}, {}), false, ""},
+        {"a staging record naming a month", {}, Staging({january}), false, ""},
+        {"a staging record naming a temporary of another list",
+         {{"velmora/.search_list.cfg.commitAbC123", "searches\n"}}, Staging({".search_list.cfg.commitAbC123"}), false,
+         ""},
+        {"a staging record through a linked folder",
+         {{"velmora/data/1998/img/.victim.png.commitAbC123", "new bytes"}},
+         Staging({"data/1998/img/.victim.png.commitAbC123"}), true, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -290,6 +307,52 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
         for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))
             EXPECT_EQ(entry.path().filename().string().find(".commit"), std::string::npos) << entry.path();
     }
+}
+
+TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnlyItsOwnTemporaries)
+{
+    // Files named like a commit's temporaries that the cut-short commit did
+    // not make, changed while it ran.
+    const struct {
+        const char* what;
+        std::string file;
+    } cases[] = {
+        {"a user's file in a picture folder", "velmora/data/1997/img/.holiday.jpg.commitAbC123"},
+        {"a user's file in the diary folder", "velmora/.notes.txt.commitZZZ999"},
+        {"a user's file under data/", "velmora/data/notes/.plan.txt.commitAbC123"},
+        {"a user's file beside a month", "velmora/data/1997/.199701.txt.commitQrS456"},
+        {"a temporary kept with a set-aside record", "velmora/data/1997/.199702.txt.commitKeP789"},
+    };
+    work.Write("velmora/.quenvar-commit.refused-20250101-000000",
+               Committed({Rename("data/1997/.199702.txt.commitKeP789", "data/1997/199702.txt", "kept\n")}, {}));
+    for (const auto& c : cases)
+        work.Write(c.file, c.what);
+    const std::map<std::string, std::string> before = Files();
+
+    // The saving process is killed while it stages its files.
+    const pid_t saver = ::fork();
+    ASSERT_NE(saver, -1);
+    if (saver == 0) {
+        const DiaryLock lock(Abs("velmora"));
+        DiaryCommit commit(Abs("velmora"));
+        const bool staged = commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n") &&
+                            commit.StageFile(Abs("velmora/data/1997/img/19970105_1001_lin.png"), "new picture");
+        ::_exit(staged ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(saver, &status, 0), saver);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(work.Exists("velmora/.quenvar-commit"));
+    ASSERT_EQ(Files().size(), before.size() + 2) << "the commit's own temporaries";
+    for (const auto& c : cases)
+        fs::last_write_time(work.Path(c.file), fs::file_time_type::clock::now() + std::chrono::hours(1));
+
+    { const DiaryLock nextHolder(Abs("velmora")); }
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(Files(), before);
+    for (const auto& c : cases)
+        EXPECT_TRUE(work.Exists(c.file)) << c.what;
+    EXPECT_TRUE(DiaryRecovery::TakeRecoveryReports().empty());
 }
 
 }  // namespace

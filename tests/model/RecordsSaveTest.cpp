@@ -308,8 +308,10 @@ TEST_F(RecordsSaveTest, TheNextLockHolderFinishesACommitARecordNamesAndUndoesOne
     const std::string old = work.Read(month);
 
     // A crash while the new files were still being written (after the
-    // staging record, which comes first).
-    work.Write("velmora/.quenvar-commit", CommitRecord().Text());
+    // staging record, which names each before it is made).
+    CommitRecord staging;
+    staging.temporaries = {"data/1997/.199703.txt.commitAbCdEf"};
+    work.Write("velmora/.quenvar-commit", staging.Text());
     work.Write(temporary, "half of a new month\n");
     Index().RemoveStaleTemporaries();  // as the program does at start
     EXPECT_EQ(work.Read(month), old);

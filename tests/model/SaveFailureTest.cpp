@@ -5,6 +5,7 @@
 // waits on named truly), and after the next holder of the lock the diary is
 // exactly as it was before or exactly as saved.
 #include "model/AlmanacFile.h"
+#include "model/CommitRecord.h"
 #include "model/DiaryLock.h"
 #include "model/DiaryRecovery.h"
 #include "model/EntryFieldKeys.h"
@@ -21,6 +22,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace fs = std::filesystem;
@@ -40,9 +42,80 @@ std::string failedPath;
 bool syncFailedUnderRecord = false;
 std::string recordPath;
 
+// The order a commit keeps, checked at each step it takes: no file of a
+// save is written while no record lies in the diary, none is renamed into
+// place before its bytes are on the disk, and nothing is put in place or
+// removed while the record on disk is not committed, but the one file whose
+// rename alone is its commit. `outOfOrder` tells the first step that broke
+// it.
+std::string diaryPath;
+std::set<std::string> unsynced;
+std::string outOfOrder;
+
+std::string RelativeToDiary(const std::string& path)
+{
+    return path.compare(0, diaryPath.size() + 1, diaryPath + "/") == 0 ? path.substr(diaryPath.size() + 1)
+                                                                       : std::string();
+}
+
+// The state of the record on disk: "none", "staging", "committed" or
+// "unreadable".
+std::string RecordOnDisk()
+{
+    std::error_code error;
+    if (!fs::exists(recordPath, error))
+        return "none";
+    CommitRecord record;
+    CommitRecord::Fault fault = CommitRecord::Fault::None;
+    if (!record.ReadFile(recordPath, fault) || fault != CommitRecord::Fault::None)
+        return "unreadable";
+    return record.state == CommitRecord::State::Committed ? "committed" : "staging";
+}
+
+size_t CommitTemporaries()
+{
+    size_t count = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(diaryPath))
+        count += CommitRecord::IsTemporaryName(entry.path().filename().string()) ? 1 : 0;
+    return count;
+}
+
+void CheckOrder(SafeFile::Step step, const std::string& path)
+{
+    const std::string relative = RelativeToDiary(path);
+    if (relative.empty() || !outOfOrder.empty())
+        return;
+    const auto broken = [&](const std::string& why) { outOfOrder = why + ": " + relative; };
+    const std::string record = RecordOnDisk();
+    if (step == SafeFile::Step::Open && CommitRecord::IsTarget(relative) && record == "none")
+        broken("written with no record in the diary");
+    if (step == SafeFile::Step::Rename && !unsynced.empty())
+        broken("renamed while " + RelativeToDiary(*unsynced.begin()) + " is not synced");
+    if (step == SafeFile::Step::Rename && CommitRecord::IsTarget(relative) && record != "committed" &&
+        !(record == "staging" && CommitTemporaries() == 1))
+        broken("put in place under a record " + record);
+    if (step == SafeFile::Step::Remove && CommitRecord::IsPicture(relative) && record != "committed")
+        broken("removed under a record " + record);
+}
+
+// Notes which files of the diary a step that went ahead began to write or
+// made durable.
+void NoteSyncs(SafeFile::Step step, const std::string& path)
+{
+    if (step == SafeFile::Step::Open && CommitRecord::IsTarget(RelativeToDiary(path)))
+        unsynced.insert(path);
+    // A sync of the diary folder's path stands for the sync of its whole
+    // file system that makes the staged files durable at once.
+    else if (step == SafeFile::Step::Sync && path == diaryPath)
+        unsynced.clear();
+    else if (step == SafeFile::Step::Sync)
+        unsynced.erase(path);
+}
+
 int FailStep(SafeFile::Step step, const std::string& path)
 {
     static const int errors[] = {ENOSPC, EACCES, EIO};
+    CheckOrder(step, path);
     const bool first = ++stepsTaken == failingStep;
     if (first) {
         failedKind = step;
@@ -52,6 +125,7 @@ int FailStep(SafeFile::Step step, const std::string& path)
         // A sync tried again and done makes up for the failed one.
         if (step == SafeFile::Step::Sync && path == failedPath)
             syncFailedUnderRecord = false;
+        NoteSyncs(step, path);
         return 0;
     }
     if (step == SafeFile::Step::Sync && fs::exists(recordPath))
@@ -289,6 +363,7 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
     const std::map<std::string, std::string> saved = Files();
     ASSERT_NE(saved, before);
     recordPath = work.Path("velmora/.quenvar-commit");
+    diaryPath = work.Path("velmora");
 
     for (const bool forGood : {false, true}) {
         persistent = forGood;
@@ -299,9 +374,12 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
             Prepare(kind);
             stepsTaken = 0;
             syncFailedUnderRecord = false;
+            unsynced.clear();
+            outOfOrder.clear();
             SafeFile::SetStepHookForTesting(FailStep);
             const Answer answer = Save(kind);
             SafeFile::SetStepHookForTesting(nullptr);
+            EXPECT_EQ(outOfOrder, "");
             if (stepsTaken < failingStep) {
                 EXPECT_TRUE(answer.saved);
                 EXPECT_EQ(Files(), saved);
