@@ -31,8 +31,11 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
         return Refused(result, EntrySaveFailure::DiskFull, failure.path);
     case SafeFile::FailureReason::EarlierSaveWaits:
         return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
-    case SafeFile::FailureReason::FileFull:
-        return Refused(result, EntrySaveFailure::FileFull, failure.path);
+    case SafeFile::FailureReason::FileFull: {
+        EntrySaveResult full = Refused(result, EntrySaveFailure::FileFull, failure.path);
+        full.fileLimit = failure.limit;
+        return full;
+    }
     case SafeFile::FailureReason::Other:
         return Refused(result, EntrySaveFailure::WriteFailed, failure.path);
     default:
@@ -156,6 +159,15 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // an earlier one that waits, so that the month is read as saved.
     DiaryCommit commit(store_.Paths().diaryFolder);
     if (!commit.FinishWaiting())
+        return WriteRefused(result, place.path);
+
+    // A new entry adds at least its record without an identifier or
+    // pictures, so a month without that room is refused by its size before
+    // it is read (at its limit the read took a minute and gigabytes). The
+    // rewrite of a new entry at a chosen time drops only blank lines and
+    // carriage returns, which no month the program wrote holds.
+    if (isNew && !SafeFile::HasRoom(place.path, TextCodec::ToUtf8(RecordOf(draft, wxString(), result.time, "", "")).size(),
+                                    FileLimits::MonthFile()))
         return WriteRefused(result, place.path);
 
     // The month as it stands. A file that cannot be read whole is never

@@ -30,6 +30,7 @@ EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveRes
 {
     batch.failure = why.failure;
     batch.file = why.file;
+    batch.fileLimit = why.fileLimit;
     batch.stoppedAt = draft;
     batch.entries[draft] = why;
     batch.entries[draft].recordLine.clear();
@@ -131,6 +132,12 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
     const Place& place = month.place;
     // The file's bytes stay as they are, even those that are not UTF-8;
     // the records only go after them.
+    // Each record takes at least a line: a month without room for them is
+    // refused by its size before it is read.
+    if (!SafeFile::HasRoom(place.path, month.drafts.size(), FileLimits::MonthFile())) {
+        Stop(batch, month.drafts.front(), WriteRefused(batch.entries[month.drafts.front()], place.path));
+        return false;
+    }
     std::string bytes;
     if (LoadSave::FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes)) {
         const size_t first = month.drafts.front();

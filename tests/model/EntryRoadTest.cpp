@@ -303,7 +303,7 @@ TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
             EXPECT_FALSE(refused.stored);
             EXPECT_EQ(refused.failure, c.failure);
             EXPECT_EQ(refused.file, Abs(c.named));
-            const wxString text = EntrySaveFailureText(refused.failure, refused.file);
+            const wxString text = EntrySaveFailureText(refused.failure, refused.file, refused.fileLimit);
             EXPECT_FALSE(text.Contains(".quenvar")) << text;
             EXPECT_EQ(work.Read(march), before);
         }
@@ -318,7 +318,7 @@ TEST_F(EntryRoadTest, TheSettingsFileCurrentCfgNamesRegistersANewMonthWhateverIt
 
     const EntrySaveResult saved =
         Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "2024/05/01 (Wed) 08:00:00", "May"));
-    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file);
+    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
     EXPECT_EQ(Entries("202405.txt"), Lines({"1006:May"}));
     EXPECT_TRUE(work.Read("velmora/other.cfg").find("GEN_DATA_FILE=202405.txt\n") != std::string::npos);
     EXPECT_EQ(LastId(), "1006");
