@@ -90,11 +90,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
 
     long lastId = Function::ReadNumber(
         store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
+    const std::set<long>& held = EntryIds::HeldIds(store_, lastId);
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, month, pictureIds, lastId, commit, batch))
+        if (!SaveBatchMonth(drafts, month, held, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -119,12 +120,14 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
             continue;
         entry.stored = true;
         entry.failure = EntrySaveFailure::None;
+        EntryIds::Given(store_, Function::ReadNumber(entry.id));
         ++batch.stored;
     }
     return batch;
 }
 
 bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const BatchMonth& month,
+                               const std::set<long>& held,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
@@ -170,7 +173,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const Batc
             const std::set<long>& ofDay = folderIds->second[day];
             used.insert(ofDay.begin(), ofDay.end());
         }
-        const long id = EntryIds::NextEntryId(lastId, false, used);
+        const long id = EntryIds::NextEntryId(lastId, false, used, held);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
