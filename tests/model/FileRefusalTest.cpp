@@ -280,6 +280,17 @@ TEST_F(FullFileTest, ASavedSearchAddedToAFullSearchListIsRefusedNamingIt)
     EXPECT_TRUE(text.Contains(index.searchListPath + " is full")) << text;
 }
 
+TEST_F(FullFileTest, ASearchListTooLongForItsFileIsRefusedBeforeTheOldListIsRead)
+{
+    // An old list that cannot be read is refused once read; a list too long
+    // for the file is refused before that, as full.
+    Index index;
+    work.Write("velmora/search_list.cfg", "Walks\tkeyword=\xff\n");
+    EXPECT_FALSE(index.WriteSearchList(index.diaryFolder, wxString(SettingsLimit + 1, 'x')));
+    const wxString text = WithFileRefusal("Can not save!", index.searchListPath);
+    EXPECT_TRUE(text.Contains(index.searchListPath + " is full")) << text;
+}
+
 TEST_F(FullFileTest, AnAppendThatWouldPassTheLimitWritesNothing)
 {
     const wxString path = Abs("velmora/user_design.cfg");
