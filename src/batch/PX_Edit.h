@@ -7,6 +7,7 @@
 
 #include <wx/frame.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -141,7 +142,7 @@ private:
     void ClearEdits();
     // Why a save wrote nothing; None stands for a row whose date names no
     // month.
-    wxString FailureText(EntrySaveFailure failure, const wxString& file) const;
+    wxString FailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit) const;
     void OnSave(wxCommandEvent& event);
     void OnSaveAndClose(wxCommandEvent& event);
     void OnCloseButton(wxCommandEvent& event);

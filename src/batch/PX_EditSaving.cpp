@@ -29,7 +29,8 @@ bool PX_Edit::SaveRecords()
     }
     if (!plan.Unplaced().empty() || !outcome.Saved()) {
         SetStatusMessage(_("Could not save."));
-        wxMessageBox(FailureText(plan.Unplaced().empty() ? outcome.failure : EntrySaveFailure::None, outcome.file),
+        wxMessageBox(FailureText(plan.Unplaced().empty() ? outcome.failure : EntrySaveFailure::None, outcome.file,
+                                 outcome.fileLimit),
                      _("Edit"), wxOK | wxICON_ERROR, this);
         return false;
     }
@@ -87,7 +88,7 @@ bool PX_Edit::SaveRecords()
     return true;
 }
 
-wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) const
+wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit) const
 {
     wxString reason;
     switch (failure) {
@@ -110,7 +111,7 @@ wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file) co
         reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."), file);
         break;
     default:
-        reason = EntrySaveFailureText(failure, file);
+        reason = EntrySaveFailureText(failure, file, fileLimit);
         break;
     }
     return _("Could not save.") + "\n" + reason;

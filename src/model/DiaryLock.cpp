@@ -6,12 +6,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,6 +25,10 @@ const char* const LockNameSuffix = ".lock";
 struct HeldLock {
     int fd = -1;
     int depth = 0;
+    // The spellings the folder was locked by, so that the contract check
+    // of a step, made for every file a save stages, finds the hold without
+    // resolving the path again (a system call a path component).
+    std::vector<std::string> spellings;
 };
 
 // One process-wide table, so nested holds of one diary share one flock
@@ -57,6 +64,10 @@ bool DiaryLock::IsHeldHere(const wxString& diaryFolder)
     std::unique_lock<std::recursive_mutex> guard(TableGuard(), std::try_to_lock);
     if (!guard.owns_lock() || unseenForTesting)
         return false;
+    const std::string spelling(diaryFolder.fn_str());
+    for (const auto& [key, held] : HeldLocks())
+        if (held.depth > 0 && std::find(held.spellings.begin(), held.spellings.end(), spelling) != held.spellings.end())
+            return true;
     const auto held = HeldLocks().find(KeyOf(diaryFolder));
     return held != HeldLocks().end() && held->second.depth > 0;
 }
@@ -86,6 +97,9 @@ DiaryLock::DiaryLock(const wxString& diaryFolder) : key_(KeyOf(diaryFolder))
 {
     TableGuard().lock();
     HeldLock& held = HeldLocks()[key_];
+    const std::string spelling(diaryFolder.fn_str());
+    if (std::find(held.spellings.begin(), held.spellings.end(), spelling) == held.spellings.end())
+        held.spellings.push_back(spelling);
     if (held.depth++ > 0)
         return;
     held.fd = OpenLockFile(diaryFolder, UpdateLockName);

@@ -158,8 +158,16 @@ bool Fits(const wxString& path, std::uint64_t size, std::uint64_t limit)
 {
     if (size <= limit)
         return true;
-    lastFailure = Failure{path, FailureReason::FileFull};
+    lastFailure = Failure{path, FailureReason::FileFull, limit};
     return false;
+}
+
+bool HasRoom(const wxString& path, std::uint64_t adding, std::uint64_t limit)
+{
+    struct stat info;
+    if (::stat(NativePath(path).c_str(), &info) != 0)
+        return errno != ENOENT || Fits(path, adding, limit);
+    return !S_ISREG(info.st_mode) || Fits(path, static_cast<std::uint64_t>(info.st_size) + adding, limit);
 }
 
 void ClearLastFailure()

@@ -84,6 +84,9 @@ enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, F
 struct Failure {
     wxString path;
     FailureReason reason = FailureReason::None;
+    // For FileFull: the limit the save would have passed, which is the
+    // file's own (an export's is a month file's, whatever its name).
+    std::uint64_t limit = 0;
 };
 const Failure& LastFailure();
 // Records a failure found outside the write path (a source that could not
@@ -94,6 +97,11 @@ void NoteFailedStep(const wxString& path);
 // Whether a file of `size` bytes at `path` stays within `limit`; else
 // false, with FileFull recorded naming the file as the caller did.
 bool Fits(const wxString& path, std::uint64_t size, std::uint64_t limit);
+// Whether the file at `path` (none counts as empty) can take `adding` more
+// bytes within `limit`, judged by its size alone, so that a save into a
+// full file is refused before the file is read; else false, with FileFull
+// recorded. A size that cannot be learned is left to the read to judge.
+bool HasRoom(const wxString& path, std::uint64_t adding, std::uint64_t limit);
 // Forgets the last failure, so that a caller can tell whether the writes of
 // one step failed in the safe write path.
 void ClearLastFailure();

@@ -6,6 +6,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <cstdint>
 #include <vector>
 
 // One entry on its way into the diary, as a window or the import hands it
@@ -69,6 +70,8 @@ struct EntrySaveResult {
     bool stored = false;
     EntrySaveFailure failure = EntrySaveFailure::WriteFailed;
     wxString file;
+    // For FileFull: the size `file` may not pass.
+    std::uint64_t fileLimit = 0;
     wxString id;
     wxString time;
     wxString recordLine;
@@ -90,6 +93,7 @@ struct EntryBatchResult {
     // the whole batch went in.
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
+    std::uint64_t fileLimit = 0;  // as EntrySaveResult's
     size_t stoppedAt = 0;
     // When the batch went in: what the save still waits on.
     UnfinishedStep unfinished;

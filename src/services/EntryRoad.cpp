@@ -31,8 +31,11 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
         return Refused(result, EntrySaveFailure::DiskFull, failure.path);
     case SafeFile::FailureReason::EarlierSaveWaits:
         return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
-    case SafeFile::FailureReason::FileFull:
-        return Refused(result, EntrySaveFailure::FileFull, failure.path);
+    case SafeFile::FailureReason::FileFull: {
+        EntrySaveResult full = Refused(result, EntrySaveFailure::FileFull, failure.path);
+        full.fileLimit = failure.limit;
+        return full;
+    }
     case SafeFile::FailureReason::Other:
         return Refused(result, EntrySaveFailure::WriteFailed, failure.path);
     default:
@@ -99,7 +102,7 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     const long lastId =
         Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
-    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
+    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used, EntryIds::HeldIds(store_, lastId)));
 }
 
 EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
@@ -180,6 +183,15 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         return WriteRefused(result, place.path);
     DiaryCommit& commit = hold.Staging();
 
+    // A new entry adds at least its record without an identifier or
+    // pictures, so a month without that room is refused by its size before
+    // it is read (at its limit the read took a minute and gigabytes). The
+    // rewrite of a new entry at a chosen time drops only blank lines and
+    // carriage returns, which no month the program wrote holds.
+    if (isNew && !SafeFile::HasRoom(place.path, TextCodec::ToUtf8(RecordOf(draft, wxString(), result.time, "", "")).size(),
+                                    FileLimits::MonthFile()))
+        return WriteRefused(result, place.path);
+
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.
     wxArrayString lines;
@@ -244,6 +256,8 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     if (!answer.saved)
         return WriteRefused(result, place.path);
 
+    if (isNew)
+        EntryIds::Given(store_, Function::ReadNumber(result.id));
     result.stored = true;
     result.unfinished = answer.unfinished;
     result.failure = EntrySaveFailure::None;

@@ -30,6 +30,7 @@ EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveRes
 {
     batch.failure = why.failure;
     batch.file = why.file;
+    batch.fileLimit = why.fileLimit;
     batch.stoppedAt = draft;
     batch.entries[draft] = why;
     batch.entries[draft].recordLine.clear();
@@ -91,11 +92,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
 
     long lastId = Function::ReadNumber(
         store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
+    const std::set<long>& held = EntryIds::HeldIds(store_, lastId);
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, made, month, pictureIds, lastId, commit, batch))
+        if (!SaveBatchMonth(drafts, made, month, held, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -120,13 +122,14 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
             continue;
         entry.stored = true;
         entry.failure = EntrySaveFailure::None;
+        EntryIds::Given(store_, Function::ReadNumber(entry.id));
         ++batch.stored;
     }
     return batch;
 }
 
 bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
-                               const BatchMonth& month,
+                               const BatchMonth& month, const std::set<long>& held,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
@@ -134,6 +137,12 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std:
     const Place& place = month.place;
     // The file's bytes stay as they are, even those that are not UTF-8;
     // the records only go after them.
+    // Each record takes at least a line: a month without room for them is
+    // refused by its size before it is read.
+    if (!SafeFile::HasRoom(place.path, month.drafts.size(), FileLimits::MonthFile())) {
+        Stop(batch, month.drafts.front(), WriteRefused(batch.entries[month.drafts.front()], place.path));
+        return false;
+    }
     std::string bytes;
     if (LoadSave::FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes)) {
         const size_t first = month.drafts.front();
@@ -166,7 +175,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std:
             const std::set<long>& ofDay = folderIds->second[day];
             used.insert(ofDay.begin(), ofDay.end());
         }
-        const long id = EntryIds::NextEntryId(lastId, false, used);
+        const long id = EntryIds::NextEntryId(lastId, false, used, held);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies

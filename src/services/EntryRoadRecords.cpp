@@ -47,6 +47,7 @@ RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure f
         const EntrySaveResult refused = WriteRefused(EntrySaveResult(), file);
         result.failure = refused.failure;
         result.file = refused.file.AfterLast('/');
+        result.fileLimit = refused.fileLimit;
     }
     return result;
 }
@@ -57,6 +58,17 @@ bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) 
     for (const MonthRecords& month : save.months) {
         const wxString path = store_.GetDataFilePath(month.monthFile);
         if (path.empty()) {
+            Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
+            return false;
+        }
+        // A loaded month becomes its lines, another takes them after what it
+        // holds; each line takes at least a byte a character and its line
+        // end. A month that cannot hold them is refused before it is read.
+        std::uint64_t adding = 0;
+        for (const wxString& line : month.lines)
+            adding += line.length() + 1;
+        if (month.loaded ? !SafeFile::Fits(path, adding, FileLimits::MonthFile())
+                         : !SafeFile::HasRoom(path, adding, FileLimits::MonthFile())) {
             Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
             return false;
         }

@@ -5,7 +5,7 @@
 
 #include <wx/intl.h>
 
-wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
+wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit)
 {
     // A pipe, a device or a file far too large where the file should be
     // says so, whatever step found it.
@@ -35,7 +35,7 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file)
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("There is no room left on the disk for %s."), file);
     case EntrySaveFailure::FileFull:
-        return FullFileText(file);
+        return FullFileText(file, fileLimit);
     case EntrySaveFailure::NotAPicture:
         return PictureRefusalText(PictureCheck::Verdict::NotAPicture, file);
     case EntrySaveFailure::TooManyPixels:

@@ -5,7 +5,10 @@
 
 #include <wx/string.h>
 
-// Why an entry was not stored, in words for the user, naming the file.
-wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file);
+#include <cstdint>
+
+// Why an entry was not stored, in words for the user, naming the file (and,
+// when it is full, `fileLimit`, the size it may not pass).
+wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit);
 
 #endif

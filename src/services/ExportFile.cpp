@@ -128,10 +128,12 @@ ExportFile::Result ExportFile::Write(const RecordLines& recordLines, bool copyPi
         return Refusal(WithFileRefusal(
             // TRANSLATORS: %s is the path of the export's style sheet.
             wxString::Format(_("%s could not be written.\nNothing was exported."), StyleSheetPath()), StyleSheetPath()));
-    if (!SafeFile::Replace(path_, bytes))
+    // The import reads an export back as it reads a month file.
+    const std::uint64_t limit = FileLimits::MonthFile();
+    if (!SafeFile::Replace(path_, bytes, SafeFile::FolderSync::Now, limit))
         return Refusal(WithFileRefusal(
             // TRANSLATORS: %s is the path of the export file.
-            wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_), path_));
+            wxString::Format(_("%s could not be written.\nThe file was left as it was."), path_), path_, limit));
     Result done;
     done.written = true;
     if (copyPictures) {

@@ -9,6 +9,11 @@
 
 wxString FileRefusalText(const wxString& path)
 {
+    return FileRefusalText(path, FileLimits::ForTextFile(path));
+}
+
+wxString FileRefusalText(const wxString& path, std::uint64_t limit)
+{
     switch (SafeFile::KindOf(path)) {
     case SafeFile::PathKind::Missing:
         return wxString();
@@ -20,7 +25,6 @@ wxString FileRefusalText(const wxString& path)
     case SafeFile::PathKind::PlainFile:
         break;
     }
-    const std::uint64_t limit = FileLimits::ForTextFile(path);
     const wxULongLong size = wxFileName::GetSize(path);
     if (size == wxInvalidSize || size.GetValue() <= limit)
         return wxString();
@@ -29,12 +33,12 @@ wxString FileRefusalText(const wxString& path)
                             static_cast<unsigned long long>(limit >> 20));
 }
 
-wxString FullFileText(const wxString& path)
+wxString FullFileText(const wxString& path, std::uint64_t limit)
 {
     // TRANSLATORS: %s is the path of a file; %llu its largest size in megabytes.
     return wxString::Format(_("%s is full: this save would make it larger than %llu MB, the largest size the "
                               "program reads. It stays as it was."),
-                            path, static_cast<unsigned long long>(FileLimits::ForTextFile(path) >> 20));
+                            path, static_cast<unsigned long long>(limit >> 20));
 }
 
 wxString EarlierSaveWaitsText(const wxString& path)
@@ -48,10 +52,15 @@ wxString EarlierSaveWaitsText(const wxString& path)
 
 wxString WithFileRefusal(const wxString& message, const wxString& path)
 {
-    wxString refusal = FileRefusalText(path);
+    return WithFileRefusal(message, path, FileLimits::ForTextFile(path));
+}
+
+wxString WithFileRefusal(const wxString& message, const wxString& path, std::uint64_t limit)
+{
+    wxString refusal = FileRefusalText(path, limit);
     const SafeFile::Failure& failure = SafeFile::LastFailure();
     if (refusal.empty() && failure.reason == SafeFile::FailureReason::FileFull && failure.path == path)
-        refusal = FullFileText(path);
+        refusal = FullFileText(path, failure.limit);
     // Whatever file was asked for, nothing of the diary is written while
     // an earlier save waits.
     if (refusal.empty() && failure.reason == SafeFile::FailureReason::EarlierSaveWaits)

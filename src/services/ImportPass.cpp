@@ -298,7 +298,7 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& 
             result.unfinished = UnfinishedSaveText(batch.unfinished);
     } else {
         stopEntry = numbers[batch.stoppedAt];
-        problem = EntrySaveFailureText(batch.failure, batch.file);
+        problem = EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);
     }
     numbers.clear();
     return stored;

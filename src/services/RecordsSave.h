@@ -45,6 +45,7 @@ struct RecordsSave {
 struct RecordsSaveResult {
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
+    std::uint64_t fileLimit = 0;  // as EntrySaveResult's
     std::vector<wxArrayString> written;
     // When saved: what the save still waits on (UnfinishedSaveText).
     UnfinishedStep unfinished;

@@ -5,6 +5,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/KeywordField.h"
+#include "model/SafeFile.h"
 #include "model/Simd.h"
 #include "model/TextCodec.h"
 
@@ -225,7 +226,11 @@ wxArrayString Search::ReadSearchList(const wxString&) const
 bool Search::WriteSearchList(const wxString&, const wxString& text) const
 {
     const DiaryLock lock(paths_.diaryFolder);
-    return CanRewrite(paths_.searchListFile) && WriteTextFile(paths_.searchListFile, text);
+    // Each character takes a byte at least: a list too long for the file
+    // is refused before the old one is read.
+    const wxString& path = paths_.searchListFile;
+    return SafeFile::Fits(path, text.length(), FileLimits::ForTextFile(path)) && CanRewrite(path) &&
+           WriteTextFile(path, text);
 }
 
 RecordLines Search::FilterByDate(long dateNumber, const wxString& direction, const RecordLines& lines) const

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <set>
 #include <sys/file.h>
@@ -262,7 +263,7 @@ TEST_F(EntryRoadTest, APictureTooLargeToDecodeIsRefusedQuicklyNamingIt)
     EXPECT_FALSE(result.stored);
     EXPECT_EQ(result.failure, EntrySaveFailure::TooManyPixels);
     EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << result.file;
-    const wxString text = EntrySaveFailureText(result.failure, result.file);
+    const wxString text = EntrySaveFailureText(result.failure, result.file, result.fileLimit);
     EXPECT_NE(text.Find(result.file), wxNOT_FOUND) << text;
     EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), month);
     EXPECT_TRUE(Pictures("2024").empty());
@@ -328,7 +329,7 @@ TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
             EXPECT_FALSE(refused.stored);
             EXPECT_EQ(refused.failure, c.failure);
             EXPECT_EQ(refused.file, Abs(c.named));
-            const wxString text = EntrySaveFailureText(refused.failure, refused.file);
+            const wxString text = EntrySaveFailureText(refused.failure, refused.file, refused.fileLimit);
             EXPECT_FALSE(text.Contains(".quenvar")) << text;
             EXPECT_EQ(work.Read(march), before);
         }
@@ -343,7 +344,7 @@ TEST_F(EntryRoadTest, TheSettingsFileCurrentCfgNamesRegistersANewMonthWhateverIt
 
     const EntrySaveResult saved =
         Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "2024/05/01 (Wed) 08:00:00", "May"));
-    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file);
+    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
     EXPECT_EQ(Entries("202405.txt"), Lines({"1006:May"}));
     EXPECT_TRUE(work.Read("velmora/other.cfg").find("GEN_DATA_FILE=202405.txt\n") != std::string::npos);
     EXPECT_EQ(LastId(), "1006");
@@ -369,10 +370,11 @@ TEST_F(EntryIdsTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
     const std::set<long> used =
         EntryIds::UsedIds(ToArray({"1041", "1042", "", "abc"}), wxString::FromUTF8(work.Path("img")), "20260305");
     EXPECT_EQ(used, (std::set<long>{1041, 1042, 1043, 1044}));
-    EXPECT_EQ(EntryIds::NextEntryId(1040, false, used), 1045);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, false, used), 1101);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}), 1000);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}), 1002);
+    EXPECT_EQ(EntryIds::NextEntryId(1040, false, used, {}), 1045);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, false, used, {}), 1101);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}, {}), 1000);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}, {}), 1002);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000}, {1001, 1002}), 1003) << "none the diary holds";
     EXPECT_EQ(EntryIds::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
 }
 
@@ -442,6 +444,37 @@ TEST_F(EntryRoadTest, AFailedMonthKeepsTheWholeBatchOutAndEveryFileAsItWas)
     EXPECT_EQ(Pictures("2024"), picturesBefore);
     EXPECT_EQ(LastId(), "1005");
     EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()).Index("202401.txt"), wxNOT_FOUND);
+}
+
+TEST_F(EntryRoadTest, ADiaryWhoseCounterIsBehindItsIdsGivesANewEntryAnIdNoEntryHolds)
+{
+    // Made by another program: the counter (1005) lags behind January's ids.
+    Index().WriteSettingLines(ToArray({"NEW_GEN_DATA_FILE=202401.txt"}));
+    std::string january;
+    for (const char* id : {"1006", "1010", "1008"})
+        january += Index()
+                       .BuildRecordLine(ToArray({std::string("Quenvar_Id=") + id,
+                                                 "Quenvar_Time=2024/01/0" + std::string(1, id[3]) + " (Mon) 08:00:00"}))
+                       .utf8_string();
+    work.Write("velmora/data/2024/202401.txt", january);
+
+    const struct {
+        const char* road;
+        std::function<wxString()> save;
+    } roads[] = {
+        {"new entry in another month", [] { return Index().SaveEntry(New("2024/06/01 (Sat) 08:00:00", "A")).id; }},
+        {"new entry now, the year's first", [] { return Index().SaveEntry(Draft(EntryDraft::Kind::NewAtNow, "", "B")).id; }},
+        {"import", [] { return Index().SaveEntries({New("2024/07/01 (Mon) 08:00:00", "C")}).entries.at(0).id; }},
+    };
+    std::set<wxString> held = {"1001", "1006", "1008", "1010"};
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const wxString id = road.save();
+        ASSERT_FALSE(id.empty());
+        EXPECT_EQ(held.count(id), 0u) << id;
+        EXPECT_EQ(LastId(), id.utf8_string());
+        held.insert(id);
+    }
 }
 
 }  // namespace

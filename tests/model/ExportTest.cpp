@@ -277,11 +277,27 @@ TEST_F(ExportFileTest, AnExportLargerThanTheProgramReadsBackIsRefusedAsFull)
     EntryRecord entry;
     entry.diary = std::string(200, 'x');
     const ExportFile::Result result = Export("old.txt", Format("Simple-1"), One(entry));
-    const wxString full = FullFileText(Abs("old.txt"));
+    const wxString full = FullFileText(Abs("old.txt"), 64);
     FileLimits::SetForTesting(0, 0);
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.message.Find(full), wxNOT_FOUND) << result.message;
     EXPECT_EQ(work.Read("old.txt"), "kept");
+}
+
+TEST_F(ExportFileTest, AFullExportNamesTheLimitOfAnExport)
+{
+    // An export is read back as a month file is, by the import: it may
+    // pass the settings' limit, and is full only at a month's.
+    FileLimits::SetForTesting(2 << 20, 1 << 20);
+    EntryRecord entry;
+    entry.diary = std::string(3 << 19, 'x');
+    const bool written = Export("diary.txt", Format("Simple-1"), One(entry)).ok;
+    entry.diary = std::string(5 << 19, 'x');
+    const ExportFile::Result full = Export("diary.txt", Format("Simple-1"), One(entry));
+    FileLimits::SetForTesting(0, 0);
+    EXPECT_TRUE(written);
+    EXPECT_FALSE(full.ok);
+    EXPECT_TRUE(full.message.Contains("is full: this save would make it larger than 2 MB")) << full.message;
 }
 
 TEST_F(ExportFileTest, PictureFolderIsEmptiedOfPicturesAndFilled)

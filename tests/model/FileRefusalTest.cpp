@@ -12,8 +12,10 @@
 
 #include <wx/dir.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -57,14 +59,14 @@ TEST_F(FileRefusalTest, ASaveIntoAPipeOrAHugeMonthIsRefusedNamingIt)
         const wxString time = wxString("1997/0") + c.month[5] + "/05 (Sun) 12:00:00";
         const EntrySaveResult saved = Index().SaveEntry(NewEntry(time));
         EXPECT_FALSE(saved.stored);
-        const wxString text = EntrySaveFailureText(saved.failure, saved.file);
+        const wxString text = EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
         EXPECT_TRUE(text.Contains(path)) << text;
         EXPECT_TRUE(text.Contains(c.why)) << text;
 
         std::vector<EntryDraft> drafts(1, NewEntry(time));
         const EntryBatchResult batch = Index().SaveEntries(drafts);
         EXPECT_EQ(batch.stored, 0u);
-        EXPECT_TRUE(EntrySaveFailureText(batch.failure, batch.file).Contains(c.why));
+        EXPECT_TRUE(EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit).Contains(c.why));
     }
     struct stat info;
     ASSERT_EQ(::stat(work.Path("velmora/data/1997/199701.txt").c_str(), &info), 0);
@@ -166,35 +168,36 @@ TEST_F(FullFileTest, EverySaveThatWouldPassAFullMonthIsRefusedNamingItAndTheDiar
 
     const struct {
         const char* road;
-        std::function<std::pair<EntrySaveFailure, wxString>()> save;
+        std::function<std::tuple<EntrySaveFailure, wxString, std::uint64_t>()> save;
     } roads[] = {
         {"new entry",
          [] {
              const EntrySaveResult r = Index().SaveEntry(NewEntry("2010/01/05 (Tue) 12:00:00"));
-             return std::make_pair(r.failure, r.file);
+             return std::make_tuple(r.failure, r.file, r.fileLimit);
          }},
         {"stored entry grown",
          [&] {
              const EntrySaveResult r = Index().SaveEntry(changed);
-             return std::make_pair(r.failure, r.file);
+             return std::make_tuple(r.failure, r.file, r.fileLimit);
          }},
         {"import",
          [] {
              const EntryBatchResult r = Index().SaveEntries({NewEntry("2010/01/05 (Tue) 12:00:00")});
              EXPECT_EQ(r.stored, 0u);
-             return std::make_pair(r.failure, r.file);
+             return std::make_tuple(r.failure, r.file, r.fileLimit);
          }},
         {"batch editor",
          [&] {
              const RecordsSaveResult r = Index().SaveRecords(batchEditor);
-             return std::make_pair(r.failure, r.file);
+             return std::make_tuple(r.failure, r.file, r.fileLimit);
          }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
-        const auto [failure, file] = road.save();
+        const auto [failure, file, limit] = road.save();
         EXPECT_EQ(failure, EntrySaveFailure::FileFull);
-        const wxString text = EntrySaveFailureText(failure, file);
+        EXPECT_EQ(limit, MonthLimit) << "the month's own limit, not the settings'";
+        const wxString text = EntrySaveFailureText(failure, file, limit);
         EXPECT_TRUE(text.Contains("201001.txt is full")) << text;
         EXPECT_TRUE(path.EndsWith(file)) << file;
         EXPECT_EQ(work.Read(january), month);
@@ -202,6 +205,39 @@ TEST_F(FullFileTest, EverySaveThatWouldPassAFullMonthIsRefusedNamingItAndTheDiar
         EXPECT_EQ(Names(), names) << "no temporary file or record left";
     }
     EXPECT_EQ(Index().ReadRecordLines("201001.txt").size(), 1u) << "the month is still read";
+}
+
+TEST_F(FullFileTest, ANewEntryIntoAFullMonthIsRefusedBeforeTheMonthIsRead)
+{
+    // Bytes that are not UTF-8 refuse a new entry at a chosen time once the
+    // month is read; a full month is refused by its size before that.
+    work.Write(january, std::string(MonthLimit - 1, '\xff') + "\n");
+    const EntrySaveResult saved = Index().SaveEntry(NewEntry("2010/01/05 (Tue) 12:00:00"));
+    EXPECT_EQ(saved.failure, EntrySaveFailure::FileFull);
+    EXPECT_TRUE(Abs(january).EndsWith(saved.file)) << saved.file;
+}
+
+TEST_F(FileRefusalTest, AMonthAtItsLimitIsRefusedAtOnceAndInLittleMemory)
+{
+    ::mkdir(work.Path("velmora/data/1997").c_str(), 0777);
+    MakeSparse("velmora/data/1997/199701.txt", static_cast<off_t>(FileLimits::MonthFile()));
+    const wxString time = "1997/01/05 (Sun) 12:00:00";
+    const struct {
+        const char* road;
+        std::function<EntrySaveFailure()> save;
+    } roads[] = {
+        {"new entry", [&] { return Index().SaveEntry(NewEntry(time)).failure; }},
+        {"import", [&] { return Index().SaveEntries({NewEntry(time)}).failure; }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(road.save(), EntrySaveFailure::FileFull);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 128L << 10) << "kilobytes at most";
 }
 
 TEST_F(FullFileTest, AStoredEntryMayFillItsMonthToTheByteAndNoFurther)
@@ -240,6 +276,17 @@ TEST_F(FullFileTest, ASavedSearchAddedToAFullSearchListIsRefusedNamingIt)
 
     EXPECT_FALSE(index.WriteSearchList(index.diaryFolder, wxString::FromUTF8(full + row)));
     EXPECT_EQ(work.Read(list), full);
+    const wxString text = WithFileRefusal("Can not save!", index.searchListPath);
+    EXPECT_TRUE(text.Contains(index.searchListPath + " is full")) << text;
+}
+
+TEST_F(FullFileTest, ASearchListTooLongForItsFileIsRefusedBeforeTheOldListIsRead)
+{
+    // An old list that cannot be read is refused once read; a list too long
+    // for the file is refused before that, as full.
+    Index index;
+    work.Write("velmora/search_list.cfg", "Walks\tkeyword=\xff\n");
+    EXPECT_FALSE(index.WriteSearchList(index.diaryFolder, wxString(SettingsLimit + 1, 'x')));
     const wxString text = WithFileRefusal("Can not save!", index.searchListPath);
     EXPECT_TRUE(text.Contains(index.searchListPath + " is full")) << text;
 }

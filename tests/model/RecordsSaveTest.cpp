@@ -480,7 +480,7 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
         FileLimits::SetForTesting(0, 0);
         EXPECT_EQ(result.failure, c.failure) << c.what;
         EXPECT_EQ(result.file, source) << c.what;
-        const wxString text = EntrySaveFailureText(result.failure, result.file);
+        const wxString text = EntrySaveFailureText(result.failure, result.file, result.fileLimit);
         EXPECT_NE(text.Find(source), wxNOT_FOUND) << c.what << ": " << text;
         EXPECT_EQ(text.Find("could not be written"), wxNOT_FOUND) << c.what << ": " << text;
         EXPECT_EQ(Files(), before) << c.what;
