@@ -47,8 +47,13 @@ HtmlViewDetailedSearch::HtmlViewDetailedSearch(const SearchChoice& last, const R
     name_ = new wxTextCtrl(nameBox->GetStaticBox(), wxID_ANY);
     nameBox->Add(name_, wxSizerFlags(1).Expand().Border(wxALL, 3));
 
+    // The name and the dates share the column beside the keyword lists,
+    // which leaves the lists the height to show four rows on a small screen.
+    auto* nameAndDates = new wxBoxSizer(wxVERTICAL);
+    nameAndDates->Add(nameBox, expand);
+    nameAndDates->Add(form_.BuildDateBox(panel, [this] { return PickDate(); }), expand);
     auto* dateAndKeywords = new wxBoxSizer(wxHORIZONTAL);
-    dateAndKeywords->Add(form_.BuildDateBox(panel, [this] { return PickDate(); }), expand);
+    dateAndKeywords->Add(nameAndDates);
     dateAndKeywords->Add(form_.BuildKeywordBox(panel, *session_, SearchForm::KeywordListKinds),
                          wxSizerFlags(expand).Proportion(1));
 
@@ -60,7 +65,6 @@ HtmlViewDetailedSearch::HtmlViewDetailedSearch(const SearchChoice& last, const R
                                              {_("Delete from DB"), [this] { OnDeleteFromDb(); }, &delete_}});
 
     auto* upper = new wxBoxSizer(wxVERTICAL);
-    upper->Add(nameBox, expand);
     upper->Add(BuildMarkBoxes(panel), wxSizerFlags().Expand());
     upper->Add(dateAndKeywords, wxSizerFlags(1).Expand());
     upper->Add(form_.BuildStringBox(panel), expand);

@@ -14,7 +14,6 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <vector>
@@ -25,8 +24,9 @@ namespace {
 wxArrayString SearchCriteria::* const ListMembers[SearchForm::KeywordListKinds] = {
     &SearchCriteria::allKeywords, &SearchCriteria::anyKeywords, &SearchCriteria::noKeywords};
 
-// A keyword list's height, and the lines of chosen keywords shown below it
-// before they scroll: those lines take their room from the list.
+// A keyword list's height (four rows, to find and click a keyword), and the
+// lines of chosen keywords shown below it before they scroll. Both stay as
+// they are however many keywords are chosen, so the window keeps its size.
 const int ListHeight = 110;
 const int ChosenLinesInView = 3;
 const int ChosenAreaBorder = 3;
@@ -37,6 +37,13 @@ wxString PartText(const wxTextCtrl* field)
     wxString text = field->GetValue();
     text.Replace(wxString(FieldMarks::LineBreak), " ");
     return text;
+}
+
+wxString Quoted(const wxString& keyword)
+{
+    // TRANSLATORS: one chosen keyword, quoted so that a keyword holding
+    // spaces or commas is seen whole.
+    return wxString::Format(_("\"%s\""), keyword);
 }
 
 }  // namespace
@@ -90,11 +97,18 @@ wxStaticBoxSizer* SearchForm::BuildKeywordBox(wxWindow* parent, const SearchSess
         wxListBox* list = new wxListBox(boxParent, wxID_ANY, wxDefaultPosition, wxSize(150, ListHeight),
                                         session.Keywords(), wxLB_MULTIPLE | wxBORDER_STATIC);
         auto* area = new wxScrolledWindow(boxParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL);
-        auto* chosen = new wxStaticText(area, wxID_ANY, wxString());
+        // Lines of text measure the room they take, spacing included; a
+        // quoted Japanese name takes a taller fallback font than Latin.
+        const wxString sample = Quoted(wxString(L"Ag\u8a9e"));
+        wxString measure = sample;
+        for (int line = 1; line < ChosenLinesInView; ++line)
+            measure << "\n" << sample;
+        auto* chosen = new wxStaticText(area, wxID_ANY, measure);
+        area->SetMinSize(wxSize(-1, chosen->GetBestSize().y));
+        chosen->SetLabelText(wxString());
         auto* areaSizer = new wxBoxSizer(wxVERTICAL);
         areaSizer->Add(chosen, wxSizerFlags().Expand());
         area->SetSizer(areaSizer);
-        area->Hide();
         chosenAreas_[kind] = area;
         const auto listKind = KeywordListKind(kind);
         clearButton->Bind(wxEVT_BUTTON, [this, listKind](wxCommandEvent&) { Deselect(listKind); });
@@ -161,7 +175,6 @@ void SearchForm::Show(const SearchSession& session, const SearchCriteria& criter
         for (size_t i = 0; i < chosen.size() && i < lists_[kind]->GetCount(); ++i)
             if (chosen[i])
                 lists_[kind]->SetSelection(static_cast<int>(i));
-        // The line below may take room from the list: scrolled once it did.
         ShowChosen(KeywordListKind(kind));
         const auto first = std::find(chosen.begin(), chosen.end(), true);
         if (first != chosen.end() && static_cast<unsigned>(first - chosen.begin()) < lists_[kind]->GetCount())
@@ -196,23 +209,12 @@ void SearchForm::ShowChosen(KeywordListKind kind)
     std::sort(selected.begin(), selected.end());
     wxString names;
     for (const int i : selected)
-        // TRANSLATORS: one chosen keyword, quoted so that a keyword holding
-        // spaces or commas is seen whole.
-        names << (names.empty() ? "" : " ") << wxString::Format(_("\"%s\""), lists_[kind]->GetString(i));
+        names << (names.empty() ? "" : " ") << Quoted(lists_[kind]->GetString(i));
     wxStaticText* line = chosen_[kind];
     if (line->GetLabelText() == names)
         return;
     line->SetLabelText(names);
     FitChosenArea(kind);
-    // The dialog grows when its lists cannot give the room.
-    wxWindow* top = wxGetTopLevelParent(line);
-    if (!top || !top->GetSizer())
-        return;
-    top->Layout();
-    const wxSize fitting = top->GetSizer()->ComputeFittingClientSize(top);
-    const wxSize now = top->GetClientSize();
-    if (fitting.y > now.y || fitting.x > now.x)
-        top->SetClientSize(std::max(fitting.x, now.x), std::max(fitting.y, now.y));
 }
 
 wxWindow* SearchForm::ChosenKeywordsArea(KeywordListKind kind) const
@@ -225,13 +227,10 @@ void SearchForm::FitChosenArea(KeywordListKind kind)
     wxStaticText* line = chosen_[kind];
     wxScrolledWindow* area = chosenAreas_[kind];
     wxListBox* list = lists_[kind];
-    // Without a keyword chosen the line takes no room.
-    area->Show(!line->GetLabelText().empty());
     const int width = std::max(list->GetSize().x, list->FromDIP(150));
     const wxString names = line->GetLabelText();
     line->Wrap(width);
-    const int lineHeight = line->GetBestSize().y / (line->GetLabelText().Freq('\n') + 1);
-    const int room = ChosenLinesInView * lineHeight;
+    const int room = area->GetMinSize().y;
     if (line->GetBestSize().y > room) {
         // The scroll bar takes its width from the text.
         line->SetLabelText(names);
@@ -242,18 +241,8 @@ void SearchForm::FitChosenArea(KeywordListKind kind)
     // GTK shows a scroll bar only under the pointer: the pointer also
     // shows every name at once.
     line->SetToolTip(height > room ? names : wxString());
-    area->SetScrollRate(0, lineHeight);
-    area->SetMinSize(wxSize(-1, std::min(height, room)));
+    area->SetScrollRate(0, room / ChosenLinesInView);
     area->FitInside();
     area->Scroll(0, 0);
-    // The lists stand in one row: each gives the room of the tallest line
-    // shown, with its border.
-    int taken = 0;
-    for (const wxScrolledWindow* each : chosenAreas_)
-        if (each && each->IsShown())
-            taken = std::max(taken, each->GetMinSize().y + each->FromDIP(ChosenAreaBorder));
-    for (wxListBox* each : lists_)
-        if (each)
-            each->SetMinSize(
-                wxSize(each->GetMinSize().x, std::max(each->FromDIP(ListHeight) - taken, 2 * lineHeight)));
+    area->Layout();
 }

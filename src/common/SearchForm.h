@@ -59,8 +59,8 @@ public:
 private:
     // Names the list's chosen keywords in its line, each whole in quotes.
     void ShowChosen(KeywordListKind kind);
-    // Sizes a line's area to its wrapped text, taking its room from the
-    // lists so that the window keeps its size.
+    // Wraps a line to its list's width; its area keeps its height and
+    // scrolls a longer text.
     void FitChosenArea(KeywordListKind kind);
 
     wxTextCtrl* startDate_ = nullptr;

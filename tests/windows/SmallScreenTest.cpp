@@ -76,7 +76,8 @@ TEST_F(SmallScreenTest, TallDialogsFitInEveryLanguage)
 }
 
 // The line under a keyword list names every keyword chosen in it, however
-// many lines it takes, at the dialog's own size on the smallest screen.
+// many lines it takes, at the dialog's own size on the smallest screen; the
+// lists keep room enough to find and click a keyword.
 TEST_F(SmallScreenTest, EveryChosenKeywordOfTheAdvancedSearchIsInSight)
 {
     work.Write("velmora/keyword_list.cfg",
@@ -86,7 +87,7 @@ TEST_F(SmallScreenTest, EveryChosenKeywordOfTheAdvancedSearchIsInSight)
         ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + language,
                                     language == std::string("ja") ? "ja_JP" : "en_GB"),
                   0);
-        for (const int chosenCount : {7, 12}) {
+        for (const int chosenCount : {0, 7, 12}) {
             SCOPED_TRACE(std::string(language) + " " + std::to_string(chosenCount));
             HtmlViewDetailedSearch dialog(wxString(), wxArrayString(), nullptr);
             const wxSize framed = FramedSize(dialog);
@@ -98,6 +99,12 @@ TEST_F(SmallScreenTest, EveryChosenKeywordOfTheAdvancedSearchIsInSight)
             list->HandleWindowEvent(chosen);
             FramedSize(dialog);
             EXPECT_EQ(dialog.GetSize(), framed) << "the dialog keeps its size";
+            EXPECT_LE(framed.y, SmallestScreen.y);
+            for (int kind = 0; kind < SearchForm::KeywordListKinds; ++kind)
+                EXPECT_GE(dialog.Form().KeywordList(SearchForm::KeywordListKind(kind))->GetCountPerPage(), 4)
+                    << "list " << kind;
+            if (chosenCount == 0)
+                continue;
 
             const wxWindow* line = dialog.Form().ChosenKeywordsArea(SearchForm::AllKeywords);
             ASSERT_TRUE(line->IsShownOnScreen());
