@@ -3,6 +3,7 @@
 
 #include "common/EditModeGuard.h"
 #include "services/EntrySaveFailureText.h"
+#include "services/FileRefusalText.h"
 #include "services/UnfinishedSaveText.h"
 #include "common/PicturePlacementBox.h"
 #include "editor/EditDateTime.h"
@@ -258,7 +259,14 @@ void P_QuenvarMemo::OnTrash(wxCommandEvent&)
     index_.SetDataChangedFlag();
     wxString found;
     if (!index_.FindStoredEntry(entry_.StoredLine(), found) || !index_.DeleteEntry(found)) {
-        SetStatusText(_("The entry could not be removed."), 0);
+        const wxString plain = _("The entry could not be removed.");
+        SetStatusText(plain, 0);
+        // An earlier save that waits holds back every change of the diary:
+        // the user learns which file it waits on, not only that nothing
+        // happened.
+        const wxString told = WithFileRefusal(plain, wxString());
+        if (told != plain)
+            wxMessageBox(told, _("Remove:Edit"), wxOK | wxICON_WARNING, this);
         return;
     }
     entryChanged_ = true;

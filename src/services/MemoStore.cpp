@@ -5,6 +5,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/MonthFileName.h"
+#include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 
@@ -164,6 +165,7 @@ bool Memo::ReplaceEntry(const wxString& recordLine) const
 bool Memo::DeleteEntry(const wxString& recordLine) const
 {
     const DiaryLock lock(paths_.diaryFolder);
+    SafeFile::ClearLastFailure();
     if (!RewriteEntryLines(recordLine, false))
         return false;
     // The pictures go only now that the line is gone; a name that is no

@@ -10,8 +10,10 @@
 #include "editor/MemoWeather.h"
 #include "editor/P_QuenvarMemo.h"
 #include "model/PictureTypes.h"
+#include "model/SafeFile.h"
 #include "services/Index.h"
 
+#include "DialogScript.h"
 #include "EditorFixture.h"
 #include "support/CameraPhoto.h"
 #include "support/LineLists.h"
@@ -35,6 +37,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <memory>
 
@@ -299,6 +302,42 @@ TEST_F(EditorWindowTest, TrashRemovesTheEntryAndALaterSaveCannotReplaceIt)
     EXPECT_EQ(Status(), "Can not save!");
     EXPECT_EQ(memo.ThemeField()->GetValue(), "Written after the trash");
     EXPECT_EQ(MonthLines("202403").size(), 1u);
+}
+
+TEST_F(EditorWindowTest, TrashWhileAnEarlierSaveWaitsNamesTheFileAndRemovesNothing)
+{
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Stays");
+    WriteMonth("202403", {stored});
+    P_QuenvarMemo& memo = Open();
+    // A save whose month cannot be put in place, on any try, is kept by its
+    // record and waits.
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        return step == SafeFile::Step::Rename && path.find("202404.txt") != std::string::npos ? EIO : 0;
+    });
+    EntryDraft draft;
+    draft.kind = EntryDraft::Kind::NewAtTime;
+    draft.time = "2024/04/02 (Tue) 09:00:00";
+    draft.fieldLines = ToArray({"Quenvar_Theme=Kept"});
+    const EntrySaveResult kept = Index().SaveEntry(draft);
+    ASSERT_TRUE(kept.stored);
+    ASSERT_TRUE(kept.unfinished.file.EndsWith("202404.txt")) << kept.unfinished.file;
+
+    memo.EditRecord(wxString::FromUTF8(stored));
+    wxString told;
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdTrash), wxExpectModal<wxMessageDialog>(wxID_OK),
+                  DialogAnswer<wxMessageDialog>([&told](wxMessageDialog& box) {
+                      told = box.GetMessage();
+                      return wxID_OK;
+                  }));
+    EXPECT_TRUE(told.Contains(kept.unfinished.file)) << told;
+    EXPECT_FALSE(memo.EntryDeleted());
+    EXPECT_EQ(MonthLines("202403"), Lines({stored.substr(0, stored.size() - 1)}));
+
+    // Once the failure clears, the kept save goes in and the trash works.
+    SafeFile::SetStepHookForTesting(nullptr);
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdTrash), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_TRUE(memo.EntryDeleted());
+    EXPECT_EQ(MonthLines("202404").size(), 1u);
 }
 
 TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
