@@ -37,7 +37,22 @@ public:
     // the pictures, the settings and the counter go in as one commit: when
     // any step fails, nothing of the batch is stored. An entry whose
     // pictures cannot be brought in is stored without them and says so.
-    EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts) const;
+    // The draft's new pictures, checked and made before the lock: decoding
+    // a large picture takes seconds, which no other save of the diary
+    // should wait for.
+    struct DraftPictures {
+        Memo::MadePicture work;
+        Memo::ImportedPictures imported;
+        bool importable = false;
+    };
+    // False, with `refused` saying why and naming it, when the work picture
+    // is not taken; imported pictures that are not are left out when stored.
+    bool MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const;
+
+    // `made`, one for each draft, holds their pictures made already (by
+    // MakePictures, before a caller's own hold of the lock); when empty,
+    // they are made here before the lock is taken.
+    EntryBatchResult SaveBatch(const std::vector<EntryDraft>& drafts, std::vector<DraftPictures> made = {}) const;
 
     // The records of many month files written back as one commit (the
     // batch editor's save): every loaded file must still hold what was read
@@ -77,17 +92,6 @@ private:
     // that cannot be brought in from an import folder leave the entry
     // without picture names, theirs added to `entry.uncopiedPictures`.
     // False when a picture could not be made or staged.
-    // The draft's new pictures, checked and made before the lock: decoding
-    // a large picture takes seconds, which no other save of the diary
-    // should wait for.
-    struct DraftPictures {
-        Memo::MadePicture work;
-        Memo::ImportedPictures imported;
-        bool importable = false;
-    };
-    // False, with `refused` saying why and naming it, when the work picture
-    // is not taken; imported pictures that are not are left out when stored.
-    bool MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const;
     bool StorePictures(const EntryDraft& draft, const DraftPictures& made, DiaryCommit& commit,
                        EntrySaveResult& entry, wxString& image, wxString& imageOrg) const;
     static EntrySaveFailure PictureFailure(PictureCheck::Verdict verdict);

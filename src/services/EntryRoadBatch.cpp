@@ -39,7 +39,7 @@ EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveRes
 
 }  // namespace
 
-EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) const
+EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std::vector<DraftPictures> made) const
 {
     EntryBatchResult batch;
     batch.entries.resize(drafts.size());
@@ -67,10 +67,12 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts) con
     }
     if (months.empty())
         return batch;
-    std::vector<DraftPictures> made(drafts.size());
-    for (size_t i = 0; i < drafts.size(); ++i)
-        if (!MakePictures(drafts[i], made[i], batch.entries[i]))
-            return Stop(batch, i, batch.entries[i]);
+    if (made.size() != drafts.size()) {
+        made.assign(drafts.size(), DraftPictures());
+        for (size_t i = 0; i < drafts.size(); ++i)
+            if (!MakePictures(drafts[i], made[i], batch.entries[i]))
+                return Stop(batch, i, batch.entries[i]);
+    }
 
     // Every month file, the new months' registration and the counter: one
     // commit, so the batch goes in whole or not at all.

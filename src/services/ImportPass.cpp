@@ -11,7 +11,6 @@
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
 #include "model/PictureTypes.h"
-#include "services/Index.h"
 #include "model/DiaryLock.h"
 
 #include <wx/intl.h>
@@ -196,33 +195,44 @@ ImportPass::Result ImportPass::Save()
     std::vector<EntryDraft> drafts;
     drafts.reserve(LargestCommitEntries);
     std::vector<int> numbers;
+    ImportSameness sameness(options_.format);
+    const EntryRoad road;
+    std::vector<EntryRoad::DraftPictures> made;  // one for each draft
     // False, the import stopped, when the drafts could not be stored.
     const auto store = [&] {
-        if (StoreDrafts(drafts, numbers, result, stopEntry, problem))
+        if (StoreDrafts(road, drafts, made, numbers, result, stopEntry, problem))
             return true;
         stopped = true;
         return false;
     };
-    ImportSameness sameness(options_.format);
     // A month is read, compared and stored in one hold of the diary's lock,
     // so that no other import or save stores an entry into it between the
     // check and the store. The hold is let go only between months, once
-    // what it read is stored.
+    // what it read is stored. Pictures are decoded with no hold: an import
+    // that brings them makes each month's before the month's hold, and
+    // stores each month as a commit of its own.
     std::optional<DiaryLock> hold;
+    std::vector<EntryRoad::DraftPictures> monthPictures;
+    size_t monthStart = 0;
     int32_t monthRead = -1;
     ImportedEntry raw;
-    for (const uint32_t i : order) {
-        reader.Seek(plan[i].firstLine);
+    for (size_t k = 0; k < order.size(); ++k) {
+        const uint32_t i = order[k];
         Entry entry;
-        wxDateTime moment;
-        if (!reader.Next(raw) || !Prepare(raw, entry, moment, problem))
+        if (!ReadPlanned(reader, plan[i], raw, entry, problem))
             continue;  // read once already: cannot happen
-        SetTimes(entry, moment, moment + wxTimeSpan::Seconds(plan[i].spread));
         // A month is read before any entry of the import goes into it: the
         // entries of a month come together.
         if (plan[i].month != monthRead) {
             if (drafts.size() >= SaveChunkEntries && !store())
                 break;
+            if (options_.images) {
+                if (!drafts.empty() && !store())
+                    break;
+                hold.reset();
+                MakeMonthPictures(reader, plan, order, k, road, monthPictures);
+                monthStart = k;
+            }
             if (drafts.empty())
                 hold.reset();
             if (!hold)
@@ -236,6 +246,9 @@ ImportPass::Result ImportPass::Save()
         }
         drafts.emplace_back();
         FillDraft(entry, drafts.back());
+        made.emplace_back();
+        if (options_.images)
+            std::swap(made.back(), monthPictures[k - monthStart]);
         numbers.push_back(static_cast<int>(i) + 1);
         if (drafts.size() == LargestCommitEntries && !store())
             break;
@@ -282,12 +295,14 @@ wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
     return kept;
 }
 
-bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& numbers, Result& result,
-                             int& stopEntry, wxString& problem) const
+bool ImportPass::StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& drafts,
+                             std::vector<EntryRoad::DraftPictures>& made, std::vector<int>& numbers,
+                             Result& result, int& stopEntry, wxString& problem) const
 {
-    const EntryBatchResult batch = Index().SaveEntries(std::move(drafts));
+    const EntryBatchResult batch = road.SaveBatch(drafts, std::move(made));
     drafts.clear();
     drafts.reserve(LargestCommitEntries);
+    made.clear();
     result.entries += static_cast<int>(batch.stored);
     const bool stored = batch.failure == EntrySaveFailure::None;
     if (stored) {
@@ -302,6 +317,36 @@ bool ImportPass::StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& 
     }
     numbers.clear();
     return stored;
+}
+
+bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
+                             wxString& problem) const
+{
+    reader.Seek(planned.firstLine);
+    wxDateTime moment;
+    if (!reader.Next(raw) || !Prepare(raw, entry, moment, problem))
+        return false;
+    SetTimes(entry, moment, moment + wxTimeSpan::Seconds(planned.spread));
+    return true;
+}
+
+void ImportPass::MakeMonthPictures(ImportReader& reader, const std::vector<Planned>& plan,
+                                   const std::vector<uint32_t>& order, size_t first, const EntryRoad& road,
+                                   std::vector<EntryRoad::DraftPictures>& pictures) const
+{
+    pictures.clear();
+    ImportedEntry raw;
+    wxString unused;
+    for (size_t k = first; k < order.size() && plan[order[k]].month == plan[order[first]].month; ++k) {
+        pictures.emplace_back();
+        Entry entry;
+        if (!ReadPlanned(reader, plan[order[k]], raw, entry, unused))
+            continue;
+        EntryDraft draft;
+        FillDraft(entry, draft);
+        EntrySaveResult refused;  // an import brings no work picture to refuse
+        road.MakePictures(draft, pictures.back(), refused);
+    }
 }
 
 bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const

@@ -3,6 +3,7 @@
 
 #include "model/RecordLines.h"
 #include "services/EntryDraft.h"
+#include "services/EntryRoad.h"
 #include "services/ImportReader.h"
 #include "services/ImportSameness.h"
 #include "services/View.h"
@@ -120,8 +121,17 @@ private:
     // Stores the drafts as one commit and empties them; `numbers` are their
     // entries' numbers in the file. False, with `stopEntry` and `problem`
     // saying where and why, when a step failed.
-    bool StoreDrafts(std::vector<EntryDraft>& drafts, std::vector<int>& numbers, Result& result, int& stopEntry,
+    bool StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& drafts,
+                     std::vector<EntryRoad::DraftPictures>& made, std::vector<int>& numbers, Result& result,
+                     int& stopEntry, wxString& problem) const;
+    // The planned entry read again from the file, its times set.
+    bool ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
                      wxString& problem) const;
+    // The pictures of the month whose first entry is `order[first]`, one
+    // for each of its entries in order, made with no hold of the lock.
+    void MakeMonthPictures(ImportReader& reader, const std::vector<Planned>& plan,
+                           const std::vector<uint32_t>& order, size_t first, const EntryRoad& road,
+                           std::vector<EntryRoad::DraftPictures>& pictures) const;
 
     const RecordLines& lines_;
     ImportOptions options_;

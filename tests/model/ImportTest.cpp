@@ -7,6 +7,7 @@
 #include "services/ImportPass.h"
 #include "services/ImportReader.h"
 #include "services/ImportTime.h"
+#include "model/DiaryLock.h"
 #include "model/MonthFileName.h"
 #include "model/SafeFile.h"
 #include "services/Index.h"
@@ -18,6 +19,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/imagpng.h>
 #include <wx/translation.h>
 
 #include <chrono>
@@ -701,6 +703,56 @@ TEST_F(ImportTest, APictureTooLargeToDecodeIsLeftOutQuickly)
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(Field(stored[0], EntryFieldKeys::ImageOrg), "");
     EXPECT_EQ(Field(stored[0], EntryFieldKeys::Image), "");
+}
+
+// The PNG reader, noting whether the diary's lock is held whenever a
+// picture is decoded.
+class LockWatchingPngHandler : public wxPNGHandler {
+public:
+    explicit LockWatchingPngHandler(const wxString& diary) : diary_(diary) {}
+    bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
+    {
+        ++decoded;
+        heldWhileDecoding = heldWhileDecoding || DiaryLock::IsHeldHere(diary_);
+        return wxPNGHandler::LoadFile(image, stream, verbose, index);
+    }
+    int decoded = 0;
+    bool heldWhileDecoding = false;
+
+private:
+    wxString diary_;
+};
+
+TEST_F(ImportTest, PicturesAreDecodedWithNoHoldOfTheDiarysLock)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+    for (const char* name : {"a.png", "b.png", "c.png"}) {
+        wxImage picture(400, 300);
+        picture.SetRGB(wxRect(0, 0, 200, 150), 200, 40, 40);
+        ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(work.Path(std::string("pictures/") + name)),
+                                     wxBITMAP_TYPE_PNG));
+    }
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    auto* watching = new LockWatchingPngHandler(Index().diaryFolder);
+    wxImage::RemoveHandler(watching->GetName());
+    wxImage::InsertHandler(watching);
+    const ImportPass::Result result =
+        Save(Lines("2010/01/01 12:30:00;;a.png;;x;\n2010/01/02 12:30:00;;b.png;;y;\n2010/02/01 12:30:00;;c.png;;z;\n"),
+             options);
+    const int decoded = watching->decoded;
+    const bool held = watching->heldWhileDecoding;
+    wxImage::RemoveHandler(watching->GetName());
+    wxImage::AddHandler(new wxPNGHandler);
+    ASSERT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, 3);
+    EXPECT_TRUE(result.uncopiedPictures.empty());
+    EXPECT_GE(decoded, 3);
+    EXPECT_FALSE(held);
+    for (const wxString& line : Stored())
+        EXPECT_NE(Field(line, EntryFieldKeys::Image), "") << line;
 }
 
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)
