@@ -93,6 +93,7 @@ EntryDraft EditorEntryState::Draft(int imageSize) const
     if (!isNew_) {
         draft.keptImage = keptImage_;
         draft.keptImageOrg = keptImageOrg_;
+        draft.storedBytes = storedLine_.utf8_string().size();
     }
     if (KeepsStoredFiles(imageSize)) {
         draft.keptImage = storedImage_;

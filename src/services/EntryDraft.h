@@ -36,6 +36,10 @@ struct EntryDraft {
     // display copy and picture as chosen).
     wxString keptImage;
     wxString keptImageOrg;
+    // A stored entry: the bytes of its record as the window read it, so that
+    // a change that would grow a full month is refused before the month is
+    // read; 0 when not known.
+    std::uint64_t storedBytes = 0;
     // Pictures brought in from another folder (an import): bare names of
     // the display copy and of the picture as chosen in `pictureFolder`,
     // which ends with the path separator; see Memo::ImportEntryPictures,

@@ -184,13 +184,20 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     DiaryCommit& commit = hold.Staging();
 
     // A new entry adds at least its record without an identifier or
-    // pictures, so a month without that room is refused by its size before
-    // it is read (at its limit the read took a minute and gigabytes). The
-    // rewrite of a new entry at a chosen time drops only blank lines and
-    // carriage returns, which no month the program wrote holds.
-    if (isNew && !SafeFile::HasRoom(place.path, TextCodec::ToUtf8(RecordOf(draft, wxString(), result.time, "", "")).size(),
-                                    FileLimits::MonthFile()))
-        return WriteRefused(result, place.path);
+    // pictures, and a stored entry's change what its record gains over the
+    // record the window read, so a month without that room is refused by
+    // its size before it is read (at its limit the read took a minute and
+    // gigabytes). The rewrite of a new entry at a chosen time drops only
+    // blank lines and carriage returns, which no month the program wrote
+    // holds.
+    if (isNew || draft.storedBytes > 0) {
+        const std::uint64_t record =
+            isNew ? TextCodec::ToUtf8(RecordOf(draft, wxString(), result.time, "", "")).size()
+                  : TextCodec::ToUtf8(RecordOf(draft, draft.id, result.time, draft.keptImage, draft.keptImageOrg)).size();
+        const std::uint64_t adding = isNew ? record : record > draft.storedBytes ? record - draft.storedBytes : 0;
+        if (!SafeFile::HasRoom(place.path, adding, FileLimits::MonthFile()))
+            return WriteRefused(result, place.path);
+    }
 
     // The month as it stands. A file that cannot be read whole is never
     // rewritten; appending leaves its lines as they are.

@@ -228,6 +228,13 @@ TEST_F(FileRefusalTest, AMonthAtItsLimitIsRefusedAtOnceAndInLittleMemory)
     } roads[] = {
         {"new entry", [&] { return Index().SaveEntry(NewEntry(time)).failure; }},
         {"import", [&] { return Index().SaveEntries({NewEntry(time)}).failure; }},
+        {"stored entry grown", [&] {
+             EntryDraft grown = NewEntry(time);
+             grown.kind = EntryDraft::Kind::StoredEntry;
+             grown.id = "1001";
+             grown.storedBytes = 10;
+             return Index().SaveEntry(grown).failure;
+         }},
     };
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
