@@ -1,11 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the source folders in their layers. Each folder may include only its
-# own headers and those of the layers below it:
-#   app
-#   editor viewers grids batch designio   (may use each other)
-#   common
-#   services
-#   model
+# own headers and those of the layers below it (the list `layers` below,
+# the one place that names the folders of src/; a folder it does not name
+# fails the check).
 # Includes are read in any spelling and resolved to the folder they reach
 # (tools/layers/includes.awk): the model and services include only C, C++
 # and system headers and the wx headers named below (none of a window), and
@@ -14,13 +11,24 @@
 # header that does). Window code reaches files and starts programs only
 # through the model's and services' own operations and what
 # tools/layers/window-file-uses.txt allows, each with its reason
-# (tools/layers/file-roads.awk): no wx, GLib, C or C++ road of its own. And
-# the model library links no wx component it does not need.
+# (tools/layers/file-roads.awk): no wx, GLib, GDK, cairo, C or C++ road of
+# its own. Every C and C++ source is read, whatever its ending (.h, .hpp,
+# .inl, .cpp, ...). And the model library links no wx component it does
+# not need.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 src="${1:-$here/src}"
 status=0
+
+# The folders of src/, one layer a line, lowest first; the folders of one
+# line may use each other. The model and services (the first two lines)
+# are the model library; every folder above them is window code.
+layers='model
+services
+common
+editor viewers grids batch designio
+app'
 
 fail() {
   echo "layer check: $1"
@@ -36,19 +44,45 @@ model_wx_headers='arrstr buffer chartype crt datetime defs dir ffile file filefn
   log mstream regex sstream stdpaths stopwatch strconv stream string textfile thread tokenzr translation txtstrm uri
   utils wfstream'
 
-# The sources as paths from the root, read by both checks.
-sources=()
-for folder in model services common editor viewers grids batch designio app; do
-  [ -d "$src/$folder" ] && sources+=("$folder")
-done
-if [ ${#sources[@]} -gt 0 ]; then
-  files=$(cd "$src" && find "${sources[@]}" \( -name '*.h' -o -name '*.cpp' \) -type f | LC_ALL=C sort)
-  faults=$(awk -v src="$src/" -v modelWxHeaders="$model_wx_headers" -f "$here/tools/layers/includes.awk" <<<"$files"
-    awk -v src="$src/" -v allowList="$here/tools/layers/window-file-uses.txt" \
-      -f "$here/tools/layers/file-roads.awk" <<<"$files")
+# Fails for each folder of src/ that the layers do not name: its code
+# would stand in no layer.
+refuse_unknown_folders() {
+  local path folder named
+  for path in "$src"/*/; do
+    [ -d "$path" ] || continue
+    folder=$(basename "$path")
+    for named in $layers; do
+      [ "$named" = "$folder" ] && continue 2
+    done
+    fail "src/$folder/ is a folder the check gives no layer; name it in the layers of tools/check-layers.sh"
+  done
+}
+
+# The C and C++ sources of every folder of src/, as paths from src/.
+source_files() {
+  (cd "$src" && find . -mindepth 2 -type f -regex '.*[.]\(h\|hh\|hpp\|hxx\|inl\|ipp\|tcc\|c\|cc\|cpp\|cxx\)' |
+    sed 's|^[.]/||' | LC_ALL=C sort)
+}
+
+# read_sources READER VARIABLE=VALUE...: runs tools/layers/READER.awk on
+# the sources ($files) and fails for each fault it names, or when it fails.
+read_sources() {
+  local reader="$1" faults hit
+  shift
+  if ! faults=$(awk -v src="$src/" -v layers="$layers" "${@/#/-v}" -f "$here/tools/layers/folders.awk" \
+    -f "$here/tools/layers/$reader.awk" <<<"$files"); then
+    fail "tools/layers/$reader.awk could not read the sources"
+  fi
   while IFS= read -r hit; do
     [ -n "$hit" ] && fail "$hit"
   done <<<"$faults"
+}
+
+refuse_unknown_folders
+files=$(source_files)
+if [ -n "$files" ]; then
+  read_sources includes modelWxHeaders="$model_wx_headers"
+  read_sources file-roads allowList="$here/tools/layers/window-file-uses.txt"
 fi
 
 # The model library links only the wx components named for it in the

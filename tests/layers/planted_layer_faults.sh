@@ -4,7 +4,9 @@
 # fault and must not be named. Then the same for the build files (the model
 # library linking a window component of wx) and for an allow-list entry
 # that no use needs. The plants of the launch of the browser pass in the
-# program's one launcher, whose allow-list entry is planted too.
+# program's one launcher, whose allow-list entry is planted too. A plant in
+# a folder that does not exist yet makes a folder of src/ that the layers
+# do not name: the check refuses it and reads its code as window code.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
@@ -89,11 +91,23 @@ grids/GridViewFrame.cpp|includes services/ImportPass.h, which reaches model/Diar
 app/StartUp.cpp|passes|void Q1(std::vector<int>& v) { v.erase(std::remove(v.begin(), v.end(), 1), v.end()); }
 app/StartUp.cpp|passes|void Q2(const wxString& p) { wxFileName file(p); wxString link(p); if (wxFileExists(p)) {} }
 app/StartUp.cpp|passes|void Q3() { /* fopen(p); */ wxString text("wxMkdir(p); std::ofstream"); } // unlink(p)
+almanac/Almanac.cpp|reaches files through std::ofstream|void P41(const std::string& p) { std::ofstream out(p); }
+almanac/Almanac.cpp|reaches files through SafeFile|void P42(const wxString& p) { SafeFile::Replace(p, "x"); }
+almanac/Almanac.cpp|includes model/SafeFile.h, a file, lock or commit primitive|#include "model/SafeFile.h"
+editor/Planted.hpp|reaches files through std::ofstream|inline void P43(const std::string& p) { std::ofstream out(p); }
+viewers/Planted.inl|reaches files through SafeFile|inline void P44(const wxString& p) { SafeFile::Replace(p, "x"); }
+grids/Planted.hpp|includes model/DiaryCommit.h, a file, lock or commit primitive|#include "model/DiaryCommit.h"
+model/Config.cpp|includes grids/Planted.hpp, a higher layer|#include "grids/Planted.hpp"
+viewers/HtmlWindow.cpp|reaches files through gdk_pixbuf_save|void P45(GdkPixbuf* b) { gdk_pixbuf_save(b, "x.png", "png", nullptr, nullptr); }
+common/FrameSlot.cpp|reaches files through cairo_surface_write_to_png|void P46(cairo_surface_t* s) { ::cairo_surface_write_to_png(s, "x.png"); }
+grids/GridViewFrame.cpp|reaches files through cairo_pdf_surface_create|void P47() { cairo_pdf_surface_create("x.pdf", 10, 10); }
+common/FrameSlot.cpp|passes|void Q6(cairo_t* c, GdkPixbuf* b) { cairo_move_to(c, 0, 0); gdk_pixbuf_get_width(b); }
 '
 # Each "FILE:LINE WHAT" the report must hold, and each it must not.
 source "$root/tests/support/judge-planted.sh"
 while IFS='|' read -r file what code; do
   [ -z "$file" ] && continue
+  mkdir -p "$(dirname "$work/src/$file")"
   echo "$code" >>"$work/src/$file"
   mapfile -t lines <"$work/src/$file"
   if [ "$what" = passes ]; then
@@ -107,6 +121,8 @@ echo 'wxTempFFile designio/ a road no window takes' >>"$work/tools/layers/window
 expected+=("the allow-list entry wxTempFFile designio/ (")
 # The program's one launcher may start the browser once the allow-list says so.
 echo 'wxLaunchDefaultBrowser common/BrowserLaunch.cpp the launcher shows a page' >>"$work/tools/layers/window-file-uses.txt"
+# A folder of src/ the check gives no layer.
+expected+=("src/almanac/ is a folder the check gives no layer")
 # And in the build files: the model library linking a window component of
 # wx, by name and through the components it is given.
 sed -i 's/^add_library(quenvar_model .*/&\ntarget_link_libraries(quenvar_model PUBLIC wx::html)/' "$work/src/CMakeLists.txt"

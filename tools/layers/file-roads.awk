@@ -12,17 +12,22 @@
 #   program's own functions (declared in a header of the sources);
 # - any GLib or GIO call or type of files, folders, streams or started
 #   programs (g_file_set_contents, g_mkdir_with_parents, GFile, ...);
+# - the GDK and cairo calls that save a picture or drawing to a file
+#   (gdk_pixbuf_save, cairo_surface_write_to_png, cairo_pdf_surface_create);
 # - the model's file, lock and commit primitives by name (SafeFile,
 #   DiaryCommit, ...), however their header was reached.
 # wx's launchers (wxLaunchDefaultBrowser, wxLaunchDefaultApplication) are
 # started programs like wxExecute: the program's one launcher,
 # common/BrowserLaunch, is where the allow-list may name one.
-# Comments and the texts in quotes are left out.
+# Comments and the texts in quotes are left out. Window code is every
+# folder above the model and services, and any folder the layers do not
+# name (tools/layers/folders.awk).
 # Input: the source files, one a line, as paths from the source root.
-# Variables: src (the source root, ending in /), allowList (its file).
+# Variables: src (the source root, ending in /), layers (see folders.awk),
+# allowList (its file).
 
 BEGIN {
-    windowFolder = "^(common|editor|viewers|grids|batch|designio|app)/"
+    readLayers()
     wxWords = "File|Dir|dir|Stream|Save|Temp|Touch|Write|Config|Path|FS|Open|open|Remove|Rename|Unlink|Mk|Rm|" \
         "Execute|Shell|Process|Launch|Instance|Persist|Report|History|Stderr|Library|Archive|Zip|Tar"
     memberWords = "File|Dir|Save|Write|Mkdir|Rmdir|Touch|Temp|SetTimes|SetPermissions|Flush|Commit|Cwd|Traverse"
@@ -36,6 +41,7 @@ BEGIN {
         "freopen|chmod|utime|spawn|subprocess|stream|save|write|io_channel|launch|show_uri|trash|copy|move|delete|" \
         "replace|set_contents|key_file_save)(_|$)"
     glibTypes = "^G(File|FileIOStream|Subprocess|SubprocessLauncher|IOChannel|AppInfo|KeyFile|[A-Za-z]*OutputStream)$"
+    drawingCalls = "^(gdk_pixbuf_savev?|cairo_surface_write_to_png|cairo_(pdf|ps|svg)_surface_create|cairo_script_create)$"
     split("SafeFile DiaryLock DiaryCommit CommitRecord CommitFileNames", primitives, " ")
     for (i in primitives) primitive[primitives[i]] = 1
     # wx's own writing members keep their meaning even if the program one day
@@ -52,9 +58,9 @@ BEGIN {
 
 END {
     for (f = 1; f <= count; f++)
-        if (files[f] ~ /[.]h$/) collectDeclarations(files[f])
+        if (isHeader(files[f])) collectDeclarations(files[f])
     for (f = 1; f <= count; f++)
-        if (files[f] ~ windowFolder) scan(files[f])
+        if (windowCode(files[f])) scan(files[f])
     for (k = 1; k <= entries; k++)
         if (!used[k])
             printf "the allow-list entry %s %s (%s) matches no use any more; drop it\n", allowName[k], allowWhere[k],
@@ -182,7 +188,7 @@ function scan(file,    line, number, text, name, gap, rest, previous, context, c
             road = ""
             if (name ~ /^wx/) {
                 if (name ~ wxWords) road = name
-            } else if (name in primitive || name ~ glibTypes || (call && name ~ glibCalls))
+            } else if (name in primitive || name ~ glibTypes || (call && (name ~ glibCalls || name ~ drawingCalls)))
                 road = name
             else if (context == "member" || context == "scoped") {
                 if (call && name ~ memberWords && (!(name in declared) || (name in wxWriter)))

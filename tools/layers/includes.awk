@@ -6,13 +6,11 @@
 # model and services, neither included by window code nor reached through
 # a header of the model or services that includes them.
 # Input: the source files, one a line, as paths from the source root (src).
-# Variables: src (the source root, ending in /), modelWxHeaders (the wx
-# header names the model may use, without wx/ and .h).
+# Variables: src (the source root, ending in /), layers (see folders.awk),
+# modelWxHeaders (the wx header names the model may use, without wx/ and .h).
 
 BEGIN {
-    split("model services common editor viewers grids batch designio app", names, " ")
-    split("0 1 2 3 3 3 3 3 4", levels, " ")
-    for (i in names) layer[names[i]] = levels[i]
+    readLayers()
     n = split(modelWxHeaders, allowed, /[ \t\n]+/)
     for (i = 1; i <= n; i++)
         if (allowed[i] != "") modelWx["wx/" allowed[i] ".h"] = 1
@@ -27,7 +25,7 @@ BEGIN {
 END {
     for (f = 1; f <= count; f++) check(files[f])
     for (e = 1; e <= edges; e++) {
-        if (layer[folderOf(edgeFrom[e])] < 2 || (edgeTo[e] in primitive) || layer[folderOf(edgeTo[e])] >= 2) continue
+        if (!windowCode(edgeFrom[e]) || (edgeTo[e] in primitive) || windowCode(edgeTo[e])) continue
         reached = primitiveReached(edgeTo[e])
         if (reached != "")
             printf "%s:%d includes %s, which reaches %s, a file, lock or commit primitive that window code reaches only through the model and services\n",
@@ -35,8 +33,12 @@ END {
     }
 }
 
-function folderOf(file) {
-    return substr(file, 1, index(file, "/") - 1)
+# The layer of a folder; one above all for a folder the list does not know.
+function level(folder,    top, f) {
+    if (folder in layer) return layer[folder]
+    top = 0
+    for (f in layer) if (layer[f] >= top) top = layer[f] + 1
+    return top
 }
 
 # The first primitive that `header` includes, itself or through the headers
@@ -75,8 +77,7 @@ function systemHeader(name) {
     return name ~ /^[A-Za-z0-9_]+([.]h)?$/ || name ~ /^(sys|netinet|arpa|net)\/[A-Za-z0-9_]+[.]h$/
 }
 
-function check(file,    folder, dir, line, number, text, quote, target, resolved, candidate, external) {
-    folder = substr(file, 1, index(file, "/") - 1)
+function check(file,    dir, line, number, text, quote, target, resolved, candidate, external) {
     dir = file
     sub(/\/[^\/]*$/, "", dir)
     number = 0
@@ -112,15 +113,14 @@ function check(file,    folder, dir, line, number, text, quote, target, resolved
             edgeFrom[edges] = file
             edgeTo[edges] = resolved
             edgeLine[edges] = number
-            target = substr(resolved, 1, index(resolved, "/") - 1)
-            if ((target in layer) && layer[target] > layer[folder])
-                printf "%s:%d includes %s, a higher layer than %s/\n", file, number, resolved, folder
-            if (layer[folder] >= 2 && (resolved in primitive))
+            if (level(folderOf(resolved)) > level(folderOf(file)))
+                printf "%s:%d includes %s, a higher layer than %s/\n", file, number, resolved, folderOf(file)
+            if (windowCode(file) && (resolved in primitive))
                 printf "%s:%d includes %s, a file, lock or commit primitive that window code reaches only through the model and services\n",
                     file, number, resolved
             continue
         }
-        if (layer[folder] > 1) continue
+        if (windowCode(file)) continue
         external = normal(target)
         if (external == "") external = target
         if (external ~ /^wx\//) {
