@@ -2,69 +2,70 @@
 # Every dialog class of the sources stands in the table of dialogs that the
 # window tests open (EveryDialog.cpp): a class derived from a dialog of wx
 # (wxDialog, wxMessageDialog, wxTextEntryDialog, wxPropertySheetDialog, any
-# wx...Dialog, wxWizard), or from one of our classes that is, and itself
-# the base of none. Classes are read in headers and sources alike, with
-# their heads spread over any number of lines.
+# wx...Dialog, wxWizard), or from one of our classes that is, directly or
+# through a `using` or `typedef` name of one, and itself the base of none.
+# Classes are read in headers and sources alike, with their heads spread
+# over any number of lines (dialog-bases.awk). A dialog named in the table
+# only in a comment or under `#if 0` is not in it.
 # Usage: check-every-dialog.sh <source root>
 set -uo pipefail
 root="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
 table="$root/tests/windows/EveryDialog.cpp"
-
-# "Derived Base" for every base of every class or struct of the sources.
-pairs="$(find "$root/src" \( -name '*.h' -o -name '*.cpp' \) -type f -print0 | xargs -0 awk '
-  # Comments dropped, each file read as one line: a class head may span lines.
-  FNR == 1 && NR > 1 { heads(text); text = "" }
-  { sub(/\/\/.*/, ""); text = text " " $0 }
-  END { heads(text) }
-  function heads(text,    head, name, bases, n, i, base, parts) {
-    gsub(/\/[*]([^*]|[*]+[^*\/])*[*]+\//, " ", text)
-    while (match(text, /(class|struct)[ \t]+[A-Za-z_0-9]+([ \t]+final)?[ \t]*:[^:;{][^;{]*[{]/)) {
-      head = substr(text, RSTART, RLENGTH)
-      text = substr(text, RSTART + RLENGTH)
-      name = head
-      sub(/^(class|struct)[ \t]+/, "", name)
-      bases = name
-      sub(/[ \t:].*/, "", name)
-      sub(/^[^:]*:/, "", bases)
-      sub(/[{]$/, "", bases)
-      n = split(bases, parts, ",")
-      for (i = 1; i <= n; i++) {
-        base = parts[i]
-        gsub(/(^|[ \t])(public|protected|private|virtual)[ \t]/, " ", base)
-        gsub(/[ \t]/, "", base)
-        sub(/^::/, "", base)
-        if (base != "") print name, base
-      }
-    }
-  }')"
 
 is_wx_dialog() {
   [[ $1 =~ ^wx[A-Za-z]*Dialog$ || $1 == wxWizard ]]
 }
 
+# The table's code: comments and what `#if 0` leaves out dropped.
+table_code() {
+  awk '
+    skipped { if (/^[ \t]*#[ \t]*if/) skipped++; else if (/^[ \t]*#[ \t]*endif/) skipped--
+              else if (skipped == 1 && /^[ \t]*#[ \t]*(else|elif)/) skipped = 0
+              next }
+    /^[ \t]*#[ \t]*if[ \t]+(0|false)[ \t]*(\/.*)?$/ { skipped = 1; next }
+    { text = text $0 "\n" }
+    END {
+      gsub(/\/[*]([^*]|[*]+[^*\/])*[*]+\//, " ", text)
+      gsub(/\/\/[^\n]*/, "", text)
+      printf "%s", text
+    }' "$table"
+}
+
+# "class DERIVED BASE" and "alias NAME TYPE" lines of the sources.
+pairs="$(find "$root/src" \( -name '*.h' -o -name '*.cpp' \) -type f -print0 |
+  xargs -0 awk -f "$here/dialog-bases.awk")"
+
 bases=" "
-while read -r derived base; do
-  bases+="$base "
+aliases=" "
+while read -r kind name base; do
+  case $kind in
+    class) bases+="$base " ;;
+    alias) aliases+="$name " ;;
+  esac
 done <<<"$pairs"
 
+# Dialogs and the names given to them, grown until no class or name is new.
 dialogs=" "
 while :; do
   grown="$dialogs"
-  while read -r derived base; do
-    [[ -n "$derived" && "$grown" != *" $derived "* ]] || continue
+  while read -r kind name base; do
+    [[ -n "$name" && "$grown" != *" $name "* ]] || continue
     if is_wx_dialog "$base" || [[ "$grown" == *" $base "* ]]; then
-      grown+="$derived "
+      grown+="$name "
     fi
   done <<<"$pairs"
   [ "$grown" = "$dialogs" ] && break
   dialogs="$grown"
 done
 
+code="$(table_code)"
 status=0
 for dialog in $dialogs; do
-  # A base of another dialog is met through that one.
-  [[ "$bases" == *" $dialog "* ]] && continue
-  if ! grep -qE "[<(]$dialog[>(]" "$table"; then
+  # A name given to a dialog is none of its own; a base of another dialog
+  # is met through that one.
+  [[ "$aliases" == *" $dialog "* || "$bases" == *" $dialog "* ]] && continue
+  if ! grep -qE "[<(]$dialog[>(]" <<<"$code"; then
     echo "dialog not in tests/windows/EveryDialog.cpp: $dialog"
     status=1
   fi
