@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The catalog check must fail on a text the catalogs do not hold (in a
 # source file and in a header), on a Japanese translation left empty or
-# fuzzy once tools/update-po.sh has run or copied from its English source,
-# and on an English text emptied: in a copy of the tree with its catalogs
+# fuzzy once tools/update-po.sh has run, or copied or nearly copied from its
+# English source (no Japanese in it), on an English text emptied, on an
+# English entry that leaves its Japanese source as it is (fuzzy, or a copy),
+# and on a translation whose %d or %s is lost or changed: in a copy of the tree with its catalogs
 # brought up to date (whether the tree's are is catalog_check's question),
 # plant each, run the check once, and expect it to name each.
 set -uo pipefail
@@ -17,20 +19,37 @@ echo 'wxString Planted() { return _("A planted text no catalog holds"); }' >> "$
 echo 'inline wxString PlantedToo() { return _("A planted text of a header"); }' >> "$work/src/common/DialogButtons.h"
 source "$root/tests/support/judge-planted.sh"
 expected=("catalog check: po/quenvar.pot is not" "catalog check: po/ja.po is not"
-  '+msgid "A planted text no catalog holds"' '+msgid "A planted text of a header"'
-  "catalog check: po/ja.po has untranslated texts" "catalog check: po/ja.po has fuzzy texts")
+  '+msgid "A planted text no catalog holds"' '+msgid "A planted text of a header"')
 
-# CATALOG|KIND|MSGID: the entry of po/CATALOG planted as KIND, named in the
-# report after the words that say what is wrong with it.
+# What the report says of each kind of fault, after the catalog's name.
+declare -A says=(
+  [untranslated]="has untranslated texts; translate them:"
+  [fuzzy]="has fuzzy texts; translate them:"
+  [emptied]="has emptied texts; give each its English:"
+  [english]="has texts with no Japanese in them; translate them, or name a name or format kept as it is in po/ja-kept-as-source.txt:"
+  [japanese]="has Japanese texts that its window would show as they are (fuzzy, or copying their source); give each its English:"
+  [formats]="has texts whose %d, %s and the like are not those of their source; keep each of the source's:"
+)
+# CATALOG|KIND|MSGID|FAULT|TEXT: the entry of po/CATALOG planted as KIND
+# (its translation set to TEXT for "text"), named in the report after the
+# words that say its FAULT.
 translations='
-ja|empty|Save
-ja|empty-plural|%d new entry.
-ja|fuzzy|Cancel
-ja|copy|Save completed
-ja|copy-plural|and %d more entry.
-en|empty|Overlapping start
+ja|empty|Save|untranslated
+ja|empty-plural|%d new entry.|untranslated
+ja|fuzzy|Delete|fuzzy
+ja|copy|Close|english
+ja|copy-plural|and %d more entry.|english
+ja|text|Cancel|english|Cancel.
+ja|text|Save completed|english|save completed
+ja|text|The archive %s was not found.|formats|アーカイブが見つかりません。
+ja|text|The backup failed: the archiver 7z ended with status %d.|formats|バックアップに失敗しました: 終了コード %s。
+ja|text|No diary could be made in %s.|formats|%2$s に日記を作れませんでした。
+en|empty|Overlapping start|emptied
+en|fuzzy|晴れ|japanese
+en|copy|雨|japanese
+en|text|No diary could be made in %s.|formats|No diary could be made in %d.
 '
-while IFS='|' read -r catalog kind msgid; do
+while IFS='|' read -r catalog kind msgid fault text; do
   [ -z "$kind" ] && continue
   po="$work/po/$catalog.po"
   if ! grep -qxF "msgid \"$msgid\"" "$po"; then
@@ -43,13 +62,13 @@ while IFS='|' read -r catalog kind msgid; do
     fuzzy) sed -i "s/^msgid \"$msgid\"\$/#, fuzzy\\n&/" "$po" ;;
     copy) sed -i "/^msgid \"$msgid\"\$/{n;s/^msgstr .*/msgstr \"$msgid\"/}" "$po" ;;
     copy-plural) sed -i "/^msgid \"$msgid\"\$/{n;n;s/^msgstr\\[0\\] .*/msgstr[0] \"$msgid\"/}" "$po" ;;
+    text) sed -i "/^msgid \"$msgid\"\$/{n;s/^msgstr .*/msgstr \"$text\"/}" "$po" ;;
   esac
-  case $catalog/$kind in
-    ja/copy*) expected+=("copy their English source; translate them, or name a name or format kept as it is in po/ja-kept-as-source.txt:") ;;
-    en/empty) expected+=("catalog check: po/en.po has emptied texts") ;;
-  esac
-  expected+=("msgid \"$msgid\"")
+  expected+=("catalog check: po/$catalog.po ${says[$fault]}|msgid \"$msgid\"")
 done <<<"$translations"
 
 report=$("$work/tools/check-po.sh" "$work")
-judge_planted $? "$report" ""
+code=$?
+# Each line of the report after the words it stands under: "WORDS|LINE".
+report=$(awk '/^catalog check: / { words = $0; print; next } { print words "|" $0 }' <<<"$report")
+judge_planted $code "$report" ""
