@@ -107,7 +107,8 @@ common/FrameSlot.cpp|passes|void Q6(cairo_t* c, GdkPixbuf* b) { cairo_move_to(c,
 source "$root/tests/support/judge-planted.sh"
 while IFS='|' read -r file what code; do
   [ -z "$file" ] && continue
-  mkdir -p "$(dirname "$work/src/$file")"
+  folder="$work/src/${file%/*}"
+  [ -d "$folder" ] || mkdir "$folder"
   echo "$code" >>"$work/src/$file"
   mapfile -t lines <"$work/src/$file"
   if [ "$what" = passes ]; then
