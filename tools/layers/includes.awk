@@ -33,14 +33,6 @@ END {
     }
 }
 
-# The layer of a folder; one above all for a folder the list does not know.
-function level(folder,    top, f) {
-    if (folder in layer) return layer[folder]
-    top = 0
-    for (f in layer) if (layer[f] >= top) top = layer[f] + 1
-    return top
-}
-
 # The first primitive that `header` includes, itself or through the headers
 # it includes; "" when none.
 function primitiveReached(header,    e, found) {
