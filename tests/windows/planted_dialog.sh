@@ -50,6 +50,7 @@ batch/VelmoraHyperlink.h|PlantedQualified|namespace planted {\nclass PlantedNsBa
 grids/A_SaijikiSetting.cpp|PlantedFromTemplate|template <typename T>\nclass PlantedTemplateBase : public wxDialog {};\nclass PlantedFromTemplate : public PlantedTemplateBase<int> {};
 designio/P_DesignEditer.cpp|PlantedFromPair|template <typename A, typename B>\nclass PlantedPair : public ::wxDialog {};\nclass PlantedFromPair : public wxEvtHandler, public ns::PlantedPair<int, std::map<int, int>> {};
 editor/MemoEmoji.cpp|-|class PlantedHolder : public std::unique_ptr<wxDialog> {};
+editor/PlantedHeader.hpp|PlantedInHpp|class PlantedInHpp : public wxDialog {};
 '
 source "$root/tests/support/judge-planted.sh"
 # A report line ends at the class's name: one planted name begins another.
