@@ -50,7 +50,8 @@ refuse_unknown_folders() {
   local path folder named
   for path in "$src"/*/; do
     [ -d "$path" ] || continue
-    folder=$(basename "$path")
+    folder="${path%/}"
+    folder="${folder##*/}"
     for named in $layers; do
       [ "$named" = "$folder" ] && continue 2
     done
