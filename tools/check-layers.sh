@@ -68,9 +68,12 @@ source_files() {
 # read_sources READER VARIABLE=VALUE...: runs tools/layers/READER.awk on
 # the sources ($files) and fails for each fault it names, or when it fails.
 read_sources() {
-  local reader="$1" faults hit
+  local reader="$1" variables=() variable faults hit
   shift
-  if ! faults=$(awk -v src="$src/" -v layers="$layers" "${@/#/-v}" -f "$here/tools/layers/folders.awk" \
+  for variable; do
+    variables+=(-v "$variable")
+  done
+  if ! faults=$(awk -v src="$src/" -v layers="$layers" "${variables[@]}" -f "$here/tools/layers/folders.awk" \
     -f "$here/tools/layers/$reader.awk" <<<"$files"); then
     fail "tools/layers/$reader.awk could not read the sources"
   fi
