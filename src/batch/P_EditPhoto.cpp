@@ -166,11 +166,13 @@ wxString P_EditPhoto::ShownPath(const wxString& path) const
     return path.StartsWith(shownFrom) ? path.Mid(shownFrom.length()) : path;
 }
 
-void P_EditPhoto::ShowThumbnail(const wxString& path)
+bool P_EditPhoto::ShowThumbnail(const wxString& path)
 {
     wxImage image;
-    if (wxFileExists(path) && index_.LoadFittedImage(path, ThumbnailSide, image))
-        thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
+    if (!wxFileExists(path) || !index_.LoadFittedImage(path, ThumbnailSide, image))
+        return false;
+    thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
+    return true;
 }
 
 wxString P_EditPhoto::Position() const
@@ -204,20 +206,24 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
                      this);
         return false;
     }
-    const wxString refusal = PictureRefusalText(path);
+    // Its header first, then its thumbnail: a picture its decoder cannot
+    // read is refused as one that is no picture.
+    wxString refusal = PictureRefusalText(path);
+    const wxBitmap shown = thumbnail_->GetBitmap();
+    if (refusal.empty() && !ShowThumbnail(path))
+        refusal = PictureRefusalText(PictureCheck::Verdict::NotAPicture, path);
     if (!refusal.empty()) {
         wxMessageBox(refusal, _("Check the image file"), wxOK, this);
         return false;
     }
     if (!index_.AttachWorkImage(path, workBase_)) {
+        thumbnail_->SetBitmap(shown);
         wxMessageBox(_("The picture could not be read."), _("Check the image file"), wxOK, this);
         return false;
     }
     state_.PictureReplaced();
     state_.PictureChosen(path);
     keepsStoredOrg_ = false;
-    thumbnail_->SetBitmap(wxBitmap());
-    ShowThumbnail(path);
     RefreshOpenPreview();
     return true;
 }

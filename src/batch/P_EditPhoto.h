@@ -67,7 +67,8 @@ public:
     P_MultiViewer* Preview() const { return preview_.get(); }
 
 private:
-    void ShowThumbnail(const wxString& path);
+    // False, showing nothing new, when the picture cannot be decoded.
+    bool ShowThumbnail(const wxString& path);
     void ApplySizeFix();
     void ShowPreview();
     void RefreshOpenPreview();

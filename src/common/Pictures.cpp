@@ -1,5 +1,7 @@
 #include "common/Pictures.h"
 
+#include "model/PictureCheck.h"
+
 #include <wx/icon.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -18,16 +20,22 @@ wxImage ClearSquare(int side)
 
 wxIcon Pictures::FrameIcon(const wxString& resourceFolder)
 {
+    // The program's own icon file, the one picture read as an icon.
+    wxImage picture;
+    {
+        wxLogNull quiet;
+        picture.LoadFile(resourceFolder + "Quenvar.ico", wxBITMAP_TYPE_ICO);
+    }
     wxIcon icon;
-    icon.CopyFromBitmap(LoadIcon(resourceFolder + "Quenvar.ico", 16));
+    icon.CopyFromBitmap(wxBitmap(picture.IsOk() ? picture : ClearSquare(16)));
     return icon;
 }
 
 wxBitmap Pictures::LoadIcon(const wxString& path, int side)
 {
-    wxLogNull quiet;
-    const wxImage icon(path, wxBITMAP_TYPE_ANY);
-    return wxBitmap(icon.IsOk() ? icon : ClearSquare(side));
+    wxImage icon;
+    const bool read = PictureCheck::Decode(path, icon) == PictureCheck::Verdict::Fine;
+    return wxBitmap(read ? icon : ClearSquare(side));
 }
 
 wxBitmap Pictures::OnSquare(const wxImage& image, int side, const wxPoint& offset)

@@ -9,6 +9,7 @@
 #include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
 #include "editor/MemoSettingChoice.h"
+#include "model/PictureCheck.h"
 #include "model/PictureTypes.h"
 #include "services/FileRefusalText.h"
 
@@ -21,7 +22,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/listbox.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -224,12 +224,7 @@ bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
     loaded_.portraitDir = path;
     portraitPathField_->ChangeValue(path);
     wxImage picture;
-    {
-        wxLogNull quiet;
-        if (wxFileExists(path))
-            picture.LoadFile(path, wxBITMAP_TYPE_ANY);
-    }
-    if (!picture.IsOk()) {
+    if (PictureCheck::Decode(path, picture) != PictureCheck::Verdict::Fine) {
         wxMessageBox(_("Cannot load an image"), GetTitle());
         return false;
     }

@@ -1,12 +1,11 @@
 #include "editor/MemoPortraitFiles.h"
 
+#include "model/PictureCheck.h"
 #include "services/MemoPictureRules.h"
 #include "common/Pictures.h"
 #include "services/Index.h"
 
-#include <wx/filefn.h>
 #include <wx/image.h>
-#include <wx/log.h>
 
 bool MemoPortraitFiles::Write(const wxImage& picture, const wxString& folder)
 {
@@ -25,11 +24,7 @@ wxBitmap MemoPortraitFiles::LoadSmall(const wxString& folder)
 {
     const wxString path = folder + "portrait_S.jpg";
     wxImage small;
-    if (wxFileExists(path)) {
-        wxLogNull quiet;
-        small.LoadFile(path, wxBITMAP_TYPE_ANY);
-    }
-    if (!small.IsOk())
+    if (PictureCheck::Decode(path, small) != PictureCheck::Verdict::Fine)
         return wxNullBitmap;
     return Pictures::OnSquare(small, MemoPictureRules::PortraitSide,
                                   MemoPictureRules::PortraitSmallOffset(small.GetWidth(), small.GetHeight()));

@@ -6,13 +6,13 @@
 #include "common/Pictures.h"
 #include "services/MemoPictureRules.h"
 #include "editor/MemoPortraitFiles.h"
+#include "model/PictureCheck.h"
 #include "model/PictureTypes.h"
 #include "services/PictureRefusalText.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -21,11 +21,8 @@ namespace {
 
 wxImage LoadPlain(const wxString& path)
 {
-    wxLogNull quiet;
     wxImage image;
-    if (wxFileExists(path))
-        image.LoadFile(path, wxBITMAP_TYPE_ANY);
-    return image;
+    return PictureCheck::Decode(path, image) == PictureCheck::Verdict::Fine ? image : wxImage();
 }
 
 }  // namespace

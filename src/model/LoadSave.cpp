@@ -15,14 +15,6 @@
 
 namespace {
 
-// The application installs every handler at start-up; a model used on its
-// own (tools, tests) must still read and write pictures.
-void EnsureImageHandlers()
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxInitAllImageHandlers();
-}
-
 wxString AfterLast(const wxString& text, wxUniChar c)
 {
     const size_t at = text.rfind(c);
@@ -165,7 +157,7 @@ bool LoadSave::WriteNow(const wxString& path, const std::string& bytes)
 
 bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path, const FileWriter& write) const
 {
-    EnsureImageHandlers();
+    PictureCheck::EnsureDecoders();
     wxImage flat = image;
     if (image.HasAlpha()) {
         flat = wxImage(image.GetWidth(), image.GetHeight());
@@ -187,19 +179,14 @@ bool LoadSave::SaveJpeg(const wxImage& image, const wxString& path, const FileWr
 wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination, int maxSide,
                                    const FileWriter& write) const
 {
-    // A picture with more pixels than the program decodes is never decoded.
-    if (!FileExists(source) || maxSide < 1 || maxSide > 520 ||
-        PictureCheck::Of(source) == PictureCheck::Verdict::TooManyPixels)
-        return wxString();
-    EnsureImageHandlers();
-
+    // Only a picture its decoder reads is scaled or copied; one with more
+    // pixels than the program decodes is never decoded.
     wxImage image;
-    {
-        wxLogNull quiet;
-        image.LoadFile(source, wxBITMAP_TYPE_ANY);
-    }
-    const int width = image.IsOk() ? image.GetWidth() : 0;
-    const int height = image.IsOk() ? image.GetHeight() : 0;
+    if (!FileExists(source) || maxSide < 1 || maxSide > 520 ||
+        PictureCheck::Decode(source, image) != PictureCheck::Verdict::Fine)
+        return wxString();
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
 
     const size_t dot = destination.rfind('.');
     wxString stem = dot == wxString::npos ? destination : destination.substr(0, dot);

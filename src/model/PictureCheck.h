@@ -5,9 +5,13 @@
 
 #include <cstdint>
 
+class wxImage;
+
 // Whether a chosen picture may become an entry's picture, told before it
 // is decoded: decoding takes three or four bytes of memory a pixel and,
-// for the largest, minutes of work.
+// for the largest, minutes of work. A picture is judged as its decoder
+// reads it: only as the type its header names, never as whatever type the
+// decoder might find in it.
 namespace PictureCheck {
 
 // The most pixels a picture may have: above the largest camera and phone
@@ -17,11 +21,21 @@ constexpr std::uint64_t MostPixels = 120000000;
 
 enum class Verdict {
     Fine,
-    NotAPicture,    // missing, no plain file, past the file size limit, or no readable picture header
+    NotAPicture,    // missing, no plain file, past the file size limit, no readable picture header, read as
+                    // another type by the decoder, or (once decoded) no picture its decoder can read
     TooManyPixels,  // a picture of more than MostPixels
 };
 
+// Told from the header alone; nothing is decoded.
 Verdict Of(const wxString& path);
+// Of, then, for a fine one, the picture decoded as its header's type.
+Verdict Decode(const wxString& path, wxImage& image);
+// Whether the picture decodes: a picture stored byte for byte is one its
+// decoder has read.
+Verdict Readable(const wxString& path);
+// The decoders installed, for a model used on its own (tools, tests); the
+// application installs them at start-up.
+void EnsureDecoders();
 
 }  // namespace PictureCheck
 

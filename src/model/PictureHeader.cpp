@@ -12,15 +12,36 @@
 
 namespace {
 
-// Reads `count` bytes at `offset` of an open file, all or nothing.
+// Reads `count` bytes at `offset` of an open file, all or nothing, through
+// a window of the file: a GIF is stepped through in blocks of at most 255
+// bytes, each a read of its own otherwise.
 class HeaderBytes {
 public:
     HeaderBytes(int fd, std::uint64_t fileSize) : fd_(fd), fileSize_(fileSize) {}
 
     bool At(std::uint64_t offset, unsigned char* out, size_t count) const
     {
-        if (offset + count > fileSize_)
+        if (offset > fileSize_ || count > fileSize_ - offset)
             return false;
+        if (count > sizeof window_)
+            return ReadAt(offset, out, count);
+        if (offset < windowStart_ || offset + count > windowStart_ + windowLength_) {
+            const size_t length = static_cast<size_t>(std::min<std::uint64_t>(sizeof window_, fileSize_ - offset));
+            if (!ReadAt(offset, window_, length)) {
+                windowLength_ = 0;
+                return false;
+            }
+            windowStart_ = offset;
+            windowLength_ = length;
+        }
+        std::memcpy(out, window_ + (offset - windowStart_), count);
+        return true;
+    }
+    std::uint64_t FileSize() const { return fileSize_; }
+
+private:
+    bool ReadAt(std::uint64_t offset, unsigned char* out, size_t count) const
+    {
         size_t got = 0;
         while (got < count) {
             const ssize_t n = ::pread(fd_, out + got, count - got, static_cast<off_t>(offset + got));
@@ -32,11 +53,12 @@ public:
         }
         return true;
     }
-    std::uint64_t FileSize() const { return fileSize_; }
 
-private:
     int fd_;
     std::uint64_t fileSize_;
+    mutable unsigned char window_[1 << 16];
+    mutable std::uint64_t windowStart_ = 0;
+    mutable size_t windowLength_ = 0;
 };
 
 std::uint32_t BigEndian(const unsigned char* b, int count)
@@ -99,6 +121,58 @@ bool JpegSize(const HeaderBytes& file, PictureHeader::Size& size)
     return false;
 }
 
+// Steps over a run of data blocks, each led by its length, to the byte
+// after the empty block that ends them.
+bool SkipDataBlocks(const HeaderBytes& file, std::uint64_t& at)
+{
+    unsigned char length = 0;
+    do {
+        if (!file.At(at, &length, 1))
+            return false;
+        at += 1u + length;
+    } while (length != 0);
+    return true;
+}
+
+// A GIF's decoder makes the pixels of each frame its descriptor states,
+// whatever the screen stated before them, and of every frame, not only the
+// first. Bytes that begin no block are passed one at a time, as the decoder
+// passes them; a file cut before its end is read as far as it goes.
+bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
+{
+    unsigned char b[10];
+    if (!file.At(6, b, 7))
+        return false;
+    std::uint64_t at = 13;
+    if ((b[4] & 0x80) != 0)  // the colour table for every frame
+        at += 3u << ((b[4] & 7) + 1);
+    bool frame = false;
+    while (file.At(at, b, 1) && b[0] != 0x3B) {
+        if (b[0] == 0x21) {  // an extension: its label, then its data
+            at += 2;
+            if (!SkipDataBlocks(file, at))
+                break;
+        } else if (b[0] == 0x2C && file.At(at + 1, b, 9)) {
+            const std::uint32_t width = LittleEndian(b + 4, 2), height = LittleEndian(b + 6, 2);
+            if (!frame) {
+                size.width = width;
+                size.height = height;
+            }
+            frame = true;
+            size.framePixels += static_cast<std::uint64_t>(width) * height;
+            at += 10;
+            if ((b[8] & 0x80) != 0)  // the frame's own colour table
+                at += 3u << ((b[8] & 7) + 1);
+            ++at;  // the code size the data starts with
+            if (!SkipDataBlocks(file, at))
+                break;
+        } else {
+            ++at;
+        }
+    }
+    return frame;
+}
+
 // The first `count` numbers of a text header (PNM, XPM), skipping
 // whitespace, "#" comments and the characters in `skipped`.
 bool TextNumbers(const unsigned char* text, size_t length, const char* skipped, std::uint32_t* numbers, int count)
@@ -130,21 +204,24 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
     unsigned char b[26] = {};
     if (!file.At(0, b, 2))
         return false;
-    if (b[0] == 0xFF && b[1] == 0xD8)
+    if (b[0] == 0xFF && b[1] == 0xD8) {
+        size.type = wxBITMAP_TYPE_JPEG;
         return JpegSize(file, size);
+    }
     if (!file.At(0, b, 26) && !file.At(0, b, 18) && !file.At(0, b, 10))
         return false;
     if (std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
         size.width = BigEndian(b + 16, 4);
         size.height = BigEndian(b + 20, 4);
+        size.type = wxBITMAP_TYPE_PNG;
         return true;
     }
     if (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0) {
-        size.width = LittleEndian(b + 6, 2);
-        size.height = LittleEndian(b + 8, 2);
-        return true;
+        size.type = wxBITMAP_TYPE_GIF;
+        return GifSize(file, size);
     }
     if (b[0] == 'B' && b[1] == 'M') {
+        size.type = wxBITMAP_TYPE_BMP;
         const std::uint32_t infoSize = LittleEndian(b + 14, 4);
         if (infoSize == 12) {  // the oldest header: 16-bit sides
             size.width = LittleEndian(b + 18, 2);
@@ -165,6 +242,7 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         const std::uint32_t right = LittleEndian(b + 8, 2), bottom = LittleEndian(b + 10, 2);
         size.width = right >= left ? right - left + 1 : 0;
         size.height = bottom >= top ? bottom - top + 1 : 0;
+        size.type = wxBITMAP_TYPE_PCX;
         return true;
     }
     // The text headers: the sides are among the first few hundred bytes.
@@ -177,6 +255,7 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         TextNumbers(text + 2, length - 2, "", sides, 2)) {
         size.width = sides[0];
         size.height = sides[1];
+        size.type = wxBITMAP_TYPE_PNM;
         return true;
     }
     static const char xpm[] = "/* XPM */";
@@ -189,14 +268,19 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
             return false;
         size.width = sides[0];
         size.height = sides[1];
+        size.type = wxBITMAP_TYPE_XPM;
         return true;
     }
-    // TGA has no signature: a header whose kinds are all ones TGA knows.
-    const bool tgaKinds = b[1] <= 1 && (b[2] == 1 || b[2] == 2 || b[2] == 3 || b[2] == 9 || b[2] == 10 || b[2] == 11);
+    // TGA has no signature: a header whose kinds are all ones TGA knows, a
+    // colour-mapped picture with its map (an icon file's first bytes read as
+    // one without).
+    const bool mapped = b[2] == 1 || b[2] == 9;
+    const bool tgaKinds = mapped ? b[1] == 1 : b[1] <= 1 && (b[2] == 2 || b[2] == 3 || b[2] == 10 || b[2] == 11);
     if (length >= 18 && tgaKinds &&
         (text[16] == 8 || text[16] == 15 || text[16] == 16 || text[16] == 24 || text[16] == 32)) {
         size.width = LittleEndian(text + 12, 2);
         size.height = LittleEndian(text + 14, 2);
+        size.type = wxBITMAP_TYPE_TGA;
         return true;
     }
     return false;

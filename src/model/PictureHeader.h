@@ -1,8 +1,10 @@
 #ifndef QUENVAR_MODEL_PICTUREHEADER_H
 #define QUENVAR_MODEL_PICTUREHEADER_H
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdint>
 
 // The pixel size a picture file states in its header, read from a few of
@@ -11,15 +13,21 @@
 namespace PictureHeader {
 
 struct Size {
+    // The picture as it is decoded (a GIF's first frame).
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    std::uint64_t Pixels() const { return static_cast<std::uint64_t>(width) * height; }
+    // The type its content names: the only type it is ever decoded as.
+    wxBitmapType type = wxBITMAP_TYPE_INVALID;
+    // The pixels of every frame of a GIF, all of which its decoder makes.
+    std::uint64_t framePixels = 0;
+    std::uint64_t Pixels() const { return std::max(static_cast<std::uint64_t>(width) * height, framePixels); }
 };
 
-// The size a JPEG, PNG, GIF, BMP, PCX, PNM, XPM or TGA file states, told by
-// its content, not its name. False when the path is no plain file (a pipe or a device is
-// never opened, nor waited on), cannot be read, or holds none of those
-// types with a size of at least one pixel each way.
+// The size and type a JPEG, PNG, GIF, BMP, PCX, PNM, XPM or TGA file
+// states, told by its content, not its name. False when the path is no
+// plain file (a pipe or a device is never opened, nor waited on), cannot
+// be read, or holds none of those types with a size of at least one pixel
+// each way.
 bool Read(const wxString& path, Size& size);
 
 }  // namespace PictureHeader

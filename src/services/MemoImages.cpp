@@ -31,16 +31,17 @@ wxString PointerFileOf(const wxString& workBase)
     return workBase + "_org.txt";
 }
 
-// Only a picture whose header shows it can be decoded is: nothing else is
-// ever handed to the decoder.
+// Only a picture whose header shows it can be decoded is, and only as the
+// type that header names: nothing else is ever handed to the decoder.
 bool LoadPicture(const wxString& path, wxImage& image)
 {
-    if (PictureCheck::Of(path) != PictureCheck::Verdict::Fine)
-        return false;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_JPEG))
-        wxInitAllImageHandlers();
-    wxLogNull quiet;
-    return image.LoadFile(path, wxBITMAP_TYPE_ANY) && image.IsOk();
+    return PictureCheck::Decode(path, image) == PictureCheck::Verdict::Fine;
+}
+
+// A picture stored byte for byte is one its decoder has read.
+bool IsReadable(const wxString& path)
+{
+    return PictureCheck::Readable(path) == PictureCheck::Verdict::Fine;
 }
 
 // Scales so that the longer side is `side`, the shorter one truncated but
@@ -297,7 +298,8 @@ bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const
             FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {
-        made = CopyFileBytes(picturePath, linPath, HoldIn(held)) && CopyFileBytes(picturePath, orgPath, HoldIn(held));
+        made = IsReadable(picturePath) && CopyFileBytes(picturePath, linPath, HoldIn(held)) &&
+               CopyFileBytes(picturePath, orgPath, HoldIn(held));
     }
     return made && WriteHeld(held, write);
 }
@@ -395,15 +397,17 @@ bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& ima
         return false;
     const bool hasOrg = chosen.org == imageOrgName;
     const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName) && isPicture(imageName);
+    // What is copied byte for byte is decoded here first; the display copy
+    // made below decodes the picture it is made from.
     if (hasOrg && hasLin && (displaySize < 1 || GetImageMaxSide(sourceFolder + imageName) <= displaySize)) {
         chosen.lin = imageName;
-        return true;
+        return IsReadable(sourceFolder + chosen.org) && IsReadable(sourceFolder + chosen.lin);
     }
     // A display size the display copy is not scaled to takes the picture's
     // bytes (as StoreDisplayCopy does).
     if (displaySize < 1 || displaySize > LargestDisplaySize) {
         chosen.lin = chosen.org;
-        return true;
+        return IsReadable(sourceFolder + chosen.org);
     }
     chosen.made = MakePicture(sourceFolder + chosen.org, displaySize, false);
     return chosen.made.verdict == PictureCheck::Verdict::Fine;

@@ -1,12 +1,12 @@
 #include "services/View.h"
 
 #include "model/EntryFieldKeys.h"
+#include "model/PictureCheck.h"
 #include "model/SettingsKeys.h"
 #include "services/WeatherTable.h"
 
 #include <wx/image.h>
 #include <wx/intl.h>
-#include <wx/log.h>
 
 #include <algorithm>
 
@@ -177,10 +177,7 @@ wxString View::GetSeparatorImagePath(const wxString& value) const
 wxString View::GetSeparatorImageHeight(const wxString& path) const
 {
     wxImage image;
-    if (FileExists(path)) {
-        wxLogNull quiet;
-        image.LoadFile(path, wxBITMAP_TYPE_ANY);
-    }
-    const int height = image.IsOk() ? image.GetHeight() : 0;
+    const bool read = PictureCheck::Decode(path, image) == PictureCheck::Verdict::Fine;
+    const int height = read ? image.GetHeight() : 0;
     return wxString::Format("%d", std::min(height, MaxSeparatorImageHeight));
 }

@@ -75,8 +75,8 @@ protected:
             work.Write("sources/" + std::to_string(each) + ".png", NewPictureBytes(each));
     }
 
-    // A small picture's header with the entry's own bytes after its end.
-    static std::string NewPictureBytes(long id) { return PngClaiming(16, 16) + "new picture of entry " + std::to_string(id); }
+    // A small picture with the entry's own bytes after its end.
+    static std::string NewPictureBytes(long id) { return PngPicture(16, 16) + "new picture of entry " + std::to_string(id); }
 
     static std::string PictureBytes(long id, const char* kind)
     {

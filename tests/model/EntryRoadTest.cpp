@@ -269,6 +269,42 @@ TEST_F(EntryRoadTest, APictureTooLargeToDecodeIsRefusedQuicklyNamingIt)
     EXPECT_TRUE(Pictures("2024").empty());
 }
 
+// A work picture is judged as its decoder reads it; one small enough to
+// be copied byte for byte is still decoded first, so that nothing but a
+// picture takes the place of the entry's stored one.
+TEST_F(EntryRoadTest, AWorkPictureItsDecoderCannotReadIsRefusedAndTheOldOneKept)
+{
+    ASSERT_TRUE(Index().AttachWorkImage(MakePicture("pictures/old.png", 60, 30), "memo_img7"));
+    EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, March10, "Pictured", "1001");
+    draft.workImageBase = "memo_img7";
+    draft.imageSize = 200;
+    ASSERT_TRUE(Index().SaveEntry(draft).stored);
+    const std::string month = work.Read("velmora/data/2024/202403.txt");
+    const Lines pictures = Pictures("2024");
+    const std::string whole = work.Read("pictures/old.png");
+    const struct {
+        const char* what;
+        std::string bytes;
+        EntrySaveFailure failure;
+    } cases[] = {
+        {"a PNG's header and no picture", PngClaiming(100, 80), EntrySaveFailure::NotAPicture},
+        {"a PNG cut inside its data", whole.substr(0, whole.size() / 2), EntrySaveFailure::NotAPicture},
+        {"a GIF frame beyond its screen", GifClaiming(1, 1, 20000, 20000), EntrySaveFailure::TooManyPixels},
+        {"an icon file holding a PNG", IconHolding(PngClaiming(20000, 20000), 1), EntrySaveFailure::NotAPicture},
+    };
+    for (const auto& c : cases) {
+        work.Write("memo_img7_org.png", c.bytes);
+        const EntrySaveResult result = Index().SaveEntry(draft);
+        EXPECT_FALSE(result.stored) << c.what;
+        EXPECT_EQ(result.failure, c.failure) << c.what;
+        EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << c.what << ": " << result.file;
+        EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), month) << c.what;
+        EXPECT_EQ(Pictures("2024"), pictures) << c.what;
+    }
+    const wxString text = EntrySaveFailureText(EntrySaveFailure::NotAPicture, Abs("memo_img7_org.png"), 0);
+    EXPECT_NE(text.Find(Abs("memo_img7_org.png") + " cannot be read as a picture"), wxNOT_FOUND) << text;
+}
+
 TEST_F(EntryRoadTest, AMonthFileThatMayNotBeRewrittenIsNamedAndLeftAlone)
 {
     const std::string clean = work.Read(march);

@@ -705,6 +705,43 @@ TEST_F(ImportTest, APictureTooLargeToDecodeIsLeftOutQuickly)
     EXPECT_EQ(Field(stored[0], EntryFieldKeys::Image), "");
 }
 
+// A picture is judged as its decoder reads it, also one small enough to be
+// copied byte for byte: each entry is stored without what is no picture
+// or too large a one, and says so.
+TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+    ASSERT_TRUE(wxImage(100, 80).SaveFile(wxString::FromUTF8(work.Path("pictures/whole.png")), wxBITMAP_TYPE_PNG));
+    const std::string whole = work.Read("pictures/whole.png");
+    work.Write("pictures/header.png", PngClaiming(100, 80));
+    work.Write("pictures/cut.png", whole.substr(0, whole.size() / 2));
+    work.Write("pictures/frame.gif", GifClaiming(1, 1, 20000, 20000));
+    work.Write("pictures/icon.png", IconHolding(PngClaiming(20000, 20000), 1));
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    for (const int size : {0, 200}) {
+        FreshDiary();
+        options.photoSize = size;
+        const auto start = std::chrono::steady_clock::now();
+        const ImportPass::Result result =
+            Save(Lines("2010/01/01 12:30:00;;header.png;;a;\n2010/01/02 12:30:00;;cut.png;;b;\n"
+                       "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
+                       "2010/01/05 12:30:00;;whole.png;;e;\n"),
+                 options);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << size;
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, 5) << size;
+        EXPECT_EQ(result.uncopiedPictures.size(), 4u) << size;
+        const wxArrayString stored = Stored();
+        ASSERT_EQ(stored.size(), 5u) << size;
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(Field(stored[i], EntryFieldKeys::Image), "") << size << ": " << stored[i];
+        EXPECT_NE(Field(stored[4], EntryFieldKeys::Image), "") << size;
+    }
+}
+
 // The PNG reader, noting whether the diary's lock is held whenever a
 // picture is decoded.
 class LockWatchingPngHandler : public wxPNGHandler {

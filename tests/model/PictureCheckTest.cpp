@@ -41,8 +41,12 @@ TEST_F(PictureCheckTest, ReadsTheSizeOfEachTypeFromItsHeader)
                 {"a.tga", wxBITMAP_TYPE_TGA},
                 // Told by the content: a PNG by a JPEG's name.
                 {"png-named.jpg", wxBITMAP_TYPE_PNG}};
-    for (const auto& picture : made)
-        EXPECT_EQ(HeaderSize(MakePicture(picture.name, 37, 21, picture.type)), "37x21") << picture.name;
+    for (const auto& picture : made) {
+        const wxString path = MakePicture(picture.name, 37, 21, picture.type);
+        EXPECT_EQ(HeaderSize(path), "37x21") << picture.name;
+        // The type its decoder finds in it is the type its header names.
+        EXPECT_EQ(PictureCheck::Readable(path), Verdict::Fine) << picture.name;
+    }
 
     // Segments before the frame header (an Exif block, fill bytes) are
     // stepped over by their lengths.
@@ -51,12 +55,27 @@ TEST_F(PictureCheckTest, ReadsTheSizeOfEachTypeFromItsHeader)
     work.Write("exif.jpg", jpeg.substr(0, 2) + exif + jpeg.substr(2));
     EXPECT_EQ(HeaderSize(Abs("exif.jpg")), "37x21");
 
-    // wx writes no GIF of its own pictures: a header by hand.
-    work.Write("a.gif", std::string("GIF89a\x25\x00\x15\x00\x80\x00\x00", 13));
-    EXPECT_EQ(HeaderSize(Abs("a.gif")), "37x21");
-
-    work.Write("large.png", PngClaiming(20000, 20000));
-    EXPECT_EQ(HeaderSize(Abs("large.png")), "20000x20000");
+    const std::string bmp = work.Read("a.bmp");
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* size;
+    } written[] = {
+        // wx writes no GIF of its own pictures: one by hand, its size the
+        // size of its frame whatever its screen.
+        {"a.gif", GifClaiming(37, 21, 37, 21), "37x21"},
+        {"frame-beyond-screen.gif", GifClaiming(1, 1, 20000, 20000), "20000x20000"},
+        // A progressive JPEG, as the web and some phones give them.
+        {"progressive.jpg", jpeg.substr(0, jpeg.find("\xFF\xC0")) + "\xFF\xC2" + jpeg.substr(jpeg.find("\xFF\xC0") + 2),
+         "37x21"},
+        // A BMP whose rows run top-down states a negative height.
+        {"top-down.bmp", bmp.substr(0, 22) + PictureBytes::LittleEndian32(0u - 21u) + bmp.substr(26), "37x21"},
+        {"large.png", PngClaiming(20000, 20000), "20000x20000"},
+    };
+    for (const auto& file : written) {
+        work.Write(file.name, file.bytes);
+        EXPECT_EQ(HeaderSize(Abs(file.name)), file.size) << file.name;
+    }
 }
 
 TEST_F(PictureCheckTest, RefusesWhatCannotBeReadAsAPicture)
@@ -104,10 +123,42 @@ TEST_F(PictureCheckTest, TakesCameraPhotosAndRefusesFarLargerPictures)
                  {11648, 8736, Verdict::Fine},           // a 100-megapixel medium format
                  {20000, 20000, Verdict::TooManyPixels},
                  {65535, 65535, Verdict::TooManyPixels},
+                 {65536, 65536, Verdict::TooManyPixels},  // 2 to the 32nd: none in 32 bits
                  {1, 0x7FFFFFFF, Verdict::TooManyPixels}};
     for (const auto& c : cases) {
         work.Write("claim.png", PngClaiming(c.width, c.height));
         EXPECT_EQ(PictureCheck::Of(Abs("claim.png")), c.verdict) << c.width << "x" << c.height;
+    }
+}
+
+// A picture is judged as its decoder reads it: every frame of a GIF, only
+// as the type its header names, and, where it would be stored byte for
+// byte, decoded to see that it is a picture at all.
+TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
+{
+    MakePicture("whole.png", 100, 80);
+    const std::string whole = work.Read("whole.png");
+    const struct {
+        const char* name;
+        std::string bytes;
+        Verdict header;  // told without a decode
+        Verdict decoded;
+    } cases[] = {
+        {"frame-beyond-screen.gif", GifClaiming(1, 1, 20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"many-frames.gif", GifClaiming(100, 100, 10000, 7000, 2), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), Verdict::NotAPicture, Verdict::NotAPicture},
+        {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), Verdict::NotAPicture, Verdict::NotAPicture},
+        {"header-only.png", PngClaiming(100, 80), Verdict::Fine, Verdict::NotAPicture},
+        {"cut.png", whole.substr(0, whole.size() / 2), Verdict::Fine, Verdict::NotAPicture},
+        {"grey.png", PngPicture(100, 80), Verdict::Fine, Verdict::Fine},
+    };
+    for (const auto& c : cases) {
+        work.Write(c.name, c.bytes);
+        EXPECT_EQ(PictureCheck::Of(Abs(c.name)), c.header) << c.name;
+        const auto start = std::chrono::steady_clock::now();
+        wxImage image;
+        EXPECT_EQ(PictureCheck::Decode(Abs(c.name), image), c.decoded) << c.name;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.name;
     }
 }
 

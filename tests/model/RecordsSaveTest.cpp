@@ -466,6 +466,22 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
         {"text", [this] { work.Write("chosen/pic.png", "a shopping list\n"); }, EntrySaveFailure::NotAPicture},
         {"20000 x 20000 pixels", [this] { work.Write("chosen/pic.png", PngClaiming(20000, 20000)); },
          EntrySaveFailure::TooManyPixels},
+        // Judged as the decoder reads it, and small enough to be copied
+        // byte for byte only once its decoder has read it.
+        {"a GIF frame of 20000 x 20000 on a 1 x 1 screen",
+         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 20000, 20000)); }, EntrySaveFailure::TooManyPixels},
+        {"an icon file holding a PNG",
+         [this] { work.Write("chosen/pic.png", IconHolding(PngClaiming(20000, 20000), 1)); },
+         EntrySaveFailure::NotAPicture},
+        {"a PNG's header and no picture", [this] { work.Write("chosen/pic.png", PngClaiming(100, 80)); },
+         EntrySaveFailure::NotAPicture},
+        {"a PNG cut inside its data",
+         [&] {
+             makePicture();
+             const std::string whole = work.Read("chosen/pic.png");
+             work.Write("chosen/pic.png", whole.substr(0, whole.size() / 2));
+         },
+         EntrySaveFailure::NotAPicture},
     };
     const wxString source = wxString::FromUTF8(work.Path("chosen/pic.png"));
     for (const auto& c : cases) {

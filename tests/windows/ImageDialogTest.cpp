@@ -311,6 +311,16 @@ TEST_F(ImageDialogTest, APictureThatCannotBeTakenIsRefusedNamingIt)
                           return wxID_OK;
                       }));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+        // A PNG's header and no picture: its decoder cannot read it.
+        work.Write("header.png", PngClaiming(100, 80));
+        const wxString header = wxString::FromUTF8(work.Path("header.png"));
+        wxTEST_DIALOG(EXPECT_FALSE(dialog.ChoosePicture(header)),
+                      DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
+                          EXPECT_TRUE(message.GetMessage().StartsWith(header + " cannot be read as a picture"))
+                              << message.GetMessage();
+                          return wxID_OK;
+                      }));
     }
 
     wxWeakRef<PX_Edit> editor = new PX_Edit(nullptr);
@@ -320,7 +330,7 @@ TEST_F(ImageDialogTest, APictureThatCannotBeTakenIsRefusedNamingIt)
                   }));
     ASSERT_EQ(editor->Row(0).Picture().source, newPicture);
 
-    work.Write("new.png", "a shopping list\n");
+    work.Write("new.png", PngClaiming(100, 50));
     wxTEST_DIALOG(EXPECT_FALSE(editor->SaveRecords()), DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
                       EXPECT_TRUE(message.GetMessage().StartsWith("Could not save.\n" + newPicture +
                                                                   " cannot be read as a picture"))
