@@ -1,6 +1,7 @@
 #include "viewers/HtmlWindow.h"
 
 #include "model/LoadSave.h"
+#include "model/PictureCheck.h"
 #include "viewers/MissingPictureArt.h"
 
 #include <wx/filename.h>
@@ -55,11 +56,19 @@ wxHtmlOpeningStatus HtmlWindow::OnOpeningURL(wxHtmlURLType type, const wxString&
 {
     if (type != wxHTML_URL_IMAGE)
         return wxHtmlWindow::OnOpeningURL(type, url, redirect);
-    // Only the header is read here; the toolkit reads the picture itself.
+    // Only the header is read here; the toolkit reads the picture itself,
+    // by whatever type it finds in it. A file is shown only when that is
+    // the type its header names and its frames are within the limit, so a
+    // stored picture that claims less than it holds is never decoded.
     const std::unique_ptr<wxFSFile> file(GetParser()->GetFS()->OpenFile(url));
     wxInputStream* stream = file ? file->GetStream() : nullptr;
     wxLogNull quiet;
-    return stream && wxImage::CanRead(*stream) ? wxHTML_OPEN : wxHTML_BLOCK;
+    if (!stream)
+        return wxHTML_BLOCK;
+    const wxFileName local = wxFileSystem::URLToFileName(file->GetLocation());
+    if (local.FileExists())
+        return PictureCheck::Of(local.GetFullPath()) == PictureCheck::Verdict::Fine ? wxHTML_OPEN : wxHTML_BLOCK;
+    return wxImage::CanRead(*stream) ? wxHTML_OPEN : wxHTML_BLOCK;
 }
 
 void HtmlWindow::ShowPage(const wxString& html, const wxString& baseFolder)

@@ -3,6 +3,7 @@
 #include "services/View.h"
 #include "viewers/HtmlWindow.h"
 
+#include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <wx/html/htmlwin.h>
 #include <wx/image.h>
 #include <wx/log.h>
+
+#include <fstream>
 
 namespace {
 
@@ -156,6 +159,30 @@ TEST_F(RenderedPagesTest, AMissingPictureShowsTheProgramsOwnPicture)
     EXPECT_EQ(missing.GetRed(0, 0), missing.GetBlue(0, 0));
     EXPECT_LT(missing.GetRed(0, 0), 160);
     EXPECT_GT(missing.GetRed(8, 8), missing.GetGreen(8, 8) + 80);
+}
+
+// A page decodes a picture only as the type its header names, and only one
+// whose frames are within the limit: a stored picture that claims a small
+// screen but holds a huge frame, or an icon file named as a PNG, would
+// otherwise cost the view seconds and gigabytes at every page.
+TEST_F(RenderedPagesTest, APageLeavesOutAPictureItsDecoderWouldReadOtherwise)
+{
+    auto* page = new HtmlWindow(frame_, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    const struct {
+        const char* name;
+        std::string bytes;
+        wxHtmlOpeningStatus expected;
+    } cases[] = {
+        {"fine.png", PngPicture(16, 16), wxHTML_OPEN},
+        {"huge-frame.gif", GifClaiming(1, 1, 20000, 20000), wxHTML_BLOCK},
+        {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), wxHTML_BLOCK},
+        {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), wxHTML_BLOCK},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(work.Path(c.name), std::ios::binary) << c.bytes;
+        EXPECT_EQ(page->OnOpeningURL(wxHTML_URL_IMAGE, wxString::FromUTF8(work.Path(c.name)), nullptr), c.expected)
+            << c.name;
+    }
 }
 
 }  // namespace
