@@ -26,8 +26,9 @@ thread_local Failure lastFailure;
 bool Fail(const std::string& path, FailureReason reason = FailureReason::None)
 {
     if (reason == FailureReason::None)
-        reason = errno == ENOSPC || errno == EDQUOT ? FailureReason::DiskFull
+        reason = errno == ENOSPC || errno == EDQUOT                   ? FailureReason::DiskFull
                  : errno == EACCES || errno == EPERM || errno == EROFS ? FailureReason::WriteProtected
+                 : errno == EIO                                         ? FailureReason::InputOutput
                                                                         : FailureReason::Other;
     lastFailure = Failure{wxString(path.c_str(), wxConvFile), reason};
     return false;
@@ -68,9 +69,9 @@ PathKind KindAt(const std::string& path)
     return S_ISREG(info.st_mode) ? PathKind::PlainFile : PathKind::Other;
 }
 
-bool WriteAllTo(int fd, const std::string& bytes)
+bool WriteAllTo(int fd, const std::string& bytes, const std::string& target)
 {
-    if (StepFails(Step::Write, std::string()))
+    if (StepFails(Step::Write, target))
         return false;
     const char* data = bytes.data();
     size_t left = bytes.size();
@@ -233,7 +234,7 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
     const int fd = StepFails(Step::Open, target) ? -1 : MakeNew(temporary, naming);
     if (fd < 0)
         return Fail(target);
-    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) &&
+    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd, target) &&
               (fileSync == FileSync::Later || (!StepFails(Step::Sync, target) && ::fsync(fd) == 0));
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
@@ -279,8 +280,8 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
     if (!Fits(path, bytes.size(), limit))
         return false;
     std::string temporary;
-    if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
-                            temporary, fileSync, naming))
+    const auto writeBytes = [&](int fd, const std::string& to) { return WriteAllTo(fd, bytes, to); };
+    if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, writeBytes, temporary, fileSync, naming))
         return false;
     temporaryPath = wxString(temporary.c_str(), wxConvFile);
     return true;
@@ -288,7 +289,9 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
 
 bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync, std::uint64_t limit)
 {
-    return ReplaceWith(path, bytes.size(), limit, [&](int fd) { return WriteAllTo(fd, bytes); }, folderSync);
+    return ReplaceWith(
+        path, bytes.size(), limit, [&](int fd, const std::string& to) { return WriteAllTo(fd, bytes, to); },
+        folderSync);
 }
 
 bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines, FolderSync folderSync,
@@ -302,19 +305,19 @@ bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lin
     const size_t pieceSize = 1 << 20;
     return ReplaceWith(
         path, size, limit,
-        [&](int fd) {
+        [&](int fd, const std::string& to) {
             std::string piece;
             piece.reserve(pieceSize);
             for (const std::string_view line : lines) {
                 piece.append(line);
                 piece += '\n';
                 if (piece.size() >= pieceSize) {
-                    if (!WriteAllTo(fd, piece))
+                    if (!WriteAllTo(fd, piece, to))
                         return false;
                     piece.clear();
                 }
             }
-            return WriteAllTo(fd, piece);
+            return WriteAllTo(fd, piece, to);
         },
         folderSync);
 }
@@ -380,7 +383,7 @@ bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
         ::close(fd);
         return false;
     }
-    bool ok = (!needsLineEnd || WriteAllTo(fd, "\n")) && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!needsLineEnd || WriteAllTo(fd, "\n", target)) && WriteAllTo(fd, bytes, target) && ::fsync(fd) == 0;
     if (!ok) {
         Fail(target);
         if (::ftruncate(fd, oldSize) == 0)
