@@ -57,13 +57,25 @@ wxArrayString& Reports()
 
 using Outcome = DiaryRecovery::Outcome;
 
-// The targets of the record's renames that are in place already: their
-// temporary files are gone.
+// Whether the file at `path` is the one a rename of the record puts there:
+// its size and digest are those the record gives (and it has no other
+// name, when `soleName` asks).
+bool MatchesRename(const std::string& path, const CommitRecord::Rename& rename, bool soleName = false)
+{
+    uint64_t size = 0;
+    uint64_t digest = 0;
+    return CommitRecord::DigestOfFile(path, size, digest, soleName) && size == rename.size &&
+           digest == rename.digest;
+}
+
+// The targets of the record's renames that are in place already: each
+// holds the file the record describes. A temporary that is gone says
+// nothing: a clean-up of hidden files may have taken it.
 wxString InPlaceAlready(const std::string& diary, const CommitRecord& record)
 {
     wxString inPlace;
     for (const CommitRecord::Rename& rename : record.renames)
-        if (!Exists(Join(diary, rename.temporary)))
+        if (MatchesRename(Join(diary, rename.target), rename))
             inPlace << (inPlace.empty() ? "" : ", ") << WidePath(Join(diary, rename.target));
     return inPlace;
 }
@@ -131,12 +143,8 @@ Outcome Waits(const std::string& diary, const Stop& stop, wxString& report)
 bool MatchesFiles(const std::string& diary, const CommitRecord& record)
 {
     for (const CommitRecord::Rename& rename : record.renames) {
-        uint64_t size = 0;
-        uint64_t digest = 0;
         const std::string temporary = Join(diary, rename.temporary);
-        const bool waiting = Exists(temporary);
-        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
-            size != rename.size || digest != rename.digest)
+        if (Exists(temporary) ? !MatchesRename(temporary, rename, true) : !MatchesRename(Join(diary, rename.target), rename))
             return false;
     }
     return true;

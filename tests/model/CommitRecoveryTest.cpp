@@ -357,25 +357,42 @@ TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnly
 
 }  // namespace
 
-TEST_F(CommitRecoveryTest, ARecordSetAsideAfterPartOfItWasCarriedOutSaysWhichFilesAreInPlace)
+TEST_F(CommitRecoveryTest, ARecordSetAsideNamesAsInPlaceOnlyTheFilesThatHoldWhatItPutThere)
 {
-    // The settings were put in place before, then changed by hand; the
-    // month still waits in its temporary.
     const std::string settings = "GEN_DIARY_ID=mine\nGEN_DATA_FILE=199702.txt\n";
     const std::string february = "February's lines\n";
-    work.Write("velmora/velmora.cfg", "GEN_DIARY_ID=mine\nchanged by hand\n");
-    work.Write("velmora/data/1997/.199702.txt.commitAbC123", february);
-    work.Write("velmora/.quenvar-commit",
-               Committed({Rename(".velmora.cfg.commitAbC123", "velmora.cfg", settings),
-                          Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
-                         {}));
-    const std::map<std::string, std::string> before = Files();
+    const std::string monthTemporary = "velmora/data/1997/.199702.txt.commitAbC123";
+    const struct {
+        const char* what;
+        std::string settingsNow;
+        bool monthWaits;  // else its temporary was removed by a clean-up
+        bool settingsNamed;
+    } cases[] = {
+        {"the month's temporary removed, the settings in place", settings, false, true},
+        {"the settings changed by hand since, the month waiting", "GEN_DIARY_ID=mine\nchanged by hand\n", true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        work.Write("velmora/velmora.cfg", c.settingsNow);
+        work.Write("velmora/data/1997/199702.txt", "February as it was\n");
+        if (c.monthWaits)
+            work.Write(monthTemporary, february);
+        work.Write("velmora/.quenvar-commit",
+                   Committed({Rename(".velmora.cfg.commitAbC123", "velmora.cfg", settings),
+                              Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
+                             {}));
+        const std::map<std::string, std::string> before = Files();
 
-    EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
-    EXPECT_EQ(Files(), before);
-    ASSERT_FALSE(SetAsideRecord().empty());
-    const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].Contains(Abs("velmora/velmora.cfg"))) << reports[0];
-    EXPECT_FALSE(reports[0].Contains("Nothing in it was carried out")) << reports[0];
+        EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
+        EXPECT_EQ(Files(), before);
+        const std::string aside = SetAsideRecord();
+        ASSERT_FALSE(aside.empty());
+        const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Contains(Abs("velmora/velmora.cfg")), c.settingsNamed) << reports[0];
+        EXPECT_FALSE(reports[0].Contains("199702.txt")) << reports[0];
+        fs::remove(work.Path("velmora/" + aside));
+        fs::remove(work.Path(monthTemporary));
+    }
 }
