@@ -96,6 +96,12 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
         return refuse(wxString::Format(_("The archive holds %s, which is a link or not a plain file; "
                                          "a restore would leave it out."),
                                        failedPath));
+    if (result == DiaryCopyPlacement::Result::HeldBack)
+        // TRANSLATORS: %s is the path of a file or folder of the diary.
+        return refuse(wxString::Format(_("An earlier save is kept but could not yet be finished at %s, and a "
+                                         "restore would go over it. Free room on the disk or mend what stops it, "
+                                         "then restore again."),
+                                       failedPath));
     if (result == DiaryCopyPlacement::Result::Unchanged)
         // TRANSLATORS: %s is the path of a file of the restored diary.
         return refuse(wxString::Format(_("%s could not be put in place."), failedPath));

@@ -2,6 +2,8 @@
 
 #include "model/CommitFileNames.h"
 #include "model/DiaryLock.h"
+#include "model/DiaryRecovery.h"
+#include "model/SafeFile.h"
 #include "model/Start.h"
 
 #include <wx/dir.h>
@@ -183,6 +185,12 @@ DiaryCopyPlacement::Result DiaryCopyPlacement::Place()
 {
     const wxString diaryFolder(diary_.c_str(), *wxConvFileName);
     const DiaryLock lock(diaryFolder);
+    // Files moved in over a save kept by its record would be overwritten by
+    // it, or named as its own, when the record is finished later.
+    if (!DiaryRecovery::FinishWaiting(diary_)) {
+        failed_ = std::string(SafeFile::LastFailure().path.fn_str());
+        return Result::HeldBack;
+    }
     std::vector<std::string> incoming;
     if (!ListCopy(incoming))
         return Result::Refused;

@@ -11,6 +11,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
+#include "services/DiaryCopyPlacement.h"
 #include "services/EntrySaveFailureText.h"
 #include "services/FileRefusalText.h"
 #include "services/ImportPass.h"
@@ -644,6 +645,14 @@ protected:
         }
         if (writer == "Trash")
             return index.DeleteEntry(wxString::FromUTF8(march[1]));
+        if (writer == "Restore") {
+            // A backup's copy put in place of the diary, as a restore does
+            // once its archiver has ended.
+            work.Write("restored/velmora/velmora.cfg", "GEN_DIARY_NAME=Backup\nNEW_GEN_DATA_FILE=199703.txt\n");
+            work.Write("restored/velmora/data/1997/199703.txt", Bytes({march[0]}));
+            DiaryCopyPlacement placement(work.Path("restored/velmora"), work.Path("velmora"), work.Path("aside"));
+            return placement.Place() == DiaryCopyPlacement::Result::Placed;
+        }
         return index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/04/21 (Mon) 09:00:00", "")).stored;
     }
 };
@@ -688,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
     EachWriter, WhileASaveWaitsTest,
     ::testing::Combine(::testing::Values("BatchYear", "EditorNewEntry", "EditorNewMonth"),
                        ::testing::Values("Start", "Settings", "Keywords", "FixedPhrases", "SavedSearches", "Designs",
-                                         "Almanac", "Trash", "AnotherEntry")),
+                                         "Almanac", "Trash", "Restore", "AnotherEntry")),
     [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& kinds) {
         return std::get<0>(kinds.param) + "_" + std::get<1>(kinds.param);
     });
