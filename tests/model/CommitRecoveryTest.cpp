@@ -7,6 +7,7 @@
 #include "model/DiaryRecovery.h"
 #include "model/DiaryLock.h"
 #include "model/FileLimits.h"
+#include "model/SafeFile.h"
 
 #include "model/DiaryFixture.h"
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -307,6 +309,51 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
         for (const auto& entry : fs::recursive_directory_iterator(work.Path("velmora")))
             EXPECT_EQ(entry.path().filename().string().find(".commit"), std::string::npos) << entry.path();
     }
+}
+
+// A save kept by its record holds back every write into its diary, however
+// the diary is reached, and no write elsewhere.
+TEST_F(CommitRecoveryTest, AWaitingSaveHoldsBackItsOwnDiaryByItsRealFolderAndNoOther)
+{
+    work.Write("velmora2/velmora.cfg", "GEN_DIARY_ID=another\n");
+    fs::create_directory_symlink(work.Path("velmora"), work.Path("linked"));
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        const std::string month = "199701.txt";
+        return step == SafeFile::Step::Rename && path.size() >= month.size() &&
+                       path.compare(path.size() - month.size(), month.size(), month) == 0
+                   ? EIO
+                   : 0;
+    });
+    {
+        // The save is made through the linked folder.
+        const DiaryLock lock(Abs("linked"));
+        DiaryCommit commit(Abs("linked"));
+        ASSERT_TRUE(commit.StageFile(Abs("linked/data/1997/199701.txt"), "May\n"));
+        ASSERT_TRUE(commit.StageFile(Abs("linked/velmora.cfg"), "GEN_DIARY_ID=mine\n"));
+        const CommitAnswer answer = commit.Commit();
+        ASSERT_TRUE(answer.saved);
+        ASSERT_FALSE(answer.unfinished.empty());
+    }
+    const struct {
+        const char* what;
+        std::string file;
+        bool heldBack;
+    } cases[] = {
+        {"the diary by its real folder", "velmora/velmora.cfg", true},
+        {"the diary through the link", "linked/velmora.cfg", true},
+        {"a folder of the diary", "velmora/data/1998/199801.txt", true},
+        {"a diary whose name begins with the waiting one's", "velmora2/velmora.cfg", false},
+        {"a file beside the diary whose name begins so", "velmora.cfg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SafeFile::ClearLastFailure();
+        EXPECT_EQ(SafeFile::Replace(Abs(c.file), "written\n"), !c.heldBack);
+        EXPECT_EQ(SafeFile::LastFailure().reason == SafeFile::FailureReason::EarlierSaveWaits, c.heldBack);
+    }
+    SafeFile::SetStepHookForTesting(nullptr);
+    EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
+    EXPECT_TRUE(SafeFile::Replace(Abs("linked/velmora.cfg"), "GEN_DIARY_ID=mine\nlater\n"));
 }
 
 TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnlyItsOwnTemporaries)
