@@ -1,6 +1,7 @@
 #include "model/SafeFile.h"
 
-#include "model/DiaryRecovery.h"
+#include "model/FilePaths.h"
+#include "model/WaitingSaves.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,12 +15,26 @@
 
 namespace SafeFile {
 
+using FilePaths::FolderOf;
+using FilePaths::NativePath;
+
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
 StepHook stepHook = nullptr;
 BeforeRenameHook beforeAppend = nullptr;
 thread_local Failure lastFailure;
+
+// Whether a write to `path` is held back by a save that waits in its
+// diary; the failure then names the file it waits on.
+bool HeldBack(const std::string& path)
+{
+    wxString waitingFile;
+    if (!WaitingSaves::HoldsBack(path, waitingFile))
+        return false;
+    lastFailure = Failure{waitingFile, FailureReason::EarlierSaveWaits};
+    return true;
+}
 
 // Records why a write of `path` failed (from errno unless given) and
 // returns false for the caller to pass on.
@@ -49,11 +64,6 @@ bool IsTemporaryName(const std::string& name)
 {
     const size_t mark = std::strlen(TemporaryMark);
     return name.size() > mark + 1 && name[0] == '.' && name.compare(name.size() - mark, 4, TemporaryMark, 4) == 0;
-}
-
-std::string NativePath(const wxString& path)
-{
-    return std::string(path.fn_str());
 }
 
 PathKind KindAt(const std::string& path)
@@ -108,13 +118,6 @@ mode_t ModeForNewFile(const std::string& target)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// The folder that holds the target file.
-std::string FolderOf(const std::string& target)
-{
-    const size_t slash = target.rfind('/');
-    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
 }
 
 bool SyncFolder(const std::string& folder)
@@ -226,7 +229,7 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
 {
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (DiaryRecovery::HoldsBack(target))
+    if (HeldBack(target))
         return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
@@ -351,7 +354,7 @@ bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
     const PathKind kind = KindAt(target);
     if (kind == PathKind::Other)
         return Fail(target, FailureReason::NotAFile);
-    if (DiaryRecovery::HoldsBack(target))
+    if (HeldBack(target))
         return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
