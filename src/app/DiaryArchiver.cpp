@@ -1,5 +1,6 @@
 #include "app/DiaryArchiver.h"
 
+#include "model/FilePaths.h"
 #include "services/DiaryCopyPlacement.h"
 #include "services/Index.h"
 #include "services/RestoreWorkFolder.h"
@@ -43,8 +44,6 @@ namespace {
 
 const char* const Archiver = "7z";
 
-std::string FileSystemPath(const wxString& path) { return std::string(path.fn_str()); }
-
 wxString Absolute(const wxString& path)
 {
     wxFileName name = wxFileName::DirName(path);
@@ -87,14 +86,20 @@ DiaryArchiver::Outcome FinishRestore(int status, const wxString& archivePath, co
     if (Absolute(now.diaryFolder) != diaryFolder)
         return refuse(_("Another diary was made current while the archive was read."));
 
-    DiaryCopyPlacement placement(FileSystemPath(workFolder.CopiedDiary()), FileSystemPath(diaryFolder),
-                                 FileSystemPath(workFolder.AsideFolder()));
+    DiaryCopyPlacement placement(FilePaths::NativePath(workFolder.CopiedDiary()), FilePaths::NativePath(diaryFolder),
+                                 FilePaths::NativePath(workFolder.AsideFolder()));
     const DiaryCopyPlacement::Result result = placement.Place();
-    const wxString failedPath(placement.FailedPath().c_str(), *wxConvFileName);
+    const wxString failedPath = FilePaths::WidePath(placement.FailedPath());
     if (result == DiaryCopyPlacement::Result::Refused)
         // TRANSLATORS: %s is the path of that entry of the archive.
         return refuse(wxString::Format(_("The archive holds %s, which is a link or not a plain file; "
                                          "a restore would leave it out."),
+                                       failedPath));
+    if (result == DiaryCopyPlacement::Result::HeldBack)
+        // TRANSLATORS: %s is the path of a file or folder of the diary.
+        return refuse(wxString::Format(_("An earlier save is kept but could not yet be finished at %s, and a "
+                                         "restore would go over it. Free room on the disk or mend what stops it, "
+                                         "then restore again."),
                                        failedPath));
     if (result == DiaryCopyPlacement::Result::Unchanged)
         // TRANSLATORS: %s is the path of a file of the restored diary.

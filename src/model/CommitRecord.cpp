@@ -2,6 +2,7 @@
 
 #include "model/Config.h"
 #include "model/FileLimits.h"
+#include "model/FilePaths.h"
 #include "model/MonthFileName.h"
 
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 
 const char* const CommitRecord::FileName = ".quenvar-commit";
 const char* const CommitRecord::TemporaryMark = ".commitXXXXXX";
+
+using FilePaths::FolderOfRelative;
 
 namespace {
 
@@ -99,12 +102,6 @@ std::string NameOf(const std::string& relative)
 {
     const size_t slash = relative.rfind('/');
     return slash == std::string::npos ? relative : relative.substr(slash + 1);
-}
-
-std::string FolderOf(const std::string& relative)
-{
-    const size_t slash = relative.rfind('/');
-    return slash == std::string::npos ? std::string() : relative.substr(0, slash);
 }
 
 std::string Join(const std::string& folder, const std::string& name)
@@ -204,7 +201,7 @@ private:
         if (fields[0] != TemporaryStep || count != 2)
             fault_ = CommitRecord::Fault::NotWhole;
         else if (!CommitRecord::IsTemporaryName(name) ||
-                 !CommitRecord::IsTarget(Join(FolderOf(temporary), TargetName(name))))
+                 !CommitRecord::IsTarget(Join(FolderOfRelative(temporary), TargetName(name))))
             fault_ = CommitRecord::Fault::UnknownPath;
         else
             record_.temporaries.push_back(std::move(temporary));
@@ -401,7 +398,7 @@ bool CommitRecord::IsTemporaryOf(const std::string& temporary, const std::string
 {
     const std::string stem = "." + NameOf(target) + MarkStem();
     const std::string name = NameOf(temporary);
-    return FolderOf(temporary) == FolderOf(target) && name.size() == stem.size() + 6 &&
+    return FolderOfRelative(temporary) == FolderOfRelative(target) && name.size() == stem.size() + 6 &&
            name.compare(0, stem.size(), stem) == 0 && IsUniqueTail(name.substr(stem.size()));
 }
 
@@ -412,7 +409,7 @@ std::string CommitRecord::MarkWith(const std::string& unique)
 
 std::string CommitRecord::TemporaryOf(const std::string& target, const std::string& unique)
 {
-    return Join(FolderOf(target), "." + NameOf(target) + MarkWith(unique));
+    return Join(FolderOfRelative(target), "." + NameOf(target) + MarkWith(unique));
 }
 
 bool CommitRecord::IsTemporaryName(const std::string& name)

@@ -6,22 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 
 namespace CommitSteps {
 
 using Step = SafeFile::Step;
-
-std::string NativePath(const wxString& path)
-{
-    return std::string(path.fn_str());
-}
-
-wxString WidePath(const std::string& path)
-{
-    return wxString(path.c_str(), wxConvFile);
-}
 
 std::string Trimmed(std::string folder)
 {
@@ -30,28 +18,15 @@ std::string Trimmed(std::string folder)
     return folder;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
-}
-
 std::string Join(const std::string& diary, const std::string& relative)
 {
     return relative.empty() ? diary : diary + "/" + relative;
 }
 
-std::string RealPath(const std::string& path)
-{
-    char resolved[PATH_MAX];
-    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
-}
-
 bool InRealFolder(const std::string& diary, const std::string& realDiary, const std::string& relative,
                   std::set<std::string>& checked)
 {
-    const size_t slash = relative.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : relative.substr(0, slash);
+    const std::string folder = FilePaths::FolderOfRelative(relative);
     if (checked.count(folder) > 0)
         return true;
     if (realDiary.empty() || RealPath(Join(diary, folder)) != Join(realDiary, folder))

@@ -2,6 +2,7 @@
 #define QUENVAR_MODEL_COMMITSTEPS_H
 
 #include "model/CommitRecord.h"
+#include "model/FilePaths.h"
 
 #include <wx/string.h>
 
@@ -13,14 +14,13 @@
 // diary folder without a trailing slash.
 namespace CommitSteps {
 
-std::string NativePath(const wxString& path);
-wxString WidePath(const std::string& path);
+using FilePaths::FolderOf;
+using FilePaths::NativePath;
+using FilePaths::RealPath;
+using FilePaths::WidePath;
 // The folder without trailing slashes.
 std::string Trimmed(std::string folder);
-std::string FolderOf(const std::string& path);
 std::string Join(const std::string& diary, const std::string& relative);
-// The path with every link resolved; empty when it cannot be resolved.
-std::string RealPath(const std::string& path);
 
 // Whether the folder of the relative path is, every link resolved, that
 // same folder inside the diary's real folder: a linked folder on the way

@@ -5,6 +5,7 @@
 #include "model/DiaryRecovery.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
+#include "model/WaitingSaves.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -368,7 +369,7 @@ CommitAnswer DiaryCommit::CommitOneFile(const CommitRecord& record)
     done_ = true;
     answer.unfinished.kept = SafeFile::Replace(WidePath(Join(folder_, CommitRecord::FileName)), record.Text());
     if (answer.unfinished.kept)
-        DiaryRecovery::NoteWaiting(folder_, answer.unfinished.file);
+        WaitingSaves::Note(folder_, answer.unfinished.file);
     else
         RemoveRecord(folder_);
     return answer;

@@ -3,15 +3,14 @@
 #include "model/CommitSteps.h"
 #include "model/FileLimits.h"
 #include "model/SafeFile.h"
+#include "model/WaitingSaves.h"
 
 #include <wx/intl.h>
 
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <algorithm>
 #include <ctime>
-#include <map>
 #include <mutex>
 #include <set>
 
@@ -57,13 +56,25 @@ wxArrayString& Reports()
 
 using Outcome = DiaryRecovery::Outcome;
 
-// The targets of the record's renames that are in place already: their
-// temporary files are gone.
+// Whether the file at `path` is the one a rename of the record puts there:
+// its size and digest are those the record gives (and it has no other
+// name, when `soleName` asks).
+bool MatchesRename(const std::string& path, const CommitRecord::Rename& rename, bool soleName = false)
+{
+    uint64_t size = 0;
+    uint64_t digest = 0;
+    return CommitRecord::DigestOfFile(path, size, digest, soleName) && size == rename.size &&
+           digest == rename.digest;
+}
+
+// The targets of the record's renames that are in place already: each
+// holds the file the record describes. A temporary that is gone says
+// nothing: a clean-up of hidden files may have taken it.
 wxString InPlaceAlready(const std::string& diary, const CommitRecord& record)
 {
     wxString inPlace;
     for (const CommitRecord::Rename& rename : record.renames)
-        if (!Exists(Join(diary, rename.temporary)))
+        if (MatchesRename(Join(diary, rename.target), rename))
             inPlace << (inPlace.empty() ? "" : ", ") << WidePath(Join(diary, rename.target));
     return inPlace;
 }
@@ -131,12 +142,10 @@ Outcome Waits(const std::string& diary, const Stop& stop, wxString& report)
 bool MatchesFiles(const std::string& diary, const CommitRecord& record)
 {
     for (const CommitRecord::Rename& rename : record.renames) {
-        uint64_t size = 0;
-        uint64_t digest = 0;
         const std::string temporary = Join(diary, rename.temporary);
-        const bool waiting = Exists(temporary);
-        if (!CommitRecord::DigestOfFile(waiting ? temporary : Join(diary, rename.target), size, digest, waiting) ||
-            size != rename.size || digest != rename.digest)
+        const bool matches = Exists(temporary) ? MatchesRename(temporary, rename, true)
+                                               : MatchesRename(Join(diary, rename.target), rename);
+        if (!matches)
             return false;
     }
     return true;
@@ -157,43 +166,6 @@ bool InRealFolders(const std::string& diary, const CommitRecord& record)
         if (!InRealFolder(diary, realDiary, temporary, checked))
             return false;
     return true;
-}
-
-std::mutex& WaitingGuard()
-{
-    static std::mutex guard;
-    return guard;
-}
-
-// The real folders of the diaries whose record waits, each with the file
-// it waits on.
-std::map<std::string, wxString>& Waiting()
-{
-    static std::map<std::string, wxString> waiting;
-    return waiting;
-}
-
-std::string WaitingKey(const std::string& diary)
-{
-    const std::string real = RealPath(diary);
-    return real.empty() ? diary : real;
-}
-
-// The path with the links of its nearest existing folder resolved: where
-// a write to it would land.
-std::string RealPlace(const std::string& path)
-{
-    std::string folder = FolderOf(path);
-    std::string rest = path.substr(std::min(path.size(), folder.size()));
-    for (std::string real = RealPath(folder);; real = RealPath(folder)) {
-        if (!real.empty())
-            return real + rest;
-        const size_t slash = folder.rfind('/');
-        if (slash == std::string::npos || slash == 0)
-            return path;
-        rest = folder.substr(slash) + rest;
-        folder.erase(slash);
-    }
 }
 
 // What became of the record in `diary`, the folder's waiting state left
@@ -268,34 +240,11 @@ wxArrayString DiaryRecovery::TakeRecoveryReports()
 DiaryRecovery::Outcome DiaryRecovery::Settle(const std::string& diary, wxString& report, Stop& stop)
 {
     const Outcome outcome = SettleRecord(diary, report, stop);
-    const std::lock_guard<std::mutex> hold(WaitingGuard());
     if (outcome == Outcome::Waits)
-        Waiting()[WaitingKey(diary)] = WidePath(stop.file);
-    else if (!Waiting().empty())
-        Waiting().erase(WaitingKey(diary));
+        WaitingSaves::Note(diary, WidePath(stop.file));
+    else
+        WaitingSaves::Clear(diary);
     return outcome;
-}
-
-void DiaryRecovery::NoteWaiting(const std::string& diary, const wxString& file)
-{
-    const std::lock_guard<std::mutex> hold(WaitingGuard());
-    Waiting()[WaitingKey(diary)] = file;
-}
-
-bool DiaryRecovery::HoldsBack(const std::string& path)
-{
-    const std::lock_guard<std::mutex> hold(WaitingGuard());
-    if (Waiting().empty())
-        return false;
-    const std::string place = RealPlace(path);
-    for (const auto& waiting : Waiting()) {
-        const std::string& diary = waiting.first;
-        if (place.compare(0, diary.size(), diary) == 0 && (place.size() == diary.size() || place[diary.size()] == '/')) {
-            SafeFile::NoteFailure(waiting.second, SafeFile::FailureReason::EarlierSaveWaits);
-            return true;
-        }
-    }
-    return false;
 }
 
 bool DiaryRecovery::FinishWaiting(const std::string& diary)

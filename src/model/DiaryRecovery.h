@@ -34,20 +34,13 @@ public:
     // Finishes or discards the record in `diary` (a native path), with
     // `report` saying in words why it was set aside or stays, and `stop`
     // naming what it waits on when it stays. While a record waits, nothing
-    // in its diary is written (HoldsBack).
+    // in its diary is written (WaitingSaves).
     static Outcome Settle(const std::string& diary, wxString& report, CommitSteps::Stop& stop);
     // Settles, as the lock holder, a record that an earlier commit could
     // not finish, so that a save can go on; a record set aside joins the
     // reports. False, with SafeFile::LastFailure() naming the file it still
     // waits on (EarlierSaveWaits), when it stays.
     static bool FinishWaiting(const std::string& diary);
-    // Notes that the record a commit of `diary` left waits on `file`.
-    static void NoteWaiting(const std::string& diary, const wxString& file);
-    // Whether a write to `path` is held back because it lies in a diary
-    // whose record waits; SafeFile::LastFailure() then names the waiting
-    // file (EarlierSaveWaits). Every write of SafeFile asks, so that no
-    // writer can go over what a kept save has yet to put in place.
-    static bool HoldsBack(const std::string& path);
     // Adds to the recovery reports.
     static void Report(const wxString& text);
 };

@@ -1,6 +1,7 @@
 #include "model/SafeFile.h"
 
-#include "model/DiaryRecovery.h"
+#include "model/FilePaths.h"
+#include "model/WaitingSaves.h"
 
 #include <cerrno>
 #include <climits>
@@ -14,6 +15,9 @@
 
 namespace SafeFile {
 
+using FilePaths::FolderOf;
+using FilePaths::NativePath;
+
 namespace {
 
 BeforeRenameHook beforeRename = nullptr;
@@ -21,13 +25,25 @@ StepHook stepHook = nullptr;
 BeforeRenameHook beforeAppend = nullptr;
 thread_local Failure lastFailure;
 
+// Whether a write to `path` is held back by a save that waits in its
+// diary; the failure then names the file it waits on.
+bool HeldBack(const std::string& path)
+{
+    wxString waitingFile;
+    if (!WaitingSaves::HoldsBack(path, waitingFile))
+        return false;
+    lastFailure = Failure{waitingFile, FailureReason::EarlierSaveWaits};
+    return true;
+}
+
 // Records why a write of `path` failed (from errno unless given) and
 // returns false for the caller to pass on.
 bool Fail(const std::string& path, FailureReason reason = FailureReason::None)
 {
     if (reason == FailureReason::None)
-        reason = errno == ENOSPC || errno == EDQUOT ? FailureReason::DiskFull
+        reason = errno == ENOSPC || errno == EDQUOT                   ? FailureReason::DiskFull
                  : errno == EACCES || errno == EPERM || errno == EROFS ? FailureReason::WriteProtected
+                 : errno == EIO                                         ? FailureReason::InputOutput
                                                                         : FailureReason::Other;
     lastFailure = Failure{wxString(path.c_str(), wxConvFile), reason};
     return false;
@@ -50,11 +66,6 @@ bool IsTemporaryName(const std::string& name)
     return name.size() > mark + 1 && name[0] == '.' && name.compare(name.size() - mark, 4, TemporaryMark, 4) == 0;
 }
 
-std::string NativePath(const wxString& path)
-{
-    return std::string(path.fn_str());
-}
-
 PathKind KindAt(const std::string& path)
 {
     struct stat info;
@@ -68,9 +79,9 @@ PathKind KindAt(const std::string& path)
     return S_ISREG(info.st_mode) ? PathKind::PlainFile : PathKind::Other;
 }
 
-bool WriteAllTo(int fd, const std::string& bytes)
+bool WriteAllTo(int fd, const std::string& bytes, const std::string& target)
 {
-    if (StepFails(Step::Write, std::string()))
+    if (StepFails(Step::Write, target))
         return false;
     const char* data = bytes.data();
     size_t left = bytes.size();
@@ -107,13 +118,6 @@ mode_t ModeForNewFile(const std::string& target)
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-// The folder that holds the target file.
-std::string FolderOf(const std::string& target)
-{
-    const size_t slash = target.rfind('/');
-    return slash == std::string::npos ? "." : target.substr(0, slash == 0 ? 1 : slash);
 }
 
 bool SyncFolder(const std::string& folder)
@@ -225,7 +229,7 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
 {
     const size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    if (DiaryRecovery::HoldsBack(target))
+    if (HeldBack(target))
         return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
@@ -233,7 +237,7 @@ bool WriteTemporaryWith(const std::string& target, const char* mark, WriteBytes 
     const int fd = StepFails(Step::Open, target) ? -1 : MakeNew(temporary, naming);
     if (fd < 0)
         return Fail(target);
-    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd) &&
+    bool ok = ::fchmod(fd, ModeForNewFile(target)) == 0 && writeBytes(fd, target) &&
               (fileSync == FileSync::Later || (!StepFails(Step::Sync, target) && ::fsync(fd) == 0));
     ok = (::close(fd) == 0) && ok;
     if (ok && beforeRename)
@@ -279,8 +283,8 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
     if (!Fits(path, bytes.size(), limit))
         return false;
     std::string temporary;
-    if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, [&](int fd) { return WriteAllTo(fd, bytes); },
-                            temporary, fileSync, naming))
+    const auto writeBytes = [&](int fd, const std::string& to) { return WriteAllTo(fd, bytes, to); };
+    if (!WriteTemporaryWith(ResolveLink(NativePath(path)), mark, writeBytes, temporary, fileSync, naming))
         return false;
     temporaryPath = wxString(temporary.c_str(), wxConvFile);
     return true;
@@ -288,7 +292,9 @@ bool WriteBeside(const wxString& path, const std::string& bytes, const char* mar
 
 bool Replace(const wxString& path, const std::string& bytes, FolderSync folderSync, std::uint64_t limit)
 {
-    return ReplaceWith(path, bytes.size(), limit, [&](int fd) { return WriteAllTo(fd, bytes); }, folderSync);
+    return ReplaceWith(
+        path, bytes.size(), limit, [&](int fd, const std::string& to) { return WriteAllTo(fd, bytes, to); },
+        folderSync);
 }
 
 bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lines, FolderSync folderSync,
@@ -302,19 +308,19 @@ bool ReplaceLines(const wxString& path, const std::vector<std::string_view>& lin
     const size_t pieceSize = 1 << 20;
     return ReplaceWith(
         path, size, limit,
-        [&](int fd) {
+        [&](int fd, const std::string& to) {
             std::string piece;
             piece.reserve(pieceSize);
             for (const std::string_view line : lines) {
                 piece.append(line);
                 piece += '\n';
                 if (piece.size() >= pieceSize) {
-                    if (!WriteAllTo(fd, piece))
+                    if (!WriteAllTo(fd, piece, to))
                         return false;
                     piece.clear();
                 }
             }
-            return WriteAllTo(fd, piece);
+            return WriteAllTo(fd, piece, to);
         },
         folderSync);
 }
@@ -348,7 +354,7 @@ bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
     const PathKind kind = KindAt(target);
     if (kind == PathKind::Other)
         return Fail(target, FailureReason::NotAFile);
-    if (DiaryRecovery::HoldsBack(target))
+    if (HeldBack(target))
         return false;
     if (IsProtected(target))
         return Fail(target, FailureReason::WriteProtected);
@@ -380,7 +386,7 @@ bool Append(const wxString& path, const std::string& bytes, std::uint64_t limit)
         ::close(fd);
         return false;
     }
-    bool ok = (!needsLineEnd || WriteAllTo(fd, "\n")) && WriteAllTo(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = (!needsLineEnd || WriteAllTo(fd, "\n", target)) && WriteAllTo(fd, bytes, target) && ::fsync(fd) == 0;
     if (!ok) {
         Fail(target);
         if (::ftruncate(fd, oldSize) == 0)

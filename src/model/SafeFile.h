@@ -78,9 +78,20 @@ bool IsWriteProtected(const wxString& path);
 // Why the last failed Replace or Append of this thread failed, and on which
 // file, so that the user can be told what to mend: TooLarge is a file found
 // beyond its limit, FileFull one that a save would have taken past it.
-// EarlierSaveWaits: a save made before could not yet finish with the file
+// InputOutput: the disk reported an input/output error (a failing disk or
+// connection). EarlierSaveWaits: a save made before could not yet finish with the file
 // named, and nothing in its diary is written until it does (DiaryRecovery).
-enum class FailureReason { None, WriteProtected, DiskFull, NotAFile, TooLarge, FileFull, EarlierSaveWaits, Other };
+enum class FailureReason {
+    None,
+    WriteProtected,
+    DiskFull,
+    InputOutput,
+    NotAFile,
+    TooLarge,
+    FileFull,
+    EarlierSaveWaits,
+    Other
+};
 struct Failure {
     wxString path;
     FailureReason reason = FailureReason::None;

@@ -2,6 +2,9 @@
 
 #include "model/CommitFileNames.h"
 #include "model/DiaryLock.h"
+#include "model/DiaryRecovery.h"
+#include "model/FilePaths.h"
+#include "model/SafeFile.h"
 #include "model/Start.h"
 
 #include <wx/dir.h>
@@ -106,8 +109,6 @@ void ListFiles(const std::string& root, const std::string& relative, std::vector
     }
 }
 
-std::string FileSystemPath(const wxString& path) { return std::string(path.fn_str()); }
-
 // The files a restore takes away even where the archive has none: the
 // registered month files and every picture of their years (names with a
 // dot, not hidden), relative to the diary folder.
@@ -120,13 +121,13 @@ std::vector<std::string> LeavingFiles(const wxString& diaryFolder)
         const wxString yearFolder = wxString("/") + Config::DataFolderName + "/" + diary.GetDataFileYear(monthFile);
         if (diary.GetDataFilePath(monthFile).empty())
             continue;
-        leaving.push_back(FileSystemPath(yearFolder + "/" + monthFile));
+        leaving.push_back(FilePaths::NativePath(yearFolder + "/" + monthFile));
         const wxString imageFolder = yearFolder + "/" + Config::ImageFolderName;
         wxDir pictures(diaryFolder + imageFolder);
         wxString name;
         for (bool found = pictures.IsOpened() && pictures.GetFirst(&name, "*.*", wxDIR_FILES); found;
              found = pictures.GetNext(&name))
-            leaving.push_back(FileSystemPath(imageFolder + "/" + name));
+            leaving.push_back(FilePaths::NativePath(imageFolder + "/" + name));
     }
     return leaving;
 }
@@ -183,6 +184,12 @@ DiaryCopyPlacement::Result DiaryCopyPlacement::Place()
 {
     const wxString diaryFolder(diary_.c_str(), *wxConvFileName);
     const DiaryLock lock(diaryFolder);
+    // Files moved in over a save kept by its record would be overwritten by
+    // it, or named as its own, when the record is finished later.
+    if (!DiaryRecovery::FinishWaiting(diary_)) {
+        failed_ = FilePaths::NativePath(SafeFile::LastFailure().path);
+        return Result::HeldBack;
+    }
     std::vector<std::string> incoming;
     if (!ListCopy(incoming))
         return Result::Refused;

@@ -18,7 +18,9 @@ public:
         Refused,    // the copy holds a link or a special file, which a
                     // restore would silently leave out; nothing was moved
         Unchanged,  // a step failed and the diary is as it was
-        Stuck       // a step failed and not everything could be moved back
+        Stuck,      // a step failed and not everything could be moved back
+        HeldBack    // an earlier save waits on a file (FailedPath) and
+                    // could not be finished; nothing was moved
     };
 
     // `copyFolder`: the extracted diary folder; `diaryFolder`: the diary;
@@ -27,12 +29,13 @@ public:
     DiaryCopyPlacement(std::string copyFolder, std::string diaryFolder, std::string asideFolder);
 
     // Holds the diary's lock throughout, so that no other process writes
-    // the diary while its files change places. Besides those the copy
-    // replaces, the registered month files and every picture of their
-    // years go, even where the copy has none.
+    // the diary while its files change places, and first finishes a save
+    // that waits in it, as every writer of the diary does. Besides those
+    // the copy replaces, the registered month files and every picture of
+    // their years go, even where the copy has none.
     Result Place();
-    // The file whose move failed first, or the copy's odd file (absolute),
-    // for the message.
+    // The file whose move failed first, the copy's odd file, or the file an
+    // earlier save waits on (absolute), for the message.
     const std::string& FailedPath() const { return failed_; }
 
     // Called before each move with its target; a hook that returns false

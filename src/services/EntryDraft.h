@@ -58,6 +58,7 @@ enum class EntrySaveFailure {
     UnreadableFile,  // the file exists but cannot be read
     WriteProtected,  // the file or its folder may not be written
     DiskFull,        // no room left for the file
+    InputOutput,     // the disk reported an input/output error
     FileFull,        // the file would grow past the size it is read with
     WriteFailed,     // any other failed write
     ChangedElsewhere,  // a file changed since it was read for the save

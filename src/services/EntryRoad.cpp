@@ -29,6 +29,8 @@ EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxS
         return Refused(result, EntrySaveFailure::WriteProtected, failure.path);
     case SafeFile::FailureReason::DiskFull:
         return Refused(result, EntrySaveFailure::DiskFull, failure.path);
+    case SafeFile::FailureReason::InputOutput:
+        return Refused(result, EntrySaveFailure::InputOutput, failure.path);
     case SafeFile::FailureReason::EarlierSaveWaits:
         return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
     case SafeFile::FailureReason::FileFull: {

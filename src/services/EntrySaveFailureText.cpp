@@ -34,6 +34,8 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
     case EntrySaveFailure::DiskFull:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("There is no room left on the disk for %s."), file);
+    case EntrySaveFailure::InputOutput:
+        return InputOutputText(file);
     case EntrySaveFailure::FileFull:
         return FullFileText(file, fileLimit);
     case EntrySaveFailure::NotAPicture:

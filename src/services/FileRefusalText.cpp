@@ -41,6 +41,14 @@ wxString FullFileText(const wxString& path, std::uint64_t limit)
                             path, static_cast<unsigned long long>(limit >> 20));
 }
 
+wxString InputOutputText(const wxString& path)
+{
+    // TRANSLATORS: %s is the path of a file or folder of the diary.
+    return wxString::Format(_("%s could not be written: the disk reported an input/output error. The disk or its "
+                              "connection may be failing; check it, then save again."),
+                            path);
+}
+
 wxString EarlierSaveWaitsText(const wxString& path)
 {
     // TRANSLATORS: %s is the path of a file or folder of the diary.
@@ -61,6 +69,11 @@ wxString WithFileRefusal(const wxString& message, const wxString& path, std::uin
     const SafeFile::Failure& failure = SafeFile::LastFailure();
     if (refusal.empty() && failure.reason == SafeFile::FailureReason::FileFull && failure.path == path)
         refusal = FullFileText(path, failure.limit);
+    // The failing write may be the file's own or its commit's, told of the
+    // folder that holds it.
+    if (refusal.empty() && failure.reason == SafeFile::FailureReason::InputOutput &&
+        (failure.path == path || path.StartsWith(failure.path + "/")))
+        refusal = InputOutputText(failure.path);
     // Whatever file was asked for, nothing of the diary is written while
     // an earlier save waits.
     if (refusal.empty() && failure.reason == SafeFile::FailureReason::EarlierSaveWaits)

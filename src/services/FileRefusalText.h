@@ -18,12 +18,16 @@ wxString FileRefusalText(const wxString& path, std::uint64_t limit);
 // the file larger than `limit`, the size the program reads it back with:
 // the file is full.
 wxString FullFileText(const wxString& path, std::uint64_t limit);
+// Why a write of the file or folder at `path` failed when the disk reported
+// an input/output error.
+wxString InputOutputText(const wxString& path);
 // Why nothing is saved while an earlier save, kept by its record, still
 // waits on the file or folder at `path`.
 wxString EarlierSaveWaitsText(const wxString& path);
 // The message, followed by the refusal of the file at `path` when there is
-// one, or by FullFileText or EarlierSaveWaitsText when the last failed
-// write was refused for that, so that a failure to save a list says why.
+// one, or by FullFileText, InputOutputText or EarlierSaveWaitsText when the
+// last failed write was refused for that, so that a failure to save a list
+// says why.
 wxString WithFileRefusal(const wxString& message, const wxString& path);
 // The same for a file that is read with `limit`.
 wxString WithFileRefusal(const wxString& message, const wxString& path, std::uint64_t limit);

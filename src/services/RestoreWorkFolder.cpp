@@ -1,6 +1,7 @@
 #include "services/RestoreWorkFolder.h"
 
 #include "model/Config.h"
+#include "model/FilePaths.h"
 
 #include <wx/filefn.h>
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-std::string FileSystemPath(const wxString& path) { return std::string(path.fn_str()); }
-
 int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 {
     ::remove(path);
@@ -24,7 +23,7 @@ int RemoveEntry(const char* path, const struct stat*, int, struct FTW*)
 
 bool RestoreWorkFolder::Make(const wxString& diaryFolder)
 {
-    std::string pattern = FileSystemPath(diaryFolder + "/.velmora-restore-XXXXXX");
+    std::string pattern = FilePaths::NativePath(diaryFolder + "/.velmora-restore-XXXXXX");
     if (!::mkdtemp(&pattern[0]))
         return false;
     path_ = wxString(pattern.c_str(), *wxConvFileName);
@@ -50,11 +49,11 @@ bool RestoreWorkFolder::NoRoomLeft() const
 {
     const unsigned long long AlmostNothing = 1024 * 1024;
     struct statvfs room;
-    return ::statvfs(FileSystemPath(path_).c_str(), &room) == 0 &&
+    return ::statvfs(FilePaths::NativePath(path_).c_str(), &room) == 0 &&
            static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < AlmostNothing;
 }
 
 void RestoreWorkFolder::Remove() const
 {
-    ::nftw(FileSystemPath(path_).c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+    ::nftw(FilePaths::NativePath(path_).c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }

@@ -7,6 +7,7 @@
 #include "model/DiaryRecovery.h"
 #include "model/DiaryLock.h"
 #include "model/FileLimits.h"
+#include "model/SafeFile.h"
 
 #include "model/DiaryFixture.h"
 
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -309,6 +311,51 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
     }
 }
 
+// A save kept by its record holds back every write into its diary, however
+// the diary is reached, and no write elsewhere.
+TEST_F(CommitRecoveryTest, AWaitingSaveHoldsBackItsOwnDiaryByItsRealFolderAndNoOther)
+{
+    work.Write("velmora2/velmora.cfg", "GEN_DIARY_ID=another\n");
+    fs::create_directory_symlink(work.Path("velmora"), work.Path("linked"));
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        const std::string month = "199701.txt";
+        return step == SafeFile::Step::Rename && path.size() >= month.size() &&
+                       path.compare(path.size() - month.size(), month.size(), month) == 0
+                   ? EIO
+                   : 0;
+    });
+    {
+        // The save is made through the linked folder.
+        const DiaryLock lock(Abs("linked"));
+        DiaryCommit commit(Abs("linked"));
+        ASSERT_TRUE(commit.StageFile(Abs("linked/data/1997/199701.txt"), "May\n"));
+        ASSERT_TRUE(commit.StageFile(Abs("linked/velmora.cfg"), "GEN_DIARY_ID=mine\n"));
+        const CommitAnswer answer = commit.Commit();
+        ASSERT_TRUE(answer.saved);
+        ASSERT_FALSE(answer.unfinished.empty());
+    }
+    const struct {
+        const char* what;
+        std::string file;
+        bool heldBack;
+    } cases[] = {
+        {"the diary by its real folder", "velmora/velmora.cfg", true},
+        {"the diary through the link", "linked/velmora.cfg", true},
+        {"a folder of the diary", "velmora/data/1998/199801.txt", true},
+        {"a diary whose name begins with the waiting one's", "velmora2/velmora.cfg", false},
+        {"a file beside the diary whose name begins so", "velmora.cfg", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SafeFile::ClearLastFailure();
+        EXPECT_EQ(SafeFile::Replace(Abs(c.file), "written\n"), !c.heldBack);
+        EXPECT_EQ(SafeFile::LastFailure().reason == SafeFile::FailureReason::EarlierSaveWaits, c.heldBack);
+    }
+    SafeFile::SetStepHookForTesting(nullptr);
+    EXPECT_TRUE(DiaryRecovery::Recover(Abs("velmora")));
+    EXPECT_TRUE(SafeFile::Replace(Abs("linked/velmora.cfg"), "GEN_DIARY_ID=mine\nlater\n"));
+}
+
 TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnlyItsOwnTemporaries)
 {
     // Files named like a commit's temporaries that the cut-short commit did
@@ -357,25 +404,42 @@ TEST_F(CommitRecoveryTest, TheCleanUpAfterACommitCutShortWhileStagingRemovesOnly
 
 }  // namespace
 
-TEST_F(CommitRecoveryTest, ARecordSetAsideAfterPartOfItWasCarriedOutSaysWhichFilesAreInPlace)
+TEST_F(CommitRecoveryTest, ARecordSetAsideNamesAsInPlaceOnlyTheFilesThatHoldWhatItPutThere)
 {
-    // The settings were put in place before, then changed by hand; the
-    // month still waits in its temporary.
     const std::string settings = "GEN_DIARY_ID=mine\nGEN_DATA_FILE=199702.txt\n";
     const std::string february = "February's lines\n";
-    work.Write("velmora/velmora.cfg", "GEN_DIARY_ID=mine\nchanged by hand\n");
-    work.Write("velmora/data/1997/.199702.txt.commitAbC123", february);
-    work.Write("velmora/.quenvar-commit",
-               Committed({Rename(".velmora.cfg.commitAbC123", "velmora.cfg", settings),
-                          Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
-                         {}));
-    const std::map<std::string, std::string> before = Files();
+    const std::string monthTemporary = "velmora/data/1997/.199702.txt.commitAbC123";
+    const struct {
+        const char* what;
+        std::string settingsNow;
+        bool monthWaits;  // else its temporary was removed by a clean-up
+        bool settingsNamed;
+    } cases[] = {
+        {"the month's temporary removed, the settings in place", settings, false, true},
+        {"the settings changed by hand since, the month waiting", "GEN_DIARY_ID=mine\nchanged by hand\n", true,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        work.Write("velmora/velmora.cfg", c.settingsNow);
+        work.Write("velmora/data/1997/199702.txt", "February as it was\n");
+        if (c.monthWaits)
+            work.Write(monthTemporary, february);
+        work.Write("velmora/.quenvar-commit",
+                   Committed({Rename(".velmora.cfg.commitAbC123", "velmora.cfg", settings),
+                              Rename("data/1997/.199702.txt.commitAbC123", "data/1997/199702.txt", february)},
+                             {}));
+        const std::map<std::string, std::string> before = Files();
 
-    EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
-    EXPECT_EQ(Files(), before);
-    ASSERT_FALSE(SetAsideRecord().empty());
-    const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].Contains(Abs("velmora/velmora.cfg"))) << reports[0];
-    EXPECT_FALSE(reports[0].Contains("Nothing in it was carried out")) << reports[0];
+        EXPECT_FALSE(DiaryRecovery::Recover(Abs("velmora")));
+        EXPECT_EQ(Files(), before);
+        const std::string aside = SetAsideRecord();
+        ASSERT_FALSE(aside.empty());
+        const wxArrayString reports = DiaryRecovery::TakeRecoveryReports();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].Contains(Abs("velmora/velmora.cfg")), c.settingsNamed) << reports[0];
+        EXPECT_FALSE(reports[0].Contains("199702.txt")) << reports[0];
+        fs::remove(work.Path("velmora/" + aside));
+        fs::remove(work.Path(monthTemporary));
+    }
 }

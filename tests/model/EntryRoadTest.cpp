@@ -170,7 +170,7 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
         std::string month;
     } cases[] = {
         {"picture", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), "/img/", EIO,
-         EntrySaveFailure::WriteFailed, "202403.txt"},
+         EntrySaveFailure::InputOutput, "202403.txt"},
         {"append", WithPicture(Draft(EntryDraft::Kind::NewAtNow, "", "New")), ".txt", ENOSPC,
          EntrySaveFailure::DiskFull, nowMonth},
         {"sort", WithPicture(Draft(EntryDraft::Kind::NewAtTime, March5, "New")), "202403.txt", ENOSPC,
@@ -354,7 +354,7 @@ TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
     } cases[] = {
         {ENOSPC, EntrySaveFailure::DiskFull, "velmora"},
         {EACCES, EntrySaveFailure::WriteProtected, "velmora"},
-        {EIO, EntrySaveFailure::WriteFailed, "velmora"},
+        {EIO, EntrySaveFailure::InputOutput, "velmora"},
     };
     const std::string before = work.Read(march);
     for (const auto& c : cases) {

@@ -11,6 +11,8 @@
 #include "model/EntryFieldKeys.h"
 #include "model/SafeFile.h"
 #include "model/SettingsKeys.h"
+#include "services/DiaryCopyPlacement.h"
+#include "services/EntrySaveFailureText.h"
 #include "services/FileRefusalText.h"
 #include "services/ImportPass.h"
 #include "services/Index.h"
@@ -161,6 +163,20 @@ int FailMonthFolderSyncAndItsRecord(SafeFile::Step step, const std::string& path
                : 0;
 }
 
+// Fails the `failingStep`-th step that works on the commit record or
+// syncs the diary folder, with `recordError`.
+int recordError = EIO;
+
+int FailRecordStep(SafeFile::Step step, const std::string& path)
+{
+    if (path != recordPath && path != diaryPath)
+        return 0;
+    if (++stepsTaken != failingStep)
+        return 0;
+    failedKind = step;
+    return recordError;
+}
+
 class SaveKinds : public DiaryTest {
 protected:
     void SetUp() override
@@ -255,6 +271,8 @@ protected:
         bool saved = false;
         wxString file;
         UnfinishedStep unfinished;
+        // A refusal's words, as the saving window tells them.
+        wxString told;
     };
     Answer Save(const std::string& kind) const
     {
@@ -274,7 +292,8 @@ protected:
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
             const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished};
+            return Answer{result.Saved(), result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "BatchOneMonth") {
             // The month's entries in another order: one file, nothing else.
@@ -283,14 +302,16 @@ protected:
             save.months = {Month("199703.txt", march, {march[2], march[0], march[1]},
                                  {"199703.txt", "199703.txt", "199703.txt"})};
             const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished};
+            return Answer{result.Saved(), result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "EditorStoredText") {
             EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/12 (Wed) 10:00:00", "1851");
             draft.keptImage = "19970312_1851_lin.png";
             draft.keptImageOrg = "19970312_1851_org.png";
             const EntrySaveResult result = index.SaveEntry(draft);
-            return Answer{result.stored, result.file, result.unfinished};
+            return Answer{result.stored, result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "BatchRemoval") {
             RecordsSave save;
@@ -299,17 +320,20 @@ protected:
             save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
                                              work.Path(Picture("19970305_1700_org.png"))});
             const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished};
+            return Answer{result.Saved(), result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "EditorNewMonth") {
             const EntrySaveResult result =
                 index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
-            return Answer{result.stored, result.file, result.unfinished};
+            return Answer{result.stored, result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "EditorNewEntry") {
             const EntrySaveResult result =
                 index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/03/20 (Thu) 10:00:00", ""));
-            return Answer{result.stored, result.file, result.unfinished};
+            return Answer{result.stored, result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         if (kind == "EditorNewPicture") {
             EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
@@ -318,7 +342,8 @@ protected:
             draft.workImageBase = "memo_img7";
             draft.imageSize = 40;
             const EntrySaveResult result = index.SaveEntry(draft);
-            return Answer{result.stored, result.file, result.unfinished};
+            return Answer{result.stored, result.file, result.unfinished,
+                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
         }
         // An import of two entries with pictures, one of them in a new month.
         std::vector<EntryDraft> drafts;
@@ -330,7 +355,7 @@ protected:
         }
         const EntryBatchResult batch = index.SaveEntries(drafts);
         return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
-                      batch.unfinished};
+                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit)};
     }
 
     // What the save needs outside the diary, made again before each run.
@@ -546,6 +571,44 @@ TEST_F(KeptSaveTest, TheBatchEditorsNextSaveAfterASaveKeptByItsRecordGoesOn)
     EXPECT_EQ(ToLines(Index().ReadRecordLines("199703.txt")), march);
 }
 
+
+// The commit record is the program's own file in the diary folder: a step
+// on it, or the diary folder's sync, that fails is told by its cause, the
+// folder named, never as a folder that should have been a plain file.
+TEST_F(KeptSaveTest, AFailureOnTheRecordOrTheDiaryFolderIsToldByItsCause)
+{
+    recordPath = work.Path("velmora/.quenvar-commit");
+    diaryPath = work.Path("velmora");
+    const struct {
+        int error;
+        const char* told;
+    } causes[] = {{EIO, "input/output error"}, {ENOSPC, "no room left"}, {EACCES, "write-protected"}};
+    for (const char* kind : {"EditorNewEntry", "BatchYear", "ImportWithPictures"}) {
+        for (const auto& cause : causes) {
+            int refusals = 0;
+            for (failingStep = 1;; ++failingStep) {
+                SCOPED_TRACE(std::string(kind) + ", " + cause.told + " at step " + std::to_string(failingStep));
+                Restore();
+                stepsTaken = 0;
+                recordError = cause.error;
+                SafeFile::SetStepHookForTesting(FailRecordStep);
+                const Answer answer = Save(kind);
+                SafeFile::SetStepHookForTesting(nullptr);
+                if (stepsTaken < failingStep)
+                    break;
+                if (answer.saved)
+                    continue;
+                ++refusals;
+                EXPECT_TRUE(answer.told.Contains(cause.told)) << answer.told;
+                EXPECT_TRUE(answer.told.Contains("velmora")) << answer.told;
+                EXPECT_FALSE(answer.told.Contains("not a plain file")) << answer.told;
+                ASSERT_LT(failingStep, 100);
+            }
+            // The record's open, write, sync and rename, the folder's syncs.
+            EXPECT_GE(refusals, 4) << kind << ", " << cause.told;
+        }
+    }
+}
 }  // namespace
 
 // While a save kept by its record waits, whatever else the user does writes
@@ -582,6 +645,14 @@ protected:
         }
         if (writer == "Trash")
             return index.DeleteEntry(wxString::FromUTF8(march[1]));
+        if (writer == "Restore") {
+            // A backup's copy put in place of the diary, as a restore does
+            // once its archiver has ended.
+            work.Write("restored/velmora/velmora.cfg", "GEN_DIARY_NAME=Backup\nNEW_GEN_DATA_FILE=199703.txt\n");
+            work.Write("restored/velmora/data/1997/199703.txt", Bytes({march[0]}));
+            DiaryCopyPlacement placement(work.Path("restored/velmora"), work.Path("velmora"), work.Path("aside"));
+            return placement.Place() == DiaryCopyPlacement::Result::Placed;
+        }
         return index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/04/21 (Mon) 09:00:00", "")).stored;
     }
 };
@@ -626,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
     EachWriter, WhileASaveWaitsTest,
     ::testing::Combine(::testing::Values("BatchYear", "EditorNewEntry", "EditorNewMonth"),
                        ::testing::Values("Start", "Settings", "Keywords", "FixedPhrases", "SavedSearches", "Designs",
-                                         "Almanac", "Trash", "AnotherEntry")),
+                                         "Almanac", "Trash", "Restore", "AnotherEntry")),
     [](const ::testing::TestParamInfo<std::tuple<std::string, std::string>>& kinds) {
         return std::get<0>(kinds.param) + "_" + std::get<1>(kinds.param);
     });

@@ -1,5 +1,6 @@
 #include "app/DiaryArchiver.h"
 #include "model/DiaryLock.h"
+#include "model/SafeFile.h"
 #include "services/DiaryCopyPlacement.h"
 #include "services/Index.h"
 
@@ -15,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -294,6 +296,45 @@ TEST_F(DiaryArchiverTest, AFailureAtAnyStepOfPuttingTheCopyInPlaceLeavesTheDiary
     // the month file and its picture.
     EXPECT_GE(step, 8);
     EXPECT_TRUE(lockedThroughout);
+    ExpectAsBackedUp();
+}
+
+// A save kept by its record waits on a month file while the disk fails:
+// the restore, which would put the backup's files where that save has yet
+// to put its own, says so and changes nothing until the save is finished.
+TEST_F(DiaryArchiverTest, ARestoreWhileAnEarlierSaveWaitsNamesTheFileItWaitsOn)
+{
+    const DiaryArchiver::Outcome backup = Backup("7z");
+    ASSERT_TRUE(backup.ok) << backup.message;
+    SafeFile::SetStepHookForTesting([](SafeFile::Step step, const std::string& path) {
+        const std::string month = "202401.txt";
+        return step == SafeFile::Step::Rename && path.size() >= month.size() &&
+                       path.compare(path.size() - month.size(), month.size(), month) == 0
+                   ? EIO
+                   : 0;
+    });
+    EntryDraft draft;
+    draft.kind = EntryDraft::Kind::NewAtTime;
+    draft.time = "2024/01/05 (Fri) 10:00:00";
+    draft.fieldLines = wxArrayString(1, "Quenvar_Theme=kept");
+    const EntrySaveResult kept = Index().SaveEntry(draft);
+    ASSERT_TRUE(kept.stored);
+    ASSERT_FALSE(kept.unfinished.empty());
+    const auto waiting = Snapshot();
+
+    const DiaryArchiver::Outcome heldBack = Restore(backup.archivePath);
+    EXPECT_FALSE(heldBack.ok);
+    EXPECT_TRUE(heldBack.message.Contains(kept.unfinished.file)) << heldBack.message;
+    EXPECT_TRUE(heldBack.message.EndsWith("The diary was not changed.")) << heldBack.message;
+    EXPECT_EQ(Snapshot(), waiting);
+    EXPECT_TRUE(BaseFolderIsClean());
+
+    // Once the disk is mended the restore finishes the kept save first,
+    // then puts the backup in place of it.
+    SafeFile::SetStepHookForTesting(nullptr);
+    const DiaryArchiver::Outcome restore = Restore(backup.archivePath);
+    ASSERT_TRUE(restore.ok) << restore.message;
+    EXPECT_FALSE(work.Exists("my diary/velmora/.quenvar-commit"));
     ExpectAsBackedUp();
 }
 
