@@ -240,7 +240,8 @@ ImportPass::Result ImportPass::Save()
             sameness.ReadMonth(entry.time);
             monthRead = plan[i].month;
         }
-        if (sameness.Take(entry, StoredPosition(entry), PictureFolder(entry))) {
+        if (sameness.Take(entry, StoredPosition(entry),
+                          options_.images ? BroughtPicture(monthPictures[k - monthStart]) : wxString())) {
             ++result.skipped;
             continue;
         }
@@ -480,6 +481,11 @@ wxString ImportPass::StoredPosition(const Entry& entry) const
                ? MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                      options_.position)
                : entry.position;
+}
+
+wxString ImportPass::BroughtPicture(const EntryRoad::DraftPictures& pictures) const
+{
+    return pictures.importable ? options_.imageFolder + model_.pathSeparator + pictures.imported.org : wxString();
 }
 
 wxString ImportPass::PictureFolder(const Entry& entry) const

@@ -114,6 +114,9 @@ private:
     // The folder the entry's pictures are brought in from, with its
     // separator; empty when none are.
     wxString PictureFolder(const Entry& entry) const;
+    // The picture file the import brings in with the pictures made for an
+    // entry; empty when it brings none.
+    wxString BroughtPicture(const EntryRoad::DraftPictures& pictures) const;
     // The entry on its way into the diary, with the pictures to bring in,
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).

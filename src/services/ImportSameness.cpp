@@ -67,14 +67,10 @@ void ImportSameness::ReadMonth(const wxString& time)
     });
 }
 
-bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& position, const wxString& pictureFolder)
+bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& position, const wxString& broughtPicture)
 {
     if (held_.empty())
         return false;
-    const wxString source =
-        pictureFolder.empty() ? wxString()
-                              : store_.ImportedPictureName(entry.image, entry.imageorg, pictureFolder);
-    const wxString pictureSource = source.empty() ? source : pictureFolder + source;
     // At its own time first: a file imported before stored the entry there.
     for (const wxString* time : {&entry.time, &entry.fileTime}) {
         if (time->empty())
@@ -84,7 +80,7 @@ bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& positi
         if (found == held_.end())
             continue;
         for (Held& held : found->second)
-            if (!held.taken && Holds(held, entry, position, pictureSource)) {
+            if (!held.taken && Holds(held, entry, position, broughtPicture)) {
                 held.taken = true;
                 return true;
             }

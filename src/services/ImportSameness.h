@@ -42,9 +42,11 @@ public:
 
     // Whether the month read held the entry; its record then stands for no
     // other entry. `position` is where the import puts the entry's
-    // picture; `pictureFolder` (with its separator) the folder its pictures
-    // are brought in from, empty when they are not.
-    bool Take(const ImportEntryFields& entry, const wxString& position, const wxString& pictureFolder);
+    // picture; `broughtPicture` the path of the picture file it brings in
+    // for the entry, empty when it brings none: none named, none there, or
+    // one refused as no picture it can take, whose entry is stored without
+    // it as when it is missing.
+    bool Take(const ImportEntryFields& entry, const wxString& position, const wxString& broughtPicture);
 
 private:
     struct Held {

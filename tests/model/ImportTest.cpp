@@ -22,11 +22,14 @@
 #include <wx/imagpng.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <vector>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -398,6 +401,46 @@ TEST_F(ImportTest, EveryEntryOfTheFileIsStoredOnceAndNothingWhenImportedAgain)
         EXPECT_EQ(again.entries, 0);
         EXPECT_EQ(again.skipped, static_cast<int>(c.times.size()));
         EXPECT_EQ(Stored(), stored);
+    }
+}
+
+// Pictures that are refused (files that are no pictures, under the names
+// the file gives) leave their entries stored without them, as missing ones
+// do; the same import again, in this process or another, stores nothing.
+TEST_F(ImportTest, AnImportWhosePicturesWereLeftOutStoresNothingTheSecondTime)
+{
+    const wxArrayString lines = Lines("2010/01/01 12:30:00;;a.png;;x;\n2010/01/02 12:30:00;;b.jpg;;y;\n"
+                                      "2010/02/01 12:30:00;;c.png;;z;\n");
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    const auto importAgain = [&](bool inAnotherProcess) {
+        if (!inAnotherProcess)
+            return Save(lines, options).skipped;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(std::min(Save(lines, options).skipped, 100));
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (const bool refused : {true, false}) {
+        for (const bool inAnotherProcess : {false, true}) {
+            SCOPED_TRACE(std::string(refused ? "refused" : "missing") + (inAnotherProcess ? ", another process" : ""));
+            FreshDiary();
+            ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(work.Path("pictures")), wxPATH_RMDIR_RECURSIVE) ||
+                        !wxDirExists(wxString::FromUTF8(work.Path("pictures"))));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+            if (refused)
+                for (const char* name : {"a.png", "b.jpg", "c.png"})
+                    work.Write(std::string("pictures/") + name, "not a picture\n");
+            const ImportPass::Result first = Save(lines, options);
+            ASSERT_TRUE(first.ok) << first.message;
+            EXPECT_EQ(first.entries, 3);
+            EXPECT_EQ(first.uncopiedPictures.size(), 3u);
+            EXPECT_EQ(importAgain(inAnotherProcess), 3);
+            EXPECT_EQ(Stored().size(), 3u);
+        }
     }
 }
 
