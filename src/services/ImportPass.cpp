@@ -11,6 +11,7 @@
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
 #include "model/PictureTypes.h"
+#include "model/SafeFile.h"
 #include "model/DiaryLock.h"
 
 #include <wx/intl.h>
@@ -237,7 +238,13 @@ ImportPass::Result ImportPass::Save()
                 hold.reset();
             if (!hold)
                 hold.emplace(model_.Paths().diaryFolder);
-            sameness.ReadMonth(entry.time);
+            if (!sameness.ReadMonth(entry.time, MonthEntries(plan, order, k))) {
+                const SafeFile::Failure& full = SafeFile::LastFailure();
+                stopped = true;
+                stopEntry = static_cast<int>(i) + 1;
+                problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
+                break;
+            }
             monthRead = plan[i].month;
         }
         if (sameness.Take(entry, StoredPosition(entry),
@@ -318,6 +325,14 @@ bool ImportPass::StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& dra
     }
     numbers.clear();
     return stored;
+}
+
+size_t ImportPass::MonthEntries(const std::vector<Planned>& plan, const std::vector<uint32_t>& order, size_t first)
+{
+    size_t end = first;
+    while (end < order.size() && plan[order[end]].month == plan[order[first]].month)
+        ++end;
+    return end - first;
 }
 
 bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,

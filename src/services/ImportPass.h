@@ -127,6 +127,9 @@ private:
     bool StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& drafts,
                      std::vector<EntryRoad::DraftPictures>& made, std::vector<int>& numbers, Result& result,
                      int& stopEntry, wxString& problem) const;
+    // How many entries go into the month whose first entry is
+    // `order[first]`.
+    static size_t MonthEntries(const std::vector<Planned>& plan, const std::vector<uint32_t>& order, size_t first);
     // The planned entry read again from the file, its times set.
     bool ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
                      wxString& problem) const;

@@ -4,6 +4,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
+#include "model/FileLimits.h"
 #include "model/MonthFileName.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
@@ -34,7 +35,7 @@ ImportSameness::ImportSameness(const wxString& format)
 {
 }
 
-void ImportSameness::ReadMonth(const wxString& time)
+bool ImportSameness::ReadMonth(const wxString& time, size_t adding)
 {
     held_.clear();
     const wxString path = store_.GetDataFilePath(MonthFileName::Of(time));
@@ -42,9 +43,14 @@ void ImportSameness::ReadMonth(const wxString& time)
     // Under the hold that stores the month's entries: nothing goes into it
     // between this reading and them.
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    // Each record takes at least a line: a month without room for them is
+    // refused by its size before it is read (at its limit the reading took
+    // seconds and gigabytes).
+    if (!path.empty() && !SafeFile::HasRoom(path, adding, FileLimits::MonthFile()))
+        return false;
     // A month that cannot be read holds nothing here; its save is refused.
     if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
-        return;
+        return true;
     using namespace EntryFieldKeys;
     std::wstring_view fields[FieldCount];
     wxString computed[FieldCount];
@@ -65,6 +71,7 @@ void ImportSameness::ReadMonth(const wxString& time)
         held_[Key(fields[Time], fields[Weather], fields[Theme], fields[Diary], fields[Keyword], fields[Hyperlink])]
             .push_back(std::move(held));
     });
+    return true;
 }
 
 bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& position, const wxString& broughtPicture)
