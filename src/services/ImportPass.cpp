@@ -317,8 +317,9 @@ bool ImportPass::StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& dra
         for (const EntrySaveResult& entry : batch.entries)
             if (entry.stored && !entry.uncopiedPictures.empty())
                 result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));
-        if (!batch.unfinished.empty())
-            result.unfinished = UnfinishedSaveText(batch.unfinished);
+        // A commit begins by finishing any earlier one that waits: what it
+        // leaves is all that is left.
+        result.unfinished = UnfinishedSaveText(batch.unfinished);
     } else {
         stopEntry = numbers[batch.stoppedAt];
         problem = EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);

@@ -45,8 +45,8 @@ public:
         // One line per entry stored without the pictures it named, which
         // could not be copied: its time and their names.
         wxArrayString uncopiedPictures;
-        // What a save that is made but not yet finished waits on, in words;
-        // empty when every save finished.
+        // What a save that is made but not yet finished still waits on when
+        // the import ends, in words; empty when every save finished.
         wxString unfinished;
 
         // How many entries were stored and skipped, and how many of them
