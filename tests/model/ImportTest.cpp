@@ -798,6 +798,50 @@ TEST_F(ImportTest, PicturesAreDecodedWithNoHoldOfTheDiarysLock)
         EXPECT_NE(Field(line, EntryFieldKeys::Image), "") << line;
 }
 
+// The commits finished: each removes its record at its end.
+int commitsFinished = 0;
+
+int CountCommits(SafeFile::Step step, const std::string& path)
+{
+    const std::string record = ".quenvar-commit";
+    if (step == SafeFile::Step::Remove && path.size() >= record.size() &&
+        path.compare(path.size() - record.size(), record.size(), record) == 0)
+        ++commitsFinished;
+    return 0;
+}
+
+// Pictures are made before the hold in which a run of months is read,
+// compared and stored, so that an import with pictures takes as many
+// commits as one without: whole months until a commit holds
+// `SaveChunkEntries` entries.
+TEST_F(ImportTest, AnImportWithPicturesTakesTheCommitsOfOneWithout)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+    ASSERT_TRUE(wxImage(40, 30).SaveFile(wxString::FromUTF8(work.Path("pictures/a.png")), wxBITMAP_TYPE_PNG));
+    const size_t perMonth = ImportPass::SaveChunkEntries / 2;
+    wxArrayString lines;
+    for (int month = 1; month <= 3; ++month)
+        for (size_t n = 0; n < perMonth; ++n)
+            lines.Add(wxString::Format("2010/%02d/01 %02d:%02d:00;;%s;;entry %zu;", month, static_cast<int>(n / 60),
+                                       static_cast<int>(n % 60), n % 100 == 0 ? "a.png" : "", n));
+    for (const bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without");
+        FreshDiary();
+        ImportOptions options = Format("List-semicolon");
+        options.images = pictures;
+        options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+        commitsFinished = 0;
+        SafeFile::SetStepHookForTesting(CountCommits);
+        const ImportPass::Result result = Save(lines, options);
+        SafeFile::SetStepHookForTesting(nullptr);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, static_cast<int>(lines.size()));
+        EXPECT_TRUE(result.uncopiedPictures.empty());
+        EXPECT_EQ(commitsFinished, 2) << "January and February, then March";
+    }
+    EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::ImageOrg).empty(), false);
+}
+
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)
 {
     EntryRecord entry;
