@@ -325,7 +325,9 @@ size_t ImportPass::MakeRunPictures(ImportReader& reader, const std::vector<Plann
         if (!ReadPlanned(reader, plan[order[k]], raw, entry, unused))
             continue;
         EntryDraft draft;
-        FillDraft(entry, draft);
+        FillPictures(entry, draft);
+        if (draft.pictureFolder.empty())
+            continue;
         EntrySaveResult refused;  // an import brings no work picture to refuse
         road.MakePictures(draft, pictures.back(), refused);
         bytes += pictures.back().imported.made.org.size() + pictures.back().imported.made.lin.size();
@@ -446,6 +448,11 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
     AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
     AddFieldLine(draft.fieldLines, Position, position);
     AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
+    FillPictures(entry, draft);
+}
+
+void ImportPass::FillPictures(const Entry& entry, EntryDraft& draft) const
+{
     // Names that lead out of the picture folder are refused where the
     // pictures are brought in, and reported with the others not copied.
     draft.pictureFolder = PictureFolder(entry);

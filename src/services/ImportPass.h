@@ -140,6 +140,8 @@ private:
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).
     void FillDraft(const Entry& entry, EntryDraft& draft) const;
+    // The draft's pictures to bring in, alone.
+    void FillPictures(const Entry& entry, EntryDraft& draft) const;
     // How many entries go into the month whose first entry is
     // `order[first]`.
     static size_t MonthEntries(const std::vector<Planned>& plan, const std::vector<uint32_t>& order, size_t first);
