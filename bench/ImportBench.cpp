@@ -6,6 +6,10 @@
 #include "services/ImportPass.h"
 #include "services/ImportReader.h"
 #include "model/Config.h"
+#include "model/EntryFieldKeys.h"
+#include "services/Index.h"
+
+#include <wx/image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -58,10 +62,12 @@ struct Timing {
     double cpu[2] = {0, 0};        // check, save
 };
 
-// Imports the file at `path` into a new, empty diary in `folder` and
-// prints its lines; a failed import prints that it failed, and no goal.
+// Imports the file at `path` into a new, empty diary in `folder`, with
+// the pictures it names from the folder `pictures` when that is not
+// empty, and prints its lines; a failed import prints that it failed, and
+// no goal.
 Timing Import(const Report& report, const std::string& name, const wxString& path, const std::filesystem::path& folder,
-              const std::string& format, long long diaryBytes)
+              const std::string& format, long long diaryBytes, const wxString& pictures = wxString())
 {
     Timing timing;
     std::error_code error;
@@ -72,6 +78,8 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
     }
     ImportOptions options;
     options.format = wxString::FromUTF8(format);
+    options.images = !pictures.empty();
+    options.imageFolder = pictures;
     ImportPass::Result checked;
     ImportPass::Result imported;
     wxString message;
@@ -101,9 +109,10 @@ Timing Import(const Report& report, const std::string& name, const wxString& pat
                 reset ? "" : " (whole run)", Measure::Megabytes(held), static_cast<double>(held) / diaryBytes,
                 held <= 3 * diaryBytes ? "met" : "MISSED", Measure::Megabytes(Measure::PeakMemory()));
     std::printf("import: read %.0f ms, check %.0f ms, save %.0f ms (CPU: check %.0f ms, save %.0f ms); %d entries "
-                "checked, %d stored, %d already in the diary\n",
+                "checked, %d stored, %d already in the diary, %d without their pictures\n",
                 timing.phases[0] * 1000, timing.phases[1] * 1000, timing.phases[2] * 1000, timing.cpu[0] * 1000,
-                timing.cpu[1] * 1000, checked.entries, imported.entries, imported.skipped);
+                timing.cpu[1] * 1000, checked.entries, imported.entries, imported.skipped,
+                static_cast<int>(imported.uncopiedPictures.size()));
     return timing;
 }
 
@@ -113,6 +122,33 @@ bool Export(const RecordLines& lines, const std::string& format, const wxString&
     ExportOptions exportOptions;
     exportOptions.format = wxString::FromUTF8(format);
     return ExportFile(path, exportOptions).Write(lines, false).ok;
+}
+
+// A folder holding a picture (one small JPEG, linked under each name) for
+// every picture name of the records; empty when it could not be made.
+wxString PictureFolder(const RecordLines& lines, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const std::filesystem::path picture = folder.parent_path() / "picture-to-import.jpg";
+    wxInitAllImageHandlers();
+    wxImage image(320, 240);
+    image.SetRGB(wxRect(0, 0, 160, 120), 200, 60, 40);
+    if (error || !image.SaveFile(wxString(picture.c_str()), wxBITMAP_TYPE_JPEG))
+        return wxString();
+    Index index;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const wxString line = wxString::FromUTF8(lines.Bytes(i).data(), lines.Bytes(i).size());
+        for (const EntryFieldKeys::Field field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
+            const wxString name = index.GetRecordField(line, field);
+            const std::filesystem::path target = folder / name.utf8_string();
+            if (!name.empty() && !std::filesystem::exists(target))
+                std::filesystem::create_hard_link(picture, target, error);
+            if (error)
+                return wxString();
+        }
+    }
+    return wxString(folder.c_str());
 }
 
 }  // namespace
@@ -137,6 +173,12 @@ void Time(const Report& report, const std::string& work, const RecordLines& line
     const Timing inTurns =
         Import(report, "import it with its months taking turns (" + format + "): read, check and save", turns,
                folder / "imported-taking-turns", format, diaryBytes);
+    const wxString pictures = PictureFolder(lines, folder / "pictures-to-import");
+    if (pictures.empty())
+        report.Failed("import the whole diary with its pictures", "the pictures to import could not be made");
+    else
+        Import(report, "import the whole diary with its pictures (" + format + "): read, check and save", ordered,
+               folder / "imported-with-pictures", format, diaryBytes, pictures);
     if (!inOrder.ok || !inTurns.ok)
         return;
     const double ratio = inTurns.wall / inOrder.wall;

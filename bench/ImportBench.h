@@ -13,8 +13,9 @@ class Report;
 namespace ImportBench {
 
 // Imports `file` in `format`, or when `file` is empty the export of `lines`
-// in `format`, once in date order and once with the months taking turns
-// (each month's first entry, then each month's second, ...), into a diary
+// in `format`, once in date order, once with the months taking turns (each
+// month's first entry, then each month's second, ...), and once in date
+// order with a picture file for every picture name it holds, into a diary
 // of its own each; `diaryBytes` is the size the peak is compared with.
 void Time(const Report& report, const std::string& work, const RecordLines& lines, long long diaryBytes,
           const std::string& file, const std::string& format);

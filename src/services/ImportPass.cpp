@@ -1,7 +1,7 @@
 #include "services/ImportPass.h"
 
 #include "services/EntrySaveFailureText.h"
-#include "services/UnfinishedSaveText.h"
+#include "services/ImportCommits.h"
 #include "services/ExportFormat.h"
 #include "services/ImportReader.h"
 #include "services/ImportTime.h"
@@ -11,12 +11,11 @@
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
 #include "model/PictureTypes.h"
-#include "model/DiaryLock.h"
+#include "model/SafeFile.h"
 
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -178,99 +177,91 @@ ImportPass::Result ImportPass::Save()
         result.message = _("This format cannot be imported.");
         return result;
     }
-    // Each commit rewrites the month files it touches, so the entries go in
-    // month by month (in the file's order within a month): a file whose
-    // entries take turns between months rewrites each about once.
     int number = 0;
-    wxString problem;
-    const std::vector<Planned> plan = Plan(reader, number, problem);
-    std::vector<uint32_t> order(plan.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<uint32_t>(i);
-    std::stable_sort(order.begin(), order.end(),
-                     [&plan](uint32_t a, uint32_t b) { return plan[a].month < plan[b].month; });
-
-    bool stopped = !problem.empty();
-    int stopEntry = stopped ? number : 0;
-    std::vector<EntryDraft> drafts;
-    drafts.reserve(LargestCommitEntries);
-    std::vector<int> numbers;
+    Stop stop;
+    const std::vector<Planned> plan = Plan(reader, number, stop.problem);
+    if (!stop.problem.empty())
+        stop.entry = number;
+    const std::vector<uint32_t> order = MonthOrder(plan);
     ImportSameness sameness(options_.format);
-    const EntryRoad road;
-    std::vector<EntryRoad::DraftPictures> made;  // one for each draft
-    // False, the import stopped, when the drafts could not be stored.
-    const auto store = [&] {
-        if (StoreDrafts(road, drafts, made, numbers, result, stopEntry, problem))
-            return true;
-        stopped = true;
-        return false;
-    };
-    // A month is read, compared and stored in one hold of the diary's lock,
-    // so that no other import or save stores an entry into it between the
-    // check and the store. The hold is let go only between months, once
-    // what it read is stored. Pictures are decoded with no hold: an import
-    // that brings them makes each month's before the month's hold, and
-    // stores each month as a commit of its own.
-    std::optional<DiaryLock> hold;
-    std::vector<EntryRoad::DraftPictures> monthPictures;
-    size_t monthStart = 0;
+    ImportCommits commits(model_.Paths().diaryFolder);
+    // Pictures are decoded with no hold of the lock: an import that brings
+    // them makes those of a run of months (MakeRunPictures) before the hold
+    // in which the run's months are read, compared and stored.
+    std::vector<EntryRoad::DraftPictures> runPictures;
+    EntryRoad::DraftPictures noPictures;
+    size_t runStart = 0;
+    size_t runEnd = 0;
     int32_t monthRead = -1;
     ImportedEntry raw;
+    wxString unused;
     for (size_t k = 0; k < order.size(); ++k) {
         const uint32_t i = order[k];
         Entry entry;
-        if (!ReadPlanned(reader, plan[i], raw, entry, problem))
+        if (!ReadPlanned(reader, plan[i], raw, entry, unused))
             continue;  // read once already: cannot happen
         // A month is read before any entry of the import goes into it: the
         // entries of a month come together.
         if (plan[i].month != monthRead) {
-            if (drafts.size() >= SaveChunkEntries && !store())
+            const bool newRun = options_.images && k >= runEnd;
+            if ((newRun || commits.Unstored() >= SaveChunkEntries) && !commits.Store(result, stop.entry, stop.problem))
                 break;
-            if (options_.images) {
-                if (!drafts.empty() && !store())
-                    break;
-                hold.reset();
-                MakeMonthPictures(reader, plan, order, k, road, monthPictures);
-                monthStart = k;
+            commits.LetGo();
+            if (newRun) {
+                runStart = k;
+                runEnd = MakeRunPictures(reader, plan, order, k, commits.Road(), runPictures);
             }
-            if (drafts.empty())
-                hold.reset();
-            if (!hold)
-                hold.emplace(model_.Paths().diaryFolder);
-            sameness.ReadMonth(entry.time);
+            commits.Hold();
+            if (!sameness.ReadMonth(entry.time, MonthEntries(plan, order, k))) {
+                const SafeFile::Failure& full = SafeFile::LastFailure();
+                stop.entry = static_cast<int>(i) + 1;
+                stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
+                break;
+            }
             monthRead = plan[i].month;
         }
-        if (sameness.Take(entry, StoredPosition(entry), PictureFolder(entry))) {
+        EntryRoad::DraftPictures& pictures = options_.images ? runPictures[k - runStart] : noPictures;
+        if (sameness.Take(entry, StoredPosition(entry), BroughtPicture(pictures))) {
             ++result.skipped;
             continue;
         }
-        drafts.emplace_back();
-        FillDraft(entry, drafts.back());
-        made.emplace_back();
-        if (options_.images)
-            std::swap(made.back(), monthPictures[k - monthStart]);
-        numbers.push_back(static_cast<int>(i) + 1);
-        if (drafts.size() == LargestCommitEntries && !store())
+        FillDraft(entry, commits.Add(static_cast<int>(i) + 1, pictures));
+        if (commits.Unstored() == LargestCommitEntries && !commits.Store(result, stop.entry, stop.problem))
             break;
     }
     // Entries read before a failure are stored all the same.
-    if (!drafts.empty())
-        store();
-    if (stopped) {
+    if (commits.Unstored() > 0)
+        commits.Store(result, stop.entry, stop.problem);
+    Finish(result, stop, number);
+    return result;
+}
+
+void ImportPass::Finish(Result& result, const Stop& stop, int number)
+{
+    if (!stop.problem.empty()) {
         // TRANSLATORS: The first %d counts the entries imported, the second is the entry the import stopped
         // at; %s says why.
         result.message = wxString::Format(wxPLURAL("%d of the entries was imported; stopped at entry %d.\n%s",
                                                    "%d of the entries were imported; stopped at entry %d.\n%s",
                                                    result.entries),
-                                          result.entries, stopEntry, problem);
-        return result;
+                                          result.entries, stop.entry, stop.problem);
+        return;
     }
     if (number == 0) {
         result.message = _("The file holds no entry.");
-        return result;
+        return;
     }
     result.ok = true;
-    return result;
+}
+
+std::vector<uint32_t> ImportPass::MonthOrder(const std::vector<Planned>& plan)
+{
+    std::vector<uint32_t> order(plan.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<uint32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&plan](uint32_t a, uint32_t b) { return plan[a].month < plan[b].month; });
+    return order;
 }
 
 wxArrayString ImportPass::MergeKeywords(const wxArrayString& first, const wxString& then)
@@ -295,28 +286,12 @@ wxArrayString ImportPass::LastOfEach(const wxArrayString& keywords)
     return kept;
 }
 
-bool ImportPass::StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& drafts,
-                             std::vector<EntryRoad::DraftPictures>& made, std::vector<int>& numbers,
-                             Result& result, int& stopEntry, wxString& problem) const
+size_t ImportPass::MonthEntries(const std::vector<Planned>& plan, const std::vector<uint32_t>& order, size_t first)
 {
-    const EntryBatchResult batch = road.SaveBatch(drafts, std::move(made));
-    drafts.clear();
-    drafts.reserve(LargestCommitEntries);
-    made.clear();
-    result.entries += static_cast<int>(batch.stored);
-    const bool stored = batch.failure == EntrySaveFailure::None;
-    if (stored) {
-        for (const EntrySaveResult& entry : batch.entries)
-            if (entry.stored && !entry.uncopiedPictures.empty())
-                result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));
-        if (!batch.unfinished.empty())
-            result.unfinished = UnfinishedSaveText(batch.unfinished);
-    } else {
-        stopEntry = numbers[batch.stoppedAt];
-        problem = EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);
-    }
-    numbers.clear();
-    return stored;
+    size_t end = first;
+    while (end < order.size() && plan[order[end]].month == plan[order[first]].month)
+        ++end;
+    return end - first;
 }
 
 bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
@@ -330,23 +305,34 @@ bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, Impor
     return true;
 }
 
-void ImportPass::MakeMonthPictures(ImportReader& reader, const std::vector<Planned>& plan,
+size_t ImportPass::MakeRunPictures(ImportReader& reader, const std::vector<Planned>& plan,
                                    const std::vector<uint32_t>& order, size_t first, const EntryRoad& road,
                                    std::vector<EntryRoad::DraftPictures>& pictures) const
 {
     pictures.clear();
+    size_t bytes = 0;
     ImportedEntry raw;
     wxString unused;
-    for (size_t k = first; k < order.size() && plan[order[k]].month == plan[order[first]].month; ++k) {
+    size_t k = first;
+    for (; k < order.size(); ++k) {
+        // A run ends between months, once it holds a commit's entries or
+        // its display copies take RunPictureBytes.
+        if (k > first && plan[order[k]].month != plan[order[k - 1]].month &&
+            (k - first >= SaveChunkEntries || bytes >= RunPictureBytes))
+            break;
         pictures.emplace_back();
         Entry entry;
         if (!ReadPlanned(reader, plan[order[k]], raw, entry, unused))
             continue;
         EntryDraft draft;
-        FillDraft(entry, draft);
+        FillPictures(entry, draft);
+        if (draft.pictureFolder.empty())
+            continue;
         EntrySaveResult refused;  // an import brings no work picture to refuse
         road.MakePictures(draft, pictures.back(), refused);
+        bytes += pictures.back().imported.made.org.size() + pictures.back().imported.made.lin.size();
     }
+    return k;
 }
 
 bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const
@@ -462,6 +448,11 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
     AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
     AddFieldLine(draft.fieldLines, Position, position);
     AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
+    FillPictures(entry, draft);
+}
+
+void ImportPass::FillPictures(const Entry& entry, EntryDraft& draft) const
+{
     // Names that lead out of the picture folder are refused where the
     // pictures are brought in, and reported with the others not copied.
     draft.pictureFolder = PictureFolder(entry);
@@ -480,6 +471,11 @@ wxString ImportPass::StoredPosition(const Entry& entry) const
                ? MemoPictureRules::EffectivePosition(options_.photoSize, MemoPictureRules::CentredAbove,
                                                      options_.position)
                : entry.position;
+}
+
+wxString ImportPass::BroughtPicture(const EntryRoad::DraftPictures& pictures) const
+{
+    return pictures.importable ? options_.imageFolder + model_.pathSeparator + pictures.imported.org : wxString();
 }
 
 wxString ImportPass::PictureFolder(const Entry& entry) const

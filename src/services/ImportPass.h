@@ -45,8 +45,8 @@ public:
         // One line per entry stored without the pictures it named, which
         // could not be copied: its time and their names.
         wxArrayString uncopiedPictures;
-        // What a save that is made but not yet finished waits on, in words;
-        // empty when every save finished.
+        // What a save that is made but not yet finished still waits on when
+        // the import ends, in words; empty when every save finished.
         wxString unfinished;
 
         // How many entries were stored and skipped, and how many of them
@@ -70,13 +70,18 @@ public:
     // whole months until it holds `SaveChunkEntries` entries, and a month
     // of more than `LargestCommitEntries` goes in as several commits. Each
     // month is read, compared and stored in one hold of the diary's lock,
-    // so that imports and saves at the same time store each entry once.
+    // so that imports and saves at the same time store each entry once;
+    // the pictures an import brings are made before that hold, those of a
+    // commit's months at once.
     // Stops at the first entry that cannot be read or stored; those stored
     // before stay, and the message says how many.
     Result Save();
 
     static constexpr size_t SaveChunkEntries = 2000;
     static constexpr size_t LargestCommitEntries = 2 * SaveChunkEntries;
+    // The display copies made for a run of months wait in memory for its
+    // commit; beyond these bytes the run ends with its month.
+    static constexpr size_t RunPictureBytes = size_t{64} << 20;
 
     // Keywords in the order given, each once: of equal ones the last stays.
     // The texts are read as the export writes "$key"
@@ -93,6 +98,20 @@ private:
         int32_t month;       // of its stored time: year * 12 + month
         int32_t spread;      // seconds from its time in the file to its stored time
     };
+
+    // Where the import stopped and why; no problem while it goes on.
+    struct Stop {
+        int entry = 0;  // its number in the file
+        wxString problem;
+    };
+    // The entries' order of storing: month by month, in the file's order
+    // within a month. Each commit rewrites the month files it touches, so
+    // a file whose entries take turns between months rewrites each about
+    // once.
+    static std::vector<uint32_t> MonthOrder(const std::vector<Planned>& plan);
+    // The result's message and whether it is ok, once every entry that
+    // could be stored is.
+    static void Finish(Result& result, const Stop& stop, int number);
 
     // The entry's fields, and its time as the file gives it.
     bool Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& moment, wxString& problem) const;
@@ -114,22 +133,27 @@ private:
     // The folder the entry's pictures are brought in from, with its
     // separator; empty when none are.
     wxString PictureFolder(const Entry& entry) const;
+    // The picture file the import brings in with the pictures made for an
+    // entry; empty when it brings none.
+    wxString BroughtPicture(const EntryRoad::DraftPictures& pictures) const;
     // The entry on its way into the diary, with the pictures to bring in,
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).
     void FillDraft(const Entry& entry, EntryDraft& draft) const;
-    // Stores the drafts as one commit and empties them; `numbers` are their
-    // entries' numbers in the file. False, with `stopEntry` and `problem`
-    // saying where and why, when a step failed.
-    bool StoreDrafts(const EntryRoad& road, std::vector<EntryDraft>& drafts,
-                     std::vector<EntryRoad::DraftPictures>& made, std::vector<int>& numbers, Result& result,
-                     int& stopEntry, wxString& problem) const;
+    // The draft's pictures to bring in, alone.
+    void FillPictures(const Entry& entry, EntryDraft& draft) const;
+    // How many entries go into the month whose first entry is
+    // `order[first]`.
+    static size_t MonthEntries(const std::vector<Planned>& plan, const std::vector<uint32_t>& order, size_t first);
     // The planned entry read again from the file, its times set.
     bool ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
                      wxString& problem) const;
-    // The pictures of the month whose first entry is `order[first]`, one
-    // for each of its entries in order, made with no hold of the lock.
-    void MakeMonthPictures(ImportReader& reader, const std::vector<Planned>& plan,
+    // The pictures of the run of months that begins with `order[first]`,
+    // one for each of its entries in order, made with no hold of the lock;
+    // the end of the run in `order`. A run takes whole months until it
+    // holds `SaveChunkEntries` entries or its display copies
+    // `RunPictureBytes`: a commit's months.
+    size_t MakeRunPictures(ImportReader& reader, const std::vector<Planned>& plan,
                            const std::vector<uint32_t>& order, size_t first, const EntryRoad& road,
                            std::vector<EntryRoad::DraftPictures>& pictures) const;
 

@@ -4,6 +4,7 @@
 #include "model/DiaryLock.h"
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
+#include "model/FileLimits.h"
 #include "model/MonthFileName.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
@@ -34,7 +35,7 @@ ImportSameness::ImportSameness(const wxString& format)
 {
 }
 
-void ImportSameness::ReadMonth(const wxString& time)
+bool ImportSameness::ReadMonth(const wxString& time, size_t adding)
 {
     held_.clear();
     const wxString path = store_.GetDataFilePath(MonthFileName::Of(time));
@@ -42,9 +43,14 @@ void ImportSameness::ReadMonth(const wxString& time)
     // Under the hold that stores the month's entries: nothing goes into it
     // between this reading and them.
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    // Each record takes at least a line: a month without room for them is
+    // refused by its size before it is read (at its limit the reading took
+    // seconds and gigabytes).
+    if (!path.empty() && !SafeFile::HasRoom(path, adding, FileLimits::MonthFile()))
+        return false;
     // A month that cannot be read holds nothing here; its save is refused.
     if (path.empty() || !store_.FileExists(path) || !SafeFile::ReadAll(path, bytes))
-        return;
+        return true;
     using namespace EntryFieldKeys;
     std::wstring_view fields[FieldCount];
     wxString computed[FieldCount];
@@ -65,16 +71,13 @@ void ImportSameness::ReadMonth(const wxString& time)
         held_[Key(fields[Time], fields[Weather], fields[Theme], fields[Diary], fields[Keyword], fields[Hyperlink])]
             .push_back(std::move(held));
     });
+    return true;
 }
 
-bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& position, const wxString& pictureFolder)
+bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& position, const wxString& broughtPicture)
 {
     if (held_.empty())
         return false;
-    const wxString source =
-        pictureFolder.empty() ? wxString()
-                              : store_.ImportedPictureName(entry.image, entry.imageorg, pictureFolder);
-    const wxString pictureSource = source.empty() ? source : pictureFolder + source;
     // At its own time first: a file imported before stored the entry there.
     for (const wxString* time : {&entry.time, &entry.fileTime}) {
         if (time->empty())
@@ -84,7 +87,7 @@ bool ImportSameness::Take(const ImportEntryFields& entry, const wxString& positi
         if (found == held_.end())
             continue;
         for (Held& held : found->second)
-            if (!held.taken && Holds(held, entry, position, pictureSource)) {
+            if (!held.taken && Holds(held, entry, position, broughtPicture)) {
                 held.taken = true;
                 return true;
             }

@@ -37,14 +37,18 @@ public:
     // Reads the month file that an entry at `time` goes into, as it stands
     // now: before any entry of this import goes into it. The caller holds
     // the diary's lock from this reading until the month's entries are
-    // stored. The month read before is forgotten.
-    void ReadMonth(const wxString& time);
+    // stored. The month read before is forgotten. False, with nothing read
+    // and SafeFile::LastFailure() naming the month (FileFull), when its
+    // size leaves no room for `adding` more records.
+    bool ReadMonth(const wxString& time, size_t adding);
 
     // Whether the month read held the entry; its record then stands for no
     // other entry. `position` is where the import puts the entry's
-    // picture; `pictureFolder` (with its separator) the folder its pictures
-    // are brought in from, empty when they are not.
-    bool Take(const ImportEntryFields& entry, const wxString& position, const wxString& pictureFolder);
+    // picture; `broughtPicture` the path of the picture file it brings in
+    // for the entry, empty when it brings none: none named, none there, or
+    // one refused as no picture it can take, whose entry is stored without
+    // it as when it is missing.
+    bool Take(const ImportEntryFields& entry, const wxString& position, const wxString& broughtPicture);
 
 private:
     struct Held {

@@ -22,11 +22,14 @@
 #include <wx/imagpng.h>
 #include <wx/translation.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <vector>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -398,6 +401,46 @@ TEST_F(ImportTest, EveryEntryOfTheFileIsStoredOnceAndNothingWhenImportedAgain)
         EXPECT_EQ(again.entries, 0);
         EXPECT_EQ(again.skipped, static_cast<int>(c.times.size()));
         EXPECT_EQ(Stored(), stored);
+    }
+}
+
+// Pictures that are refused (files that are no pictures, under the names
+// the file gives) leave their entries stored without them, as missing ones
+// do; the same import again, in this process or another, stores nothing.
+TEST_F(ImportTest, AnImportWhosePicturesWereLeftOutStoresNothingTheSecondTime)
+{
+    const wxArrayString lines = Lines("2010/01/01 12:30:00;;a.png;;x;\n2010/01/02 12:30:00;;b.jpg;;y;\n"
+                                      "2010/02/01 12:30:00;;c.png;;z;\n");
+    ImportOptions options = Format("List-semicolon");
+    options.images = true;
+    options.changeImageSetting = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    const auto importAgain = [&](bool inAnotherProcess) {
+        if (!inAnotherProcess)
+            return Save(lines, options).skipped;
+        const pid_t child = ::fork();
+        if (child == 0)
+            ::_exit(std::min(Save(lines, options).skipped, 100));
+        int status = 0;
+        return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (const bool refused : {true, false}) {
+        for (const bool inAnotherProcess : {false, true}) {
+            SCOPED_TRACE(std::string(refused ? "refused" : "missing") + (inAnotherProcess ? ", another process" : ""));
+            FreshDiary();
+            ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(work.Path("pictures")), wxPATH_RMDIR_RECURSIVE) ||
+                        !wxDirExists(wxString::FromUTF8(work.Path("pictures"))));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+            if (refused)
+                for (const char* name : {"a.png", "b.jpg", "c.png"})
+                    work.Write(std::string("pictures/") + name, "not a picture\n");
+            const ImportPass::Result first = Save(lines, options);
+            ASSERT_TRUE(first.ok) << first.message;
+            EXPECT_EQ(first.entries, 3);
+            EXPECT_EQ(first.uncopiedPictures.size(), 3u);
+            EXPECT_EQ(importAgain(inAnotherProcess), 3);
+            EXPECT_EQ(Stored().size(), 3u);
+        }
     }
 }
 
@@ -790,6 +833,50 @@ TEST_F(ImportTest, PicturesAreDecodedWithNoHoldOfTheDiarysLock)
     EXPECT_FALSE(held);
     for (const wxString& line : Stored())
         EXPECT_NE(Field(line, EntryFieldKeys::Image), "") << line;
+}
+
+// The commits finished: each removes its record at its end.
+int commitsFinished = 0;
+
+int CountCommits(SafeFile::Step step, const std::string& path)
+{
+    const std::string record = ".quenvar-commit";
+    if (step == SafeFile::Step::Remove && path.size() >= record.size() &&
+        path.compare(path.size() - record.size(), record.size(), record) == 0)
+        ++commitsFinished;
+    return 0;
+}
+
+// Pictures are made before the hold in which a run of months is read,
+// compared and stored, so that an import with pictures takes as many
+// commits as one without: whole months until a commit holds
+// `SaveChunkEntries` entries.
+TEST_F(ImportTest, AnImportWithPicturesTakesTheCommitsOfOneWithout)
+{
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+    ASSERT_TRUE(wxImage(40, 30).SaveFile(wxString::FromUTF8(work.Path("pictures/a.png")), wxBITMAP_TYPE_PNG));
+    const size_t perMonth = ImportPass::SaveChunkEntries / 2;
+    wxArrayString lines;
+    for (int month = 1; month <= 3; ++month)
+        for (size_t n = 0; n < perMonth; ++n)
+            lines.Add(wxString::Format("2010/%02d/01 %02d:%02d:00;;%s;;entry %zu;", month, static_cast<int>(n / 60),
+                                       static_cast<int>(n % 60), n % 100 == 0 ? "a.png" : "", n));
+    for (const bool pictures : {false, true}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without");
+        FreshDiary();
+        ImportOptions options = Format("List-semicolon");
+        options.images = pictures;
+        options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+        commitsFinished = 0;
+        SafeFile::SetStepHookForTesting(CountCommits);
+        const ImportPass::Result result = Save(lines, options);
+        SafeFile::SetStepHookForTesting(nullptr);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, static_cast<int>(lines.size()));
+        EXPECT_TRUE(result.uncopiedPictures.empty());
+        EXPECT_EQ(commitsFinished, 2) << "January and February, then March";
+    }
+    EXPECT_EQ(Field(Stored()[0], EntryFieldKeys::ImageOrg).empty(), false);
 }
 
 TEST_F(ImportTest, TheSameRecordFileTwiceAddsNothingTheSecondTime)

@@ -548,6 +548,43 @@ TEST_F(KeptSaveTest, AnImportKeptByItsRecordCountsItsEntriesAndTheSameImportAgai
     EXPECT_EQ(Index().ReadRecordLines("201001.txt").size(), 3u);
 }
 
+// The rename of March fails on its try and its retry, and only then.
+int marchRenamesFailed = 0;
+
+int FailMarchsFirstRenames(SafeFile::Step step, const std::string& path)
+{
+    const std::string march = "200503.txt";
+    const bool broken = step == SafeFile::Step::Rename && marchRenamesFailed < 2 && path.size() >= march.size() &&
+                        path.compare(path.size() - march.size(), march.size(), march) == 0;
+    marchRenamesFailed += broken ? 1 : 0;
+    return broken ? EIO : 0;
+}
+
+// The import's first commit is kept by its record, and its next commit
+// finishes that record first: the answer tells what is left at the end,
+// which is nothing.
+TEST_F(KeptSaveTest, AnImportWhoseNextCommitFinishedTheKeptOneLeavesNothingToTell)
+{
+    wxArrayString lines;
+    const wxDateTime first(1, wxDateTime::Mar, 2005, 0, 0, 0);
+    for (size_t n = 0; n < ImportPass::SaveChunkEntries; ++n)
+        lines.Add((first + wxTimeSpan::Minutes(static_cast<long>(n))).Format("%Y/%m/%d %H:%M:%S;;;;march;"));
+    lines.Add("2005/04/01 12:00:00;;;;april;");
+    ImportOptions options;
+    options.format = "List-semicolon";
+    marchRenamesFailed = 0;
+    SafeFile::SetStepHookForTesting(FailMarchsFirstRenames);
+    const ImportPass::Result result = ImportPass(lines, options).Save();
+    SafeFile::SetStepHookForTesting(nullptr);
+    ASSERT_EQ(marchRenamesFailed, 2) << "the first commit's try and retry";
+    EXPECT_TRUE(result.ok) << result.message;
+    EXPECT_EQ(result.entries, static_cast<int>(lines.size()));
+    EXPECT_EQ(result.unfinished, "");
+    EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+    EXPECT_EQ(Index().ReadRecordLines("200503.txt").size(), ImportPass::SaveChunkEntries);
+    EXPECT_EQ(Index().ReadRecordLines("200504.txt").size(), 1u);
+}
+
 TEST_F(KeptSaveTest, TheBatchEditorsNextSaveAfterASaveKeptByItsRecordGoesOn)
 {
     RecordsSave save;
