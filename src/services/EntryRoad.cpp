@@ -102,7 +102,7 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     const long lastId =
         Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
-    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used, EntryIds::HeldIds(store_, lastId)));
+    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
 EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
@@ -263,8 +263,6 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     if (!answer.saved)
         return WriteRefused(result, place.path);
 
-    if (isNew)
-        EntryIds::Given(store_, Function::ReadNumber(result.id));
     result.stored = true;
     result.unfinished = answer.unfinished;
     result.failure = EntrySaveFailure::None;

@@ -104,11 +104,10 @@ private:
         Place place;
         std::vector<size_t> drafts;
     };
-    // Stages the month's new records and their pictures, with identifiers
-    // none of `held` (EntryIds::HeldIds); false, with `batch` stopped, on
-    // failure.
+    // Stages the month's new records and their pictures; false, with
+    // `batch` stopped, on failure.
     bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
-                        const BatchMonth& month, const std::set<long>& held,
+                        const BatchMonth& month,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                         DiaryCommit& commit, EntryBatchResult& batch) const;
 

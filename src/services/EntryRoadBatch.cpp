@@ -94,12 +94,11 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std
 
     long lastId = Function::ReadNumber(
         store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
-    const std::set<long>& held = EntryIds::HeldIds(store_, lastId);
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     wxArrayString names;
     for (const BatchMonth& month : months) {
         names.Add(month.place.month);
-        if (!SaveBatchMonth(drafts, made, month, held, pictureIds, lastId, commit, batch))
+        if (!SaveBatchMonth(drafts, made, month, pictureIds, lastId, commit, batch))
             break;
     }
     wxString failed;
@@ -124,14 +123,13 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std
             continue;
         entry.stored = true;
         entry.failure = EntrySaveFailure::None;
-        EntryIds::Given(store_, Function::ReadNumber(entry.id));
         ++batch.stored;
     }
     return batch;
 }
 
 bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
-                               const BatchMonth& month, const std::set<long>& held,
+                               const BatchMonth& month,
                                std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
                                DiaryCommit& commit, EntryBatchResult& batch) const
 {
@@ -177,7 +175,7 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std:
             const std::set<long>& ofDay = folderIds->second[day];
             used.insert(ofDay.begin(), ofDay.end());
         }
-        const long id = EntryIds::NextEntryId(lastId, false, used, held);
+        const long id = EntryIds::NextEntryId(lastId, false, used);
         entry.id = std::to_wstring(id);  // wxString::Format was 6 % of an import's save
         wxString record = RecordOf(draft, entry.id, entry.time, draft.keptImage, draft.keptImageOrg);
         entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
