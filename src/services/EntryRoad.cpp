@@ -9,6 +9,20 @@
 
 #include <wx/filefn.h>
 
+namespace {
+
+// `result` refused for what a step of the save refused.
+EntrySaveResult RefusedAt(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal)
+{
+    result.failure = refusal.failure;
+    result.file = refusal.file;
+    result.fileLimit = refusal.fileLimit;
+    result.recordLine.clear();
+    return result;
+}
+
+}  // namespace
+
 EntryRoad::EntryRoad() = default;
 EntryRoad::~EntryRoad() = default;
 
@@ -16,15 +30,6 @@ EntrySaveResult EntryRoad::Refused(EntrySaveResult result, EntrySaveFailure fail
 {
     result.failure = failure;
     result.file = file;
-    return result;
-}
-
-EntrySaveResult EntryRoad::Refused(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal)
-{
-    result.failure = refusal.failure;
-    result.file = refusal.file;
-    result.fileLimit = refusal.fileLimit;
-    result.recordLine.clear();
     return result;
 }
 
@@ -162,7 +167,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     wxArrayString lines;
     if (!steps.Open(place.path) || !HasRoomFor(draft, result.time, place.path, steps) ||
         !steps.ReadLines(place.path, draft.kind == Kind::NewAtNow, lines))
-        return Refused(result, steps.Refused());
+        return RefusedAt(result, steps.Refused());
 
     if (isNew) {
         const bool firstOfYear =
@@ -170,7 +175,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         result.id = NextId(lines, result.time, firstOfYear, steps.Counter());
         if (!steps.MakeYearFolders(place.month) ||
             !steps.StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id)))
-            return Refused(result, steps.Refused());
+            return RefusedAt(result, steps.Refused());
     } else {
         // The entry's lines take its record without pictures for now, which
         // the record with them replaces below, the month's lines not copied.
@@ -183,10 +188,10 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // the same name is replaced only together with the record.
     std::string bytes;
     if (!StoreRecord(draft, pictures, steps, result))
-        return Refused(result, steps.Refused());
+        return RefusedAt(result, steps.Refused());
     if (draft.kind == Kind::NewAtNow) {
         if (!steps.ReadToAppend(place.path, bytes))
-            return Refused(result, steps.Refused());
+            return RefusedAt(result, steps.Refused());
         TextCodec::AppendUtf8(result.recordLine, bytes);
     } else {
         if (isNew)
@@ -197,7 +202,7 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         bytes = LoadSave::LinesBytes(lines);
     }
     if (!steps.StageFile(place.path, bytes) || !steps.Close(place.path, result.unfinished))
-        return Refused(result, steps.Refused());
+        return RefusedAt(result, steps.Refused());
     result.stored = true;
     result.failure = EntrySaveFailure::None;
     result.file.clear();

@@ -2,13 +2,15 @@
 #define QUENVAR_SERVICES_ENTRYROAD_H
 
 #include "services/EntryDraft.h"
-#include "services/EntrySaveSteps.h"
 #include "services/Memo.h"
 #include "services/RecordsSave.h"
 
 #include <map>
 #include <set>
 #include <vector>
+
+class DiaryCommit;
+class EntrySaveSteps;
 
 // The road of one entry into the diary: its identifier, its month file
 // (registered when new), its pictures, and the record appended, or written
@@ -140,12 +142,8 @@ private:
     // pending picture made before the lock.
     bool StagePendingPicture(wxString& line, const PendingPicture& pending, const Memo::MadePicture& made,
                              EntrySaveSteps& steps, const std::set<wxString>& removing) const;
-    // `result` failed for the refusal, nothing written.
-    static RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal);
 
     static EntrySaveResult Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file);
-    // `result` refused for what a step of the save refused.
-    static EntrySaveResult Refused(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal);
 };
 
 #endif

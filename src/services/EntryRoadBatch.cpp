@@ -6,6 +6,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
+#include "services/EntrySaveSteps.h"
 
 #include <algorithm>
 #include <string>

@@ -7,6 +7,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
+#include "services/EntrySaveSteps.h"
 
 namespace {
 
@@ -34,12 +35,10 @@ bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture
            (!pending.withOrg || store.GetRecordField(line, ImageOrg) == pending.imageOrg);
 }
 
-}  // namespace
-
-RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal)
+// `result` failed for the refusal, nothing written. A month or a file of
+// the diary is named by its name; a chosen picture by its path.
+RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal)
 {
-    // A month or a file of the diary is named by its name; a chosen
-    // picture by its path.
     const bool picture = refusal.failure == EntrySaveFailure::NotAPicture ||
                          refusal.failure == EntrySaveFailure::TooManyPixels;
     result.failure = refusal.failure;
@@ -48,6 +47,8 @@ RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, const EntrySaveSte
     result.written.clear();
     return result;
 }
+
+}  // namespace
 
 bool EntryRoad::CheckMonths(const RecordsSave& save, EntrySaveSteps& steps) const
 {
