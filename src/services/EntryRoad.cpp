@@ -14,11 +14,8 @@ namespace {
 // `result` refused for what a step of the save refused.
 EntrySaveResult RefusedAt(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal)
 {
-    result.failure = refusal.failure;
-    result.file = refusal.file;
-    result.fileLimit = refusal.fileLimit;
     result.recordLine.clear();
-    return result;
+    return refusal.Tell(result);
 }
 
 }  // namespace

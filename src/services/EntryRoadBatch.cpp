@@ -25,16 +25,9 @@ wxString MonthPrefix(const wxString& time)
 
 EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveSteps::Refusal& why)
 {
-    batch.failure = why.failure;
-    batch.file = why.file;
-    batch.fileLimit = why.fileLimit;
     batch.stoppedAt = draft;
-    EntrySaveResult& entry = batch.entries[draft];
-    entry.failure = why.failure;
-    entry.file = why.file;
-    entry.fileLimit = why.fileLimit;
-    entry.recordLine.clear();
-    return batch;
+    why.Tell(batch.entries[draft]).recordLine.clear();
+    return why.Tell(batch);
 }
 
 }  // namespace

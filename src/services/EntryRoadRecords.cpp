@@ -41,9 +41,9 @@ RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal
 {
     const bool picture = refusal.failure == EntrySaveFailure::NotAPicture ||
                          refusal.failure == EntrySaveFailure::TooManyPixels;
-    result.failure = refusal.failure;
-    result.file = picture ? refusal.file : refusal.file.AfterLast('/');
-    result.fileLimit = refusal.fileLimit;
+    refusal.Tell(result);
+    if (!picture)
+        result.file = result.file.AfterLast('/');
     result.written.clear();
     return result;
 }

@@ -25,6 +25,17 @@ public:
         EntrySaveFailure failure = EntrySaveFailure::None;
         wxString file;
         std::uint64_t fileLimit = 0;  // for FileFull
+
+        // Gives a road's answer (an entry's, a batch's, a records save's)
+        // the reason and the file.
+        template <class Answer>
+        Answer& Tell(Answer& answer) const
+        {
+            answer.failure = failure;
+            answer.file = file;
+            answer.fileLimit = fileLimit;
+            return answer;
+        }
     };
 
     // Takes the diary's lock; the store names the diary and its files.
