@@ -3,13 +3,22 @@
 #include "model/DiaryCommit.h"
 #include "model/EntryFieldKeys.h"
 #include "model/MonthFileName.h"
-#include "model/SafeFile.h"
-#include "model/SettingsKeys.h"
 #include "model/TextCodec.h"
 #include "services/EntryIds.h"
-#include "services/EntrySaveHold.h"
+#include "services/EntrySaveSteps.h"
 
 #include <wx/filefn.h>
+
+namespace {
+
+// `result` refused for what a step of the save refused.
+EntrySaveResult RefusedAt(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal)
+{
+    result.recordLine.clear();
+    return refusal.Tell(result);
+}
+
+}  // namespace
 
 EntryRoad::EntryRoad() = default;
 EntryRoad::~EntryRoad() = default;
@@ -21,65 +30,12 @@ EntrySaveResult EntryRoad::Refused(EntrySaveResult result, EntrySaveFailure fail
     return result;
 }
 
-EntrySaveResult EntryRoad::WriteRefused(const EntrySaveResult& result, const wxString& file)
-{
-    const SafeFile::Failure& failure = SafeFile::LastFailure();
-    switch (failure.reason) {
-    case SafeFile::FailureReason::WriteProtected:
-        return Refused(result, EntrySaveFailure::WriteProtected, failure.path);
-    case SafeFile::FailureReason::DiskFull:
-        return Refused(result, EntrySaveFailure::DiskFull, failure.path);
-    case SafeFile::FailureReason::InputOutput:
-        return Refused(result, EntrySaveFailure::InputOutput, failure.path);
-    case SafeFile::FailureReason::EarlierSaveWaits:
-        return Refused(result, EntrySaveFailure::EarlierSaveWaits, failure.path);
-    case SafeFile::FailureReason::FileFull: {
-        EntrySaveResult full = Refused(result, EntrySaveFailure::FileFull, failure.path);
-        full.fileLimit = failure.limit;
-        return full;
-    }
-    case SafeFile::FailureReason::Other:
-        return Refused(result, EntrySaveFailure::WriteFailed, failure.path);
-    default:
-        return Refused(result, EntrySaveFailure::WriteFailed, file);
-    }
-}
-
 bool EntryRoad::Locate(const wxString& time, Place& place) const
 {
     place.month = MonthFileName::Of(time);
     place.path = store_.GetDataFilePath(place.month);
     place.pictureFolder = store_.GetImageFolder(time);
     return !place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid();
-}
-
-bool EntryRoad::StageSettings(const wxArrayString& months, long lastId, DiaryCommit& commit, wxString& failed) const
-{
-    QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
-    const wxArrayString listed = store_.ListDataFiles(store_.ReadSettingLines());
-    wxArrayString changes;
-    wxString yearMade;
-    for (const wxString& month : months) {
-        const wxString year = store_.GetDataFileYear(month);
-        if (year != yearMade && !store_.MakeYearFolders(year)) {
-            failed = store_.GetYearFolderPath(year);
-            return false;
-        }
-        yearMade = year;
-        if (listed.Index(month) == wxNOT_FOUND)
-            changes.Add(SettingsKeys::Line(SettingsKeys::NEW_GEN_DATA_FILE, month));
-    }
-    if (lastId > 0)
-        changes.Add(SettingsKeys::Line(SettingsKeys::GEN_DATA_LAST_ID, wxString::Format("%ld", lastId)));
-    if (changes.empty())
-        return true;
-    wxArrayString canonical;
-    if (store_.SettingLinesWith(changes, canonical, failed) &&
-        commit.StageFile(failed, LoadSave::LinesBytes(canonical)))
-        return true;
-    if (failed.empty())
-        store_.ReadCurrentConfigPath(failed);
-    return false;
 }
 
 wxString EntryRoad::DayStamp(const wxString& time) const
@@ -96,15 +52,14 @@ wxString EntryRoad::DayStamp(const wxString& time) const
     return day;
 }
 
-wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const
+wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear,
+                           long lastId) const
 {
     wxArrayString ids;
     for (const wxString& line : monthLines)
         ids.Add(store_.GetRecordField(line, EntryFieldKeys::Id));
-    const long lastId =
-        Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
     const std::set<long> used = EntryIds::UsedIds(ids, store_.GetImageFolder(time), DayStamp(time));
-    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used, EntryIds::HeldIds(store_, lastId)));
+    return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
 EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
@@ -128,24 +83,25 @@ bool EntryRoad::MakePictures(const EntryDraft& draft, DraftPictures& made, Entry
     return false;
 }
 
-bool EntryRoad::StorePictures(const EntryDraft& draft, const DraftPictures& made, DiaryCommit& commit,
-                              EntrySaveResult& entry, wxString& image, wxString& imageOrg) const
+bool EntryRoad::StoreRecord(const EntryDraft& draft, const DraftPictures& made, EntrySaveSteps& steps,
+                            EntrySaveResult& entry) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
-    image = draft.keptImage;
-    imageOrg = draft.keptImageOrg;
+    wxString image = draft.keptImage;
+    wxString imageOrg = draft.keptImageOrg;
     bool unstaged = false;
     const LoadSave::FileWriter stage = [&](const wxString& path, const std::string& bytes) {
-        unstaged = unstaged || !commit.StageFile(path, bytes);
+        unstaged = unstaged || !steps.Staging().StageFile(path, bytes);
         return !unstaged;
     };
-    if (!draft.workImageBase.empty())
-        return store_.StoreMadePicture(made.work, entry.id, entry.time, imageOrg, image, stage);
-    if (!draft.pictureFolder.empty() &&
-        !(made.importable && store_.StoreImportedPictures(made.imported, entry.id, entry.time, draft.pictureFolder,
-                                                          image, imageOrg, stage))) {
+    if (!draft.workImageBase.empty()) {
+        if (!store_.StoreMadePicture(made.work, entry.id, entry.time, imageOrg, image, stage))
+            return steps.RefuseWrite(store_.GetImageFolder(entry.time));
+    } else if (!draft.pictureFolder.empty() &&
+               !(made.importable && store_.StoreImportedPictures(made.imported, entry.id, entry.time,
+                                                                 draft.pictureFolder, image, imageOrg, stage))) {
         if (unstaged)
-            return false;
+            return steps.RefuseWrite(store_.GetImageFolder(entry.time));
         // Names are stored only for pictures that are there.
         image.clear();
         imageOrg.clear();
@@ -153,6 +109,8 @@ bool EntryRoad::StorePictures(const EntryDraft& draft, const DraftPictures& made
             if (!name.empty() && entry.uncopiedPictures.Index(name) == wxNOT_FOUND)
                 entry.uncopiedPictures.Add(name);
     }
+    wxString record = RecordOf(draft, entry.id, entry.time, image, imageOrg);
+    entry.recordLine.swap(record);  // wxString 3.2 has no move: an assignment copies
     return true;
 }
 
@@ -161,6 +119,26 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
 {
     using namespace EntryFieldKeys;
     return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
+}
+
+bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, const wxString& path,
+                           EntrySaveSteps& steps) const
+{
+    // A new entry adds at least its record without an identifier or
+    // pictures, and a stored entry's change what its record gains over the
+    // record the window read, so a month without that room is refused by
+    // its size before it is read (at its limit the read took a minute and
+    // gigabytes). The rewrite of a new entry at a chosen time drops only
+    // blank lines and carriage returns, which no month the program wrote
+    // holds.
+    const bool isNew = draft.kind != EntryDraft::Kind::StoredEntry;
+    if (!isNew && draft.storedBytes == 0)
+        return true;
+    const std::uint64_t record =
+        isNew ? TextCodec::ToUtf8(RecordOf(draft, wxString(), time, "", "")).size()
+              : TextCodec::ToUtf8(RecordOf(draft, draft.id, time, draft.keptImage, draft.keptImageOrg)).size();
+    const std::uint64_t adding = isNew ? record : record > draft.storedBytes ? record - draft.storedBytes : 0;
+    return steps.HasRoom(path, adding);
 }
 
 EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
@@ -178,50 +156,23 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         return result;
 
     // Nobody else changes the diary until the entry is in place or the
-    // diary is back as it was.
-    // The month file, its registration and the counter: one commit.
-    EntrySaveHold hold(store_.Paths().diaryFolder);
-    if (!hold.Open())
-        return WriteRefused(result, place.path);
-    DiaryCommit& commit = hold.Staging();
-
-    // A new entry adds at least its record without an identifier or
-    // pictures, and a stored entry's change what its record gains over the
-    // record the window read, so a month without that room is refused by
-    // its size before it is read (at its limit the read took a minute and
-    // gigabytes). The rewrite of a new entry at a chosen time drops only
-    // blank lines and carriage returns, which no month the program wrote
-    // holds.
-    if (isNew || draft.storedBytes > 0) {
-        const std::uint64_t record =
-            isNew ? TextCodec::ToUtf8(RecordOf(draft, wxString(), result.time, "", "")).size()
-                  : TextCodec::ToUtf8(RecordOf(draft, draft.id, result.time, draft.keptImage, draft.keptImageOrg)).size();
-        const std::uint64_t adding = isNew ? record : record > draft.storedBytes ? record - draft.storedBytes : 0;
-        if (!SafeFile::HasRoom(place.path, adding, FileLimits::MonthFile()))
-            return WriteRefused(result, place.path);
-    }
-
-    // The month as it stands. A file that cannot be read whole is never
-    // rewritten; appending leaves its lines as they are.
+    // diary is back as it was: the month file, its registration, the
+    // counter and the pictures go in as one commit. The month is read as it
+    // stands; a file that cannot be read whole is never rewritten, and
+    // appending leaves its lines as they are.
+    EntrySaveSteps steps(store_);
     wxArrayString lines;
-    const LoadSave::FileState state = store_.ReadLines(place.path, "UTF8", lines);
-    if (state == LoadSave::FileState::Unreadable)
-        return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
-    if (state == LoadSave::FileState::Damaged && draft.kind != Kind::NewAtNow)
-        return Refused(result, EntrySaveFailure::DamagedFile, place.path);
-    // Empty lines go in place, the others swapped down: a copy of a month's
-    // lines is four times its bytes (wxString 3.2 has no move).
-    size_t kept = 0;
-    for (wxString& line : lines)
-        if (!line.empty())
-            lines[kept++].swap(line);
-    if (kept < lines.size())
-        lines.RemoveAt(kept, lines.size() - kept);
+    if (!steps.Open(place.path) || !HasRoomFor(draft, result.time, place.path, steps) ||
+        !steps.ReadLines(place.path, draft.kind == Kind::NewAtNow, lines))
+        return RefusedAt(result, steps.Refused());
 
     if (isNew) {
         const bool firstOfYear =
             draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
-        result.id = NextId(lines, result.time, firstOfYear);
+        result.id = NextId(lines, result.time, firstOfYear, steps.Counter());
+        if (!steps.MakeYearFolders(place.month) ||
+            !steps.StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id)))
+            return RefusedAt(result, steps.Refused());
     } else {
         // The entry's lines take its record without pictures for now, which
         // the record with them replaces below, the month's lines not copied.
@@ -230,47 +181,27 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
             return Refused(result, EntrySaveFailure::EntryGone, place.path);
     }
 
-    wxString failed;
-    if (isNew && !StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id), commit, failed))
-        return WriteRefused(result, failed);
-
     // The pictures go into the commit of the month file: an old picture of
     // the same name is replaced only together with the record.
-    wxString image;
-    wxString imageOrg;
-    if (!StorePictures(draft, pictures, commit, result, image, imageOrg))
-        return WriteRefused(result, place.pictureFolder);
-
-    const wxString record = RecordOf(draft, result.id, result.time, image, imageOrg);
     std::string bytes;
+    if (!StoreRecord(draft, pictures, steps, result))
+        return RefusedAt(result, steps.Refused());
     if (draft.kind == Kind::NewAtNow) {
-        // Appended: the month's bytes stay as they are, even those that
-        // are not UTF-8.
-        if (store_.FileExists(place.path) && !SafeFile::ReadAll(place.path, bytes))
-            return Refused(result, EntrySaveFailure::UnreadableFile, place.path);
-        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-            bytes += '\n';
-        bytes += TextCodec::ToUtf8(record);
+        if (!steps.ReadToAppend(place.path, bytes))
+            return RefusedAt(result, steps.Refused());
+        TextCodec::AppendUtf8(result.recordLine, bytes);
     } else {
         if (isNew)
-            lines.Add(record.BeforeLast('\n'));
+            lines.Add(result.recordLine.BeforeLast('\n'));
         else
-            store_.ReplaceEntryLines(lines, record, true);
+            store_.ReplaceEntryLines(lines, result.recordLine, true);
         store_.SortByTime(lines);
         bytes = LoadSave::LinesBytes(lines);
     }
-    if (!commit.StageFile(place.path, bytes))
-        return WriteRefused(result, place.path);
-    const CommitAnswer answer = hold.Close();
-    if (!answer.saved)
-        return WriteRefused(result, place.path);
-
-    if (isNew)
-        EntryIds::Given(store_, Function::ReadNumber(result.id));
+    if (!steps.StageFile(place.path, bytes) || !steps.Close(place.path, result.unfinished))
+        return RefusedAt(result, steps.Refused());
     result.stored = true;
-    result.unfinished = answer.unfinished;
     result.failure = EntrySaveFailure::None;
     result.file.clear();
-    result.recordLine = record;
     return result;
 }

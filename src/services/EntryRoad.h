@@ -10,6 +10,7 @@
 #include <vector>
 
 class DiaryCommit;
+class EntrySaveSteps;
 
 // The road of one entry into the diary: its identifier, its month file
 // (registered when new), its pictures, and the record appended, or written
@@ -77,23 +78,25 @@ private:
     // The month file and picture folder of a record time; false when the
     // time is no date or leads out of the diary.
     bool Locate(const wxString& time, Place& place) const;
-    // Makes the year folders of each month and stages the settings that
-    // register those not listed yet and, when `lastId` is above 0, move
-    // the counter GEN_DATA_LAST_ID there; false, with `failed` naming what
-    // could not be made, read or written.
-    bool StageSettings(const wxArrayString& months, long lastId, DiaryCommit& commit, wxString& failed) const;
-    wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear) const;
+    // The identifier of a new entry at `time` (EntryIds::NextEntryId), the
+    // counter standing at `lastId`.
+    wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear, long lastId) const;
     // 20240305 of a record time: the day stamp of the entry's picture names.
     wxString DayStamp(const wxString& time) const;
     // Stages the draft's pictures into the commit under the names of
-    // `entry` (its id and time) and gives back the names the record takes,
-    // so that an old picture of the same name is replaced only with the
-    // record. A work picture that cannot be made fails the save; pictures
-    // that cannot be brought in from an import folder leave the entry
-    // without picture names, theirs added to `entry.uncopiedPictures`.
-    // False when a picture could not be made or staged.
-    bool StorePictures(const EntryDraft& draft, const DraftPictures& made, DiaryCommit& commit,
-                       EntrySaveResult& entry, wxString& image, wxString& imageOrg) const;
+    // `entry` (its id and time) and gives `entry` the record that names
+    // them, so that an old picture of the same name is replaced only with
+    // the record. A work picture that cannot be made fails the save;
+    // pictures that cannot be brought in from an import folder leave the
+    // entry without picture names, theirs added to
+    // `entry.uncopiedPictures`. False when a picture could not be made or
+    // staged.
+    bool StoreRecord(const EntryDraft& draft, const DraftPictures& made, EntrySaveSteps& steps,
+                     EntrySaveResult& entry) const;
+    // Whether the month at `path` has room for what the draft adds, judged
+    // by its size before it is read.
+    bool HasRoomFor(const EntryDraft& draft, const wxString& time, const wxString& path,
+                    EntrySaveSteps& steps) const;
     static EntrySaveFailure PictureFailure(PictureCheck::Verdict verdict);
     // The record of the draft with the road's own fields, which win over any
     // the draft's lines give.
@@ -104,37 +107,43 @@ private:
         Place place;
         std::vector<size_t> drafts;
     };
-    // Stages the month's new records and their pictures, with identifiers
-    // none of `held` (EntryIds::HeldIds); false, with `batch` stopped, on
-    // failure.
+    // The month file of each draft, in the order of their first draft;
+    // false, with `batch` stopped, at a time that has no place.
+    bool PlaceBatch(const std::vector<EntryDraft>& drafts, std::vector<BatchMonth>& months,
+                    EntryBatchResult& batch) const;
+    // Stages the month's new records and their pictures; false, with
+    // `batch` stopped, on failure.
     bool SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std::vector<DraftPictures>& made,
-                        const BatchMonth& month, const std::set<long>& held,
+                        const BatchMonth& month,
                         std::map<wxString, std::map<wxString, std::set<long>>>& pictureIds, long& lastId,
-                        DiaryCommit& commit, EntryBatchResult& batch) const;
+                        EntrySaveSteps& steps, EntryBatchResult& batch) const;
 
     // Checks the months of a records save before anything is written.
-    bool CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const;
+    bool CheckMonths(const RecordsSave& save, EntrySaveSteps& steps) const;
+    // The new pictures of a records save, one for each line, checked and
+    // made before the lock; false, with `result` failed, for a picture
+    // that is not taken.
+    bool MakePendingPictures(const RecordsSave& save, std::vector<std::vector<Memo::MadePicture>>& made,
+                             RecordsSaveResult& result) const;
+    // The removal of the pictures the save lets go, but for those a record
+    // `written` still names.
+    void StageRemovals(const RecordsSave& save, const std::vector<wxArrayString>& written,
+                       std::set<wxString>& removing, DiaryCommit& commit) const;
     // The record moved from `fromMonth`, its pictures staged under names of
     // its new date and their old files for removal (added to `removing`);
     // the line with the new names; the `pending` picture's names are made
-    // anew, not moved. False when a picture could not be copied.
-    bool MovePictures(wxString& line, const wxString& fromMonth, const PendingPicture& pending, DiaryCommit& commit,
+    // anew, not moved. False, refused, when a picture could not be copied.
+    bool MovePictures(wxString& line, const wxString& fromMonth, const PendingPicture& pending, EntrySaveSteps& steps,
                       std::set<wxString>& removing) const;
     // The new picture the record brings, made into the commit in the
     // picture folder of the record's time under its names, or the first
-    // free ones after them; the line takes the names given. False when a
-    // file could not be made or staged.
-    // `made` is the pending picture made before the lock.
+    // free ones after them; the line takes the names given. False,
+    // refused, when a file could not be made or staged. `made` is the
+    // pending picture made before the lock.
     bool StagePendingPicture(wxString& line, const PendingPicture& pending, const Memo::MadePicture& made,
-                             DiaryCommit& commit, const std::set<wxString>& removing) const;
-    // The file fails `result` with the reason the safe write path recorded.
-    static RecordsSaveResult& Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file);
+                             EntrySaveSteps& steps, const std::set<wxString>& removing) const;
 
     static EntrySaveResult Refused(EntrySaveResult result, EntrySaveFailure failure, const wxString& file);
-    // A failed write: the reason and file the safe write path recorded
-    // during the step, or `file` when the step failed before it wrote
-    // anything.
-    static EntrySaveResult WriteRefused(const EntrySaveResult& result, const wxString& file);
 };
 
 #endif

@@ -7,7 +7,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
-#include "services/EntrySaveHold.h"
+#include "services/EntrySaveSteps.h"
 
 namespace {
 
@@ -35,63 +35,54 @@ bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture
            (!pending.withOrg || store.GetRecordField(line, ImageOrg) == pending.imageOrg);
 }
 
-}  // namespace
-
-RecordsSaveResult& EntryRoad::Fail(RecordsSaveResult& result, EntrySaveFailure failure, const wxString& file)
+// `result` failed for the refusal, nothing written. A month or a file of
+// the diary is named by its name; a chosen picture by its path.
+RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal)
 {
-    result.failure = failure;
-    result.file = file;
+    const bool picture = refusal.failure == EntrySaveFailure::NotAPicture ||
+                         refusal.failure == EntrySaveFailure::TooManyPixels;
+    refusal.Tell(result);
+    if (!picture)
+        result.file = result.file.AfterLast('/');
     result.written.clear();
-    if (failure == EntrySaveFailure::WriteFailed) {
-        // The reason and file the safe write path recorded, by its name.
-        const EntrySaveResult refused = WriteRefused(EntrySaveResult(), file);
-        result.failure = refused.failure;
-        result.file = refused.file.AfterLast('/');
-        result.fileLimit = refused.fileLimit;
-    }
     return result;
 }
 
-bool EntryRoad::CheckMonths(const RecordsSave& save, RecordsSaveResult& result) const
+}  // namespace
+
+bool EntryRoad::CheckMonths(const RecordsSave& save, EntrySaveSteps& steps) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     for (const MonthRecords& month : save.months) {
         const wxString path = store_.GetDataFilePath(month.monthFile);
-        if (path.empty()) {
-            Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
-            return false;
-        }
+        if (path.empty())
+            return steps.RefuseWrite(month.monthFile);
         // A loaded month becomes its lines, another takes them after what it
         // holds; each line takes at least a byte a character and its line
         // end. A month that cannot hold them is refused before it is read.
         std::uint64_t adding = 0;
         for (const wxString& line : month.lines)
             adding += line.length() + 1;
-        if (month.loaded ? !SafeFile::Fits(path, adding, FileLimits::MonthFile())
-                         : !SafeFile::HasRoom(path, adding, FileLimits::MonthFile())) {
-            Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
+        if (!(month.loaded ? steps.Fits(path, adding) : steps.HasRoom(path, adding)))
             return false;
-        }
         if (!store_.CanRewriteRecordFile(month.monthFile)) {
             const EntrySaveFailure why = SafeFile::IsWriteProtected(path) ? EntrySaveFailure::WriteProtected
                                          : store_.CheckUtf8File(path) == LoadSave::FileState::Damaged
                                              ? EntrySaveFailure::DamagedFile
                                              : EntrySaveFailure::UnreadableFile;
-            Fail(result, why, month.monthFile);
-            return false;
+            return steps.Refuse(why, month.monthFile);
         }
-        if (month.loaded && store_.ReadRecordLines(month.monthFile) != month.readLines) {
-            Fail(result, EntrySaveFailure::ChangedElsewhere, month.monthFile);
-            return false;
-        }
+        if (month.loaded && store_.ReadRecordLines(month.monthFile) != month.readLines)
+            return steps.Refuse(EntrySaveFailure::ChangedElsewhere, month.monthFile);
     }
     return true;
 }
 
 bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, const PendingPicture& pending,
-                             DiaryCommit& commit, std::set<wxString>& removing) const
+                             EntrySaveSteps& steps, std::set<wxString>& removing) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    DiaryCommit& commit = steps.Staging();
     const wxString oldFolder = store_.GetImageFolder(fromMonth);
     const wxString id = store_.GetRecordField(line, EntryFieldKeys::Id);
     const wxString time = store_.GetRecordField(line, EntryFieldKeys::Time);
@@ -130,7 +121,7 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, const Pe
         if (!moving[i] || targets[i] == oldFolder + names[i])
             continue;
         if (!commit.StageCopy(oldFolder + names[i], targets[i]))
-            return false;
+            return steps.RefuseWrite(fromMonth);
         commit.StageRemoval(oldFolder + names[i]);
         removing.insert(oldFolder + names[i]);
         names[i] = targets[i].AfterLast(store_.pathSeparatorChar);
@@ -140,9 +131,10 @@ bool EntryRoad::MovePictures(wxString& line, const wxString& fromMonth, const Pe
 }
 
 bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pending, const Memo::MadePicture& made,
-                                    DiaryCommit& commit, const std::set<wxString>& removing) const
+                                    EntrySaveSteps& steps, const std::set<wxString>& removing) const
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
+    DiaryCommit& commit = steps.Staging();
     using namespace EntryFieldKeys;
     if (!BringsPicture(store_, line, pending))
         return true;
@@ -161,21 +153,15 @@ bool EntryRoad::StagePendingPicture(wxString& line, const PendingPicture& pendin
     if (folder.empty() || !store_.MakeYearFolders(time.Left(4)) ||
         !store_.NameMadePicture(made, store_.GetRecordField(line, Id), time, picture, taken) ||
         !Memo::WriteMadePicture(made, picture, folder, stage))
-        return false;
+        return steps.RefuseWrite(pending.source);
     line = WithPictures(store_, line, picture.image, picture.withOrg ? picture.imageOrg : imageOrg);
     return true;
 }
 
-RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
+bool EntryRoad::MakePendingPictures(const RecordsSave& save, std::vector<std::vector<Memo::MadePicture>>& made,
+                                    RecordsSaveResult& result) const
 {
-    RecordsSaveResult result;
-    const wxString diaryFolder = store_.Paths().diaryFolder;
-    if (diaryFolder != save.diaryFolder)
-        return Fail(result, EntrySaveFailure::OtherDiary, wxString());
-
-    // Each new picture is checked and made before the lock (see
-    // MakeWorkPicture).
-    std::vector<std::vector<Memo::MadePicture>> made(save.months.size());
+    made.resize(save.months.size());
     for (size_t m = 0; m < save.months.size(); ++m) {
         const MonthRecords& month = save.months[m];
         made[m].resize(month.lines.size());
@@ -184,28 +170,57 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
             if (!BringsPicture(store_, month.lines[i], pending))
                 continue;
             made[m][i] = store_.MakePicture(pending.source, pending.displaySize, pending.withOrg);
-            if (made[m][i].verdict != PictureCheck::Verdict::Fine)
-                return Fail(result, PictureFailure(made[m][i].verdict), pending.source);
+            if (made[m][i].verdict != PictureCheck::Verdict::Fine) {
+                Fail(result, {PictureFailure(made[m][i].verdict), pending.source});
+                return false;
+            }
         }
     }
+    return true;
+}
+
+void EntryRoad::StageRemovals(const RecordsSave& save, const std::vector<wxArrayString>& written,
+                              std::set<wxString>& removing, DiaryCommit& commit) const
+{
+    std::set<wxString> named;
+    for (const wxArrayString& lines : written) {
+        for (const wxString& line : lines) {
+            const wxString folder = store_.GetImageFolder(store_.GetRecordField(line, EntryFieldKeys::Time));
+            for (const auto field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg})
+                named.insert(folder + store_.GetRecordField(line, field));
+        }
+    }
+    for (const wxString& path : save.picturesToRemove)
+        if (named.count(path) == 0 && removing.insert(path).second && store_.FileExists(path))
+            commit.StageRemoval(path);
+}
+
+RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
+{
+    RecordsSaveResult result;
+    if (store_.Paths().diaryFolder != save.diaryFolder)
+        return Fail(result, {EntrySaveFailure::OtherDiary, wxString()});
+    // Each new picture is checked and made before the lock (see
+    // MakeWorkPicture).
+    std::vector<std::vector<Memo::MadePicture>> made;
+    if (!MakePendingPictures(save, made, result))
+        return result;
 
     // A save of this window that waits to be finished is finished first,
     // so that its months hold what the window wrote.
-    EntrySaveHold hold(diaryFolder);
+    EntrySaveSteps steps(store_);
     store_.SetDataChangedFlag();
-    if (!hold.Open())
-        return Fail(result, EntrySaveFailure::WriteFailed, wxString());
-    DiaryCommit& commit = hold.Staging();
-    if (!CheckMonths(save, result))
-        return result;
-
+    if (!steps.Open(wxString()) || !CheckMonths(save, steps))
+        return Fail(result, steps.Refused());
     wxArrayString months;
     for (const MonthRecords& month : save.months)
-        if (!month.lines.empty())
+        if (!month.lines.empty()) {
             months.Add(month.monthFile);
-    wxString failed;
-    if (!StageSettings(months, 0, commit, failed))
-        return Fail(result, EntrySaveFailure::WriteFailed, failed.AfterLast('/'));
+            if (!steps.MakeYearFolders(month.monthFile))
+                return Fail(result, steps.Refused());
+        }
+    if (!steps.StageSettings(months, 0))
+        return Fail(result, steps.Refused());
 
     std::set<wxString> removing;
     result.written.reserve(save.months.size());
@@ -215,11 +230,9 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         for (size_t i = 0; i < lines.size(); ++i) {
             const wxString from = i < month.cameFrom.size() ? month.cameFrom[i] : wxString();
             const PendingPicture& pending = i < month.pictures.size() ? month.pictures[i] : PendingPicture();
-            const Memo::MadePicture& picture = made[m][i];
-            if (!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, pending, commit, removing))
-                return Fail(result, EntrySaveFailure::WriteFailed, from);
-            if (!StagePendingPicture(lines[i], pending, picture, commit, removing))
-                return Fail(result, EntrySaveFailure::WriteFailed, pending.source);
+            if ((!from.empty() && from != month.monthFile && !MovePictures(lines[i], from, pending, steps, removing)) ||
+                !StagePendingPicture(lines[i], pending, made[m][i], steps, removing))
+                return Fail(result, steps.Refused());
         }
         result.written.push_back(lines);
     }
@@ -233,31 +246,15 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
         if (month.lines.empty() && !store_.FileExists(path))
             continue;
         std::string bytes;
-        if (!month.loaded && store_.FileExists(path) && !SafeFile::ReadAll(path, bytes))
-            return Fail(result, EntrySaveFailure::UnreadableFile, month.monthFile);
-        if (!bytes.empty() && bytes.back() != '\n' && bytes.back() != '\r')
-            bytes += '\n';
+        if (!month.loaded && !steps.ReadToAppend(path, bytes))
+            return Fail(result, steps.Refused());
         bytes += LoadSave::LinesBytes(result.written[m]);
-        if (!commit.StageFile(path, bytes))
-            return Fail(result, EntrySaveFailure::WriteFailed, month.monthFile);
+        if (!steps.StageFile(path, bytes))
+            return Fail(result, steps.Refused());
     }
-
     // Pictures that go, unless a record of this save still names them.
-    std::set<wxString> named;
-    for (size_t m = 0; m < save.months.size(); ++m) {
-        for (const wxString& line : result.written[m]) {
-            const wxString folder = store_.GetImageFolder(store_.GetRecordField(line, EntryFieldKeys::Time));
-            for (const auto field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg})
-                named.insert(folder + store_.GetRecordField(line, field));
-        }
-    }
-    for (const wxString& path : save.picturesToRemove)
-        if (named.count(path) == 0 && removing.insert(path).second && store_.FileExists(path))
-            commit.StageRemoval(path);
-
-    const CommitAnswer answer = hold.Close();
-    if (!answer.saved)
-        return Fail(result, EntrySaveFailure::WriteFailed, wxString());
-    result.unfinished = answer.unfinished;
+    StageRemovals(save, result.written, removing, steps.Staging());
+    if (!steps.Close(wxString(), result.unfinished))
+        return Fail(result, steps.Refused());
     return result;
 }

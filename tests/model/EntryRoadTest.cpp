@@ -406,11 +406,10 @@ TEST_F(EntryIdsTest, NewIdentifierSkipsThoseOfTheMonthAndOfTheDaysPictures)
     const std::set<long> used =
         EntryIds::UsedIds(ToArray({"1041", "1042", "", "abc"}), wxString::FromUTF8(work.Path("img")), "20260305");
     EXPECT_EQ(used, (std::set<long>{1041, 1042, 1043, 1044}));
-    EXPECT_EQ(EntryIds::NextEntryId(1040, false, used, {}), 1045);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, false, used, {}), 1101);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}, {}), 1000);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}, {}), 1002);
-    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000}, {1001, 1002}), 1003) << "none the diary holds";
+    EXPECT_EQ(EntryIds::NextEntryId(1040, false, used), 1045);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, false, used), 1101);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {}), 1000);
+    EXPECT_EQ(EntryIds::NextEntryId(1100, true, {1000, 1001}), 1002);
     EXPECT_EQ(EntryIds::UsedIds(ToArray({}), wxString::FromUTF8(work.Path("none")), "20260305").size(), 0u);
 }
 
@@ -482,34 +481,58 @@ TEST_F(EntryRoadTest, AFailedMonthKeepsTheWholeBatchOutAndEveryFileAsItWas)
     EXPECT_EQ(Index().ListDataFiles(Index().ReadSettingLines()).Index("202401.txt"), wxNOT_FOUND);
 }
 
-TEST_F(EntryRoadTest, ADiaryWhoseCounterIsBehindItsIdsGivesANewEntryAnIdNoEntryHolds)
+// Identifiers repeat across months and years: the store finds an entry by
+// its identifier and time within its month file, and a picture's name holds
+// its day. So the first entry of a year at now takes 1000 again, and the
+// counter goes back to it.
+TEST_F(EntryRoadTest, TheFirstEntryOfAYearAtNowTakes1000ThoughEarlierYearsHoldIt)
 {
-    // Made by another program: the counter (1005) lags behind January's ids.
-    Index().WriteSettingLines(ToArray({"NEW_GEN_DATA_FILE=202401.txt"}));
+    work.Write(march, (Index().BuildRecordLine(ToArray({"Quenvar_Id=1000", "Quenvar_Time=2024/03/01 (Fri) 08:00:00"})) +
+                       Index().BuildRecordLine(ToArray({"Quenvar_Id=1001", "Quenvar_Time=" + March10.utf8_string()})))
+                          .utf8_string());
+    for (const char* id : {"1000", "1001"}) {
+        const EntrySaveResult saved = Index().SaveEntry(Draft(EntryDraft::Kind::NewAtNow, "", id));
+        ASSERT_TRUE(saved.stored);
+        EXPECT_EQ(saved.id.utf8_string(), id);
+        EXPECT_EQ(LastId(), id);
+    }
+}
+
+// A counter behind the diary's ids (a diary written by another program, or
+// one whose year began again at 1000) moves on past the ids of the new
+// entry's month file and of its day's pictures, and only those: an id held
+// by another month is taken, and the counter follows the id taken.
+TEST_F(EntryRoadTest, ANewIdSkipsOnlyThoseOfItsMonthFileAndOfItsDaysPictures)
+{
+    Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1005", "NEW_GEN_DATA_FILE=202401.txt"}));
     std::string january;
-    for (const char* id : {"1006", "1010", "1008"})
+    for (const char* id : {"1006", "1007", "1009"})
         january += Index()
                        .BuildRecordLine(ToArray({std::string("Quenvar_Id=") + id,
                                                  "Quenvar_Time=2024/01/0" + std::string(1, id[3]) + " (Mon) 08:00:00"}))
                        .utf8_string();
     work.Write("velmora/data/2024/202401.txt", january);
+    work.Write("velmora/data/2024/img/20240601_1011_lin.jpg", "x");
+    work.Write("velmora/data/2024/img/20240601_1013_org.jpg", "x");
+    work.Write("velmora/data/2024/img/20240602_1014_org.jpg", "x");  // another day
 
+    const auto one = [](const char* time) { return Index().SaveEntry(New(time, "One")).id; };
+    const auto batch = [](const char* time) { return Index().SaveEntries({New(time, "Batch")}).entries.at(0).id; };
     const struct {
         const char* road;
         std::function<wxString()> save;
+        const char* id;
     } roads[] = {
-        {"new entry in another month", [] { return Index().SaveEntry(New("2024/06/01 (Sat) 08:00:00", "A")).id; }},
-        {"new entry now, the year's first", [] { return Index().SaveEntry(Draft(EntryDraft::Kind::NewAtNow, "", "B")).id; }},
-        {"import", [] { return Index().SaveEntries({New("2024/07/01 (Mon) 08:00:00", "C")}).entries.at(0).id; }},
+        {"another month holds the id", [&] { return one("2024/05/01 (Wed) 08:00:00"); }, "1006"},
+        {"the month holds the id", [&] { return one("2024/01/20 (Sat) 08:00:00"); }, "1008"},
+        {"the month holds the id, import", [&] { return batch("2024/01/21 (Sun) 08:00:00"); }, "1010"},
+        {"a picture of the day holds the id", [&] { return one("2024/06/01 (Sat) 08:00:00"); }, "1012"},
+        {"a picture of the day holds the id, import", [&] { return batch("2024/06/01 (Sat) 09:00:00"); }, "1014"},
     };
-    std::set<wxString> held = {"1001", "1006", "1008", "1010"};
     for (const auto& road : roads) {
         SCOPED_TRACE(road.road);
-        const wxString id = road.save();
-        ASSERT_FALSE(id.empty());
-        EXPECT_EQ(held.count(id), 0u) << id;
-        EXPECT_EQ(LastId(), id.utf8_string());
-        held.insert(id);
+        EXPECT_EQ(road.save().utf8_string(), road.id);
+        EXPECT_EQ(LastId(), road.id);
     }
 }
 

@@ -383,7 +383,7 @@ TEST_F(RecordsSaveTest, EveryStepThatNeedsTheLockAssertsIt)
              Config().SettingLinesWith(wxArrayString(), canonical, path);
          },
          {"SettingLinesWith"}},
-        {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StorePictures", "SettingLinesWith", "StageFile", "Commit"}},
+        {"entry", true, [&] { Index().SaveEntry(draft); }, {"StageSettings", "StoreRecord", "SettingLinesWith", "StageFile", "Commit"}},
         {"batch", true, [&] { Index().SaveEntries({batched}); },
          {"SaveBatchMonth", "StageSettings", "SettingLinesWith", "StageFile", "Commit"}},
         {"records", true, [&] { Index().SaveRecords(Swap()); },
