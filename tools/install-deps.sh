@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk
   fonts-noto-color-emoji
   libxml2-utils xsltproc
+  jq
 )
 missing=()
 for p in "${packages[@]}"; do

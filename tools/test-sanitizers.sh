@@ -8,9 +8,12 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 build="$here/build-asan"
 # No vptr check: wx's own wxDynamicCast casts down before it checks the type.
 sanitizers="-fsanitize=address,undefined -fno-sanitize=vptr -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+# The tests run several times slower here: their time limits are five
+# times as long.
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="$sanitizers" -DCMAKE_C_FLAGS="$sanitizers" \
-  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DQUENVAR_FUZZ=ON >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" -DQUENVAR_FUZZ=ON \
+  -DQUENVAR_TEST_TIME_FACTOR=5 >/dev/null
 cmake --build "$build" -j "$(nproc)"
 # GTK and fontconfig keep caches to the end of the process: leaks are
 # looked for in our code only (see lsan.supp).

@@ -8,5 +8,8 @@ build="$here/build-scalar"
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUENVAR_SCALAR=ON \
   -DQUENVAR_WERROR="${QUENVAR_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j "$(nproc)" --target quenvar_model_tests
-# The environment CTest gives the tests (tests/CMakeLists.txt).
-LC_ALL=C.UTF-8 TZ=Asia/Tokyo "$build/tests/quenvar_model_tests" --gtest_brief=1 "$@"
+# Through CTest, so that each test runs in the environment and within the
+# time limit tests/CMakeLists.txt declares; the label picks the one program
+# built here.
+cd "$build"
+ctest -j "$(nproc)" -L '^quenvar_model_tests$' --output-on-failure "$@"

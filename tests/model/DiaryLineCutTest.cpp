@@ -32,6 +32,7 @@ TEST(DiaryLineCut, CutsJapaneseAnywhereAndWesternTextBetweenWords)
         // Never before a punctuation mark.
         {"It was time.", 0, 10, "It was |time."},
         {U("あいうえおか。き"), 0, 10, U("あいうえお|か。き")},
+        {U("あいうえおか.き"), 0, 10, U("あいうえお|か.き")},
         // Japanese cuts after the character that passes the limit.
         {U("あいうえおかきくけこ"), 0, 10, U("あいうえおか|きくけこ")},
         {U("今日はwalking"), 0, 10, U("今日は|walking")},
