@@ -397,11 +397,15 @@ bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& ima
         return false;
     const bool hasOrg = chosen.org == imageOrgName;
     const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName) && isPicture(imageName);
-    // What is copied byte for byte is decoded here first; the display copy
-    // made below decodes the picture it is made from.
+    // What a page shows and is copied byte for byte is decoded here first:
+    // a display copy is small, so that costs little. The full-size picture
+    // beside it is judged by its header alone (its type as its decoder
+    // reads it, every frame, the pixel limit): decoding each camera photo
+    // of an import would cost many times the import. The display copy made
+    // below decodes the picture it is made from.
     if (hasOrg && hasLin && (displaySize < 1 || GetImageMaxSide(sourceFolder + imageName) <= displaySize)) {
         chosen.lin = imageName;
-        return IsReadable(sourceFolder + chosen.org) && IsReadable(sourceFolder + chosen.lin);
+        return IsReadable(sourceFolder + chosen.lin);
     }
     // A display size the display copy is not scaled to takes the picture's
     // bytes (as StoreDisplayCopy does).
