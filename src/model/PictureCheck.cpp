@@ -2,11 +2,16 @@
 
 #include "model/FileLimits.h"
 #include "model/PictureHeader.h"
+#include "model/SafeFile.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -25,10 +30,9 @@ bool IsEmptyIconDirectory(wxInputStream& in)
 // would read the file as: the first reader that knows its first bytes. A
 // file it would take for another type than its header names (an icon's
 // first bytes read as a TGA's) is not judged by that header.
-wxBitmapType TypeTheDecoderFinds(const wxString& path)
+wxBitmapType TypeTheDecoderFinds(wxInputStream& in)
 {
     wxLogNull quiet;
-    wxFileInputStream in(path);
     if (!in.IsOk())
         return wxBITMAP_TYPE_INVALID;
     for (auto node = wxImage::GetHandlers().GetFirst(); node != nullptr; node = node->GetNext()) {
@@ -43,39 +47,70 @@ wxBitmapType TypeTheDecoderFinds(const wxString& path)
     return wxBITMAP_TYPE_INVALID;
 }
 
-PictureCheck::Verdict Judge(const wxString& path, wxBitmapType& type)
+// A picture file as it was judged. One no larger than the judge's bound is
+// read whole, once: its header, the decoder's look at its first bytes and
+// its decode then read memory rather than the file, time after time.
+struct Judged {
+    PictureCheck::Verdict verdict = PictureCheck::Verdict::NotAPicture;
+    wxBitmapType type = wxBITMAP_TYPE_INVALID;
+    bool readWhole = false;
+    std::string whole;
+};
+
+// Display copies are read whole to be judged; a camera photo only as far as
+// its header, unless it is decoded anyway.
+constexpr std::uint64_t JudgedWholeUpTo = 1 << 16;
+constexpr std::uint64_t DecodedWholeUpTo = 1 << 24;
+
+// The file's bytes: from memory when it was read whole.
+std::unique_ptr<wxInputStream> Stream(const wxString& path, const Judged& judged)
+{
+    if (judged.readWhole)
+        return std::make_unique<wxMemoryInputStream>(judged.whole.data(), judged.whole.size());
+    wxLogNull quiet;
+    return std::make_unique<wxFileInputStream>(path);
+}
+
+Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
 {
     using Verdict = PictureCheck::Verdict;
-    PictureHeader::Size size;
-    if (!PictureHeader::Read(path, size))
-        return Verdict::NotAPicture;
+    Judged judged;
     // The limit every file read whole keeps (SafeFile::ReadAll's).
     const wxULongLong bytes = wxFileName::GetSize(path);
     if (bytes == wxInvalidSize || bytes.GetValue() > FileLimits::MonthFile())
-        return Verdict::NotAPicture;
-    if (size.Pixels() > PictureCheck::MostPixels)
-        return Verdict::TooManyPixels;
+        return judged;
+    PictureHeader::Size size;
+    judged.readWhole = bytes.GetValue() <= readWholeUpTo;
+    if (judged.readWhole ? !SafeFile::ReadAll(path, judged.whole, readWholeUpTo) ||
+                               !PictureHeader::ReadWhole(judged.whole, size)
+                         : !PictureHeader::Read(path, size))
+        return judged;
+    if (size.Pixels() > PictureCheck::MostPixels) {
+        judged.verdict = Verdict::TooManyPixels;
+        return judged;
+    }
     PictureCheck::EnsureDecoders();
-    type = size.type;
-    return TypeTheDecoderFinds(path) == type ? Verdict::Fine : Verdict::NotAPicture;
+    judged.type = size.type;
+    if (TypeTheDecoderFinds(*Stream(path, judged)) == judged.type)
+        judged.verdict = Verdict::Fine;
+    return judged;
 }
 
 }  // namespace
 
 PictureCheck::Verdict PictureCheck::Of(const wxString& path)
 {
-    wxBitmapType type;
-    return Judge(path, type);
+    return Judge(path, JudgedWholeUpTo).verdict;
 }
 
 PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image)
 {
-    wxBitmapType type = wxBITMAP_TYPE_INVALID;
-    const Verdict verdict = Judge(path, type);
-    if (verdict != Verdict::Fine)
-        return verdict;
+    const Judged judged = Judge(path, DecodedWholeUpTo);
+    if (judged.verdict != Verdict::Fine)
+        return judged.verdict;
+    const std::unique_ptr<wxInputStream> in = Stream(path, judged);
     wxLogNull quiet;
-    return image.LoadFile(path, type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
+    return in->IsOk() && image.LoadFile(*in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
 }
 
 PictureCheck::Verdict PictureCheck::Readable(const wxString& path)

@@ -14,15 +14,24 @@ namespace {
 
 // Reads `count` bytes at `offset` of an open file, all or nothing, through
 // a window of the file: a GIF is stepped through in blocks of at most 255
-// bytes, each a read of its own otherwise.
+// bytes, each a read of its own otherwise. A file already read whole is
+// read from memory.
 class HeaderBytes {
 public:
     HeaderBytes(int fd, std::uint64_t fileSize) : fd_(fd), fileSize_(fileSize) {}
+    explicit HeaderBytes(const std::string& whole)
+        : fd_(-1), fileSize_(whole.size()), whole_(reinterpret_cast<const unsigned char*>(whole.data()))
+    {
+    }
 
     bool At(std::uint64_t offset, unsigned char* out, size_t count) const
     {
         if (offset > fileSize_ || count > fileSize_ - offset)
             return false;
+        if (whole_) {
+            std::memcpy(out, whole_ + offset, count);
+            return true;
+        }
         if (count > sizeof window_)
             return ReadAt(offset, out, count);
         if (offset < windowStart_ || offset + count > windowStart_ + windowLength_) {
@@ -56,6 +65,7 @@ private:
 
     int fd_;
     std::uint64_t fileSize_;
+    const unsigned char* whole_ = nullptr;
     mutable unsigned char window_[1 << 16];
     mutable std::uint64_t windowStart_ = 0;
     mutable size_t windowLength_ = 0;
@@ -286,6 +296,16 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
     return false;
 }
 
+// A header read is one of at least one pixel each way; anything else
+// leaves no size behind.
+bool Sized(bool read, PictureHeader::Size& size)
+{
+    read = read && size.width > 0 && size.height > 0;
+    if (!read)
+        size = PictureHeader::Size();
+    return read;
+}
+
 }  // namespace
 
 bool PictureHeader::Read(const wxString& path, Size& size)
@@ -297,11 +317,20 @@ bool PictureHeader::Read(const wxString& path, Size& size)
     if (fd < 0)
         return false;
     struct stat info;
-    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                SizeFromHeader(HeaderBytes(fd, static_cast<std::uint64_t>(info.st_size)), size);
+    const bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                      ReadOpen(fd, static_cast<std::uint64_t>(info.st_size), size);
     ::close(fd);
-    read = read && size.width > 0 && size.height > 0;
-    if (!read)
-        size = Size();
     return read;
+}
+
+bool PictureHeader::ReadOpen(int fd, std::uint64_t fileSize, Size& size)
+{
+    size = Size();
+    return Sized(SizeFromHeader(HeaderBytes(fd, fileSize), size), size);
+}
+
+bool PictureHeader::ReadWhole(const std::string& whole, Size& size)
+{
+    size = Size();
+    return Sized(SizeFromHeader(HeaderBytes(whole), size), size);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 // The pixel size a picture file states in its header, read from a few of
 // its first bytes without decoding it, so that a picture far too large to
@@ -29,6 +30,10 @@ struct Size {
 // be read, or holds none of those types with a size of at least one pixel
 // each way.
 bool Read(const wxString& path, Size& size);
+// The same from a plain file already open, of `fileSize` bytes, or from a
+// whole file's bytes read into memory.
+bool ReadOpen(int fd, std::uint64_t fileSize, Size& size);
+bool ReadWhole(const std::string& whole, Size& size);
 
 }  // namespace PictureHeader
 

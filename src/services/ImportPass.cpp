@@ -10,8 +10,10 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/KeywordField.h"
+#include "model/PictureCheck.h"
 #include "model/PictureTypes.h"
 #include "model/SafeFile.h"
+#include "model/SpreadWork.h"
 
 #include <wx/intl.h>
 
@@ -314,23 +316,35 @@ size_t ImportPass::MakeRunPictures(ImportReader& reader, const std::vector<Plann
     ImportedEntry raw;
     wxString unused;
     size_t k = first;
-    for (; k < order.size(); ++k) {
-        // A run ends between months, once it holds a commit's entries or
-        // its display copies take RunPictureBytes.
-        if (k > first && plan[order[k]].month != plan[order[k - 1]].month &&
-            (k - first >= SaveChunkEntries || bytes >= RunPictureBytes))
-            break;
-        pictures.emplace_back();
-        Entry entry;
-        if (!ReadPlanned(reader, plan[order[k]], raw, entry, unused))
-            continue;
-        EntryDraft draft;
-        FillPictures(entry, draft);
-        if (draft.pictureFolder.empty())
-            continue;
-        EntrySaveResult refused;  // an import brings no work picture to refuse
-        road.MakePictures(draft, pictures.back(), refused);
-        bytes += pictures.back().imported.made.org.size() + pictures.back().imported.made.lin.size();
+    bool ended = false;
+    PictureCheck::EnsureDecoders();  // before any thread looks for a decoder
+    while (!ended && k < order.size()) {
+        std::vector<std::pair<size_t, EntryDraft>> batch;
+        for (; k < order.size() && batch.size() < PicturesMadeTogether; ++k) {
+            // A run ends between months, once it holds a commit's entries
+            // or its display copies take RunPictureBytes.
+            ended = k > first && plan[order[k]].month != plan[order[k - 1]].month &&
+                    (k - first >= SaveChunkEntries || bytes >= RunPictureBytes);
+            if (ended)
+                break;
+            pictures.emplace_back();
+            Entry entry;
+            if (!ReadPlanned(reader, plan[order[k]], raw, entry, unused))
+                continue;
+            EntryDraft draft;
+            FillPictures(entry, draft);
+            if (!draft.pictureFolder.empty())
+                batch.emplace_back(k - first, std::move(draft));
+        }
+        // Decoding is most of an import's work: a batch's pictures are made
+        // side by side. The run's display copies are counted after each
+        // batch, so that a run ends within a batch of its bound.
+        SpreadWork::Run(batch.size(), [&](size_t i) {
+            EntrySaveResult refused;  // an import brings no work picture to refuse
+            road.MakePictures(batch[i].second, pictures[batch[i].first], refused);
+        });
+        for (const auto& made : batch)
+            bytes += pictures[made.first].imported.made.org.size() + pictures[made.first].imported.made.lin.size();
     }
     return k;
 }

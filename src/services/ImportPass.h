@@ -82,6 +82,8 @@ public:
     // The display copies made for a run of months wait in memory for its
     // commit; beyond these bytes the run ends with its month.
     static constexpr size_t RunPictureBytes = size_t{64} << 20;
+    // The pictures made side by side before the run's size is told again.
+    static constexpr size_t PicturesMadeTogether = 64;
 
     // Keywords in the order given, each once: of equal ones the last stays.
     // The texts are read as the export writes "$key"

@@ -389,23 +389,21 @@ bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& ima
     if (sourceFolder.empty() && imageName.empty() && imageOrgName.empty())
         return false;
     // Only pictures whose headers show them fit to decode are brought in.
-    const auto isPicture = [&](const wxString& name) {
-        return PictureCheck::Of(sourceFolder + name) == PictureCheck::Verdict::Fine;
-    };
     chosen.org = ImportedPictureName(imageName, imageOrgName, sourceFolder);
-    if (chosen.org.empty() || !isPicture(chosen.org))
+    if (chosen.org.empty() || PictureCheck::Of(sourceFolder + chosen.org) != PictureCheck::Verdict::Fine)
         return false;
-    const bool hasOrg = chosen.org == imageOrgName;
-    const bool hasLin = IsPlainName(imageName) && FileExists(sourceFolder + imageName) && isPicture(imageName);
     // What a page shows and is copied byte for byte is decoded here first:
     // a display copy is small, so that costs little. The full-size picture
     // beside it is judged by its header alone (its type as its decoder
     // reads it, every frame, the pixel limit): decoding each camera photo
-    // of an import would cost many times the import. The display copy made
-    // below decodes the picture it is made from.
-    if (hasOrg && hasLin && (displaySize < 1 || GetImageMaxSide(sourceFolder + imageName) <= displaySize)) {
+    // of an import would cost many times the import. A display copy that
+    // is too large or does not decode is made again from the full-size
+    // picture, which decodes it.
+    const wxString linPath = sourceFolder + imageName;
+    if (chosen.org == imageOrgName && IsPlainName(imageName) && FileExists(linPath) &&
+        (displaySize < 1 || GetImageMaxSide(linPath) <= displaySize) && IsReadable(linPath)) {
         chosen.lin = imageName;
-        return IsReadable(sourceFolder + chosen.lin);
+        return true;
     }
     // A display size the display copy is not scaled to takes the picture's
     // bytes (as StoreDisplayCopy does).

@@ -9,6 +9,7 @@
 #include "services/ImportTime.h"
 #include "model/DiaryLock.h"
 #include "model/MonthFileName.h"
+#include "model/PictureCheck.h"
 #include "model/SafeFile.h"
 #include "services/Index.h"
 
@@ -23,10 +24,12 @@
 #include <wx/translation.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <vector>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -785,19 +788,59 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
     }
 }
 
-// The PNG reader, noting whether the diary's lock is held whenever a
-// picture is decoded.
+// A display copy with a sound header that does not decode is not stored as
+// it is, nor does it cost the entry its pictures: the display copy is made
+// again from the full-size picture beside it.
+TEST_F(ImportTest, ADisplayCopyItsDecoderCannotReadIsMadeFromTheFullSizePicture)
+{
+    EntryRecord entry;
+    entry.picture = "20100101_1000_org.jpg";
+    ExportOptions out;
+    out.format = "Quenvar-Format";
+    const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(One(entry)), '\n', 0);
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
+    ASSERT_TRUE(wxImage(100, 80).SaveFile(wxString::FromUTF8(work.Path("pictures/20100101_1000_org.jpg")),
+                                          wxBITMAP_TYPE_JPEG));
+    work.Write("pictures/20100101_1000_lin.jpg", PngClaiming(100, 80));
+    ImportOptions options = Format("Quenvar-Format");
+    options.images = true;
+    options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
+    for (const int size : {0, 200}) {
+        SCOPED_TRACE(size);
+        FreshDiary();
+        options.changeImageSetting = true;
+        options.photoSize = size;
+        const ImportPass::Result result = Save(lines, options);
+        ASSERT_TRUE(result.ok) << result.message;
+        EXPECT_EQ(result.entries, 1);
+        EXPECT_TRUE(result.uncopiedPictures.empty());
+        const wxString stored = Stored()[0];
+        const wxString shown = Field(stored, EntryFieldKeys::Image);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(PictureCheck::Readable(Index().BuildLinImagePath(Field(stored, EntryFieldKeys::Id),
+                                                                   Field(stored, EntryFieldKeys::Time), shown)),
+                  PictureCheck::Verdict::Fine);
+    }
+}
+
+// The PNG reader, noting whether the diary's lock is held, by any thread of
+// the process, whenever a picture is decoded.
 class LockWatchingPngHandler : public wxPNGHandler {
 public:
     explicit LockWatchingPngHandler(const wxString& diary) : diary_(diary) {}
     bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
     {
         ++decoded;
-        heldWhileDecoding = heldWhileDecoding || DiaryLock::IsHeldHere(diary_);
+        const int fd = DiaryLock::OpenLockFile(diary_, ".quenvar-update.lock");
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+            heldWhileDecoding = true;
+        if (fd >= 0)
+            ::close(fd);
         return wxPNGHandler::LoadFile(image, stream, verbose, index);
     }
-    int decoded = 0;
-    bool heldWhileDecoding = false;
+    // The import decodes on several threads at once.
+    std::atomic<int> decoded{0};
+    std::atomic<bool> heldWhileDecoding{false};
 
 private:
     wxString diary_;
