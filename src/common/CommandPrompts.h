@@ -27,9 +27,9 @@ public:
     // Opens the URL in the desktop's web browser and returns at once;
     // `notOpened` runs, whenever that is known, when no browser opened it.
     virtual void OpenInBrowser(const wxString& url, std::function<void()> notOpened) = 0;
-    // What a modal dialog opened by the asking window asks through: these
-    // prompts when they answer by themselves; none when they are real
-    // dialogs, so that the dialog's own ask over the dialog.
+    // What a modal dialog that the asking window opens asks through: these
+    // prompts when they answer by themselves (a test's); none when they are
+    // real dialogs, so that the dialog uses its own, modal to itself.
     virtual CommandPrompts* ForDialogs() { return this; }
 };
 
