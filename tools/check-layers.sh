@@ -74,7 +74,7 @@ read_sources() {
     variables+=(-v "$variable")
   done
   if ! faults=$(awk -v src="$src/" -v layers="$layers" "${variables[@]}" -f "$here/tools/layers/folders.awk" \
-    -f "$here/tools/layers/$reader.awk" <<<"$files"); then
+    -f "$here/tools/layers/source-text.awk" -f "$here/tools/layers/$reader.awk" <<<"$files"); then
     fail "tools/layers/$reader.awk could not read the sources"
   fi
   while IFS= read -r hit; do

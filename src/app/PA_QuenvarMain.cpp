@@ -488,7 +488,7 @@ void PA_QuenvarMain::OnClose(wxCloseEvent& event)
 void PA_QuenvarMain::OnSetting(wxCommandEvent&)
 {
     P_QuenvarMainSetting dialog(this);
-    dialog.SetPrompts(prompts_.get());
+    dialog.SetPrompts(prompts_->ForDialogs());
     dialog.LoadSettingLines(settingLines_);
     dialog.ShowModal();
     if (!dialog.resultFlag)
@@ -521,7 +521,7 @@ void PA_QuenvarMain::OnSelectLanguage(wxCommandEvent&)
 {
     if (!wxFileExists(index_.currentConfigPath))
         return;
-    VelmoraLanguage dialog(nullptr);
+    VelmoraLanguage dialog(this);
     dialog.ShowModal();
     if (!dialog.resultFlag)
         return;
@@ -537,7 +537,7 @@ void PA_QuenvarMain::OnPasswordSetting(wxCommandEvent&)
     const wxString status = index_.IsPasswordSet() ? _("Password set. You can change or release.")
                                                    : _("Currently, password is not set");
     VelmoraSetPW dialog(status, this);
-    dialog.SetPrompts(prompts_.get());
+    dialog.SetPrompts(prompts_->ForDialogs());
     dialog.ShowModal();
     if (dialog.resultFlag) {
         if (index_.SetPassword(dialog.resultPassword))

@@ -16,7 +16,8 @@ public:
     virtual bool Confirm(const wxString& question, const wxString& caption) = 0;
 };
 
-// The real dialogs, each without a parent window.
+// The real dialogs, each without a parent: start-up asks before any window
+// of the program exists.
 class DialogStartUpPrompts : public StartUpPrompts {
 public:
     void ShowMessage(const wxString& message, const wxString& caption) override;

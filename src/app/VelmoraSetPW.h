@@ -44,7 +44,7 @@ private:
     void OnOK(wxCommandEvent& event);
 
     Index index_;
-    DialogCommandPrompts ownPrompts_{nullptr};
+    DialogCommandPrompts ownPrompts_{this};
     CommandPrompts* prompts_ = &ownPrompts_;
     wxTextCtrl* first_ = nullptr;
     wxTextCtrl* second_ = nullptr;

@@ -21,7 +21,7 @@ wxString AbsoluteFolder(const wxString& folder)
 
 void DialogCommandPrompts::ShowMessage(const wxString& message, const wxString& caption)
 {
-    wxMessageBox(message, caption, wxOK | wxCENTRE);
+    wxMessageBox(message, caption, wxOK | wxCENTRE, parent_);
 }
 
 bool DialogCommandPrompts::Confirm(const wxString& question, const wxString& caption)

@@ -27,10 +27,13 @@ public:
     // Opens the URL in the desktop's web browser and returns at once;
     // `notOpened` runs, whenever that is known, when no browser opened it.
     virtual void OpenInBrowser(const wxString& url, std::function<void()> notOpened) = 0;
+    // What a modal dialog that the asking window opens asks through: these
+    // prompts when they answer by themselves (a test's); none when they are
+    // real dialogs, so that the dialog uses its own, modal to itself.
+    virtual CommandPrompts* ForDialogs() { return this; }
 };
 
-// The real dialogs, with `parent` as their parent window (message boxes
-// have none).
+// The real dialogs, each modal to `parent`, the window that asks.
 class DialogCommandPrompts : public CommandPrompts {
 public:
     explicit DialogCommandPrompts(wxWindow* parent) : parent_(parent) {}
@@ -40,6 +43,7 @@ public:
     wxString ChooseFile(const wxString& message, const wxString& folder, const wxString& wildcard) override;
     wxString ChooseFolder(const wxString& message, const wxString& startFolder) override;
     void OpenInBrowser(const wxString& url, std::function<void()> notOpened) override;
+    CommandPrompts* ForDialogs() override { return nullptr; }
 
 private:
     wxWindow* parent_;

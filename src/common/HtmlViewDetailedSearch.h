@@ -62,7 +62,7 @@ private:
     void EnableRowButtons(bool enable);
     bool CurrentRowSelected() const;
 
-    DialogCommandPrompts ownPrompts_{nullptr};
+    DialogCommandPrompts ownPrompts_{this};
     CommandPrompts* prompts_ = &ownPrompts_;
     wxCheckBox* marks_[MarkCount] = {};
     wxTextCtrl* name_ = nullptr;

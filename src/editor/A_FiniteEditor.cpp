@@ -179,7 +179,7 @@ void A_FiniteEditor::OnSaveFile()
         wxMessageBox(WithFileRefusal(_("The fixed phrases could not be saved.\nThe list stays open so that nothing "
                                        "is lost."),
                                      index_.finiteListPath),
-                     _("Fixed phrase editor"));
+                     _("Fixed phrase editor"), wxOK | wxCENTRE, this);
         return;
     }
     EndDialog(wxID_OK);

@@ -84,7 +84,7 @@ void A_KeywordEditor::OnAddPreviousKeywords()
     }
     const wxArrayString keywords = KeywordLists::Harvest(fields);
     if (keywords.empty()) {
-        wxMessageBox(_("Keyword was not found"), _("Keyword Editor"));
+        wxMessageBox(_("Keyword was not found"), _("Keyword Editor"), wxOK | wxCENTRE, this);
         return;
     }
     wxString added;
@@ -100,7 +100,7 @@ void A_KeywordEditor::OnOK()
         wxMessageBox(WithFileRefusal(_("The keyword list could not be saved.\nThe list stays open so that nothing "
                                        "is lost."),
                                      index_.keywordListPath),
-                     _("Keyword Editor"));
+                     _("Keyword Editor"), wxOK | wxCENTRE, this);
         return;
     }
     keywordLines = lines;

@@ -225,13 +225,13 @@ bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
     portraitPathField_->ChangeValue(path);
     wxImage picture;
     if (PictureCheck::Decode(path, picture) != PictureCheck::Verdict::Fine) {
-        wxMessageBox(_("Cannot load an image"), GetTitle());
+        wxMessageBox(_("Cannot load an image"), GetTitle(), wxOK | wxCENTRE, this);
         return false;
     }
     const wxString folder = index_.diaryImageFolder + index_.separatorText;
     index_.MakeFolder(folder);
     if (!MemoPortraitFiles::Write(picture, folder)) {
-        wxMessageBox(_("The portrait pictures could not be written."), GetTitle());
+        wxMessageBox(_("The portrait pictures could not be written."), GetTitle(), wxOK | wxCENTRE, this);
         return false;
     }
     ShowSmallPortrait();
@@ -278,6 +278,7 @@ bool A_QuenvarMemoSetting::AcceptResult(const wxArrayString& lines)
 {
     if (index_.WriteSettingLines(lines))
         return true;
-    wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), GetTitle());
+    wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), GetTitle(),
+                 wxOK | wxCENTRE, this);
     return false;
 }

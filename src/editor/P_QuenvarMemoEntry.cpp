@@ -158,7 +158,8 @@ bool P_QuenvarMemo::RefusedByBatchEditor()
 {
     if (!EditModeGuard::IsBatchEditorOpen())
         return false;
-    wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"));
+    wxMessageBox(_("Edit Mode has been opened. Can not be saved.\nPlease close the Edit Mode."), _("Memo"),
+                 wxOK | wxCENTRE, this);
     return true;
 }
 

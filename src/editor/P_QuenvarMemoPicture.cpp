@@ -140,7 +140,7 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
     // A picture of a storable type says why it cannot be taken.
     const wxString refusal = PictureTypes::IsStorable(path) ? PictureRefusalText(path) : wxString();
     if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Memo"));
+        wxMessageBox(refusal, _("Memo"), wxOK | wxCENTRE, this);
         return false;
     }
     wxImage probe;
@@ -148,12 +148,12 @@ bool P_QuenvarMemo::ChoosePicture(const wxString& path)
         !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
         wxMessageBox(_("This picture can not be stored with the diary.\n"
                        "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."),
-                     _("Memo"));
+                     _("Memo"), wxOK | wxCENTRE, this);
         return false;
     }
     AttachPicture(path);
     if (!entry_.HasWorkPicture()) {
-        wxMessageBox(_("The picture could not be copied."), _("Memo"));
+        wxMessageBox(_("The picture could not be copied."), _("Memo"), wxOK | wxCENTRE, this);
         ClearPhoto();
         return false;
     }

@@ -19,7 +19,7 @@ void P_ViewToki::OnRecordingFixes(wxCommandEvent&)
     if (TwoScreens())
         WX_APPEND_ARRAY(choices, screen2Records_);
     if (!OpenForEditing(choices))
-        wxMessageBox(_("There is no data."), _("Message"), wxOK | wxCENTRE);
+        wxMessageBox(_("There is no data."), _("Message"), wxOK | wxCENTRE, this);
 }
 
 void P_ViewToki::OnReload(wxCommandEvent& event)

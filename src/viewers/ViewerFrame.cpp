@@ -130,7 +130,7 @@ void ViewerFrame::EndSearch()
 bool ViewerFrame::OpenForEditing(const wxArrayString& choices)
 {
     if (EditModeGuard::IsBatchEditorOpen()) {
-        wxMessageBox(_("Close [Edit] mode"), _("Message"), wxOK | wxCENTRE);
+        wxMessageBox(_("Close [Edit] mode"), _("Message"), wxOK | wxCENTRE, this);
         return true;
     }
     ShowStatus(wxString());
@@ -177,7 +177,7 @@ bool ViewerFrame::RunSettings(ViewSettingDialog& dialog)
         return false;
     if (!index_.WriteSettingLines(dialog.resultLines))
         wxMessageBox(WithFileRefusal(_("The settings could not be saved."), index_.settingsFilePath), _("Message"),
-                     wxOK | wxCENTRE);
+                     wxOK | wxCENTRE, this);
     return true;
 }
 

@@ -93,36 +93,6 @@ function allowed(name, file,    k) {
     return 0
 }
 
-# The line without comments and with every text in quotes emptied; a block
-# comment left open carries on to the next line.
-function strip(line,    out, piece, quote) {
-    out = ""
-    while (line != "") {
-        if (inComment) {
-            if (!index(line, "*/")) return out
-            line = substr(line, index(line, "*/") + 2)
-            inComment = 0
-            out = out " "
-            continue
-        }
-        if (!match(line, /\/\/|\/[*]|"|\047/)) return out line
-        out = out substr(line, 1, RSTART - 1)
-        piece = substr(line, RSTART, RLENGTH)
-        line = substr(line, RSTART + RLENGTH)
-        if (piece == "//") return out
-        if (piece == "/*") {
-            inComment = 1
-            continue
-        }
-        if (piece == "\"" ? match(line, /^([^"\\]|\\.)*"/) : match(line, /^([^\047\\]|\\.)*\047/)) {
-            line = substr(line, RLENGTH + 1)
-            out = out piece piece
-        } else
-            return out
-    }
-    return out
-}
-
 # The functions and classes the sources declare in their headers: a name
 # and "(" after a type (not after return and its like), or after class.
 function collectDeclarations(file,    line, text, piece, name, before) {
