@@ -53,6 +53,7 @@ wxBitmapType TypeTheDecoderFinds(wxInputStream& in)
 struct Judged {
     PictureCheck::Verdict verdict = PictureCheck::Verdict::NotAPicture;
     wxBitmapType type = wxBITMAP_TYPE_INVALID;
+    PictureHeader::Size size;
     bool readWhole = false;
     std::string whole;
 };
@@ -79,7 +80,7 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
     const wxULongLong bytes = wxFileName::GetSize(path);
     if (bytes == wxInvalidSize || bytes.GetValue() > FileLimits::MonthFile())
         return judged;
-    PictureHeader::Size size;
+    PictureHeader::Size& size = judged.size;
     judged.readWhole = bytes.GetValue() <= readWholeUpTo;
     if (judged.readWhole ? !SafeFile::ReadAll(path, judged.whole, readWholeUpTo) ||
                                !PictureHeader::ReadWhole(judged.whole, size)
@@ -96,6 +97,25 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
     return judged;
 }
 
+// The picture decoded as its header's type. Whether it decodes is told by
+// every byte of it being read; when its pixels are not wanted, a JPEG is
+// made at an eighth of its size, which reads the same bytes the same way
+// but spares most of the work and memory of making its pixels.
+PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted)
+{
+    using Verdict = PictureCheck::Verdict;
+    const Judged judged = Judge(path, DecodedWholeUpTo);
+    if (judged.verdict != Verdict::Fine)
+        return judged.verdict;
+    if (!pixelsWanted && judged.type == wxBITMAP_TYPE_JPEG) {
+        image.SetOption(wxIMAGE_OPTION_MAX_WIDTH, static_cast<int>((judged.size.width + 7) / 8));
+        image.SetOption(wxIMAGE_OPTION_MAX_HEIGHT, static_cast<int>((judged.size.height + 7) / 8));
+    }
+    const std::unique_ptr<wxInputStream> in = Stream(path, judged);
+    wxLogNull quiet;
+    return in->IsOk() && image.LoadFile(*in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
+}
+
 }  // namespace
 
 PictureCheck::Verdict PictureCheck::Of(const wxString& path)
@@ -105,18 +125,13 @@ PictureCheck::Verdict PictureCheck::Of(const wxString& path)
 
 PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image)
 {
-    const Judged judged = Judge(path, DecodedWholeUpTo);
-    if (judged.verdict != Verdict::Fine)
-        return judged.verdict;
-    const std::unique_ptr<wxInputStream> in = Stream(path, judged);
-    wxLogNull quiet;
-    return in->IsOk() && image.LoadFile(*in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
+    return DecodeJudged(path, image, true);
 }
 
 PictureCheck::Verdict PictureCheck::Readable(const wxString& path)
 {
     wxImage image;
-    return Decode(path, image);
+    return DecodeJudged(path, image, false);
 }
 
 void PictureCheck::EnsureDecoders()

@@ -162,4 +162,23 @@ TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
     }
 }
 
+// Whether a picture decodes is told of a JPEG without making its pixels
+// whole: the answer is the whole decode's, for every size and for cut files.
+TEST_F(PictureCheckTest, TellsWhetherAJpegDecodesAsAWholeDecodeWould)
+{
+    const std::pair<int, int> sides[] = {{1, 1}, {7, 9}, {8, 8}, {9, 17}, {3, 100}, {100, 3}, {1, 1000}, {640, 480}};
+    for (const auto& [width, height] : sides) {
+        const std::string name = std::to_string(width) + "x" + std::to_string(height) + ".jpg";
+        MakePicture(name, width, height, wxBITMAP_TYPE_JPEG);
+        EXPECT_EQ(PictureCheck::Readable(Abs(name)), Verdict::Fine) << name;
+    }
+    const std::string whole = work.Read("640x480.jpg");
+    for (const size_t kept : {whole.size() / 8, whole.size() / 2, whole.size() - 2}) {
+        const std::string name = "cut-" + std::to_string(kept) + ".jpg";
+        work.Write(name, whole.substr(0, kept));
+        wxImage image;
+        EXPECT_EQ(PictureCheck::Readable(Abs(name)), PictureCheck::Decode(Abs(name), image)) << name;
+    }
+}
+
 }  // namespace
