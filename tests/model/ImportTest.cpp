@@ -831,7 +831,9 @@ public:
     bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
     {
         ++decoded;
-        const int fd = DiaryLock::OpenLockFile(diary_, ".quenvar-update.lock");
+        // A copy of its own for each thread: converting a string for the
+        // system caches the result in the string.
+        const int fd = DiaryLock::OpenLockFile(wxString(diary_), ".quenvar-update.lock");
         if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
             heldWhileDecoding = true;
         if (fd >= 0)
