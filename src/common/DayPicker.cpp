@@ -200,7 +200,7 @@ void DayPicker::OnCalendarKey(wxKeyEvent& event)
     } else if (IsReturn(key)) {
         field_->Dismiss();
         Choose(calendar->GetDate());
-    } else if (key == WXK_ESCAPE) {
+    } else if (key == WXK_ESCAPE || key == WXK_TAB) {
         field_->Dismiss();
         SetValue(day_);
     } else if (const wxDateSpan step = CalendarStep(key); step != wxDateSpan()) {

@@ -15,7 +15,8 @@ class wxKeyEvent;
 // presses a dialog's default button); other text is refused and the chosen
 // day shown again. The calendar takes keys: the
 // arrows move the day, Page Up and Page Down the month, Return chooses,
-// Escape closes without a change; a click on a day chooses it and closes.
+// Escape (or Tab) closes without a change; a click on a day chooses it and
+// closes.
 class DayPicker : public wxDatePickerCtrl {
 public:
     DayPicker(wxWindow* parent, const wxDateTime& date, long style, const wxString& name = wxDatePickerCtrlNameStr);

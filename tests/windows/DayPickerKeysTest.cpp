@@ -229,24 +229,28 @@ TEST_F(DayPickerKeysTest, TheCalendarMovesByKeysAndReturnChooses)
         }
 }
 
-TEST_F(DayPickerKeysTest, EscapeClosesTheCalendarWithoutAChange)
+TEST_F(DayPickerKeysTest, EscapeOrTabClosesTheCalendarWithoutAChange)
 {
-    Open();
-    OpenCalendar();
-    keys.Char(WXK_PAGEDOWN);
-    keys.Char(WXK_RIGHT);
-    Settle();
-    keys.Char(WXK_ESCAPE);
-    EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000));
-    Settle();
-    EXPECT_EQ(Picked(), "2024/03/05");
-    EXPECT_EQ(Shown(), "2024/03/05");
-    EXPECT_TRUE(changes.empty());
-    // Only the calendar closed, not the dialog.
-    EXPECT_TRUE(dialog_->IsShown());
-    EXPECT_FALSE(dialog_->resultFlag);
-    OpenCalendar();
-    EXPECT_EQ(Calendar()->GetDate().Format("%Y/%m/%d").utf8_string(), "2024/03/05");
+    for (int key : {WXK_ESCAPE, WXK_TAB}) {
+        SCOPED_TRACE(key);
+        Open();
+        OpenCalendar();
+        keys.Char(WXK_PAGEDOWN);
+        keys.Char(WXK_RIGHT);
+        Settle();
+        keys.Char(key);
+        EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000));
+        Settle();
+        EXPECT_EQ(Picked(), "2024/03/05");
+        EXPECT_EQ(Shown(), "2024/03/05");
+        EXPECT_TRUE(changes.empty());
+        // Only the calendar closed, not the dialog.
+        EXPECT_TRUE(dialog_->IsShown());
+        EXPECT_FALSE(dialog_->resultFlag);
+        OpenCalendar();
+        EXPECT_EQ(Calendar()->GetDate().Format("%Y/%m/%d").utf8_string(), "2024/03/05");
+        TearDown();
+    }
 }
 
 // The point of a window at the given fractions of its width and height, on
