@@ -1,9 +1,75 @@
 #include "common/DayPicker.h"
 
+#include <wx/button.h>
+#include <wx/calctrl.h>
 #include <wx/combo.h>
 #include <wx/dateevt.h>
 #include <wx/intl.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
+
+namespace {
+
+wxString DayFormat()
+{
+    return wxGetTranslation(wxS("%Y/%m/%d"));
+}
+
+// The day a whole text names in the shown format; invalid when it names none.
+wxDateTime ReadDay(const wxString& text)
+{
+    const wxString typed = wxString(text).Trim(true).Trim(false);
+    wxDateTime day;
+    wxString::const_iterator end;
+    if (!day.ParseFormat(typed, DayFormat(), wxDateTime::Today(), &end) || end != typed.end())
+        return wxInvalidDateTime;
+    return day;
+}
+
+// The calendar's move for a key: days for the arrows, a month for the page
+// keys; an empty span for any other key.
+wxDateSpan CalendarStep(int key)
+{
+    switch (key) {
+    case WXK_LEFT:
+    case WXK_NUMPAD_LEFT:
+        return wxDateSpan::Days(-1);
+    case WXK_RIGHT:
+    case WXK_NUMPAD_RIGHT:
+        return wxDateSpan::Day();
+    case WXK_UP:
+    case WXK_NUMPAD_UP:
+        return wxDateSpan::Weeks(-1);
+    case WXK_DOWN:
+    case WXK_NUMPAD_DOWN:
+        return wxDateSpan::Week();
+    case WXK_PAGEUP:
+    case WXK_NUMPAD_PAGEUP:
+        return wxDateSpan::Months(-1);
+    case WXK_PAGEDOWN:
+    case WXK_NUMPAD_PAGEDOWN:
+        return wxDateSpan::Month();
+    default:
+        return wxDateSpan();
+    }
+}
+
+// The toolkit's calendar, which drops down from the field. (The picker's
+// own GetCalendar() is declared before this toolkit's calendar class is
+// named, so it hands back a type of its own.)
+wxCalendarCtrl* CalendarOf(wxComboCtrl* field)
+{
+    return field && field->GetPopupControl() ? dynamic_cast<wxCalendarCtrl*>(field->GetPopupControl()->GetControl())
+                                              : nullptr;
+}
+
+bool IsReturn(int key)
+{
+    return key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+}
+
+}  // namespace
 
 DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const wxString& name)
     : wxDatePickerCtrl(parent, wxID_ANY, date, wxDefaultPosition, wxDefaultSize, style, wxDefaultValidator, name)
@@ -12,27 +78,47 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
         if (auto* combo = dynamic_cast<wxComboCtrl*>(child))
             field_ = combo;
     if (field_ && field_->GetTextCtrl()) {
-        field_->GetTextCtrl()->SetEditable(false);
-        // The toolkit reads the text back in its own format when the focus
-        // leaves it, and would take ours for no day: the day stays as chosen.
-        field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [](wxFocusEvent&) {});
+        // The toolkit reads the text in its own format as it is typed and
+        // when the focus leaves, and would take ours for no day: the typed
+        // text is read here instead.
+        field_->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
+        field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent&) { TakeTypedDay(); });
     }
     // The toolkit writes its own text at each choice on the calendar and
     // when the calendar closes.
     Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent& event) {
+        day_ = event.GetDate();
         ShowDay();
         event.Skip();
     });
-    if (field_)
-        field_->Bind(wxEVT_COMBOBOX_CLOSEUP, [this](wxCommandEvent& event) {
-            ShowDay();
+    // Keys reach the picker first, from the field and from the open
+    // calendar (whose window is a child of the field), before the dialog
+    // takes Return or Escape for itself.
+    Bind(wxEVT_CHAR_HOOK, &DayPicker::OnKey, this);
+    if (wxCalendarCtrl* calendar = CalendarOf(field_)) {
+        field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, calendar](wxCommandEvent& event) {
+            TakeTypedDay();
+            calendarDay_ = calendar->GetDate();
             event.Skip();
         });
+        field_->Bind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
+        calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, &DayPicker::OnDayClicked, this);
+    }
+    day_ = GetValue();
     ShowDay();
+}
+
+DayPicker::~DayPicker()
+{
+    // The field closes a calendar left open as it goes, after this part of
+    // the picker is gone.
+    if (field_)
+        field_->Unbind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
 }
 
 void DayPicker::SetValue(const wxDateTime& date)
 {
+    day_ = date;
     wxDatePickerCtrl::SetValue(date);
     ShowDay();
 }
@@ -46,6 +132,104 @@ void DayPicker::ShowDay()
 {
     if (!field_ || !field_->GetTextCtrl())
         return;
-    const wxDateTime day = GetValue();
-    field_->GetTextCtrl()->ChangeValue(day.IsValid() ? day.Format(wxGetTranslation(wxS("%Y/%m/%d"))) : wxString());
+    field_->GetTextCtrl()->ChangeValue(day_.IsValid() ? day_.Format(DayFormat()) : wxString());
+}
+
+bool DayPicker::TakeTypedDay()
+{
+    if (!field_)
+        return true;
+    const wxString typed = ShownText();
+    const wxString kept = day_.IsValid() ? day_.Format(DayFormat()) : wxString();
+    if (typed == kept)
+        return true;
+    const wxDateTime day = ReadDay(typed);
+    if (!day.IsValid()) {
+        wxBell();
+        SetValue(day_);
+        return false;
+    }
+    Choose(day);
+    return true;
+}
+
+void DayPicker::Choose(const wxDateTime& day)
+{
+    const bool same = day_.IsValid() && day_.IsSameDate(day);
+    SetValue(day);
+    if (same)
+        return;
+    wxDateEvent changed(this, day, wxEVT_DATE_CHANGED);
+    ProcessWindowEvent(changed);
+}
+
+void DayPicker::OnKey(wxKeyEvent& event)
+{
+    if (field_ && field_->IsPopupShown()) {
+        OnCalendarKey(event);
+        return;
+    }
+    if (!IsReturn(event.GetKeyCode()) || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    // Return takes the typed day, then goes on to the window's default
+    // button as in any field of a dialog; a refused text stops there, so
+    // that the dialog does not end on the old day.
+    if (TakeTypedDay())
+        PressDefaultButton();
+}
+
+void DayPicker::PressDefaultButton()
+{
+    auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    auto* button = window ? dynamic_cast<wxButton*>(window->GetDefaultItem()) : nullptr;
+    if (!button || !button->IsEnabled() || !button->IsShownOnScreen())
+        return;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+void DayPicker::OnCalendarKey(wxKeyEvent& event)
+{
+    wxCalendarCtrl* calendar = CalendarOf(field_);
+    const int key = event.GetKeyCode();
+    if (!calendar || event.HasAnyModifiers()) {
+        event.Skip();
+    } else if (IsReturn(key)) {
+        field_->Dismiss();
+        Choose(calendar->GetDate());
+    } else if (key == WXK_ESCAPE || key == WXK_TAB) {
+        field_->Dismiss();
+        SetValue(day_);
+    } else if (const wxDateSpan step = CalendarStep(key); step != wxDateSpan()) {
+        calendarDay_ = calendar->GetDate() + step;
+        calendar->SetDate(calendarDay_);
+    } else {
+        event.Skip();
+    }
+}
+
+void DayPicker::OnDayClicked(wxCalendarEvent& event)
+{
+    // A click on a day of the month shown chooses it; the toolkit takes the
+    // day, and the calendar closes after. A turn to another month keeps it
+    // open.
+    const wxDateTime day = event.GetDate();
+    const bool sameMonth =
+        calendarDay_.IsValid() && day.GetMonth() == calendarDay_.GetMonth() && day.GetYear() == calendarDay_.GetYear();
+    calendarDay_ = day;
+    if (sameMonth && field_)
+        CallAfter([this] {
+            if (field_->IsPopupShown())
+                field_->Dismiss();
+        });
+    event.Skip();
+}
+
+void DayPicker::OnCloseUp(wxCommandEvent& event)
+{
+    ShowDay();
+    event.Skip();
 }

@@ -3,17 +3,24 @@
 
 #include <wx/datectrl.h>
 
+class wxCalendarEvent;
 class wxComboCtrl;
+class wxKeyEvent;
 
 // A date picker that shows its day as the program writes days ("%Y/%m/%d",
 // through the catalog), in every language: the toolkit's own picker writes
-// it in the C library's format ("12/13/2026"), since the program runs
-// without a system locale of its language. The day is chosen on the
-// calendar; the text is not typed, as the toolkit would read it back in
-// its own format.
+// and reads it in the C library's format ("12/13/2026"), since the program
+// runs without a system locale of its language. A day typed in the shown
+// format is taken when the focus leaves the field or on Return (which then
+// presses a dialog's default button); other text is refused and the chosen
+// day shown again. The calendar takes keys: the
+// arrows move the day, Page Up and Page Down the month, Return chooses,
+// Escape (or Tab) closes without a change; a click on a day chooses it and
+// closes.
 class DayPicker : public wxDatePickerCtrl {
 public:
     DayPicker(wxWindow* parent, const wxDateTime& date, long style, const wxString& name = wxDatePickerCtrlNameStr);
+    ~DayPicker() override;
 
     void SetValue(const wxDateTime& date) override;
 
@@ -22,8 +29,23 @@ public:
 
 private:
     void ShowDay();
+    // Takes the typed day, or refuses the text; false when refused.
+    bool TakeTypedDay();
+    // Makes `day` the chosen one, telling the picker's parents of a change.
+    void Choose(const wxDateTime& day);
+    void PressDefaultButton();
+    void OnKey(wxKeyEvent& event);
+    void OnCalendarKey(wxKeyEvent& event);
+    void OnDayClicked(wxCalendarEvent& event);
+    void OnCloseUp(wxCommandEvent& event);
 
     wxComboCtrl* field_ = nullptr;
+    // The chosen day, kept while the text is typed or the calendar moved by
+    // keys (the toolkit's value follows both).
+    wxDateTime day_;
+    // The calendar's day before its latest change, telling a click on a day
+    // from a turn of the page.
+    wxDateTime calendarDay_;
 };
 
 #endif
