@@ -834,7 +834,9 @@ public:
         // A copy of its own for each thread: converting a string for the
         // system caches the result in the string.
         const int fd = DiaryLock::OpenLockFile(wxString(diary_), ".quenvar-update.lock");
-        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        // A shared probe: the probes of threads decoding at once do not
+        // stand in each other's way, only the diary's own exclusive hold.
+        if (fd >= 0 && ::flock(fd, LOCK_SH | LOCK_NB) != 0)
             heldWhileDecoding = true;
         if (fd >= 0)
             ::close(fd);
