@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libwxgtk3.2-dev wx3.2-i18n
+  libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev
   libgtest-dev googletest
   libcrypt-dev
   gettext

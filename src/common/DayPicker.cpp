@@ -9,6 +9,8 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <gtk/gtk.h>
+
 namespace {
 
 wxString DayFormat()
@@ -99,10 +101,14 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
         field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, calendar](wxCommandEvent& event) {
             TakeTypedDay();
             calendarDay_ = calendar->GetDate();
+            toolkitDay_ = calendarDay_;
             event.Skip();
         });
         field_->Bind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
         calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, &DayPicker::OnDayClicked, this);
+        // wx tells of a click on a day only when the day changes; the
+        // toolkit's calendar tells of a click on the day already chosen too.
+        g_signal_connect(calendar->GetHandle(), "day-selected", G_CALLBACK(&DayPicker::OnToolkitDaySelected), this);
     }
     day_ = GetValue();
     ShowDay();
@@ -114,6 +120,8 @@ DayPicker::~DayPicker()
     // the picker is gone.
     if (field_)
         field_->Unbind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
+    if (wxCalendarCtrl* calendar = CalendarOf(field_))
+        g_signal_handlers_disconnect_by_data(calendar->GetHandle(), this);
 }
 
 void DayPicker::SetValue(const wxDateTime& date)
@@ -226,6 +234,29 @@ void DayPicker::OnDayClicked(wxCalendarEvent& event)
                 field_->Dismiss();
         });
     event.Skip();
+}
+
+void DayPicker::OnToolkitDaySelected(void* calendar, void* picker)
+{
+    auto* self = static_cast<DayPicker*>(picker);
+    GdkEvent* current = gtk_get_current_event();
+    const bool clicked = current && current->type == GDK_BUTTON_PRESS;
+    if (current)
+        gdk_event_free(current);
+    wxCalendarCtrl* shown = CalendarOf(self->field_);
+    if (!shown || shown->GetHandle() != calendar)
+        return;
+    // A click that leaves the day as it was (wx then tells of nothing): the
+    // day already chosen is chosen again, and the calendar closes. A turn of
+    // the page changes the day.
+    const bool unchanged = shown->GetDate() == self->toolkitDay_;
+    self->toolkitDay_ = shown->GetDate();
+    if (!clicked || !unchanged)
+        return;
+    self->CallAfter([self] {
+        if (self->field_->IsPopupShown())
+            self->field_->Dismiss();
+    });
 }
 
 void DayPicker::OnCloseUp(wxCommandEvent& event)

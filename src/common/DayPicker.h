@@ -38,6 +38,8 @@ private:
     void OnCalendarKey(wxKeyEvent& event);
     void OnDayClicked(wxCalendarEvent& event);
     void OnCloseUp(wxCommandEvent& event);
+    // The toolkit calendar's own "day-selected" signal.
+    static void OnToolkitDaySelected(void* calendar, void* picker);
 
     wxComboCtrl* field_ = nullptr;
     // The chosen day, kept while the text is typed or the calendar moved by
@@ -46,6 +48,8 @@ private:
     // The calendar's day before its latest change, telling a click on a day
     // from a turn of the page.
     wxDateTime calendarDay_;
+    // The toolkit calendar's day as its own signal last told it.
+    wxDateTime toolkitDay_;
 };
 
 #endif

@@ -264,13 +264,16 @@ wxPoint ScreenPointIn(wxWindow* window, double across, double down)
 TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)
 {
     Open();
-    OpenCalendar();
-    // A day of the fourth week, which is always of the month shown.
-    keys.MouseMove(ScreenPointIn(Calendar(), 0.5, 0.68));
-    Settle();
-    keys.MouseClick();
-    EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000)) << "the calendar stays open";
-    Settle();
+    // A day of the fourth week, which is always of the month shown: first
+    // another day than the chosen one, then the day now chosen.
+    for (const char* click : {"another day", "the day chosen"}) {
+        OpenCalendar();
+        keys.MouseMove(ScreenPointIn(Calendar(), 0.5, 0.68));
+        Settle();
+        keys.MouseClick();
+        EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000)) << click << ": the calendar stays open";
+        Settle();
+    }
     const wxDateTime picked = picker_->GetValue();
     ASSERT_TRUE(picked.IsValid());
     EXPECT_EQ(picked.GetMonth(), wxDateTime::Mar);
