@@ -101,13 +101,11 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
         field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, calendar](wxCommandEvent& event) {
             TakeTypedDay();
             calendarDay_ = calendar->GetDate();
-            toolkitDay_ = calendarDay_;
             event.Skip();
         });
         field_->Bind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
-        calendar->Bind(wxEVT_CALENDAR_SEL_CHANGED, &DayPicker::OnDayClicked, this);
-        // wx tells of a click on a day only when the day changes; the
-        // toolkit's calendar tells of a click on the day already chosen too.
+        // Clicks on the calendar are heard from the toolkit's calendar itself:
+        // wx tells of one only when it changes the day.
         g_signal_connect(calendar->GetHandle(), "day-selected", G_CALLBACK(&DayPicker::OnToolkitDaySelected), this);
     }
     day_ = GetValue();
@@ -219,23 +217,6 @@ void DayPicker::OnCalendarKey(wxKeyEvent& event)
     }
 }
 
-void DayPicker::OnDayClicked(wxCalendarEvent& event)
-{
-    // A click on a day of the month shown chooses it; the toolkit takes the
-    // day, and the calendar closes after. A turn to another month keeps it
-    // open.
-    const wxDateTime day = event.GetDate();
-    const bool sameMonth =
-        calendarDay_.IsValid() && day.GetMonth() == calendarDay_.GetMonth() && day.GetYear() == calendarDay_.GetYear();
-    calendarDay_ = day;
-    if (sameMonth && field_)
-        CallAfter([this] {
-            if (field_->IsPopupShown())
-                field_->Dismiss();
-        });
-    event.Skip();
-}
-
 void DayPicker::OnToolkitDaySelected(void* calendar, void* picker)
 {
     auto* self = static_cast<DayPicker*>(picker);
@@ -246,12 +227,14 @@ void DayPicker::OnToolkitDaySelected(void* calendar, void* picker)
     wxCalendarCtrl* shown = CalendarOf(self->field_);
     if (!shown || shown->GetHandle() != calendar)
         return;
-    // A click that leaves the day as it was (wx then tells of nothing): the
-    // day already chosen is chosen again, and the calendar closes. A turn of
-    // the page changes the day.
-    const bool unchanged = shown->GetDate() == self->toolkitDay_;
-    self->toolkitDay_ = shown->GetDate();
-    if (!clicked || !unchanged)
+    // A click on a day of the month shown chooses it (also the day already
+    // chosen), and the calendar closes after; a turn to another month keeps
+    // it open. Moves by keys come here too, as no click.
+    const wxDateTime before = self->calendarDay_;
+    self->calendarDay_ = shown->GetDate();
+    const bool sameMonth = before.IsValid() && before.GetMonth() == self->calendarDay_.GetMonth() &&
+                           before.GetYear() == self->calendarDay_.GetYear();
+    if (!clicked || !sameMonth)
         return;
     self->CallAfter([self] {
         if (self->field_->IsPopupShown())

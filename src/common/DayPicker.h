@@ -3,7 +3,6 @@
 
 #include <wx/datectrl.h>
 
-class wxCalendarEvent;
 class wxComboCtrl;
 class wxKeyEvent;
 
@@ -36,7 +35,6 @@ private:
     void PressDefaultButton();
     void OnKey(wxKeyEvent& event);
     void OnCalendarKey(wxKeyEvent& event);
-    void OnDayClicked(wxCalendarEvent& event);
     void OnCloseUp(wxCommandEvent& event);
     // The toolkit calendar's own "day-selected" signal.
     static void OnToolkitDaySelected(void* calendar, void* picker);
@@ -48,8 +46,6 @@ private:
     // The calendar's day before its latest change, telling a click on a day
     // from a turn of the page.
     wxDateTime calendarDay_;
-    // The toolkit calendar's day as its own signal last told it.
-    wxDateTime toolkitDay_;
 };
 
 #endif
