@@ -132,6 +132,18 @@ protected:
         wxImage picture(width, height);
         ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(work.Path(relative)), wxBITMAP_TYPE_PNG));
     }
+    // Runs `check` on an editor opened in `language` ("en_GB", "ja_JP"), then
+    // closes it and goes back to the source texts.
+    template <class Check>
+    void InLanguage(const char* language, Check check)
+    {
+        SCOPED_TRACE(language);
+        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(language, 2)), language);
+        check(Open());
+        editor->Destroy();
+        wxTheApp->Yield();
+        wxTranslations::Set(nullptr);
+    }
 };
 
 TEST_F(EditorWindowTest, FirstSaveOfAYearStartsAt1000AndResetsTheWindow)
@@ -185,27 +197,22 @@ TEST_F(EditorWindowTest, TheDateLabelShowsTheWholeWeatherNameAtTheDefaultSize)
 {
     std::string record = Record("1007", "2024/03/10 (Sun) 09:00:00", "Late");
     record.replace(record.find(BEL + "Sun" + BEL), 5, BEL + "Sun_then_Cloud" + BEL);
-    for (const char* language : {"en_GB", "ja_JP"}) {
-        SCOPED_TRACE(language);
-        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(language, 2)), language);
-        P_QuenvarMemo& memo = Open();
-        memo.EditRecord(wxString::FromUTF8(record));
-        wxTheApp->Yield();
-        const wxStaticText* label = memo.DateLabel();
-        EXPECT_TRUE(label->GetLabel().Contains(Index().GetWeatherName("Sun_then_Cloud"))) << label->GetLabel();
-        // Whole within the label, and the label clear of the field beside it.
-        int height = 0;
-        for (const wxString& line : wxSplit(label->GetLabel(), '\n', 0)) {
-            const wxSize extent = label->GetTextExtent(line);
-            EXPECT_LE(extent.x, label->GetSize().x) << line;
-            height += extent.y;
-        }
-        EXPECT_LE(height, label->GetSize().y);
-        EXPECT_LT(label->GetRect().GetRight(), memo.PhotoSizeField()->GetRect().GetLeft());
-        editor->Destroy();
-        wxTheApp->Yield();
-        wxTranslations::Set(nullptr);
-    }
+    for (const char* language : {"en_GB", "ja_JP"})
+        InLanguage(language, [&](P_QuenvarMemo& memo) {
+            memo.EditRecord(wxString::FromUTF8(record));
+            wxTheApp->Yield();
+            const wxStaticText* label = memo.DateLabel();
+            EXPECT_TRUE(label->GetLabel().Contains(Index().GetWeatherName("Sun_then_Cloud"))) << label->GetLabel();
+            // Whole within the label, and the label clear of the field beside it.
+            int height = 0;
+            for (const wxString& line : wxSplit(label->GetLabel(), '\n', 0)) {
+                const wxSize extent = label->GetTextExtent(line);
+                EXPECT_LE(extent.x, label->GetSize().x) << line;
+                height += extent.y;
+            }
+            EXPECT_LE(height, label->GetSize().y);
+            EXPECT_LT(label->GetRect().GetRight(), memo.PhotoSizeField()->GetRect().GetLeft());
+        });
 }
 
 TEST_F(EditorWindowTest, SavingAStoredEntryKeepsItsIdentifierAndTimeAndSortsTheMonth)
@@ -240,22 +247,34 @@ TEST_F(EditorWindowTest, TheStatusOfAChangedStoredEntrySaysTheEntryWasSavedInEac
         const char* said;
     } cases[] = {{"en_GB", "The changes to the entry have been saved."}, {"ja_JP", "変更を保存しました"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
         WriteMonth("202403", {stored});
-        LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/") + std::string(c.language, 2)),
-                          c.language);
-        P_QuenvarMemo& memo = Open();
-        memo.EditRecord(wxString::FromUTF8(stored));
-        memo.ThemeField()->SetValue("Later");
-        Run(P_QuenvarMemo::CmdSave);
-        // After the time of the save.
-        const std::string status = Status();
-        const std::string said = c.said;
-        EXPECT_EQ(status.substr(status.size() - std::min(status.size(), said.size() + 1)), " " + said) << status;
-        editor->Destroy();
-        wxTheApp->Yield();
-        wxTranslations::Set(nullptr);
+        InLanguage(c.language, [&](P_QuenvarMemo& memo) {
+            memo.EditRecord(wxString::FromUTF8(stored));
+            memo.ThemeField()->SetValue("Later");
+            Run(P_QuenvarMemo::CmdSave);
+            // After the time of the save.
+            const std::string status = Status();
+            const std::string said = c.said;
+            EXPECT_EQ(status.substr(status.size() - std::min(status.size(), said.size() + 1)), " " + said) << status;
+        });
     }
+}
+
+TEST_F(EditorWindowTest, TheStatusOfAFailedSaveSaysTheEntryWasNotSavedInEachLanguage)
+{
+    // A file where the year's folder belongs: nothing can be stored there.
+    work.Write("velmora/data/2024", "not a folder");
+    const struct {
+        const char* language;
+        const char* said;
+    } cases[] = {{"en_GB", "The entry could not be saved."}, {"ja_JP", "保存できません！"}};
+    for (const auto& c : cases)
+        InLanguage(c.language, [&](P_QuenvarMemo& memo) {
+            memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
+            memo.ThemeField()->SetValue("Precious");
+            wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave), wxExpectModal<wxMessageDialog>(wxID_OK));
+            EXPECT_EQ(Status(), c.said);
+        });
 }
 
 TEST_F(EditorWindowTest, SaveAndTrashAreRefusedWhileTheBatchEditorIsOpen)
