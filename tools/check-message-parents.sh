@@ -12,8 +12,10 @@ set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 src="${1:-$here/src}"
 allowed='^app/StartUpPrompts[.]cpp:'
-files=$(cd "$src" && find . -mindepth 2 -type f -regex '.*[.]\(h\|hh\|hpp\|hxx\|inl\|ipp\|tcc\|c\|cc\|cpp\|cxx\)' |
-  sed 's|^[.]/||' | LC_ALL=C sort)
+if ! files=$("$here/tools/source-files.sh" "$src"); then
+  echo "message parents: tools/source-files.sh could not list the sources of $src"
+  exit 1
+fi
 if ! faults=$(awk -v src="$src/" -f "$here/tools/layers/source-text.awk" \
   -f "$here/tools/layers/message-parents.awk" <<<"$files"); then
   echo "message parents: tools/layers/message-parents.awk could not read the sources"

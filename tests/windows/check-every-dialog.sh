@@ -4,10 +4,10 @@
 # (wxDialog, wxMessageDialog, wxTextEntryDialog, wxPropertySheetDialog, any
 # wx...Dialog, wxWizard), or from one of our classes that is, directly or
 # through a `using` or `typedef` name of one, and itself the base of none.
-# Classes are read in headers and sources alike (every C and C++ ending),
-# with their heads spread over any number of lines (dialog-bases.awk). A
-# dialog named in the table only in a comment or under `#if 0` is not in
-# it.
+# Classes are read in headers and sources alike (every C and C++ ending,
+# tools/source-files.sh), with their heads spread over any number of lines
+# (dialog-bases.awk). A dialog named in the table only in a comment or
+# under `#if 0` is not in it.
 # Usage: check-every-dialog.sh <source root>
 set -uo pipefail
 root="$1"
@@ -34,8 +34,7 @@ table_code() {
 }
 
 # "class DERIVED BASE" and "alias NAME TYPE" lines of the sources.
-pairs="$(find "$root/src" -type f -regex '.*[.]\(h\|hh\|hpp\|hxx\|inl\|ipp\|tcc\|c\|cc\|cpp\|cxx\)' -print0 |
-  xargs -0 awk -f "$here/dialog-bases.awk")"
+pairs="$(cd "$root/src" && "$here/../../tools/source-files.sh" . | xargs -d '\n' awk -f "$here/dialog-bases.awk")"
 
 bases=" "
 aliases=" "
