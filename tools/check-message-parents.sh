@@ -3,8 +3,9 @@
 # raised it. wx gives one raised without a parent to the window that has
 # the focus or, when none has (as just after a file chooser closed), to the
 # main window, which then stays above the window the user works in. Fails
-# naming each place of src/ that raises one without its parent
-# (tools/layers/message-parents.awk says which calls those are).
+# naming each place of src/ that raises one without its parent, or with
+# the main window for it (tools/layers/message-parents.awk says which calls
+# those are).
 # Start-up asks before any window of the program exists: its prompts
 # (app/StartUpPrompts.cpp) have no parent to give.
 # Usage: tools/check-message-parents.sh [SOURCE_ROOT]   (default: the project's src/)
