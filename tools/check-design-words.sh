@@ -3,7 +3,8 @@
 # "YES", "NO") are spelt once, in model/SettingsKeys.h: the defaults, the
 # design lines, the design editor, the renderer and the viewers' check take
 # them from there, so none of them can write a word another does not read.
-# Fails naming each other place that spells one as a string literal.
+# Fails naming each other place that spells one as a string literal, in
+# any C or C++ source (tools/source-files.sh).
 # Usage: tools/check-design-words.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -12,13 +13,12 @@ src="${1:-$here/src}"
 # second date".
 allowed='^(model/SettingsKeys[.]h|viewers/DiaryDays[.]cpp):'
 status=0
-while IFS= read -r hit; do
-  place="${hit#"$src/"}"
+while IFS= read -r place; do
   [[ $place =~ $allowed ]] && continue
   file="${place%%:*}"
   rest="${place#*:}"
   echo "design words: $file:${rest%%:*} spells a design key's word outside model/SettingsKeys.h"
   status=1
-done < <(grep -rnE '"(IMG|IMAGE|COLOR|HR|NULL|YES|NO)"' "$src" --include='*.h' --include='*.cpp' |
+done < <(cd "$src" && "$here/tools/source-files.sh" . | xargs -d '\n' grep -nHE '"(IMG|IMAGE|COLOR|HR|NULL|YES|NO)"' |
   grep -vE '^[^:]+:[0-9]+:[[:space:]]*//')
 exit $status

@@ -2,19 +2,20 @@
 # Keeps the source folders in their layers. Each folder may include only its
 # own headers and those of the layers below it (the list `layers` below,
 # the one place that names the folders of src/; a folder it does not name
-# fails the check).
+# fails the check, and so does a source directly in src/, which stands in
+# no layer's folder).
 # Includes are read in any spelling and resolved to the folder they reach
 # (tools/layers/includes.awk): the model and services include only C, C++
 # and system headers and the wx headers named below (none of a window), and
 # the file, lock and commit primitives of the model stay in the model and
-# services (window code neither includes them nor reaches them through a
-# header that does). Window code reaches files and starts programs only
+# services (window code neither includes them, nor reaches them through a
+# header that does, nor names them: the one list `primitives` below). Window code reaches files and starts programs only
 # through the model's and services' own operations and what
 # tools/layers/window-file-uses.txt allows, each with its reason
 # (tools/layers/file-roads.awk): no wx, GLib, GDK, cairo, C or C++ road of
-# its own. Every C and C++ source is read, whatever its ending (.h, .hpp,
-# .inl, .cpp, ...). And the model library links no wx component it does
-# not need.
+# its own. Every C and C++ source is read, whatever its ending
+# (tools/source-files.sh). And the model library links no wx component it
+# does not need.
 # Usage: tools/check-layers.sh [SOURCE_ROOT]   (default: the project's src/)
 set -uo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,6 +30,13 @@ services
 common
 editor viewers grids batch designio
 app'
+
+# The model's file, lock and commit primitives, each declared in
+# model/NAME.h: window code writes, locks, commits and waits on a kept save
+# through the model's and services' own operations, never with these. One
+# list for both readers, so that a primitive refused by its header is
+# refused by its name too.
+primitives='SafeFile DiaryLock DiaryCommit DiaryRecovery CommitSteps CommitRecord CommitFileNames WaitingSaves'
 
 fail() {
   echo "layer check: $1"
@@ -59,10 +67,13 @@ refuse_unknown_folders() {
   done
 }
 
-# The C and C++ sources of every folder of src/, as paths from src/.
-source_files() {
-  (cd "$src" && find . -mindepth 2 -type f -regex '.*[.]\(h\|hh\|hpp\|hxx\|inl\|ipp\|tcc\|c\|cc\|cpp\|cxx\)' |
-    sed 's|^[.]/||' | LC_ALL=C sort)
+# Fails for each source directly in src/: it stands in no layer's folder
+# (and is read as window code meanwhile).
+refuse_loose_sources() {
+  local file
+  while IFS= read -r file; do
+    [[ -n $file && $file != */* ]] && fail "src/$file stands in no layer's folder; move it into the folder of its layer"
+  done <<<"$files"
 }
 
 # read_sources READER VARIABLE=VALUE...: runs tools/layers/READER.awk on
@@ -73,7 +84,8 @@ read_sources() {
   for variable; do
     variables+=(-v "$variable")
   done
-  if ! faults=$(awk -v src="$src/" -v layers="$layers" "${variables[@]}" -f "$here/tools/layers/folders.awk" \
+  if ! faults=$(awk -v src="$src/" -v layers="$layers" -v primitives="$primitives" "${variables[@]}" \
+    -f "$here/tools/layers/folders.awk" \
     -f "$here/tools/layers/source-text.awk" -f "$here/tools/layers/$reader.awk" <<<"$files"); then
     fail "tools/layers/$reader.awk could not read the sources"
   fi
@@ -83,7 +95,11 @@ read_sources() {
 }
 
 refuse_unknown_folders
-files=$(source_files)
+# The C and C++ sources of src/, as paths from it.
+if ! files=$("$here/tools/source-files.sh" "$src"); then
+  fail "tools/source-files.sh could not list the sources of $src"
+fi
+refuse_loose_sources
 if [ -n "$files" ]; then
   read_sources includes modelWxHeaders="$model_wx_headers"
   read_sources file-roads allowList="$here/tools/layers/window-file-uses.txt"

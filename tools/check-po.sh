@@ -10,7 +10,9 @@
 # - an English text over a Japanese source is fuzzy or a copy of it: the
 #   English window would show the Japanese;
 # - a translation does not take its source's %d, %s and the like (one lost,
-#   added or changed), which would show the wrong value or crash;
+#   added or changed), which would show the wrong value or crash: read
+#   by tools/po/format-directives.awk and by msgfmt --check-format, the
+#   build's own judge, which knows the count each plural form serves;
 # and when an entry of po/en.po is empty: tools/update-po.sh fills each new
 # one with its source, so an empty one is an English text lost.
 # The rules over entries are tools/po/*.awk, each read with entries.awk.
@@ -21,7 +23,8 @@ root="${1:-$(cd "$here/.." && pwd)}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tools"
-cp -r "$root/src" "$root/po" "$work/" && cp "$root/tools/update-po.sh" "$work/tools/" || exit 1
+cp -r "$root/src" "$root/po" "$work/" && cp "$root/tools/update-po.sh" "$root/tools/source-files.sh" "$work/tools/" ||
+  exit 1
 status=0
 
 # refuse_entries FLAG CATALOG WHAT: fails when msgattrib's FLAG finds entries
@@ -74,6 +77,11 @@ refuse_judged ja-english-texts ja "texts with no Japanese in them; translate the
 refuse_judged en-japanese-texts en "Japanese texts that its window would show as they are (fuzzy, or copying their source); give each its English"
 for catalog in ja en; do
   refuse_judged format-directives $catalog "texts whose %d, %s and the like are not those of their source; keep each of the source's"
+  if ! refused=$(msgfmt --check-format -o /dev/null "$work/po/$catalog.po" 2>&1); then
+    echo "catalog check: msgfmt --check-format refuses po/$catalog.po:"
+    echo "${refused//"$work/"/}"
+    status=1
+  fi
 done
 if [ $status -eq 0 ]; then
   echo "catalog check: the catalogs hold every text of the code as tools/update-po.sh writes them, all translated into Japanese"

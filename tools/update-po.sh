@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Extracts every translatable text of the program into po/quenvar.pot and
 # merges it into each po/<lang>.po (new texts arrive untranslated). The
-# result depends on the sources alone: files in byte order whatever the
-# locale, and locations by file without line numbers, so that moving code
+# result depends on the sources alone: every C and C++ source of src/,
+# whatever its ending (tools/source-files.sh, the list the checks read), in
+# byte order whatever the locale, and locations by file without line numbers, so that moving code
 # within a file leaves the catalogs as they are. tools/check-po.sh (CTest:
 # catalog_check) fails when this script would change them.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 # A list of its own, so two runs at once (or another user's file) never mix.
 files="$(mktemp)"
 trap 'rm -f "$files"' EXIT
-find src \( -name '*.cpp' -o -name '*.h' \) | LC_ALL=C sort > "$files"
+tools/source-files.sh src | sed 's|^|src/|' >"$files"
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=wxTRANSLATE \
   --keyword=wxGetTranslation:1 --keyword=wxPLURAL:1,2 \
   --keyword=wxGETTEXT_IN_CONTEXT:1c,2 --keyword=wxTRANSLATE_IN_CONTEXT:1c,2 --add-comments=TRANSLATORS: \

@@ -6,14 +6,15 @@
 # that no use needs. The plants of the launch of the browser pass in the
 # program's one launcher, whose allow-list entry is planted too. A plant in
 # a folder that does not exist yet makes a folder of src/ that the layers
-# do not name: the check refuses it and reads its code as window code.
+# do not name: the check refuses it and reads its code as window code; so
+# does a plant directly in src/, which stands in no layer's folder.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tools"
 cp -r "$root/src" "$work/src" && cp "$root/CMakeLists.txt" "$work/" &&
-  cp -r "$root/tools/check-layers.sh" "$root/tools/layers" "$work/tools/" || exit 1
+  cp -r "$root/tools/check-layers.sh" "$root/tools/source-files.sh" "$root/tools/layers" "$work/tools/" || exit 1
 
 # FILE|WHAT THE REPORT SAYS AT ITS LINE (or "passes")|THE PLANTED LINE
 plants='
@@ -102,12 +103,17 @@ viewers/HtmlWindow.cpp|reaches files through gdk_pixbuf_save|void P45(GdkPixbuf*
 common/FrameSlot.cpp|reaches files through cairo_surface_write_to_png|void P46(cairo_surface_t* s) { ::cairo_surface_write_to_png(s, "x.png"); }
 grids/GridViewFrame.cpp|reaches files through cairo_pdf_surface_create|void P47() { cairo_pdf_surface_create("x.pdf", 10, 10); }
 common/FrameSlot.cpp|passes|void Q6(cairo_t* c, GdkPixbuf* b) { cairo_move_to(c, 0, 0); gdk_pixbuf_get_width(b); }
+Planted.h|reaches files through std::ofstream|inline void P48(const std::string& p) { std::ofstream out(p); }
+editor/MemoFields.cpp|includes Planted.h, a higher layer|#include "Planted.h"
+viewers/HtmlWindow.cpp|includes model/WaitingSaves.h, a file, lock or commit primitive|#include "model/WaitingSaves.h"
+viewers/HtmlWindow.cpp|reaches files through WaitingSaves|void P49(const std::string& d) { WaitingSaves::Clear(d); }
+grids/GridViewFrame.cpp|reaches files through DiaryRecovery|void P50(DiaryRecovery& recovery);
 '
 # Each "FILE:LINE WHAT" the report must hold, and each it must not.
 source "$root/tests/support/judge-planted.sh"
 while IFS='|' read -r file what code; do
   [ -z "$file" ] && continue
-  folder="$work/src/${file%/*}"
+  folder=$(dirname "$work/src/$file")
   [ -d "$folder" ] || mkdir "$folder"
   echo "$code" >>"$work/src/$file"
   mapfile -t lines <"$work/src/$file"
@@ -122,8 +128,8 @@ echo 'wxTempFFile designio/ a road no window takes' >>"$work/tools/layers/window
 expected+=("the allow-list entry wxTempFFile designio/ (")
 # The program's one launcher may start the browser once the allow-list says so.
 echo 'wxLaunchDefaultBrowser common/BrowserLaunch.cpp the launcher shows a page' >>"$work/tools/layers/window-file-uses.txt"
-# A folder of src/ the check gives no layer.
-expected+=("src/almanac/ is a folder the check gives no layer")
+# A folder of src/ the check gives no layer, and a source directly in src/.
+expected+=("src/almanac/ is a folder the check gives no layer" "src/Planted.h stands in no layer's folder")
 # And in the build files: the model library linking a window component of
 # wx, by name and through the components it is given.
 sed -i 's/^add_library(quenvar_model .*/&\ntarget_link_libraries(quenvar_model PUBLIC wx::html)/' "$work/src/CMakeLists.txt"

@@ -24,6 +24,13 @@ batch/P_EditPhoto.cpp|makes wxDirDialog with no parent|void I() { auto* d = new 
 batch/P_EditPhoto.cpp|calls wxGetTextFromUser|void J() { wxGetTextFromUser(_("Name"), _("Edit"), wxString(), this); }
 common/SearchForm.cpp|calls wxLogError|void K() { wxLogError("%s", _("failed")); }
 app/PA_QuenvarMain.cpp|makes wxColourDialog with no parent|void L() { wxColourDialog chooser{}; }
+editor/P_QuenvarMemoPicture.cpp|makes DialogCommandPrompts with no parent|void M() { DialogCommandPrompts(nullptr).ShowMessage(_("x"), _("y")); }
+viewers/ViewerFrame.cpp|makes DialogCommandPrompts with no parent|void N() { prompts_ = std::make_unique<DialogCommandPrompts>(\n    nullptr); }
+grids/P_Saijiki.cpp|makes DialogCommandPrompts with no parent|void O() { DialogCommandPrompts prompts{NULL}; }
+designio/VelmoraExport.cpp|passes|void P() { DialogCommandPrompts prompts{this}; prompts_ = std::make_unique<DialogCommandPrompts>(this); }
+batch/P_EditPhoto.cpp|raises a message box over the main window|void Q() { wxMessageBox(_("x"), _("y"), wxOK, wxTheApp->GetTopWindow()); }
+common/SearchForm.cpp|makes wxMessageDialog over the main window|void R() { wxMessageDialog ask(wxGetApp().GetTopWindow(), _("x")); }
+app/PA_QuenvarMain.cpp|makes DialogCommandPrompts over the main window|void S() { DialogCommandPrompts prompts(wxTheApp->GetTopWindow()); }
 '
 source "$root/tests/support/judge-planted.sh"
 while IFS='|' read -r file what code; do

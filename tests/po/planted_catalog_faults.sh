@@ -1,25 +1,41 @@
 #!/usr/bin/env bash
 # The catalog check must fail on a text the catalogs do not hold (in a
-# source file and in a header), on a Japanese translation left empty or
-# fuzzy once tools/update-po.sh has run, or copied or nearly copied from its
-# English source (no Japanese in it), on an English text emptied, on an
-# English entry that leaves its Japanese source as it is (fuzzy, or a copy),
-# and on a translation whose %d or %s is lost or changed: in a copy of the tree with its catalogs
-# brought up to date (whether the tree's are is catalog_check's question),
-# plant each, run the check once, and expect it to name each.
+# source file and in headers of either ending), on a Japanese translation
+# left empty or fuzzy once tools/update-po.sh has run, or copied or nearly
+# copied from its English source (no Japanese in it), on an English text
+# emptied, on an English entry that leaves its Japanese source as it is
+# (fuzzy, or a copy), on a translation whose %d or %s is lost or changed,
+# and on a Japanese plural form that loses the number its plural source
+# shows (the one form serves every count), which msgfmt refuses as well:
+# in a copy of the tree with its catalogs brought up to date (whether the
+# tree's are is catalog_check's question), plant each, run the check once,
+# and expect it to name each.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tools"
 cp -r "$root/src" "$root/po" "$work/" &&
-  cp -r "$root/tools/update-po.sh" "$root/tools/check-po.sh" "$root/tools/po" "$work/tools/" || exit 1
+  cp -r "$root/tools/update-po.sh" "$root/tools/check-po.sh" "$root/tools/source-files.sh" "$root/tools/po" \
+    "$work/tools/" || exit 1
 "$work/tools/update-po.sh" || exit 1
 echo 'wxString Planted() { return _("A planted text no catalog holds"); }' >> "$work/src/app/StartUp.cpp"
 echo 'inline wxString PlantedToo() { return _("A planted text of a header"); }' >> "$work/src/common/DialogButtons.h"
+echo 'inline wxString PlantedThree() { return _("A planted text of an hpp header"); }' > "$work/src/common/Planted.hpp"
 source "$root/tests/support/judge-planted.sh"
 expected=("catalog check: po/quenvar.pot is not" "catalog check: po/ja.po is not"
-  '+msgid "A planted text no catalog holds"' '+msgid "A planted text of a header"')
+  '+msgid "A planted text no catalog holds"' '+msgid "A planted text of a header"'
+  '+msgid "A planted text of an hpp header"')
+
+# The one Japanese form of a plural whose singular shows no number.
+plural='These pictures could not be copied; their entry was stored without them:'
+if ! grep -q '^"次の画像はコピーできませんでした。%d 件の日記は' "$work/po/ja.po"; then
+  echo "po/ja.po holds no \"$plural\" to plant in"
+  exit 1
+fi
+sed -i 's/^"次の画像はコピーできませんでした。%d 件の日記は/"次の画像はコピーできませんでした。日記は/' "$work/po/ja.po"
+expected+=("number of format specifications in 'msgid_plural' and 'msgstr[0]' does not match"
+  "catalog check: po/ja.po has texts whose %d, %s and the like are not those of their source; keep each of the source's:|msgid \"$plural\"")
 
 # What the report says of each kind of fault, after the catalog's name.
 declare -A says=(

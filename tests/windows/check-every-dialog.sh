@@ -4,10 +4,12 @@
 # (wxDialog, wxMessageDialog, wxTextEntryDialog, wxPropertySheetDialog, any
 # wx...Dialog, wxWizard), or from one of our classes that is, directly or
 # through a `using` or `typedef` name of one, and itself the base of none.
-# Classes are read in headers and sources alike (every C and C++ ending),
-# with their heads spread over any number of lines (dialog-bases.awk). A
-# dialog named in the table only in a comment or under `#if 0` is not in
-# it.
+# Classes are read in headers and sources alike (every C and C++ ending,
+# tools/source-files.sh), with their heads spread over any number of lines
+# (dialog-bases.awk). A dialog named in the table only in a comment or
+# under a condition (`#if`, `#ifdef`, `#ifndef`, and their `#elif` and
+# `#else`) is not in it: the check cannot tell what the build defines, and
+# a row the build does not compile is no row.
 # Usage: check-every-dialog.sh <source root>
 set -uo pipefail
 root="$1"
@@ -18,13 +20,12 @@ is_wx_dialog() {
   [[ $1 =~ ^wx[A-Za-z]*Dialog$ || $1 == wxWizard ]]
 }
 
-# The table's code: comments and what `#if 0` leaves out dropped.
+# The table's code: comments and whatever stands under a condition dropped.
 table_code() {
   awk '
-    skipped { if (/^[ \t]*#[ \t]*if/) skipped++; else if (/^[ \t]*#[ \t]*endif/) skipped--
-              else if (skipped == 1 && /^[ \t]*#[ \t]*(else|elif)/) skipped = 0
-              next }
-    /^[ \t]*#[ \t]*if[ \t]+(0|false)[ \t]*(\/.*)?$/ { skipped = 1; next }
+    /^[ \t]*#[ \t]*if/ { depth++; next }
+    /^[ \t]*#[ \t]*endif/ { depth--; next }
+    depth { next }
     { text = text $0 "\n" }
     END {
       gsub(/\/[*]([^*]|[*]+[^*\/])*[*]+\//, " ", text)
@@ -34,8 +35,7 @@ table_code() {
 }
 
 # "class DERIVED BASE" and "alias NAME TYPE" lines of the sources.
-pairs="$(find "$root/src" -type f -regex '.*[.]\(h\|hh\|hpp\|hxx\|inl\|ipp\|tcc\|c\|cc\|cpp\|cxx\)' -print0 |
-  xargs -0 awk -f "$here/dialog-bases.awk")"
+pairs="$(cd "$root/src" && "$here/../../tools/source-files.sh" . | xargs -d '\n' awk -f "$here/dialog-bases.awk")"
 
 bases=" "
 aliases=" "

@@ -4,22 +4,26 @@
 # file, its head on one line or spread over several, derived from any
 # dialog of wx or from a dialog of ours, through a `using` or `typedef`
 # name, from a qualified or template base), and drop one from the table
-# and name three only in comments or under #if 0. A class that is no
-# dialog must not be named.
+# and name five only in comments or under a condition (#if 0, #ifdef, #if)
+# that the build does not compile. A class that is no dialog must not be
+# named.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/tests/windows"
 cp -r "$root/src" "$work/src"
-# The table with one dialog dropped, and three named only where they do not
-# count: in a line comment, in a block comment, and under #if 0.
+# The table with one dialog dropped, and five named only where they do not
+# count: in a line comment, in a block comment, under #if 0, and under an
+# #ifdef and an #if of names the build never defines.
 grep -v 'Plain<MemoWeather>' "$root/tests/windows/EveryDialog.cpp" |
   sed -e 's|^ *{"Editor", "Emoji", Plain<MemoEmoji>()},|// &|' \
     -e 's|^ *{"MainWindow", "FixedPhraseEditor", Plain<A_FiniteEditor>()},|/* &\n */|' \
     -e 's|^ *{"BatchEditor", "Keyword", Plain<EditKeyword>()},|#if 0\n#ifdef PLANTED\n#endif\n&\n#endif|' \
+    -e 's|^ *{"Editor", "DatePicker", Plain<EditDateCalendar>()},|#ifdef QUENVAR_PLANTED_NEVER_DEFINED\n&\n#endif|' \
+    -e 's|^ *{"GridViews", "OneClickSearch", Plain<P_ViewOneCleckSearch>()},|#  if QUENVAR_PLANTED_LEVEL > 2\n&\n#  endif|' \
     >"$work/tests/windows/EveryDialog.cpp"
-for dialog in MemoEmoji A_FiniteEditor EditKeyword; do
+for dialog in MemoEmoji A_FiniteEditor EditKeyword EditDateCalendar P_ViewOneCleckSearch; do
   if ! grep -q "<$dialog>" "$work/tests/windows/EveryDialog.cpp"; then
     echo "the table holds no $dialog to hide"
     exit 1
@@ -54,7 +58,8 @@ editor/PlantedHeader.hpp|PlantedInHpp|class PlantedInHpp : public wxDialog {};
 '
 source "$root/tests/support/judge-planted.sh"
 # A report line ends at the class's name: one planted name begins another.
-expected=(MemoWeather$'\n' MemoEmoji$'\n' A_FiniteEditor$'\n' EditKeyword$'\n')
+expected=(MemoWeather$'\n' MemoEmoji$'\n' A_FiniteEditor$'\n' EditKeyword$'\n' EditDateCalendar$'\n'
+  P_ViewOneCleckSearch$'\n')
 # An alias of a dialog is no dialog of its own, and a base (qualified or a
 # template) is met through the dialog derived from it.
 unexpected+=(PlantedUnusedAlias$'\n' PlantedBase$'\n' PlantedTypedefBase$'\n' PlantedOwnBase$'\n' PlantedNsBase$'\n'

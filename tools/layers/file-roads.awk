@@ -15,7 +15,7 @@
 # - the GDK and cairo calls that save a picture or drawing to a file
 #   (gdk_pixbuf_save, cairo_surface_write_to_png, cairo_pdf_surface_create);
 # - the model's file, lock and commit primitives by name (SafeFile,
-#   DiaryCommit, ...), however their header was reached.
+#   DiaryCommit, WaitingSaves, ...), however their header was reached.
 # wx's launchers (wxLaunchDefaultBrowser, wxLaunchDefaultApplication) are
 # started programs like wxExecute: the program's one launcher,
 # common/BrowserLaunch, is where the allow-list may name one.
@@ -24,7 +24,7 @@
 # name (tools/layers/folders.awk).
 # Input: the source files, one a line, as paths from the source root.
 # Variables: src (the source root, ending in /), layers (see folders.awk),
-# allowList (its file).
+# primitives (the primitives' names), allowList (its file).
 
 BEGIN {
     readLayers()
@@ -42,8 +42,8 @@ BEGIN {
         "replace|set_contents|key_file_save)(_|$)"
     glibTypes = "^G(File|FileIOStream|Subprocess|SubprocessLauncher|IOChannel|AppInfo|KeyFile|[A-Za-z]*OutputStream)$"
     drawingCalls = "^(gdk_pixbuf_savev?|cairo_surface_write_to_png|cairo_(pdf|ps|svg)_surface_create|cairo_script_create)$"
-    split("SafeFile DiaryLock DiaryCommit CommitRecord CommitFileNames", primitives, " ")
-    for (i in primitives) primitive[primitives[i]] = 1
+    split(primitives, names, " ")
+    for (i in names) primitive[names[i]] = 1
     # wx's own writing members keep their meaning even if the program one day
     # names a function of its own the same.
     split("SaveFile SaveObject Mkdir Rmdir Touch SetTimes SetPermissions AssignTempFileName CreateTempFileName SetCwd",

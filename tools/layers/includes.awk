@@ -7,17 +7,16 @@
 # a header of the model or services that includes them.
 # Input: the source files, one a line, as paths from the source root (src).
 # Variables: src (the source root, ending in /), layers (see folders.awk),
-# modelWxHeaders (the wx header names the model may use, without wx/ and .h).
+# modelWxHeaders (the wx header names the model may use, without wx/ and .h),
+# primitives (the names of the primitives, each the header model/NAME.h).
 
 BEGIN {
     readLayers()
     n = split(modelWxHeaders, allowed, /[ \t\n]+/)
     for (i = 1; i <= n; i++)
         if (allowed[i] != "") modelWx["wx/" allowed[i] ".h"] = 1
-    # Window code writes, locks and commits through the model's and services'
-    # own operations, never with these.
-    n = split("SafeFile DiaryLock DiaryCommit DiaryRecovery CommitSteps CommitRecord CommitFileNames", primitives, " ")
-    for (i = 1; i <= n; i++) primitive["model/" primitives[i] ".h"] = 1
+    n = split(primitives, names, " ")
+    for (i = 1; i <= n; i++) primitive["model/" names[i] ".h"] = 1
 }
 
 { known[$0] = 1; files[++count] = $0 }

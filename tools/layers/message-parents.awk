@@ -3,7 +3,12 @@
 # - a wxMessageBox call with fewer than four arguments (the fourth is its
 #   parent) or a null fourth;
 # - one of wx's message, entry, choice, file, folder, colour, font or print
-#   dialogs made with a null parent, or with no arguments;
+#   dialogs, or the program's own prompts (DialogCommandPrompts), made with
+#   a null parent, or with no arguments, directly or through
+#   std::make_unique;
+# - a message box, dialog or prompts given the main window
+#   (wxTheApp->GetTopWindow()) for its parent, which is the window wx would
+#   guess;
 # - wx's shortcuts that choose a parent themselves (wxGetTextFromUser,
 #   wxFileSelector, ...) and the log calls that GTK shows as message boxes.
 # A call is read across lines; comments and texts in quotes are left out
@@ -14,7 +19,8 @@
 BEGIN {
     dialogs = "^(wxMessageDialog|wxRichMessageDialog|wxGenericMessageDialog|wxTextEntryDialog|" \
         "wxPasswordEntryDialog|wxNumberEntryDialog|wxSingleChoiceDialog|wxMultiChoiceDialog|wxFileDialog|" \
-        "wxDirDialog|wxColourDialog|wxFontDialog|wxPrintDialog|wxPageSetupDialog|wxFindReplaceDialog)$"
+        "wxDirDialog|wxColourDialog|wxFontDialog|wxPrintDialog|wxPageSetupDialog|wxFindReplaceDialog|" \
+        "DialogCommandPrompts)$"
     shortcuts = "^(wxGetTextFromUser|wxGetPasswordFromUser|wxGetNumberFromUser|wxGetSingleChoice|" \
         "wxGetSingleChoiceIndex|wxGetSingleChoiceData|wxGetSelectedChoices|wxGetMultipleChoices|wxFileSelector|" \
         "wxFileSelectorEx|wxLoadFileSelector|wxSaveFileSelector|wxDirSelector|wxGetColourFromUser|" \
@@ -47,27 +53,32 @@ function trim(s) {
     return s
 }
 
-function null(argument) {
-    return argument ~ /^(nullptr|NULL|0|0L|wxNullPtr)$/
+# What a parent argument leaves the box over when it names no window of
+# its own: "with no parent", "over the main window"; "" for a window.
+function guessed(argument) {
+    if (argument ~ /^(nullptr|NULL|0|0L|wxNullPtr)$/) return "with no parent"
+    if (argument ~ /GetTopWindow[ \t\n]*[(]/) return "over the main window"
+    return ""
 }
 
 # Names each fault of one file. A call's arguments may run on over the
 # thirty lines after its own.
-function scan(file,    line, lines, n, i, j, text, offset, name, rest, args, count, fault) {
+function scan(file,    line, lines, n, i, j, text, name, rest, args, count, fault, at, parent) {
     inComment = 0
     n = 0
     while ((getline line < (src file)) > 0) lines[++n] = strip(line)
     close(src file)
     for (i = 1; i <= n; i++) {
         text = " " lines[i]
-        while (match(text, /[^A-Za-z0-9_]wx[A-Za-z0-9_]*/)) {
+        while (match(text, /[^A-Za-z0-9_][A-Za-z_][A-Za-z0-9_]*/)) {
             name = substr(text, RSTART + 1, RLENGTH - 1)
             text = substr(text, RSTART + RLENGTH)
             if (name != "wxMessageBox" && name !~ shortcuts && name !~ dialogs) continue
             rest = text
             for (j = i + 1; j <= n && j <= i + 30; j++) rest = rest "\n" lines[j]
-            # A dialog's variable name stands between the class and "(".
-            if (name ~ dialogs && match(rest, /^[ \t\n]*[A-Za-z_][A-Za-z0-9_]*/))
+            # A dialog's variable name stands between the class and "(", and
+            # std::make_unique's ">".
+            if (name ~ dialogs && match(rest, /^[ \t\n]*([A-Za-z_][A-Za-z0-9_]*|>)/))
                 rest = substr(rest, RLENGTH + 1)
             sub(/^[ \t\n]*/, "", rest)
             if (rest !~ /^[({]/) continue
@@ -75,10 +86,15 @@ function scan(file,    line, lines, n, i, j, text, offset, name, rest, args, cou
             fault = ""
             if (name ~ shortcuts)
                 fault = "calls " name ", which shows its box over a window wx guesses; make the dialog with its parent"
-            else if (name == "wxMessageBox" && count >= 0 && (count < 4 || null(args[4])))
-                fault = "raises a message box with no parent; pass the window whose action raised it"
-            else if (name ~ dialogs && count >= 0 && (count == 0 || null(args[1])))
-                fault = "makes " name " with no parent; pass the window whose action opened it"
+            else if (count >= 0) {
+                # The parent is a message box's fourth argument, a dialog's first.
+                at = name == "wxMessageBox" ? 4 : 1
+                parent = count < at ? "with no parent" : guessed(args[at])
+                if (parent != "" && at == 4)
+                    fault = "raises a message box " parent "; pass the window whose action raised it"
+                else if (parent != "")
+                    fault = "makes " name " " parent "; pass the window whose action opened it"
+            }
             if (fault != "") printf "%s:%d %s\n", file, i, fault
         }
     }

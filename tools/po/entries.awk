@@ -4,9 +4,14 @@
 #                     catalog writes them, their lines joined ("" when none)
 #   texts[0..textCount-1]  its translations, likewise
 #   fuzzy, cFormat    whether its flags say fuzzy, c-format
+#   formCount         the number of plural forms the catalog's header
+#                     names (its nplurals; 1 when it names none)
 # A rule prints each entry it refuses as its msgid line ("msgid " id).
 
-BEGIN { forget() }
+BEGIN {
+    formCount = 1
+    forget()
+}
 
 function forget() {
     id = idPlural = field = ""
@@ -15,7 +20,9 @@ function forget() {
 }
 
 function finish() {
-    if (id != "" && id != "\"\"" && !obsolete) judge()
+    if (id == "\"\"" && !obsolete && match(texts[0], /nplurals=[0-9]+/))
+        formCount = substr(texts[0], RSTART + 9, RLENGTH - 9) + 0
+    else if (id != "" && id != "\"\"" && !obsolete) judge()
     forget()
 }
 

@@ -1,8 +1,12 @@
 # With entries.awk: the c-format entries whose translation does not take
 # the arguments its source takes: a %d or %s lost, added or changed (%d for
-# %s). A translation may order them by position (%2$s ... %1$d). A form of
-# a plural may take those of the singular or of the plural source ("one
-# entry" / "%d entries"). Fuzzy and empty texts are not used, so not read.
+# %s). A translation may order them by position (%2$s ... %1$d). Each form
+# of a plural takes those of the plural source, but for the first form of
+# a catalog with several, which may take those of the singular ("one
+# entry" / "%d entries"): with one form for every count (Japanese), that
+# form shows the number too. msgfmt --check-format, run beside this rule,
+# knows each form's counts from the catalog's formula. Fuzzy and empty
+# texts are not used, so not read.
 
 # The arguments a format takes, in their order, each as its length and
 # conversion (" d s llu"); a position taken by none is "?".
@@ -24,14 +28,14 @@ function arguments(text,    directive, conversion, count, at, top, taken, out, i
     return out
 }
 
-function judge(    i, wanted, wantedPlural, given) {
+function judge(    i, wanted, singular, given) {
     if (!cFormat || fuzzy) return
-    wanted = arguments(id)
-    wantedPlural = idPlural == "" ? wanted : arguments(idPlural)
+    wanted = arguments(idPlural == "" ? id : idPlural)
+    singular = arguments(id)
     for (i = 0; i < textCount; i++) {
         if (texts[i] == "\"\"") continue
         given = arguments(texts[i])
-        if (given != wanted && given != wantedPlural) {
+        if (given != wanted && !(i == 0 && formCount > 1 && given == singular)) {
             print "msgid " id
             return
         }
