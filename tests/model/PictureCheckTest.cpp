@@ -71,6 +71,10 @@ TEST_F(PictureCheckTest, ReadsTheSizeOfEachTypeFromItsHeader)
         // A BMP whose rows run top-down states a negative height.
         {"top-down.bmp", bmp.substr(0, 22) + PictureBytes::LittleEndian32(0u - 21u) + bmp.substr(26), "37x21"},
         {"large.png", PngClaiming(20000, 20000), "20000x20000"},
+        // Frames carrying their own colour tables, stepped over whole.
+        {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), "10000x10000"},
+        // A Huffman table before the frame header is no frame header.
+        {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), "20000x20000"},
     };
     for (const auto& file : written) {
         work.Write(file.name, file.bytes);
@@ -146,6 +150,8 @@ TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
     } cases[] = {
         {"frame-beyond-screen.gif", GifClaiming(1, 1, 20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"many-frames.gif", GifClaiming(100, 100, 10000, 7000, 2), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), Verdict::NotAPicture, Verdict::NotAPicture},
         {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), Verdict::NotAPicture, Verdict::NotAPicture},
         {"header-only.png", PngClaiming(100, 80), Verdict::Fine, Verdict::NotAPicture},
