@@ -763,6 +763,7 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
     work.Write("pictures/cut.png", whole.substr(0, whole.size() / 2));
     work.Write("pictures/frame.gif", GifClaiming(1, 1, 20000, 20000));
     work.Write("pictures/icon.png", IconHolding(PngClaiming(20000, 20000), 1));
+    work.Write("pictures/frames.gif", GifClaiming(1, 1, 1, 1, 200000));
     ImportOptions options = Format("List-semicolon");
     options.images = true;
     options.changeImageSetting = true;
@@ -774,17 +775,17 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
         const ImportPass::Result result =
             Save(Lines("2010/01/01 12:30:00;;header.png;;a;\n2010/01/02 12:30:00;;cut.png;;b;\n"
                        "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
-                       "2010/01/05 12:30:00;;whole.png;;e;\n"),
+                       "2010/01/05 12:30:00;;frames.gif;;f;\n2010/01/06 12:30:00;;whole.png;;e;\n"),
                  options);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << size;
         ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(result.entries, 5) << size;
-        EXPECT_EQ(result.uncopiedPictures.size(), 4u) << size;
+        EXPECT_EQ(result.entries, 6) << size;
+        EXPECT_EQ(result.uncopiedPictures.size(), 5u) << size;
         const wxArrayString stored = Stored();
-        ASSERT_EQ(stored.size(), 5u) << size;
-        for (size_t i = 0; i < 4; ++i)
+        ASSERT_EQ(stored.size(), 6u) << size;
+        for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(Field(stored[i], EntryFieldKeys::Image), "") << size << ": " << stored[i];
-        EXPECT_NE(Field(stored[4], EntryFieldKeys::Image), "") << size;
+        EXPECT_NE(Field(stored[5], EntryFieldKeys::Image), "") << size;
     }
 }
 
