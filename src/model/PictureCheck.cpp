@@ -58,6 +58,9 @@ struct Judged {
     std::string whole;
 };
 
+// A GIF whose frames are counted no further costs more than any picture may.
+static_assert(PictureHeader::FramesCountedUpTo * PictureCheck::FrameCost > PictureCheck::MostPixels);
+
 // Display copies are read whole to be judged; a camera photo only as far as
 // its header, unless it is decoded anyway.
 constexpr std::uint64_t JudgedWholeUpTo = 1 << 16;
@@ -88,6 +91,10 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
         return judged;
     if (size.Pixels() > PictureCheck::MostPixels) {
         judged.verdict = Verdict::TooManyPixels;
+        return judged;
+    }
+    if (size.Pixels() + size.frames * PictureCheck::FrameCost > PictureCheck::MostPixels) {
+        judged.verdict = Verdict::TooManyFrames;
         return judged;
     }
     PictureCheck::EnsureDecoders();

@@ -157,7 +157,7 @@ bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
     if ((b[4] & 0x80) != 0)  // the colour table for every frame
         at += 3u << ((b[4] & 7) + 1);
     bool frame = false;
-    while (file.At(at, b, 1) && b[0] != 0x3B) {
+    while (size.frames < PictureHeader::FramesCountedUpTo && file.At(at, b, 1) && b[0] != 0x3B) {
         if (b[0] == 0x21) {  // an extension: its label, then its data
             at += 2;
             if (!SkipDataBlocks(file, at))
@@ -169,6 +169,7 @@ bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
                 size.height = height;
             }
             frame = true;
+            ++size.frames;
             size.framePixels += static_cast<std::uint64_t>(width) * height;
             at += 10;
             if ((b[8] & 0x80) != 0)  // the frame's own colour table

@@ -21,8 +21,15 @@ struct Size {
     wxBitmapType type = wxBITMAP_TYPE_INVALID;
     // The pixels of every frame of a GIF, all of which its decoder makes.
     std::uint64_t framePixels = 0;
+    // The frames of a GIF, each made whole by its decoder (none counted for
+    // the other types), counted up to FramesCountedUpTo.
+    std::uint64_t frames = 0;
     std::uint64_t Pixels() const { return std::max(static_cast<std::uint64_t>(width) * height, framePixels); }
 };
+
+// Far more frames than any picture may cost: a GIF of millions of frames
+// is read no further.
+constexpr std::uint64_t FramesCountedUpTo = 1 << 20;
 
 // The size and type a JPEG, PNG, GIF, BMP, PCX, PNM, XPM or TGA file
 // states, told by its content, not its name. False when the path is no

@@ -64,8 +64,14 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
 
 EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
 {
-    return verdict == PictureCheck::Verdict::TooManyPixels ? EntrySaveFailure::TooManyPixels
-                                                           : EntrySaveFailure::NotAPicture;
+    switch (verdict) {
+    case PictureCheck::Verdict::TooManyPixels:
+        return EntrySaveFailure::TooManyPixels;
+    case PictureCheck::Verdict::TooManyFrames:
+        return EntrySaveFailure::TooManyFrames;
+    default:
+        return EntrySaveFailure::NotAPicture;
+    }
 }
 
 bool EntryRoad::MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const

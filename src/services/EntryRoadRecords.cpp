@@ -40,7 +40,8 @@ bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture
 RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal)
 {
     const bool picture = refusal.failure == EntrySaveFailure::NotAPicture ||
-                         refusal.failure == EntrySaveFailure::TooManyPixels;
+                         refusal.failure == EntrySaveFailure::TooManyPixels ||
+                         refusal.failure == EntrySaveFailure::TooManyFrames;
     refusal.Tell(result);
     if (!picture)
         result.file = result.file.AfterLast('/');

@@ -42,6 +42,8 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
         return PictureRefusalText(PictureCheck::Verdict::NotAPicture, file);
     case EntrySaveFailure::TooManyPixels:
         return PictureRefusalText(PictureCheck::Verdict::TooManyPixels, file);
+    case EntrySaveFailure::TooManyFrames:
+        return PictureRefusalText(PictureCheck::Verdict::TooManyFrames, file);
     default:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s could not be written."), file);

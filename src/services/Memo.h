@@ -165,7 +165,8 @@ public:
     };
     // The first half of ImportEntryPictures: which files are taken, each
     // checked as a picture, and the display copy made when it is made
-    // anew. False when nothing can be brought in.
+    // anew. A picture as chosen that is missing or refused leaves the
+    // display copy to stand in for it. False when nothing can be brought in.
     bool ChooseImportedPictures(const wxString& imageName, const wxString& imageOrgName, int displaySize,
                                 const wxString& sourceFolder, ImportedPictures& chosen) const;
     // The second half: the chosen files under the entry's stored names,
@@ -173,11 +174,6 @@ public:
     bool StoreImportedPictures(const ImportedPictures& chosen, const wxString& id, const wxString& time,
                                const wxString& sourceFolder, wxString& storedImageName,
                                wxString& storedImageOrgName, const FileWriter& write) const;
-    // Which of those names ImportEntryPictures stores as the picture as
-    // chosen: the picture when it is there, else the display copy; empty
-    // when neither is there or a name leads out of the folder.
-    wxString ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,
-                                 const wxString& sourceFolder) const;
 
     // --- Version information and weather look-up (MemoFetch.cpp) ---
     // Fetches the version page of the current language from our server
@@ -228,6 +224,10 @@ private:
     // The diary's folders and the year's of `time` that imported pictures
     // go into.
     void MakeImportFolders(const wxString& time) const;
+    // ChooseImportedPictures with `org` as the picture as chosen, and
+    // `lin`, when not empty, as the display copy that may be taken as it is.
+    bool ChooseImportedPicturesFrom(const wxString& org, const wxString& lin, int displaySize,
+                                    const wxString& sourceFolder, ImportedPictures& chosen) const;
 
     bool MatchesEntry(const wxString& storedLine, const wxString& id, const wxString& time) const;
     bool RewriteEntryLines(const wxString& recordLine, bool keepReplacement) const;

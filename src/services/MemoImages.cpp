@@ -349,16 +349,6 @@ bool Memo::WriteMadePicture(const MadePicture& made, const PendingPicture& pictu
            write(folder + picture.image, made.lin);
 }
 
-wxString Memo::ImportedPictureName(const wxString& imageName, const wxString& imageOrgName,
-                                  const wxString& sourceFolder) const
-{
-    // Names from an import file must not lead out of its folder.
-    for (const wxString& name : {imageOrgName, imageName})
-        if (IsPlainName(name) && FileExists(sourceFolder + name))
-            return name;
-    return wxString();
-}
-
 bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,
                                const wxString& imageOrgName, int displaySize, const wxString& sourceFolder,
                                wxString& storedImageName, wxString& storedImageOrgName,
@@ -388,10 +378,22 @@ bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& ima
     chosen = ImportedPictures();
     if (sourceFolder.empty() && imageName.empty() && imageOrgName.empty())
         return false;
-    // Only pictures whose headers show them fit to decode are brought in.
-    chosen.org = ImportedPictureName(imageName, imageOrgName, sourceFolder);
-    if (chosen.org.empty() || PictureCheck::Of(sourceFolder + chosen.org) != PictureCheck::Verdict::Fine)
+    if (ChooseImportedPicturesFrom(imageOrgName, imageName, displaySize, sourceFolder, chosen))
+        return true;
+    chosen = ImportedPictures();
+    return imageName != imageOrgName &&
+           ChooseImportedPicturesFrom(imageName, wxString(), displaySize, sourceFolder, chosen);
+}
+
+bool Memo::ChooseImportedPicturesFrom(const wxString& org, const wxString& lin, int displaySize,
+                                      const wxString& sourceFolder, ImportedPictures& chosen) const
+{
+    // Names from an import file must not lead out of its folder, and only
+    // pictures whose headers show them fit to decode are brought in.
+    if (!IsPlainName(org) || !FileExists(sourceFolder + org) ||
+        PictureCheck::Of(sourceFolder + org) != PictureCheck::Verdict::Fine)
         return false;
+    chosen.org = org;
     // What a page shows and is copied byte for byte is decoded here first:
     // a display copy is small, so that costs little. The full-size picture
     // beside it is judged by its header alone (its type as its decoder
@@ -399,10 +401,10 @@ bool Memo::ChooseImportedPictures(const wxString& imageName, const wxString& ima
     // of an import would cost many times the import. A display copy that
     // is too large or does not decode is made again from the full-size
     // picture, which decodes it.
-    const wxString linPath = sourceFolder + imageName;
-    if (chosen.org == imageOrgName && IsPlainName(imageName) && FileExists(linPath) &&
-        (displaySize < 1 || GetImageMaxSide(linPath) <= displaySize) && IsReadable(linPath)) {
-        chosen.lin = imageName;
+    const wxString linPath = sourceFolder + lin;
+    if (IsPlainName(lin) && FileExists(linPath) && (displaySize < 1 || GetImageMaxSide(linPath) <= displaySize) &&
+        IsReadable(linPath)) {
+        chosen.lin = lin;
         return true;
     }
     // A display size the display copy is not scaled to takes the picture's

@@ -16,6 +16,11 @@ wxString PictureRefusalText(PictureCheck::Verdict verdict, const wxString& path)
         return wxString::Format(_("%s has more than %d million pixels, more than the program takes. Nothing of "
                                   "it was stored; choose a smaller copy of it."),
                                 path, static_cast<int>(PictureCheck::MostPixels / 1000000));
+    case PictureCheck::Verdict::TooManyFrames:
+        // TRANSLATORS: %s is the path of a picture file, an animation.
+        return wxString::Format(_("%s is an animation of so many frames that reading them would hold the program "
+                                  "up. Nothing of it was stored; choose a shorter copy of it."),
+                                path);
     case PictureCheck::Verdict::Fine:
         break;
     }

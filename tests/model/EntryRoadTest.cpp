@@ -290,11 +290,14 @@ TEST_F(EntryRoadTest, AWorkPictureItsDecoderCannotReadIsRefusedAndTheOldOneKept)
         {"a PNG's header and no picture", PngClaiming(100, 80), EntrySaveFailure::NotAPicture},
         {"a PNG cut inside its data", whole.substr(0, whole.size() / 2), EntrySaveFailure::NotAPicture},
         {"a GIF frame beyond its screen", GifClaiming(1, 1, 20000, 20000), EntrySaveFailure::TooManyPixels},
+        {"a GIF of 200,000 frames of a pixel", GifClaiming(1, 1, 1, 1, 200000), EntrySaveFailure::TooManyFrames},
         {"an icon file holding a PNG", IconHolding(PngClaiming(20000, 20000), 1), EntrySaveFailure::NotAPicture},
     };
     for (const auto& c : cases) {
         work.Write("memo_img7_org.png", c.bytes);
+        const auto start = std::chrono::steady_clock::now();
         const EntrySaveResult result = Index().SaveEntry(draft);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
         EXPECT_FALSE(result.stored) << c.what;
         EXPECT_EQ(result.failure, c.failure) << c.what;
         EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << c.what << ": " << result.file;

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <map>
 #include <vector>
 #include <string>
@@ -763,6 +764,7 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
     work.Write("pictures/cut.png", whole.substr(0, whole.size() / 2));
     work.Write("pictures/frame.gif", GifClaiming(1, 1, 20000, 20000));
     work.Write("pictures/icon.png", IconHolding(PngClaiming(20000, 20000), 1));
+    work.Write("pictures/frames.gif", GifClaiming(1, 1, 1, 1, 200000));
     ImportOptions options = Format("List-semicolon");
     options.images = true;
     options.changeImageSetting = true;
@@ -774,24 +776,26 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
         const ImportPass::Result result =
             Save(Lines("2010/01/01 12:30:00;;header.png;;a;\n2010/01/02 12:30:00;;cut.png;;b;\n"
                        "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
-                       "2010/01/05 12:30:00;;whole.png;;e;\n"),
+                       "2010/01/05 12:30:00;;frames.gif;;f;\n2010/01/06 12:30:00;;whole.png;;e;\n"),
                  options);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << size;
         ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(result.entries, 5) << size;
-        EXPECT_EQ(result.uncopiedPictures.size(), 4u) << size;
+        EXPECT_EQ(result.entries, 6) << size;
+        EXPECT_EQ(result.uncopiedPictures.size(), 5u) << size;
         const wxArrayString stored = Stored();
-        ASSERT_EQ(stored.size(), 5u) << size;
-        for (size_t i = 0; i < 4; ++i)
+        ASSERT_EQ(stored.size(), 6u) << size;
+        for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(Field(stored[i], EntryFieldKeys::Image), "") << size << ": " << stored[i];
-        EXPECT_NE(Field(stored[4], EntryFieldKeys::Image), "") << size;
+        EXPECT_NE(Field(stored[5], EntryFieldKeys::Image), "") << size;
     }
 }
 
-// A display copy with a sound header that does not decode is not stored as
-// it is, nor does it cost the entry its pictures: the display copy is made
-// again from the full-size picture beside it.
-TEST_F(ImportTest, ADisplayCopyItsDecoderCannotReadIsMadeFromTheFullSizePicture)
+// An entry of the record format names its display copy and its full-size
+// picture, and keeps its picture while either of them is one. A display copy
+// with a sound header that does not decode is not stored as it is: it is
+// made again from the full-size picture. A full-size picture that is missing
+// or refused leaves the display copy to stand in for it.
+TEST_F(ImportTest, AnEntryKeepsItsPictureWhileEitherOfItsTwoFilesIsOne)
 {
     EntryRecord entry;
     entry.picture = "20100101_1000_org.jpg";
@@ -799,27 +803,46 @@ TEST_F(ImportTest, ADisplayCopyItsDecoderCannotReadIsMadeFromTheFullSizePicture)
     out.format = "Quenvar-Format";
     const wxArrayString lines = wxSplit(ExportText(out, wxString()).Build(One(entry)), '\n', 0);
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
-    ASSERT_TRUE(wxImage(100, 80).SaveFile(wxString::FromUTF8(work.Path("pictures/20100101_1000_org.jpg")),
-                                          wxBITMAP_TYPE_JPEG));
-    work.Write("pictures/20100101_1000_lin.jpg", PngClaiming(100, 80));
+    ASSERT_TRUE(wxImage(100, 80).SaveFile(wxString::FromUTF8(work.Path("pictures/sound.jpg")), wxBITMAP_TYPE_JPEG));
+    const std::string sound = work.Read("pictures/sound.jpg");
+    const struct {
+        const char* what;
+        bool orgThere;
+        std::string org;
+        std::string lin;
+        bool fromOrg;  // the stored full-size picture is the file's, else its display copy
+    } cases[] = {
+        {"a display copy that does not decode", true, sound, PngClaiming(100, 80), true},
+        {"no full-size picture", false, "", sound, false},
+        {"a full-size picture that is none", true, "not a picture\n", sound, false},
+        {"a full-size picture too large to decode", true, JpegClaimingAfterItsTable(20000, 20000), sound, false},
+    };
     ImportOptions options = Format("Quenvar-Format");
     options.images = true;
     options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
-    for (const int size : {0, 200}) {
-        SCOPED_TRACE(size);
-        FreshDiary();
-        options.changeImageSetting = true;
-        options.photoSize = size;
-        const ImportPass::Result result = Save(lines, options);
-        ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(result.entries, 1);
-        EXPECT_TRUE(result.uncopiedPictures.empty());
-        const wxString stored = Stored()[0];
-        const wxString shown = Field(stored, EntryFieldKeys::Image);
-        ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(PictureCheck::Readable(Index().BuildLinImagePath(Field(stored, EntryFieldKeys::Id),
-                                                                   Field(stored, EntryFieldKeys::Time), shown)),
-                  PictureCheck::Verdict::Fine);
+    for (const auto& c : cases) {
+        std::remove(work.Path("pictures/20100101_1000_org.jpg").c_str());
+        if (c.orgThere)
+            work.Write("pictures/20100101_1000_org.jpg", c.org);
+        work.Write("pictures/20100101_1000_lin.jpg", c.lin);
+        for (const int size : {0, 200}) {
+            SCOPED_TRACE(std::string(c.what) + ", display size " + std::to_string(size));
+            FreshDiary();
+            options.changeImageSetting = true;
+            options.photoSize = size;
+            const ImportPass::Result result = Save(lines, options);
+            ASSERT_TRUE(result.ok) << result.message;
+            EXPECT_EQ(result.entries, 1);
+            EXPECT_TRUE(result.uncopiedPictures.empty());
+            const wxString stored = Stored()[0];
+            const wxString shown = Field(stored, EntryFieldKeys::Image), org = Field(stored, EntryFieldKeys::ImageOrg);
+            ASSERT_FALSE(shown.empty());
+            ASSERT_FALSE(org.empty());
+            EXPECT_EQ(PictureCheck::Readable(Index().BuildLinImagePath(Field(stored, EntryFieldKeys::Id),
+                                                                       Field(stored, EntryFieldKeys::Time), shown)),
+                      PictureCheck::Verdict::Fine);
+            EXPECT_TRUE(work.Read("velmora/data/2010/img/" + org.utf8_string()) == (c.fromOrg ? c.org : c.lin));
+        }
     }
 }
 

@@ -71,6 +71,10 @@ TEST_F(PictureCheckTest, ReadsTheSizeOfEachTypeFromItsHeader)
         // A BMP whose rows run top-down states a negative height.
         {"top-down.bmp", bmp.substr(0, 22) + PictureBytes::LittleEndian32(0u - 21u) + bmp.substr(26), "37x21"},
         {"large.png", PngClaiming(20000, 20000), "20000x20000"},
+        // Frames carrying their own colour tables, stepped over whole.
+        {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), "10000x10000"},
+        // A Huffman table before the frame header is no frame header.
+        {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), "20000x20000"},
     };
     for (const auto& file : written) {
         work.Write(file.name, file.bytes);
@@ -131,9 +135,9 @@ TEST_F(PictureCheckTest, TakesCameraPhotosAndRefusesFarLargerPictures)
     }
 }
 
-// A picture is judged as its decoder reads it: every frame of a GIF, only
-// as the type its header names, and, where it would be stored byte for
-// byte, decoded to see that it is a picture at all.
+// A picture is judged as its decoder reads it: every frame of a GIF, each
+// also a cost of its own, only as the type its header names, and, where it
+// would be stored byte for byte, decoded to see that it is a picture at all.
 TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
 {
     MakePicture("whole.png", 100, 80);
@@ -146,6 +150,13 @@ TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
     } cases[] = {
         {"frame-beyond-screen.gif", GifClaiming(1, 1, 20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"many-frames.gif", GifClaiming(100, 100, 10000, 7000, 2), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        // Seconds and hundreds of megabytes to decode, a pixel a frame.
+        {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), Verdict::TooManyFrames, Verdict::TooManyFrames},
+        // Animations as they come: hundreds of frames, thousands of small ones.
+        {"animation.gif", GifClaiming(320, 240, 320, 240, 300), Verdict::Fine, Verdict::Fine},
+        {"small-frames.gif", GifClaiming(32, 32, 32, 32, 3000), Verdict::Fine, Verdict::Fine},
         {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), Verdict::NotAPicture, Verdict::NotAPicture},
         {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), Verdict::NotAPicture, Verdict::NotAPicture},
         {"header-only.png", PngClaiming(100, 80), Verdict::Fine, Verdict::NotAPicture},

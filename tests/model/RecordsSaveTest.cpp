@@ -470,6 +470,8 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
         // byte for byte only once its decoder has read it.
         {"a GIF frame of 20000 x 20000 on a 1 x 1 screen",
          [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 20000, 20000)); }, EntrySaveFailure::TooManyPixels},
+        {"a GIF of 200,000 frames of a pixel",
+         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 1, 1, 200000)); }, EntrySaveFailure::TooManyFrames},
         {"an icon file holding a PNG",
          [this] { work.Write("chosen/pic.png", IconHolding(PngClaiming(20000, 20000), 1)); },
          EntrySaveFailure::NotAPicture},

@@ -69,17 +69,39 @@ inline std::string PngPicture(std::uint32_t width, std::uint32_t height)
 }
 
 // A GIF whose screen is `screenWidth` x `screenHeight` and whose `frames`
-// frames are each `frameWidth` x `frameHeight`, each with a few bytes of
-// data: a file of a few dozen bytes.
+// frames are each `frameWidth` x `frameHeight`, each with the data of one
+// pixel: a file of a few dozen bytes, 15 bytes a frame. With
+// `ownColours` each frame carries its own table of 256 greys.
 inline std::string GifClaiming(std::uint32_t screenWidth, std::uint32_t screenHeight, std::uint32_t frameWidth,
-                               std::uint32_t frameHeight, int frames = 1)
+                               std::uint32_t frameHeight, int frames = 1, bool ownColours = false)
 {
     using namespace PictureBytes;
+    std::string greys;
+    for (int grey = 0; ownColours && grey < 256; ++grey)
+        greys += std::string(3, static_cast<char>(grey));
+    const std::string frame = "," + LittleEndian32(0) + LittleEndian16(frameWidth) + LittleEndian16(frameHeight) +
+                              (ownColours ? "\x87" + greys : std::string(1, '\0')) +
+                              std::string("\x02\x02\x4C\x01\x00", 5);
     std::string gif = "GIF89a" + LittleEndian16(screenWidth) + LittleEndian16(screenHeight) + std::string(3, '\0');
+    gif.reserve(gif.size() + frame.size() * static_cast<size_t>(frames) + 1);
     for (int n = 0; n < frames; ++n)
-        gif += "," + LittleEndian32(0) + LittleEndian16(frameWidth) + LittleEndian16(frameHeight) +
-               std::string("\x00\x02\x02\x4C\x01\x00", 6);
+        gif += frame;
     return gif + ";";
+}
+
+// The headers of a JPEG of `width` x `height` whose Huffman table stands
+// before its frame header, as some encoders write them: the table's counts
+// (0, 1, 5, 1, ...) read as a frame header would state 1281 x 1.
+inline std::string JpegClaimingAfterItsTable(std::uint16_t width, std::uint16_t height)
+{
+    using namespace PictureBytes;
+    const std::string table = std::string("\xFF\xC4\x00\x1F\x00", 5) +
+                              std::string("\x00\x01\x05\x01\x01\x01\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00", 16) +
+                              std::string("\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A\x0B", 12);
+    const std::string frame = std::string("\xFF\xC0\x00\x11\x08", 5) + BigEndian32(height).substr(2) +
+                              BigEndian32(width).substr(2) +
+                              std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+    return std::string("\xFF\xD8", 2) + table + frame + std::string("\xFF\xD9", 2);
 }
 
 // An icon file (`kind` 1) or a cursor file (2) holding one picture, a PNG,

@@ -175,6 +175,7 @@ TEST_F(RenderedPagesTest, APageLeavesOutAPictureItsDecoderWouldReadOtherwise)
     } cases[] = {
         {"fine.png", PngPicture(16, 16), wxHTML_OPEN},
         {"huge-frame.gif", GifClaiming(1, 1, 20000, 20000), wxHTML_BLOCK},
+        {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), wxHTML_BLOCK},
         {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), wxHTML_BLOCK},
         {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), wxHTML_BLOCK},
     };
