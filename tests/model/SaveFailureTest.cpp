@@ -528,6 +528,29 @@ TEST_F(KeptSaveTest, ANewEntryKeptByItsRecordIsThereOnceAfterANewStart)
     EXPECT_EQ(Index().GetRecordField(may[0], EntryFieldKeys::Id), first.id);
 }
 
+// The diary is opened by its folder as current.cfg names it, here a link to
+// the folder it lies in; what waits is known by the diary's real folder.
+// Once the kept save is finished through the link, saves go on.
+TEST_F(KeptSaveTest, ADiaryOpenedThroughALinkedFolderSavesAgainOnceItsKeptSaveIsFinished)
+{
+    fs::rename(work.Path("velmora"), work.Path("elsewhere"));
+    fs::create_directory_symlink(work.Path("elsewhere"), work.Path("velmora"));
+    ASSERT_EQ(Index().diaryFolder, Abs("velmora"));
+    Break(SafeFile::Step::Rename, "199905.txt");
+    const EntrySaveResult kept = SaveNewEntry();
+    ASSERT_TRUE(kept.stored);
+    ASSERT_FALSE(kept.unfinished.empty());
+
+    SafeFile::SetStepHookForTesting(nullptr);
+    { const DiaryLock nextHolder(Index().diaryFolder); }
+    EXPECT_FALSE(work.Exists("elsewhere/.quenvar-commit"));
+    EXPECT_EQ(May().size(), 1u);
+    const EntrySaveResult next =
+        Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/06 (Thu) 10:00:00", ""));
+    EXPECT_TRUE(next.stored) << EntrySaveFailureText(next.failure, next.file, next.fileLimit);
+    EXPECT_EQ(May().size(), 2u);
+}
+
 TEST_F(KeptSaveTest, AnImportKeptByItsRecordCountsItsEntriesAndTheSameImportAgainAddsNone)
 {
     const wxArrayString lines =
