@@ -249,7 +249,7 @@ void PA_QuenvarMain::BuildToolBar()
 
 void PA_QuenvarMain::RewriteSettings()
 {
-    index_.WriteSettingLines(index_.ReadSettingLines());
+    index_.RewriteSettings();
     ReloadSettings();
 }
 

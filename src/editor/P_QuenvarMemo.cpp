@@ -335,7 +335,7 @@ void P_QuenvarMemo::ParseSettings(const wxArrayString& lines)
 
 void P_QuenvarMemo::RefreshSettings()
 {
-    index_.WriteSettingLines(index_.ReadSettingLines());
+    index_.RewriteSettings();
     settingLines_ = index_.ReadSettingLines();
     settings_.general.version = index_.FindSettingValue(SettingsKeys::GEN_VERSION, settingLines_);
 }

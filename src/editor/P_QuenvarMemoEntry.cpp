@@ -228,8 +228,10 @@ bool P_QuenvarMemo::SaveEntry()
     RefreshSettings();
     StartNewEntryAtNow();
     // Saved all the same: the window moves on, so saving again adds no copy.
-    if (!result.unfinished.empty())
-        wxMessageBox(UnfinishedSaveText(result.unfinished), _("Memo"), wxOK | wxICON_WARNING, this);
+    // The settings written back just now may have finished what waited.
+    const UnfinishedStep unfinished = index_.StillWaiting(result.unfinished);
+    if (!unfinished.empty())
+        wxMessageBox(UnfinishedSaveText(unfinished), _("Memo"), wxOK | wxICON_WARNING, this);
     return true;
 }
 

@@ -439,3 +439,19 @@ bool CommitRecord::DigestOfFile(const std::string& path, uint64_t& size, uint64_
         return true;
     });
 }
+
+bool CommitRecord::FileHolds(const std::string& path, std::string_view bytes)
+{
+    struct stat info;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<uint64_t>(info.st_size) != bytes.size())
+        return false;
+    size_t at = 0;
+    bool same = true;
+    const bool read = ReadPieces(path, false, [&](std::string_view piece) {
+        same = piece.size() <= bytes.size() - at && bytes.compare(at, piece.size(), piece) == 0;
+        at += piece.size();
+        return same;
+    });
+    return read && same && at == bytes.size();
+}

@@ -93,6 +93,9 @@ public:
     // `soleName` asks for a file that has no other name (a hard link
     // elsewhere) and it has.
     static bool DigestOfFile(const std::string& path, uint64_t& size, uint64_t& digest, bool soleName = false);
+    // Whether the plain file at the absolute path holds exactly `bytes`,
+    // read a piece at a time, and only when its size is theirs.
+    static bool FileHolds(const std::string& path, std::string_view bytes);
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -162,7 +163,7 @@ bool DiaryCommit::IsStaged(const wxString& path) const
     for (const CommitRecord::Rename& rename : renames_)
         if (rename.target == relative)
             return true;
-    return false;
+    return unchanged_.count(relative) > 0;
 }
 
 // The name of a new temporary file for the target, written into the
@@ -205,7 +206,13 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
     // the commit writes anything: pictures are read whole as any file, the
     // month files and the settings as text.
     const std::uint64_t limit = CommitRecord::IsPicture(target) ? FileLimits::MonthFile() : FileLimits::ForTextFile(path);
-    if (!SafeFile::Fits(path, bytes.size(), limit) || !Begin()) {
+    if (!SafeFile::Fits(path, bytes.size(), limit)) {
+        spoilt_ = true;
+        return false;
+    }
+    if (LeftAsItIs(target, path, bytes))
+        return true;
+    if (!Begin()) {
         spoilt_ = true;
         return false;
     }
@@ -239,6 +246,26 @@ bool DiaryCommit::StageFile(const wxString& path, const std::string& bytes)
     return true;
 }
 
+bool DiaryCommit::LeftAsItIs(const std::string& target, const wxString& path, const std::string& bytes)
+{
+    // A file put in place and removed in one commit spoils it (Commit), and
+    // one the user write-protected is refused, whatever it holds.
+    const bool removed = std::find(removals_.begin(), removals_.end(), target) != removals_.end();
+    if (removed || SafeFile::IsWriteProtected(path) || !CommitRecord::FileHolds(Join(folder_, target), bytes)) {
+        unchanged_.erase(target);
+        return false;
+    }
+    for (auto rename = renames_.begin(); rename != renames_.end(); ++rename) {
+        if (rename->target == target) {
+            ::unlink(Join(folder_, rename->temporary).c_str());
+            renames_.erase(rename);
+            break;
+        }
+    }
+    unchanged_.insert(target);
+    return true;
+}
+
 bool DiaryCommit::StageCopy(const wxString& source, const wxString& target)
 {
     std::string bytes;
@@ -257,7 +284,7 @@ void DiaryCommit::StageRemoval(const wxString& path)
         return;
     }
     std::string relative;
-    if (Admit(path, relative) && CommitRecord::IsPicture(relative))
+    if (Admit(path, relative) && CommitRecord::IsPicture(relative) && unchanged_.count(relative) == 0)
         removals_.push_back(relative);
     else
         spoilt_ = true;

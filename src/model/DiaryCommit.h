@@ -41,9 +41,11 @@ public:
     DiaryCommit(const DiaryCommit&) = delete;
     DiaryCommit& operator=(const DiaryCommit&) = delete;
 
-    // The whole new content of the file at `path` (made when missing).
-    // False, with SafeFile::LastFailure() saying why, when it could not be
-    // written or the file is write-protected; the commit is then spoilt.
+    // The whole new content of the file at `path` (made when missing). A
+    // file that holds these bytes already is left as it is: no step of the
+    // commit touches it, so none can fail on it. False, with
+    // SafeFile::LastFailure() saying why, when it could not be written or
+    // the file is write-protected; the commit is then spoilt.
     bool StageFile(const wxString& path, const std::string& bytes);
     // A copy of the file at `source` that appears at `target`, a name no
     // file of the diary holds yet. Only what a save writes can be staged
@@ -83,6 +85,9 @@ private:
     void NoteRecordFailure() const;
     bool OnDiaryFileSystem(const wxString& path) const;
     bool NameTemporary(const std::string& target, std::string& unique);
+    // Whether the file at `path` (`target` in the diary) holds `bytes`
+    // already and is left as it is, any earlier staging of it let go.
+    bool LeftAsItIs(const std::string& target, const wxString& path, const std::string& bytes);
     bool SyncStaged();
     // The record of what is staged, each file synced and its target still
     // free for it; false, with the failure noted, when it cannot be made
@@ -115,6 +120,8 @@ private:
     uint64_t temporariesNamed_ = 0;
     std::vector<CommitRecord::Rename> renames_;
     std::vector<std::string> removals_;
+    // Targets staged with the bytes they hold: no rename puts them in place.
+    std::set<std::string> unchanged_;
 };
 
 #endif

@@ -265,6 +265,11 @@ bool DiaryRecovery::FinishWaiting(const std::string& diary)
     return false;
 }
 
+bool DiaryRecovery::RecordWaits(const wxString& diaryFolder)
+{
+    return Exists(Join(Trimmed(NativePath(diaryFolder)), CommitRecord::FileName));
+}
+
 bool DiaryRecovery::Recover(const wxString& diaryFolder)
 {
     wxString report;

@@ -41,6 +41,9 @@ public:
     // reports. False, with SafeFile::LastFailure() naming the file it still
     // waits on (EarlierSaveWaits), when it stays.
     static bool FinishWaiting(const std::string& diary);
+    // Whether a commit record lies in the diary folder: a save it keeps
+    // waits for the next holder of the diary's lock.
+    static bool RecordWaits(const wxString& diaryFolder);
     // Adds to the recovery reports.
     static void Report(const wxString& text);
 };

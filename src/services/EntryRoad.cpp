@@ -127,6 +127,14 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
     return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
 }
 
+std::uint64_t EntryRoad::LeastRoom(const EntryDraft& first, const wxString& time, size_t entries) const
+{
+    if (entries == 0)
+        return 0;
+    const std::uint64_t marks = TextCodec::ToUtf8(RecordOf(EntryDraft(), wxString(), wxString(), "", "")).size();
+    return TextCodec::ToUtf8(RecordOf(first, wxString(), time, "", "")).size() + (entries - 1) * marks;
+}
+
 bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, const wxString& path,
                            EntrySaveSteps& steps) const
 {
@@ -137,14 +145,13 @@ bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, const 
     // gigabytes). The rewrite of a new entry at a chosen time drops only
     // blank lines and carriage returns, which no month the program wrote
     // holds.
-    const bool isNew = draft.kind != EntryDraft::Kind::StoredEntry;
-    if (!isNew && draft.storedBytes == 0)
+    if (draft.kind != EntryDraft::Kind::StoredEntry)
+        return steps.HasRoom(path, LeastRoom(draft, time, 1));
+    if (draft.storedBytes == 0)
         return true;
     const std::uint64_t record =
-        isNew ? TextCodec::ToUtf8(RecordOf(draft, wxString(), time, "", "")).size()
-              : TextCodec::ToUtf8(RecordOf(draft, draft.id, time, draft.keptImage, draft.keptImageOrg)).size();
-    const std::uint64_t adding = isNew ? record : record > draft.storedBytes ? record - draft.storedBytes : 0;
-    return steps.HasRoom(path, adding);
+        TextCodec::ToUtf8(RecordOf(draft, draft.id, time, draft.keptImage, draft.keptImageOrg)).size();
+    return steps.HasRoom(path, record > draft.storedBytes ? record - draft.storedBytes : 0);
 }
 
 EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const

@@ -5,6 +5,7 @@
 #include "services/Memo.h"
 #include "services/RecordsSave.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -49,6 +50,13 @@ public:
     // False, with `refused` saying why and naming it, when the work picture
     // is not taken; imported pictures that are not are left out when stored.
     bool MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const;
+
+    // The room the records of `entries` new entries of one month take in
+    // its file at least, `first` the first of them: its record without the
+    // identifier and pictures the road gives it, each other record the
+    // marks of its fields. A month without that room is refused by its
+    // size before it is read.
+    std::uint64_t LeastRoom(const EntryDraft& first, const wxString& time, size_t entries) const;
 
     // `made`, one for each draft, holds their pictures made already (by
     // MakePictures, before a caller's own hold of the lock); when empty,

@@ -119,11 +119,12 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std:
 {
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const Place& place = month.place;
-    // The records go after the file's bytes, which stay as they are. Each
-    // takes at least a line: a month without room for them is refused by
-    // its size before it is read.
+    // The records go after the file's bytes, which stay as they are: a
+    // month without room for them is refused by its size before it is read.
     std::string bytes;
-    if (!steps.HasRoom(place.path, month.drafts.size()) || !steps.ReadToAppend(place.path, bytes)) {
+    const EntryDraft& first = drafts[month.drafts.front()];
+    if (!steps.HasRoom(place.path, LeastRoom(first, first.time, month.drafts.size())) ||
+        !steps.ReadToAppend(place.path, bytes)) {
         Stop(batch, month.drafts.front(), steps.Refused());
         return false;
     }

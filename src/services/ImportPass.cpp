@@ -214,7 +214,10 @@ ImportPass::Result ImportPass::Save()
                 runEnd = MakeRunPictures(reader, plan, order, k, commits.Road(), runPictures);
             }
             commits.Hold();
-            if (!sameness.ReadMonth(entry.time, MonthEntries(plan, order, k))) {
+            EntryDraft first;
+            FillDraft(entry, first);
+            if (!sameness.ReadMonth(entry.time, commits.Road().LeastRoom(first, entry.time,
+                                                                          MonthEntries(plan, order, k)))) {
                 const SafeFile::Failure& full = SafeFile::LastFailure();
                 stop.entry = static_cast<int>(i) + 1;
                 stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);

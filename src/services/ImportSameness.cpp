@@ -35,7 +35,7 @@ ImportSameness::ImportSameness(const wxString& format)
 {
 }
 
-bool ImportSameness::ReadMonth(const wxString& time, size_t adding)
+bool ImportSameness::ReadMonth(const wxString& time, std::uint64_t adding)
 {
     held_.clear();
     const wxString path = store_.GetDataFilePath(MonthFileName::Of(time));
@@ -43,9 +43,8 @@ bool ImportSameness::ReadMonth(const wxString& time, size_t adding)
     // Under the hold that stores the month's entries: nothing goes into it
     // between this reading and them.
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
-    // Each record takes at least a line: a month without room for them is
-    // refused by its size before it is read (at its limit the reading took
-    // seconds and gigabytes).
+    // A month without room for the records is refused by its size before
+    // it is read (near its limit the reading took seconds and gigabytes).
     if (!path.empty() && !SafeFile::HasRoom(path, adding, FileLimits::MonthFile()))
         return false;
     // A month that cannot be read holds nothing here; its save is refused.

@@ -5,6 +5,7 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,8 +40,9 @@ public:
     // the diary's lock from this reading until the month's entries are
     // stored. The month read before is forgotten. False, with nothing read
     // and SafeFile::LastFailure() naming the month (FileFull), when its
-    // size leaves no room for `adding` more records.
-    bool ReadMonth(const wxString& time, size_t adding);
+    // size leaves no room for `adding` more bytes, the least the records of
+    // its entries take (EntryRoad::LeastRoom).
+    bool ReadMonth(const wxString& time, std::uint64_t adding);
 
     // Whether the month read held the entry; its record then stands for no
     // other entry. `position` is where the import puts the entry's

@@ -66,6 +66,12 @@ wxString Index::GetYearImageFolderPath(wxString year) { return Config().GetYearI
 wxArrayString Index::MakeDefaultSettingLines() { return Config().MakeDefaultSettingLines(); }
 wxArrayString Index::ReadSettingLines() { return Config().ReadSettingLines(); }
 bool Index::WriteSettingLines(wxArrayString changeLines) { return Config().WriteSettingLines(changeLines); }
+bool Index::RewriteSettings()
+{
+    // No lines of its own: the file is read under the diary's lock, after a
+    // save that lock finishes, not before it.
+    return WriteSettingLines(wxArrayString());
+}
 wxString Index::FindSettingValue(wxString key, wxArrayString settingLines)
 {
     return Config().FindSettingValue(key, settingLines);
@@ -128,6 +134,10 @@ wxString Index::GetImageFolder(wxString time) { return Memo().GetImageFolder(tim
 
 EntrySaveResult Index::SaveEntry(EntryDraft draft) { return EntryRoad().Save(draft); }
 RecordsSaveResult Index::SaveRecords(const RecordsSave& save) { return EntryRoad().SaveRecords(save); }
+UnfinishedStep Index::StillWaiting(const UnfinishedStep& unfinished)
+{
+    return unfinished.kept && !DiaryRecovery::RecordWaits(diaryFolder) ? UnfinishedStep() : unfinished;
+}
 EntryBatchResult Index::SaveEntries(std::vector<EntryDraft> drafts)
 {
     return EntryRoad().SaveBatch(drafts);

@@ -72,6 +72,9 @@ public:
     wxArrayString MakeDefaultSettingLines();
     wxArrayString ReadSettingLines();
     bool WriteSettingLines(wxArrayString changeLines);
+    // The settings file written back whole as it stands, merged with the
+    // defaults.
+    bool RewriteSettings();
     wxString FindSettingValue(wxString key, wxArrayString settingLines);
     wxString ReadSettingValue(wxString key);
     bool WriteLanguage(wxString language);
@@ -122,6 +125,10 @@ public:
     // The records of many month files written back as one commit
     // (EntryRoad::SaveRecords).
     RecordsSaveResult SaveRecords(const RecordsSave& save);
+    // What a save's answer `unfinished` still waits on once the saving
+    // window's own writes after it are done: nothing when one of them, as
+    // the next holder of the diary's lock, finished the kept save.
+    UnfinishedStep StillWaiting(const UnfinishedStep& unfinished);
 
     // --- Entry images (Memo, Inport) ---
     bool SaveEntryImages(wxString id, wxString time, wxString currentImage, int maxSide, wxString& orgName,

@@ -290,6 +290,20 @@ TEST_F(CommitRecoveryTest, ACommitThatRecoveryWouldNotCarryOutIsRefusedBeforeIts
              commit.StageFile(picture, "new picture");
              commit.StageRemoval(picture);
          }},
+        // A file staged with the bytes it holds is left as it is, and still
+        // is one the commit keeps.
+        {"a picture put in place as it is and removed",
+         [&](DiaryCommit& commit) {
+             commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n");
+             commit.StageFile(picture, "old picture");
+             commit.StageRemoval(picture);
+         }},
+        {"a picture removed and put in place as it is",
+         [&](DiaryCommit& commit) {
+             commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n");
+             commit.StageRemoval(picture);
+             commit.StageFile(picture, "old picture");
+         }},
         {"more files than a record may name",
          [&](DiaryCommit& commit) {
              commit.StageFile(Abs("velmora/data/1997/199701.txt"), "May\n");

@@ -216,9 +216,11 @@ TEST_F(EntryRoadTest, AFailureAtAnyStepLeavesTheDiaryAsItWasAndASecondSaveStores
 // leaves the old picture, and so does a kill up to the month file.
 TEST_F(EntryRoadTest, ANewPictureReplacesTheOldOneOnlyTogetherWithTheRecord)
 {
+    // The record changes with the picture, so that its month is written.
     const auto save = [this](const std::string& picture, int width) {
         EXPECT_TRUE(Index().AttachWorkImage(MakePicture(picture, width, 30), "memo_img7"));
-        EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, March10, "Pictured", "1001");
+        EntryDraft draft =
+            Draft(EntryDraft::Kind::StoredEntry, March10, wxString::FromUTF8("Pictured " + picture), "1001");
         draft.workImageBase = "memo_img7";
         draft.imageSize = 200;
         return Index().SaveEntry(draft);

@@ -251,31 +251,16 @@ TEST_F(FileRefusalTest, AMonthAtItsLimitIsRefusedAtOnceAndInLittleMemory)
 }
 
 // The Import dialog checks the file, then imports it: a month of real
-// records at its limit is refused by its size before it is read or
-// compared, in far less time than its reading takes.
+// records at its limit, or short of it by less than the entry's record, is
+// refused by its size before it is read or compared, in far less time and
+// memory than its reading takes.
 TEST_F(FileRefusalTest, AnImportIntoAFullMonthOfRecordsIsRefusedBeforeTheMonthIsRead)
 {
     const std::string january = "velmora/data/1997/199701.txt";
     ::mkdir(work.Path("velmora/data/1997").c_str(), 0777);
-    {
-        std::string record = Index()
-                                 .BuildRecordLine(ToArray({"Quenvar_Id=1001", "Quenvar_Time=1997/01/05 (Sun) 12:00:00",
-                                                           "Quenvar_Weather=Sun", "Quenvar_Diary=" + std::string(200, 'x')}))
-                                 .utf8_string();
-        std::string chunk;
-        while (chunk.size() < (1u << 20))
-            chunk += record;
-        const std::uint64_t limit = FileLimits::MonthFile();
-        std::ofstream out(work.Path(january), std::ios::binary);
-        for (std::uint64_t written = 0; written + chunk.size() <= limit; written += chunk.size())
-            out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const std::uint64_t left = limit - static_cast<std::uint64_t>(out.tellp());
-        out << std::string(left - 1, 'x') << '\n';
-    }
-    ASSERT_EQ(static_cast<std::uint64_t>(wxFileName::GetSize(Abs(january)).GetValue()), FileLimits::MonthFile());
     Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1001", "NEW_GEN_DATA_FILE=199701.txt"}));
-
-    const RecordLines lines = ToArray({"1997/01/06 12:00:00;;;;new;"});
+    // The entry's record takes more than 64 bytes.
+    const RecordLines lines = ToArray({"1997/01/06 12:00:00;;;;new " + std::string(64, 'n') + ";"});
     ImportOptions options;
     options.format = "List-semicolon";
     const auto cpu = [] {
@@ -284,16 +269,42 @@ TEST_F(FileRefusalTest, AnImportIntoAFullMonthOfRecordsIsRefusedBeforeTheMonthIs
         return std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     };
-    const auto start = cpu();
-    ImportPass pass(lines, options);
-    const ImportPass::Result checked = pass.Check();
-    ASSERT_TRUE(checked.ok) << checked.message;
-    const ImportPass::Result result = pass.Save();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(cpu() - start).count(), 2000) << "ms of CPU";
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.entries, 0);
-    EXPECT_TRUE(result.message.Contains("199701.txt is full")) << result.message;
-    EXPECT_EQ(wxFileName::GetSize(Abs(january)).GetValue(), static_cast<wxLongLong_t>(FileLimits::MonthFile()));
+    const std::string record =
+        Index()
+            .BuildRecordLine(ToArray({"Quenvar_Id=1001", "Quenvar_Time=1997/01/05 (Sun) 12:00:00",
+                                      "Quenvar_Weather=Sun", "Quenvar_Diary=" + std::string(200, 'x')}))
+            .utf8_string();
+    std::string chunk;
+    while (chunk.size() < (1u << 20))
+        chunk += record;
+    for (const std::uint64_t shortOfLimit : {std::uint64_t{0}, std::uint64_t{64}}) {
+        SCOPED_TRACE(std::to_string(shortOfLimit) + " bytes short of its limit");
+        {
+            const std::uint64_t limit = FileLimits::MonthFile() - shortOfLimit;
+            std::ofstream out(work.Path(january), std::ios::binary | std::ios::trunc);
+            for (std::uint64_t written = 0; written + chunk.size() <= limit; written += chunk.size())
+                out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+            const std::uint64_t left = limit - static_cast<std::uint64_t>(out.tellp());
+            out << std::string(left - 1, 'x') << '\n';
+        }
+        const wxLongLong_t size = static_cast<wxLongLong_t>(FileLimits::MonthFile() - shortOfLimit);
+        ASSERT_EQ(wxFileName::GetSize(Abs(january)).GetValue(), size);
+
+        const auto start = cpu();
+        ImportPass pass(lines, options);
+        const ImportPass::Result checked = pass.Check();
+        ASSERT_TRUE(checked.ok) << checked.message;
+        const ImportPass::Result result = pass.Save();
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(cpu() - start).count(), 2000) << "ms of CPU";
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.entries, 0);
+        EXPECT_TRUE(result.message.Contains("199701.txt is full")) << result.message;
+        EXPECT_EQ(wxFileName::GetSize(Abs(january)).GetValue(), size);
+        // The month was never read: reading it takes its 256 MB at least.
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        EXPECT_LT(usage.ru_maxrss, 128L << 10) << "kilobytes at most";
+    }
 }
 
 TEST_F(FullFileTest, AStoredEntryMayFillItsMonthToTheByteAndNoFurther)

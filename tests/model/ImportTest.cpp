@@ -980,24 +980,40 @@ TEST_F(ImportTest, ABadLineStopsTheImportAndSaysWhere)
 }
 
 // Entries go in a chunk per commit: a chunk that cannot be stored keeps the
-// chunks before it, and the message says how many entries were stored.
+// chunks before it, and the message says how many entries were stored and
+// names the first entry of the month that could not be; a commit of two
+// months stores neither when its second fails.
 TEST_F(ImportTest, AFailurePartWayKeepsTheEarlierChunksAndSaysHowManyWereStored)
 {
     const size_t chunk = ImportPass::SaveChunkEntries;
-    std::string text;
-    for (size_t i = 0; i < chunk; ++i)
-        text += "2010/01/01 12:30:00;;;;entry " + std::to_string(i) + ";\n";
-    text += "2011/01/01 12:30:00;;;;the next year;\n";
-    // A file where the next year's folder belongs: that year cannot be stored.
-    ASSERT_TRUE(wxFile().Create(Index().GetYearFolderPath("2011")));
+    const struct {
+        const char* what;
+        size_t before;  // entries of 2010, before the entry of 2011
+        size_t stored;
+    } cases[] = {
+        {"a commit of its own", chunk, chunk},
+        {"the second month of a commit", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshDiary();
+        std::string text;
+        for (size_t i = 0; i < c.before; ++i)
+            text += "2010/01/01 12:30:00;;;;entry " + std::to_string(i) + ";\n";
+        text += "2011/01/01 12:30:00;;;;the next year;\n";
+        // A file where the next year's folder belongs: that year cannot be stored.
+        ASSERT_TRUE(wxFile().Create(Index().GetYearFolderPath("2011")));
 
-    const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.entries, static_cast<int>(chunk));
-    EXPECT_TRUE(result.message.StartsWith(wxString::Format("%d of the entries were imported; stopped at entry %d.",
-                                                           static_cast<int>(chunk), static_cast<int>(chunk) + 1)))
-        << result.message;
-    EXPECT_EQ(Stored().size(), chunk);
+        const ImportPass::Result result = Save(Lines(text), Format("List-semicolon"));
+        EXPECT_FALSE(result.ok);
+        EXPECT_EQ(result.entries, static_cast<int>(c.stored));
+        EXPECT_TRUE(result.message.StartsWith(wxString::Format(
+            wxPLURAL("%d of the entries was imported; stopped at entry %d.",
+                     "%d of the entries were imported; stopped at entry %d.", static_cast<int>(c.stored)),
+            static_cast<int>(c.stored), static_cast<int>(c.before) + 1)))
+            << result.message;
+        EXPECT_EQ(Stored().size(), c.stored);
+    }
 }
 
 // A month too large for one commit goes in as several, compared with the

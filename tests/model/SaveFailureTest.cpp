@@ -33,9 +33,13 @@ namespace {
 
 int stepsTaken = 0;
 int failingStep = 0;
-// Whether the failing step fails again each time it is tried on the same
-// path (a disk that stays full or broken), the retry included.
-bool persistent = false;
+// How many times the failing step fails when it is tried again on the same
+// path: once; twice, the save's own retry included, and then no more (a
+// disk that mends a moment later); or for good (a disk that stays full or
+// broken).
+const int ForGood = 1 << 30;
+int failures = 1;
+int failed = 0;
 SafeFile::Step failedKind = SafeFile::Step::Open;
 std::string failedPath;
 // Whether a sync failed while a commit record lay in the diary and was not
@@ -53,6 +57,8 @@ std::string recordPath;
 std::string diaryPath;
 std::set<std::string> unsynced;
 std::string outOfOrder;
+// Off while a window writes a file on its own after its save.
+bool orderChecked = true;
 
 std::string RelativeToDiary(const std::string& path)
 {
@@ -85,7 +91,7 @@ size_t CommitTemporaries()
 void CheckOrder(SafeFile::Step step, const std::string& path)
 {
     const std::string relative = RelativeToDiary(path);
-    if (relative.empty() || !outOfOrder.empty())
+    if (relative.empty() || !outOfOrder.empty() || !orderChecked)
         return;
     const auto broken = [&](const std::string& why) { outOfOrder = why + ": " + relative; };
     const std::string record = RecordOnDisk();
@@ -122,8 +128,10 @@ int FailStep(SafeFile::Step step, const std::string& path)
     if (first) {
         failedKind = step;
         failedPath = path;
+        failed = 0;
     }
-    if (!first && !(persistent && stepsTaken > failingStep && step == failedKind && path == failedPath)) {
+    const bool again = stepsTaken > failingStep && step == failedKind && path == failedPath && failed < failures;
+    if (!first && !again) {
         // A sync tried again and done makes up for the failed one.
         if (step == SafeFile::Step::Sync && path == failedPath)
             syncFailedUnderRecord = false;
@@ -132,6 +140,7 @@ int FailStep(SafeFile::Step step, const std::string& path)
     }
     if (step == SafeFile::Step::Sync && fs::exists(recordPath))
         syncFailedUnderRecord = true;
+    ++failed;
     return errors[failingStep % 3];
 }
 
@@ -277,74 +286,10 @@ protected:
     Answer Save(const std::string& kind) const
     {
         Index index;
-        if (kind == "BatchYear") {
-            // 1850 to April, 1912 to March, 1851 to February of 1998 (a new
-            // month), 1700 removed with its pictures.
-            RecordsSave save;
-            save.diaryFolder = index.diaryFolder;
-            save.months = {
-                Month("199703.txt", march, {Record("1912", "1997/03/20 (Thu) 08:00:00", "19970420_1912")},
-                      {"199704.txt"}),
-                Month("199704.txt", april, {Record("1850", "1997/04/11 (Fri) 10:00:00", "19970310_1850")},
-                      {"199703.txt"}),
-                Month("199802.txt", {}, {Record("1851", "1998/02/01 (Sun) 10:00:00", "19970312_1851")},
-                      {"199703.txt"})};
-            save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
-                                             work.Path(Picture("19970305_1700_org.png"))});
-            const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "BatchOneMonth") {
-            // The month's entries in another order: one file, nothing else.
-            RecordsSave save;
-            save.diaryFolder = index.diaryFolder;
-            save.months = {Month("199703.txt", march, {march[2], march[0], march[1]},
-                                 {"199703.txt", "199703.txt", "199703.txt"})};
-            const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "EditorStoredText") {
-            EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/12 (Wed) 10:00:00", "1851");
-            draft.keptImage = "19970312_1851_lin.png";
-            draft.keptImageOrg = "19970312_1851_org.png";
-            const EntrySaveResult result = index.SaveEntry(draft);
-            return Answer{result.stored, result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "BatchRemoval") {
-            RecordsSave save;
-            save.diaryFolder = index.diaryFolder;
-            save.months = {Month("199703.txt", march, {march[0], march[1]}, {"199703.txt", "199703.txt"})};
-            save.picturesToRemove = ToArray({work.Path(Picture("19970305_1700_lin.png")),
-                                             work.Path(Picture("19970305_1700_org.png"))});
-            const RecordsSaveResult result = index.SaveRecords(save);
-            return Answer{result.Saved(), result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "EditorNewMonth") {
-            const EntrySaveResult result =
-                index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", ""));
-            return Answer{result.stored, result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "EditorNewEntry") {
-            const EntrySaveResult result =
-                index.SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1997/03/20 (Thu) 10:00:00", ""));
-            return Answer{result.stored, result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
-        if (kind == "EditorNewPicture") {
-            EntryDraft draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
-            draft.keptImage = "19970310_1850_lin.png";
-            draft.keptImageOrg = "19970310_1850_org.png";
-            draft.workImageBase = "memo_img7";
-            draft.imageSize = 40;
-            const EntrySaveResult result = index.SaveEntry(draft);
-            return Answer{result.stored, result.file, result.unfinished,
-                          EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
-        }
+        if (kind.rfind("Batch", 0) == 0)
+            return BatchSave(index, kind);
+        if (kind.rfind("Editor", 0) == 0)
+            return EditorSave(index, kind);
         // An import of two entries with pictures, one of them in a new month.
         std::vector<EntryDraft> drafts;
         for (const char* time : {"1997/03/15 (Sat) 12:00:00", "1997/06/01 (Sun) 12:00:00"}) {
@@ -356,6 +301,72 @@ protected:
         const EntryBatchResult batch = index.SaveEntries(drafts);
         return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
                       batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit)};
+    }
+
+    // The batch editor's save of the kind.
+    Answer BatchSave(Index& index, const std::string& kind) const
+    {
+        RecordsSave save;
+        save.diaryFolder = index.diaryFolder;
+        const wxArrayString pictures1700 =
+            ToArray({work.Path(Picture("19970305_1700_lin.png")), work.Path(Picture("19970305_1700_org.png"))});
+        if (kind == "BatchYear") {
+            // 1850 to April, 1912 to March, 1851 to February of 1998 (a new
+            // month), 1700 removed with its pictures.
+            save.months = {
+                Month("199703.txt", march, {Record("1912", "1997/03/20 (Thu) 08:00:00", "19970420_1912")},
+                      {"199704.txt"}),
+                Month("199704.txt", april, {Record("1850", "1997/04/11 (Fri) 10:00:00", "19970310_1850")},
+                      {"199703.txt"}),
+                Month("199802.txt", {}, {Record("1851", "1998/02/01 (Sun) 10:00:00", "19970312_1851")},
+                      {"199703.txt"})};
+            save.picturesToRemove = pictures1700;
+        } else if (kind == "BatchRemoval") {
+            save.months = {Month("199703.txt", march, {march[0], march[1]}, {"199703.txt", "199703.txt"})};
+            save.picturesToRemove = pictures1700;
+        } else {
+            // The month's entries in another order: one file, nothing else;
+            // in year mode April is written back as it was, too.
+            save.months = {Month("199703.txt", march, {march[2], march[0], march[1]},
+                                 {"199703.txt", "199703.txt", "199703.txt"})};
+            if (kind == "BatchYearOneMonthChanged")
+                save.months.push_back(Month("199704.txt", april, april, {"199704.txt"}));
+        }
+        const RecordsSaveResult result = index.SaveRecords(save);
+        return Answer{result.Saved(), result.file, result.unfinished,
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+    }
+
+    // The entry editor's save of the kind, and what it does after a stored
+    // entry: it writes the settings back, and tells what still waits then.
+    Answer EditorSave(Index& index, const std::string& kind) const
+    {
+        EntryDraft draft;
+        if (kind == "EditorStoredText") {
+            draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/12 (Wed) 10:00:00", "1851");
+            draft.keptImage = "19970312_1851_lin.png";
+            draft.keptImageOrg = "19970312_1851_org.png";
+        } else if (kind == "EditorNewMonth") {
+            draft = Draft(EntryDraft::Kind::NewAtTime, "1999/05/05 (Wed) 10:00:00", "");
+        } else if (kind == "EditorNewEntry") {
+            draft = Draft(EntryDraft::Kind::NewAtTime, "1997/03/20 (Thu) 10:00:00", "");
+        } else {
+            draft = Draft(EntryDraft::Kind::StoredEntry, "1997/03/10 (Mon) 10:00:00", "1850");
+            draft.keptImage = "19970310_1850_lin.png";
+            draft.keptImageOrg = "19970310_1850_org.png";
+            draft.workImageBase = "memo_img7";
+            draft.imageSize = 40;
+        }
+        const EntrySaveResult result = index.SaveEntry(draft);
+        Answer answer{result.stored, result.file, result.unfinished,
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+        if (result.stored) {
+            orderChecked = false;
+            index.RewriteSettings();
+            orderChecked = true;
+            answer.unfinished = index.StillWaiting(result.unfinished);
+        }
+        return answer;
     }
 
     // What the save needs outside the diary, made again before each run.
@@ -390,10 +401,11 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
     recordPath = work.Path("velmora/.quenvar-commit");
     diaryPath = work.Path("velmora");
 
-    for (const bool forGood : {false, true}) {
-        persistent = forGood;
+    for (const int times : {1, 2, ForGood}) {
+        failures = times;
         for (failingStep = 1;; ++failingStep) {
-            SCOPED_TRACE(std::string(forGood ? "failing for good from step " : "failing once step ") +
+            SCOPED_TRACE(std::string(times == 1 ? "failing once step " : times == 2 ? "failing twice from step "
+                                                                                   : "failing for good from step ") +
                          std::to_string(failingStep));
             Restore();
             Prepare(kind);
@@ -454,8 +466,9 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfSave, SaveFailureTest,
-                         ::testing::Values("BatchYear", "BatchRemoval", "BatchOneMonth", "EditorNewMonth",
-                                           "EditorNewPicture", "EditorStoredText", "ImportWithPictures"),
+                         ::testing::Values("BatchYear", "BatchRemoval", "BatchOneMonth", "BatchYearOneMonthChanged",
+                                           "EditorNewMonth", "EditorNewPicture", "EditorStoredText",
+                                           "ImportWithPictures"),
                          [](const ::testing::TestParamInfo<std::string>& kind) { return kind.param; });
 
 // A save whose rename fails on the first try and on the retry is kept by
@@ -528,6 +541,29 @@ TEST_F(KeptSaveTest, ANewEntryKeptByItsRecordIsThereOnceAfterANewStart)
     EXPECT_EQ(Index().GetRecordField(may[0], EntryFieldKeys::Id), first.id);
 }
 
+// The diary is opened by its folder as current.cfg names it, here a link to
+// the folder it lies in; what waits is known by the diary's real folder.
+// Once the kept save is finished through the link, saves go on.
+TEST_F(KeptSaveTest, ADiaryOpenedThroughALinkedFolderSavesAgainOnceItsKeptSaveIsFinished)
+{
+    fs::rename(work.Path("velmora"), work.Path("elsewhere"));
+    fs::create_directory_symlink(work.Path("elsewhere"), work.Path("velmora"));
+    ASSERT_EQ(Index().diaryFolder, Abs("velmora"));
+    Break(SafeFile::Step::Rename, "199905.txt");
+    const EntrySaveResult kept = SaveNewEntry();
+    ASSERT_TRUE(kept.stored);
+    ASSERT_FALSE(kept.unfinished.empty());
+
+    SafeFile::SetStepHookForTesting(nullptr);
+    { const DiaryLock nextHolder(Index().diaryFolder); }
+    EXPECT_FALSE(work.Exists("elsewhere/.quenvar-commit"));
+    EXPECT_EQ(May().size(), 1u);
+    const EntrySaveResult next =
+        Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/06 (Thu) 10:00:00", ""));
+    EXPECT_TRUE(next.stored) << EntrySaveFailureText(next.failure, next.file, next.fileLimit);
+    EXPECT_EQ(May().size(), 2u);
+}
+
 TEST_F(KeptSaveTest, AnImportKeptByItsRecordCountsItsEntriesAndTheSameImportAgainAddsNone)
 {
     const wxArrayString lines =
@@ -589,8 +625,10 @@ TEST_F(KeptSaveTest, TheBatchEditorsNextSaveAfterASaveKeptByItsRecordGoesOn)
 {
     RecordsSave save;
     save.diaryFolder = Index().diaryFolder;
+    // Both months changed: a commit with its record.
     save.months = {Month("199703.txt", march, {march[2], march[0], march[1]}, {"199703.txt", "199703.txt", "199703.txt"}),
-                   Month("199704.txt", april, april, {"199704.txt"})};
+                   Month("199704.txt", april, {Record("1912", "1997/04/20 (Sun) 09:00:00", "19970420_1912")},
+                         {"199704.txt"})};
     Break(SafeFile::Step::Rename, "199703.txt");
     const RecordsSaveResult first = Index().SaveRecords(save);
     ASSERT_TRUE(first.Saved()) << first.file;

@@ -359,6 +359,66 @@ TEST_F(EditorWindowTest, TrashWhileAnEarlierSaveWaitsNamesTheFileAndRemovesNothi
     EXPECT_EQ(MonthLines("202404").size(), 1u);
 }
 
+// The step of the kind on a path that ends so fails on its try and its
+// retry, and only then.
+SafeFile::Step failingKind = SafeFile::Step::Sync;
+std::string failingEnding;
+int failuresLeft = 0;
+
+int FailTwice(SafeFile::Step step, const std::string& path)
+{
+    const bool fails = step == failingKind && failuresLeft > 0 && path.size() >= failingEnding.size() &&
+                       path.compare(path.size() - failingEnding.size(), failingEnding.size(), failingEnding) == 0;
+    failuresLeft -= fails ? 1 : 0;
+    return fails ? EIO : 0;
+}
+
+// The save is kept by its record for a step to be done again; the editor's
+// own rewrite of the settings right after it finishes that record as the
+// next holder of the diary's lock, so the editor does not say that
+// anything waits, and the settings stay as the save wrote them.
+TEST_F(EditorWindowTest, ASaveThatTheEditorsOwnSettingsWriteFinishedIsNotSaidToWait)
+{
+    const std::string stored = Record("1003", "2024/03/05 (Tue) 09:00:00", "Before");
+    const struct {
+        const char* what;
+        bool isNew;
+        SafeFile::Step step;
+        const char* ending;
+        const char* said;
+    } cases[] = {
+        {"a stored entry, its month's folder not synced", false, SafeFile::Step::Sync, "data/2024",
+         "Change has been applied"},
+        {"a new entry, the settings not put in place", true, SafeFile::Step::Rename, "velmora.cfg", "Save completed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteMonth("202403", {stored});
+        Index().WriteSettingLines(ToArray({"GEN_DATA_LAST_ID=1003"}));
+        P_QuenvarMemo& memo = Open();
+        if (c.isNew)
+            memo.SetEntry(true, wxDateTime(6, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
+        else
+            memo.EditRecord(wxString::FromUTF8(stored));
+        memo.ThemeField()->SetValue("After");
+        failingKind = c.step;
+        failingEnding = c.ending;
+        failuresLeft = 2;
+        SafeFile::SetStepHookForTesting(FailTwice);
+        Run(P_QuenvarMemo::CmdSave);
+        SafeFile::SetStepHookForTesting(nullptr);
+        EXPECT_EQ(failuresLeft, 0) << "the save's try and retry";
+        EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+        EXPECT_NE(Status().find(c.said), std::string::npos) << Status();
+        const Lines lines = MonthLines("202403");
+        ASSERT_EQ(lines.size(), c.isNew ? 2u : 1u);
+        EXPECT_NE(lines.back().find(BEL + "After" + BEL), std::string::npos);
+        EXPECT_EQ(Setting("GEN_DATA_LAST_ID"), c.isNew ? "1004" : "1003");
+        editor->Destroy();
+        wxTheApp->Yield();
+    }
+}
+
 TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
 {
     // A file where the year's folder belongs: nothing can be stored there.
