@@ -340,6 +340,28 @@ TEST_F(DayPickerKeysTest, TheCalendarStaysWithinTheDiarysDays)
     }
 }
 
+// An entry stored on no day of the diary (by an earlier version) opens with
+// no day chosen, in a field as wide as one that shows a day, and OK waits
+// for a day.
+TEST_F(DayPickerKeysTest, ATimeOutsideTheDiarysDaysOpensWithNoDay)
+{
+    Open();
+    const int dayWidth = picker_->GetSize().x;
+    TearDown();
+    Open("en_GB", "0026/12/14 (Sun) 12:00:00");
+    EXPECT_EQ(Picked(), "none");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(picker_->GetSize().x, dayWidth);
+    keys.Char(WXK_RETURN);
+    Settle();
+    EXPECT_TRUE(dialog_->IsShown());
+    EXPECT_FALSE(dialog_->resultFlag);
+    TypeOver("2025/12/14");
+    keys.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([this] { return dialog_->resultFlag; }, 5000));
+    EXPECT_EQ(dialog_->resultText, "2025/12/14 (Sun) 12:00:00");
+}
+
 TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)
 {
     Open();
