@@ -1,6 +1,7 @@
 #include "batch/BatchCellCheck.h"
 
 #include "batch/BatchRow.h"
+#include "model/Function.h"
 #include "model/KeywordField.h"
 #include "services/View.h"
 
@@ -9,13 +10,15 @@
 wxString BatchCellCheck::Refusal(const View& model, int column, const wxString& typed)
 {
     if (column == BatchRow::Time) {
+        // A real moment, on a day of the diary.
         wxDateTime moment;
-        if (!model.ParseDateTime(typed, moment))
-            // TRANSLATORS: %s is the text typed into a Date cell.
-            return wxString::Format(_("This is no real date and time, so the cell keeps its date:\n%s\nType a date "
-                                      "and time such as 2025/01/31 21:05:00, or right-click the cell to choose "
-                                      "them."),
-                                    typed);
+        wxDateTime day;
+        if (!model.ParseDateTime(typed, moment) || !model.ParseDate(typed, day))
+            // TRANSLATORS: The numbers are years; %s is the text typed into a Date cell.
+            return wxString::Format(_("This is no real date and time between the years %ld and %ld, so the cell "
+                                      "keeps its date:\n%s\nType a date and time such as 2025/01/31 21:05:00, or "
+                                      "right-click the cell to choose them."),
+                                    Function::FirstDiaryYear, Function::LastDiaryYear, typed);
     } else if (column == BatchRow::Keyword) {
         if (!KeywordField::IsCellText(typed))
             // TRANSLATORS: %s is the text typed into a Keyword cell.

@@ -6,10 +6,10 @@
 class View;
 
 // What the batch editor's cells may hold when the user types into them. A
-// Date cell takes only a real day and time, as the date dialog gives, and
-// shows it as the diary writes times; a Keyword cell takes only text that
-// reads as keywords (see KeywordField's cell form). Other cells take any
-// text.
+// Date cell takes only a real time on a day of the diary (its years 1500 to
+// 3000), as the date dialog gives, and shows it as the diary writes times; a
+// Keyword cell takes only text that reads as keywords (see KeywordField's
+// cell form). Other cells take any text.
 class BatchCellCheck {
 public:
     // Empty when `typed` may stand in the column; otherwise the message

@@ -1,5 +1,7 @@
 #include "common/DayPicker.h"
 
+#include "model/Function.h"
+
 #include <wx/button.h>
 #include <wx/calctrl.h>
 #include <wx/combo.h>
@@ -18,7 +20,14 @@ wxString DayFormat()
     return wxGetTranslation(wxS("%Y/%m/%d"));
 }
 
-// The day a whole text names in the shown format; invalid when it names none.
+// Whether the day is one the diary's dates may name.
+bool IsDiaryDay(const wxDateTime& day)
+{
+    return day.IsValid() && Function::IsDiaryDay(day.GetYear(), day.GetMonth() + 1, day.GetDay());
+}
+
+// The day a whole text names in the shown format, spaces around it aside;
+// invalid when it names none.
 wxDateTime ReadDay(const wxString& text)
 {
     const wxString typed = wxString(text).Trim(true).Trim(false);
@@ -85,27 +94,39 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
         // text is read here instead.
         field_->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
         field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent&) { TakeTypedDay(); });
+        // As wide as a day's text also while it holds none: the toolkit
+        // sizes the field by the text it holds, and an empty one would be
+        // too narrow to type into. (ShowDay below shows the day.)
+        field_->GetTextCtrl()->ChangeValue(wxDateTime(28, wxDateTime::Dec, 2888).Format(DayFormat()));
+        SetMinSize(wxSize(GetBestSize().x, -1));
     }
-    // The toolkit writes its own text at each choice on the calendar and
-    // when the calendar closes.
-    Bind(wxEVT_DATE_CHANGED, [this](wxDateEvent& event) {
-        day_ = event.GetDate();
-        ShowDay();
-        event.Skip();
-    });
+    // The calendar offers the diary's days only.
+    SetRange(wxDateTime(1, wxDateTime::Jan, Function::FirstDiaryYear),
+             wxDateTime(31, wxDateTime::Dec, Function::LastDiaryYear));
     // Keys reach the picker first, from the field and from the open
     // calendar (whose window is a child of the field), before the dialog
     // takes Return or Escape for itself.
     Bind(wxEVT_CHAR_HOOK, &DayPicker::OnKey, this);
     if (wxCalendarCtrl* calendar = CalendarOf(field_)) {
-        field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, calendar](wxCommandEvent& event) {
+        field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
             TakeTypedDay();
-            calendarDay_ = calendar->GetDate();
             event.Skip();
         });
         field_->Bind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);
-        // Clicks on the calendar are heard from the toolkit's calendar itself:
-        // wx tells of one only when it changes the day.
+        // The toolkit's picker takes the calendar's day at every change of
+        // it, a turn of its page too, writing it into the field and telling
+        // the picker's parents: a day is chosen here instead, by a click or
+        // a double click on a day or by Return, and only then.
+        for (const auto& change : {wxEVT_CALENDAR_SEL_CHANGED, wxEVT_CALENDAR_PAGE_CHANGED})
+            calendar->Bind(change, [](wxCalendarEvent&) {});
+        calendar->Bind(wxEVT_CALENDAR_DOUBLECLICKED, [this](wxCalendarEvent& event) {
+            if (field_->IsPopupShown())
+                field_->Dismiss();
+            Choose(event.GetDate());
+        });
+        // Clicks and turns of the page are heard from the toolkit's calendar
+        // itself: wx tells of a click only when it changes the day.
+        g_signal_connect(calendar->GetHandle(), "month-changed", G_CALLBACK(&DayPicker::OnToolkitMonthChanged), this);
         g_signal_connect(calendar->GetHandle(), "day-selected", G_CALLBACK(&DayPicker::OnToolkitDaySelected), this);
     }
     day_ = GetValue();
@@ -124,8 +145,10 @@ DayPicker::~DayPicker()
 
 void DayPicker::SetValue(const wxDateTime& date)
 {
-    day_ = date;
-    wxDatePickerCtrl::SetValue(date);
+    // A day, at its midnight, as the calendar gives them and its range
+    // holds them.
+    day_ = IsDiaryDay(date) ? date.GetDateOnly() : wxInvalidDateTime;
+    wxDatePickerCtrl::SetValue(day_);
     ShowDay();
 }
 
@@ -149,24 +172,23 @@ bool DayPicker::TakeTypedDay()
     const wxString kept = day_.IsValid() ? day_.Format(DayFormat()) : wxString();
     if (typed == kept)
         return true;
-    const wxDateTime day = ReadDay(typed);
-    if (!day.IsValid()) {
+    return Choose(ReadDay(typed));
+}
+
+bool DayPicker::Choose(const wxDateTime& day)
+{
+    if (!IsDiaryDay(day)) {
         wxBell();
         SetValue(day_);
         return false;
     }
-    Choose(day);
-    return true;
-}
-
-void DayPicker::Choose(const wxDateTime& day)
-{
     const bool same = day_.IsValid() && day_.IsSameDate(day);
     SetValue(day);
     if (same)
-        return;
+        return true;
     wxDateEvent changed(this, day, wxEVT_DATE_CHANGED);
     ProcessWindowEvent(changed);
+    return true;
 }
 
 void DayPicker::OnKey(wxKeyEvent& event)
@@ -204,17 +226,33 @@ void DayPicker::OnCalendarKey(wxKeyEvent& event)
     if (!calendar || event.HasAnyModifiers()) {
         event.Skip();
     } else if (IsReturn(key)) {
+        const wxDateTime day = calendar->GetDate();
         field_->Dismiss();
-        Choose(calendar->GetDate());
+        Choose(day);
     } else if (key == WXK_ESCAPE || key == WXK_TAB) {
         field_->Dismiss();
-        SetValue(day_);
     } else if (const wxDateSpan step = CalendarStep(key); step != wxDateSpan()) {
-        calendarDay_ = calendar->GetDate() + step;
-        calendar->SetDate(calendarDay_);
+        // The calendar stays within the diary's days.
+        const wxDateTime day = calendar->GetDate() + step;
+        if (IsDiaryDay(day))
+            calendar->SetDate(day);
+        else
+            wxBell();
     } else {
         event.Skip();
     }
+}
+
+void DayPicker::OnToolkitMonthChanged(void*, void* picker)
+{
+    // The page turned, by a click or a key: the day selected with it in the
+    // same event is no choice. The toolkit gives every signal of one event
+    // before the calls queued during it, which clear the mark.
+    auto* self = static_cast<DayPicker*>(picker);
+    if (self->pageTurned_)
+        return;
+    self->pageTurned_ = true;
+    self->CallAfter([self] { self->pageTurned_ = false; });
 }
 
 void DayPicker::OnToolkitDaySelected(void* calendar, void* picker)
@@ -225,25 +263,26 @@ void DayPicker::OnToolkitDaySelected(void* calendar, void* picker)
     if (current)
         gdk_event_free(current);
     wxCalendarCtrl* shown = CalendarOf(self->field_);
-    if (!shown || shown->GetHandle() != calendar)
+    if (!shown || shown->GetHandle() != calendar || !clicked || !self->field_->IsPopupShown())
         return;
     // A click on a day of the month shown chooses it (also the day already
-    // chosen), and the calendar closes after; a turn to another month keeps
-    // it open. Moves by keys come here too, as no click.
-    const wxDateTime before = self->calendarDay_;
-    self->calendarDay_ = shown->GetDate();
-    const bool sameMonth = before.IsValid() && before.GetMonth() == self->calendarDay_.GetMonth() &&
-                           before.GetYear() == self->calendarDay_.GetYear();
-    if (!clicked || !sameMonth)
+    // chosen), and the calendar closes after; a click that turns the page
+    // (an arrow, a day of another month, or one past the diary's days,
+    // which the calendar turns back from) keeps it open.
+    if (self->pageTurned_)
         return;
-    self->CallAfter([self] {
+    const wxDateTime day = shown->GetDate();
+    self->CallAfter([self, day] {
         if (self->field_->IsPopupShown())
             self->field_->Dismiss();
+        self->Choose(day);
     });
 }
 
 void DayPicker::OnCloseUp(wxCommandEvent& event)
 {
-    ShowDay();
+    // The calendar may have moved from the chosen day: it and the field
+    // show it again, however the calendar closed.
+    SetValue(day_);
     event.Skip();
 }

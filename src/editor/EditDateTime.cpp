@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -134,8 +135,10 @@ void EditDateTime::OnOK()
 {
     const wxDateTime day = datePicker_->GetValue();
     // Without a date there is nothing to hand back; the dialog stays open.
-    if (!day.IsValid())
+    if (!day.IsValid()) {
+        wxBell();
         return;
+    }
     const wxDateTime chosen =
         Function::MakeDateTime(day.GetYear(), day.GetMonth() + 1, day.GetDay(), SelectedNumber(hourChoice_),
                                SelectedNumber(minuteChoice_), SelectedNumber(secondChoice_));

@@ -283,7 +283,8 @@ bool Function::IsMoment(long year, long month, long day, long hour, long minute,
 
 bool Function::IsDiaryDay(long year, long month, long day)
 {
-    return year >= 1500 && year <= 3000 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month);
+    return year >= FirstDiaryYear && year <= LastDiaryYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= DaysInMonth(year, month);
 }
 
 bool Function::ParseDate(const wxString& text, wxDateTime& date) const

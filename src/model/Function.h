@@ -45,8 +45,11 @@ public:
     // Numbers as atol reads them: blanks, a sign, digits up to the first
     // other character; no digits gives 0.
     static long ReadNumber(const wxString& text);
-    // Whether the parts name a real day between the years 1500 and 3000,
-    // the days the diary's dates may name.
+    // The years the diary's dates may name: no view shows another.
+    static constexpr long FirstDiaryYear = 1500;
+    static constexpr long LastDiaryYear = 3000;
+    // Whether the parts name a real day of those years, a day the diary's
+    // dates may name.
     static bool IsDiaryDay(long year, long month, long day);
     // The local date and time for these parts, or the invalid date when they
     // name no real moment (checked here, so wxDateTime never asserts).

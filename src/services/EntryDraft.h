@@ -67,6 +67,7 @@ enum class EntrySaveFailure {
     NotAPicture,       // a chosen picture cannot be read as one (`file` is the picture)
     TooManyPixels,     // a chosen picture has more pixels than the program decodes
     TooManyFrames,     // a chosen animation has more frames than the program decodes
+    NotADiaryDay,      // the entry's time is on no day of the diary (`file` is the time)
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the

@@ -12,7 +12,7 @@
 namespace {
 
 // `result` refused for what a step of the save refused.
-EntrySaveResult RefusedAt(EntrySaveResult result, const EntrySaveSteps::Refusal& refusal)
+EntrySaveResult RefusedAt(EntrySaveResult result, const EntrySaveRefusal& refusal)
 {
     result.recordLine.clear();
     return refusal.Tell(result);
@@ -30,12 +30,26 @@ EntrySaveResult EntryRoad::Refused(EntrySaveResult result, EntrySaveFailure fail
     return result;
 }
 
-bool EntryRoad::Locate(const wxString& time, Place& place) const
+bool EntryRoad::OnDiaryDay(const wxString& time, EntrySaveRefusal& refused) const
 {
+    long day = 0;
+    if (store_.ParseDateNumber(time, day))
+        return true;
+    refused = {EntrySaveFailure::NotADiaryDay, time};
+    return false;
+}
+
+bool EntryRoad::Locate(const wxString& time, Place& place, EntrySaveRefusal& refused) const
+{
+    if (!OnDiaryDay(time, refused))
+        return false;
     place.month = MonthFileName::Of(time);
     place.path = store_.GetDataFilePath(place.month);
     place.pictureFolder = store_.GetImageFolder(time);
-    return !place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid();
+    if (!place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid())
+        return true;
+    refused = {EntrySaveFailure::WriteFailed, place.path};
+    return false;
 }
 
 wxString EntryRoad::DayStamp(const wxString& time) const
@@ -161,8 +175,9 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     const bool isNew = draft.kind != Kind::StoredEntry;
     result.time = draft.kind == Kind::NewAtNow ? store_.FormatRecordTime(wxDateTime::Now()) : draft.time;
     Place place;
-    if (!Locate(result.time, place))
-        return Refused(result, EntrySaveFailure::WriteFailed, place.path);
+    EntrySaveRefusal unplaced;
+    if (!Locate(result.time, place, unplaced))
+        return RefusedAt(result, unplaced);
 
     DraftPictures pictures;
     if (!MakePictures(draft, pictures, result))

@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_ENTRYROAD_H
 
 #include "services/EntryDraft.h"
+#include "services/EntrySaveRefusal.h"
 #include "services/Memo.h"
 #include "services/RecordsSave.h"
 
@@ -17,7 +18,9 @@ class EntrySaveSteps;
 // (registered when new), its pictures, and the record appended, or written
 // into its place with the month re-sorted. All or nothing: when any step
 // fails, the month file, the counter and the entry's pictures are left as
-// they were, so a repeated save never stores a second copy.
+// they were, so a repeated save never stores a second copy. An entry goes
+// in only on a day of the diary (Function::IsDiaryDay): every road refuses
+// another before it reads, makes or writes anything.
 class EntryRoad {
 public:
     EntryRoad();
@@ -83,9 +86,15 @@ private:
         wxString path;           // of the month file
         wxString pictureFolder;  // with the trailing separator
     };
-    // The month file and picture folder of a record time; false when the
-    // time is no date or leads out of the diary.
-    bool Locate(const wxString& time, Place& place) const;
+    // Whether an entry may be stored at `time`: on a day of the diary only
+    // (Function::IsDiaryDay), the days every view shows. Each road asks it
+    // of every entry it stores anew, before anything is read, made or
+    // written; false, with `refused` naming the time.
+    bool OnDiaryDay(const wxString& time, EntrySaveRefusal& refused) const;
+    // The month file and picture folder of a record time; false, with
+    // `refused` saying why, when the time is on no day of the diary, is no
+    // real moment or leads out of the diary.
+    bool Locate(const wxString& time, Place& place, EntrySaveRefusal& refused) const;
     // The identifier of a new entry at `time` (EntryIds::NextEntryId), the
     // counter standing at `lastId`.
     wxString NextId(const wxArrayString& monthLines, const wxString& time, bool firstOfYear, long lastId) const;

@@ -23,7 +23,7 @@ wxString MonthPrefix(const wxString& time)
     return second != wxString::npos && second >= 4 ? time.Left(second + 1) : wxString();
 }
 
-EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveSteps::Refusal& why)
+EntryBatchResult& Stop(EntryBatchResult& batch, size_t draft, const EntrySaveRefusal& why)
 {
     batch.stoppedAt = draft;
     why.Tell(batch.entries[draft]).recordLine.clear();
@@ -44,8 +44,11 @@ bool EntryRoad::PlaceBatch(const std::vector<EntryDraft>& drafts, std::vector<Ba
         // The place follows from the year and month the time begins with
         // ("2024/03/"), which consecutive drafts mostly share.
         const bool samePlace = !placeOf.empty() && entry.time.compare(0, placeOf.length(), placeOf) == 0;
-        if (!(samePlace ? store_.ToDateTime(entry.time).IsValid() : Locate(entry.time, place))) {
-            Stop(batch, i, {EntrySaveFailure::WriteFailed, place.path});
+        EntrySaveRefusal unplaced{EntrySaveFailure::WriteFailed, place.path};
+        const bool placed = samePlace ? OnDiaryDay(entry.time, unplaced) && store_.ToDateTime(entry.time).IsValid()
+                                      : Locate(entry.time, place, unplaced);
+        if (!placed) {
+            Stop(batch, i, unplaced);
             return false;
         }
         if (!samePlace)

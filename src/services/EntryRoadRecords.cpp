@@ -36,14 +36,16 @@ bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture
 }
 
 // `result` failed for the refusal, nothing written. A month or a file of
-// the diary is named by its name; a chosen picture by its path.
-RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveSteps::Refusal& refusal)
+// the diary is named by its name; a chosen picture by its path, a record
+// time as it stands.
+RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveRefusal& refusal)
 {
-    const bool picture = refusal.failure == EntrySaveFailure::NotAPicture ||
-                         refusal.failure == EntrySaveFailure::TooManyPixels ||
-                         refusal.failure == EntrySaveFailure::TooManyFrames;
+    const bool asItStands = refusal.failure == EntrySaveFailure::NotAPicture ||
+                            refusal.failure == EntrySaveFailure::TooManyPixels ||
+                            refusal.failure == EntrySaveFailure::TooManyFrames ||
+                            refusal.failure == EntrySaveFailure::NotADiaryDay;
     refusal.Tell(result);
-    if (!picture)
+    if (!asItStands)
         result.file = result.file.AfterLast('/');
     result.written.clear();
     return result;
@@ -201,6 +203,14 @@ RecordsSaveResult EntryRoad::SaveRecords(const RecordsSave& save) const
     RecordsSaveResult result;
     if (store_.Paths().diaryFolder != save.diaryFolder)
         return Fail(result, {EntrySaveFailure::OtherDiary, wxString()});
+    // A record written anew stands on a day of the diary; one that a loaded
+    // month held as it is stays so.
+    EntrySaveRefusal offDay;
+    for (const MonthRecords& month : save.months)
+        for (const wxString& line : month.lines)
+            if (!OnDiaryDay(store_.GetRecordField(line, EntryFieldKeys::Time), offDay) &&
+                !(month.loaded && month.readLines.Index(line) != wxNOT_FOUND))
+                return Fail(result, offDay);
     // Each new picture is checked and made before the lock (see
     // MakeWorkPicture).
     std::vector<std::vector<Memo::MadePicture>> made;

@@ -1,5 +1,6 @@
 #include "services/EntrySaveFailureText.h"
 
+#include "model/Function.h"
 #include "services/FileRefusalText.h"
 #include "services/PictureRefusalText.h"
 
@@ -44,6 +45,14 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
         return PictureRefusalText(PictureCheck::Verdict::TooManyPixels, file);
     case EntrySaveFailure::TooManyFrames:
         return PictureRefusalText(PictureCheck::Verdict::TooManyFrames, file);
+    case EntrySaveFailure::NotADiaryDay: {
+        // `file` is the entry's time: its date is named.
+        const wxString date = Function().GetDatePart(file);
+        // TRANSLATORS: %s is a date as the entry gives it, such as 0026/12/14; the numbers are years.
+        return wxString::Format(_("The date %s cannot be stored: an entry's date must be a real day between the "
+                                  "years %ld and %ld."),
+                                date.empty() ? file : date, Function::FirstDiaryYear, Function::LastDiaryYear);
+    }
     default:
         // TRANSLATORS: %s is the path of a month file.
         return wxString::Format(_("%s could not be written."), file);

@@ -3,6 +3,7 @@
 
 #include "services/EntryDraft.h"
 #include "services/EntrySaveHold.h"
+#include "services/EntrySaveRefusal.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -21,23 +22,6 @@ class Memo;
 // road turns into its own answer; nothing of the diary has changed then.
 class EntrySaveSteps {
 public:
-    struct Refusal {
-        EntrySaveFailure failure = EntrySaveFailure::None;
-        wxString file;
-        std::uint64_t fileLimit = 0;  // for FileFull
-
-        // Gives a road's answer (an entry's, a batch's, a records save's)
-        // the reason and the file.
-        template <class Answer>
-        Answer& Tell(Answer& answer) const
-        {
-            answer.failure = failure;
-            answer.file = file;
-            answer.fileLimit = fileLimit;
-            return answer;
-        }
-    };
-
     // Takes the diary's lock; the store names the diary and its files.
     explicit EntrySaveSteps(const Memo& store);
 
@@ -76,12 +60,12 @@ public:
     // safe write path recorded of the failed write.
     bool Refuse(EntrySaveFailure failure, const wxString& file);
     bool RefuseWrite(const wxString& file);
-    const Refusal& Refused() const { return refusal_; }
+    const EntrySaveRefusal& Refused() const { return refusal_; }
 
 private:
     const Memo& store_;
     EntrySaveHold hold_;
-    Refusal refusal_;
+    EntrySaveRefusal refusal_;
     wxString yearMade_;  // the months come mostly in order: each year's folders once
 };
 

@@ -9,6 +9,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
+#include "model/Function.h"
 #include "model/KeywordField.h"
 #include "model/PictureCheck.h"
 #include "model/PictureTypes.h"
@@ -394,10 +395,18 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& mom
 
 bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString& problem) const
 {
-    if (ImportTime::Parse(date, options_.hour, moment))
+    if (!ImportTime::Parse(date, options_.hour, moment)) {
+        // TRANSLATORS: %s is the date as the imported file gives it.
+        problem = wxString::Format(_("\"%s\" is not a date and time."), date);
+        return false;
+    }
+    // A day the diary cannot hold, which the entry road would refuse at the
+    // commit of its month, is refused here as a date that cannot be read
+    // is: the check names it, and the import stops at it in the file's
+    // order.
+    if (Function::IsDiaryDay(moment.GetYear(), moment.GetMonth() + 1, moment.GetDay()))
         return true;
-    // TRANSLATORS: %s is the date as the imported file gives it.
-    problem = wxString::Format(_("\"%s\" is not a date and time."), date);
+    problem = EntrySaveFailureText(EntrySaveFailure::NotADiaryDay, date, 0);
     return false;
 }
 

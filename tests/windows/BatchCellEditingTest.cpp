@@ -389,8 +389,10 @@ TEST_F(BatchCellEditingTest, ATypedDateMustBeARealDayAndTime)
     const std::string stored = work.Read(MonthPath("202305"));
     Open();
     const wxString impossible = wxString::FromUTF8("2025/13/45 (\xE6\x9C\x88) 25:61:00");
+    // A day outside the diary's years is none of its days.
     for (const wxString& typed : {impossible, wxString("2023/02/29 10:00:00"), wxString("2023/05/02 24:00:00"),
-                                  wxString("tomorrow")}) {
+                                  wxString("tomorrow"), wxString("25/12/01 10:00:00"), wxString("1499/12/31 10:00:00"),
+                                  wxString("3001/01/01 10:00:00")}) {
         SCOPED_TRACE(typed.utf8_string());
         wxTEST_DIALOG(Type(0, BatchRow::Time, typed), DialogAnswer<wxMessageDialog>([&typed](wxMessageDialog& ask) {
                           EXPECT_TRUE(ask.GetMessage().StartsWith("This is no real date and time"));

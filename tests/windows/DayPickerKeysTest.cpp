@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/calctrl.h>
+#include <wx/clipbrd.h>
 #include <wx/combo.h>
 #include <wx/datectrl.h>
 #include <wx/dateevt.h>
@@ -45,6 +46,14 @@ void Settle()
 
 const wxDateTime March5(5, wxDateTime::Mar, 2024);
 
+// The point of a window at the given fractions of its width and height, on
+// the screen.
+wxPoint ScreenPointIn(wxWindow* window, double across, double down)
+{
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(wxPoint(static_cast<int>(size.x * across), static_cast<int>(size.y * down)));
+}
+
 // The date-and-time dialog shown on 2024/03/05 07:08:09 with the keyboard
 // in its day field, counting the picker's change events.
 class DayPickerKeysTest : public WorkDirTest {
@@ -66,12 +75,12 @@ protected:
         wxTranslations::Set(nullptr);
     }
 
-    void Open(const char* language = "en_GB")
+    void Open(const char* language = "en_GB", const char* time = "2024/03/05 (Tue) 07:08:09")
     {
         ASSERT_GT(LoadCatalogFolder(wxString::FromUTF8(work.Path("share/quenvar/locale/")) + wxString(language).Left(2),
                                     language),
                   0);
-        dialog_ = std::make_unique<EditDateTime>("2024/03/05 (Tue) 07:08:09", nullptr);
+        dialog_ = std::make_unique<EditDateTime>(time, nullptr);
         picker_ = dialog_->DatePicker();
         field_ = DayField(picker_);
         ASSERT_NE(field_, nullptr);
@@ -98,13 +107,21 @@ protected:
     }
 
     // Types `text` over the field's text, as a user who selected it all.
+    // The field takes no key of a character that no day holds (a space):
+    // a text with one is pasted, as a user would bring it in.
     void TypeOver(const wxString& text)
     {
         field_->GetTextCtrl()->SelectAll();
-        if (text.empty())
+        if (text.empty()) {
             keys.Char(WXK_BACK);
-        else
+        } else if (text.Contains(" ")) {
+            ASSERT_TRUE(wxTheClipboard->Open());
+            wxTheClipboard->SetData(new wxTextDataObject(text));
+            wxTheClipboard->Close();
+            keys.Char('v', wxMOD_CONTROL);
+        } else {
             keys.Text(text.utf8_str());
+        }
         Settle();
     }
 
@@ -113,6 +130,13 @@ protected:
         keys.Char(WXK_DOWN, wxMOD_ALT);
         ASSERT_TRUE(WaitFor([this] { return field_->IsPopupShown(); }, 5000));
         Settle();
+    }
+
+    void Click(const wxPoint& where)
+    {
+        keys.MouseMove(where);
+        Settle();
+        keys.MouseClick();
     }
 
     wxCalendarCtrl* Calendar() const
@@ -157,12 +181,23 @@ TEST_F(DayPickerKeysTest, ATypedDayIsTakenAndOtherTextRefused)
         {"2025/01/02", Leave::ByReturn, "2025/01/02"},
         {"1999/7/4", Leave::ByTab, "1999/07/04"},
         {"2026/1/31", Leave::ByReturn, "2026/01/31"},
+        // Spaces around a day are no part of it.
+        {" 2025/01/02 ", Leave::ByTab, "2025/01/02"},
+        // The diary's first and last days.
+        {"1500/01/01", Leave::ByReturn, "1500/01/01"},
+        {"3000/12/31", Leave::ByTab, "3000/12/31"},
         // No day: the chosen day is kept and shown again.
         {"2025/02/30", Leave::ByTab, "2024/03/05"},
         {"03/06/2024", Leave::ByReturn, "2024/03/05"},
         {"2025/01/022", Leave::ByTab, "2024/03/05"},
         {"12/31", Leave::ByReturn, "2024/03/05"},
         {"", Leave::ByTab, "2024/03/05"},
+        // A day outside the diary's days is no day of it: a short year is
+        // no year of this era, and the years end at 1500 and 3000.
+        {"26/12/14", Leave::ByReturn, "2024/03/05"},
+        {"0/1/1", Leave::ByReturn, "2024/03/05"},
+        {"1499/12/31", Leave::ByTab, "2024/03/05"},
+        {"3001/01/01", Leave::ByReturn, "2024/03/05"},
     };
     for (const char* language : {"ja_JP", "en_GB"})
         for (const Case& c : cases) {
@@ -231,34 +266,100 @@ TEST_F(DayPickerKeysTest, TheCalendarMovesByKeysAndReturnChooses)
 
 TEST_F(DayPickerKeysTest, EscapeOrTabClosesTheCalendarWithoutAChange)
 {
-    for (int key : {WXK_ESCAPE, WXK_TAB}) {
-        SCOPED_TRACE(key);
-        Open();
+    // The calendar's page is turned by keys, or by a click on its arrow
+    // for the next month (right of the month's name).
+    for (const bool byClick : {false, true})
+        for (int key : {WXK_ESCAPE, WXK_TAB}) {
+            SCOPED_TRACE(wxString::Format("%s, then key %d", byClick ? "a click" : "keys", key));
+            Open();
+            OpenCalendar();
+            if (byClick) {
+                Click(ScreenPointIn(Calendar(), 0.46, 0.08));
+            } else {
+                keys.Char(WXK_PAGEDOWN);
+                keys.Char(WXK_RIGHT);
+            }
+            Settle();
+            EXPECT_EQ(Calendar()->GetDate().GetMonth(), wxDateTime::Apr);
+            EXPECT_TRUE(field_->IsPopupShown());
+            EXPECT_EQ(Shown(), "2024/03/05");
+            keys.Char(key);
+            EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000));
+            Settle();
+            EXPECT_EQ(Picked(), "2024/03/05");
+            EXPECT_EQ(Shown(), "2024/03/05");
+            EXPECT_TRUE(changes.empty());
+            // Only the calendar closed, not the dialog.
+            EXPECT_TRUE(dialog_->IsShown());
+            EXPECT_FALSE(dialog_->resultFlag);
+            OpenCalendar();
+            EXPECT_EQ(Calendar()->GetDate().Format("%Y/%m/%d").utf8_string(), "2024/03/05");
+            TearDown();
+        }
+}
+
+// Neither keys nor the arrows of the calendar's month and year take it past
+// the diary's first or last day, and a turn refused chooses nothing.
+TEST_F(DayPickerKeysTest, TheCalendarStaysWithinTheDiarysDays)
+{
+    struct Case {
+        const char* day;
+        const char* move;
+        int key;  // 0: a click at `across`
+        double across;
+    } cases[] = {
+        {"3000/12/31", "Right", WXK_RIGHT, 0},
+        {"3000/12/31", "Down", WXK_DOWN, 0},
+        {"3000/12/31", "Page Down", WXK_PAGEDOWN, 0},
+        {"3000/12/31", "the next month's arrow", 0, 0.46},
+        {"3000/12/31", "the next year's arrow", 0, 0.97},
+        {"1500/01/01", "Left", WXK_LEFT, 0},
+        {"1500/01/01", "Up", WXK_UP, 0},
+        {"1500/01/01", "Page Up", WXK_PAGEUP, 0},
+        {"1500/01/01", "the last month's arrow", 0, 0.04},
+        {"1500/01/01", "the last year's arrow", 0, 0.71},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString::Format("%s, %s", c.day, c.move));
+        Open("en_GB", (std::string(c.day) + " (Sun) 07:08:09").c_str());
         OpenCalendar();
-        keys.Char(WXK_PAGEDOWN);
-        keys.Char(WXK_RIGHT);
+        if (c.key != 0)
+            keys.Char(c.key);
+        else
+            Click(ScreenPointIn(Calendar(), c.across, 0.08));
         Settle();
-        keys.Char(key);
+        EXPECT_EQ(Calendar()->GetDate().Format("%Y/%m/%d").utf8_string(), c.day);
+        EXPECT_TRUE(field_->IsPopupShown());
+        keys.Char(WXK_ESCAPE);
         EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000));
         Settle();
-        EXPECT_EQ(Picked(), "2024/03/05");
-        EXPECT_EQ(Shown(), "2024/03/05");
+        EXPECT_EQ(Picked(), c.day);
+        EXPECT_EQ(Shown(), c.day);
         EXPECT_TRUE(changes.empty());
-        // Only the calendar closed, not the dialog.
-        EXPECT_TRUE(dialog_->IsShown());
-        EXPECT_FALSE(dialog_->resultFlag);
-        OpenCalendar();
-        EXPECT_EQ(Calendar()->GetDate().Format("%Y/%m/%d").utf8_string(), "2024/03/05");
         TearDown();
     }
 }
 
-// The point of a window at the given fractions of its width and height, on
-// the screen.
-wxPoint ScreenPointIn(wxWindow* window, double across, double down)
+// An entry stored on no day of the diary (by an earlier version) opens with
+// no day chosen, in a field as wide as one that shows a day, and OK waits
+// for a day.
+TEST_F(DayPickerKeysTest, ATimeOutsideTheDiarysDaysOpensWithNoDay)
 {
-    const wxSize size = window->GetClientSize();
-    return window->ClientToScreen(wxPoint(static_cast<int>(size.x * across), static_cast<int>(size.y * down)));
+    Open();
+    const int dayWidth = picker_->GetSize().x;
+    TearDown();
+    Open("en_GB", "0026/12/14 (Sun) 12:00:00");
+    EXPECT_EQ(Picked(), "none");
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(picker_->GetSize().x, dayWidth);
+    keys.Char(WXK_RETURN);
+    Settle();
+    EXPECT_TRUE(dialog_->IsShown());
+    EXPECT_FALSE(dialog_->resultFlag);
+    TypeOver("2025/12/14");
+    keys.Char(WXK_RETURN);
+    EXPECT_TRUE(WaitFor([this] { return dialog_->resultFlag; }, 5000));
+    EXPECT_EQ(dialog_->resultText, "2025/12/14 (Sun) 12:00:00");
 }
 
 TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)
@@ -268,9 +369,7 @@ TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)
     // another day than the chosen one, then the day now chosen.
     for (const char* click : {"another day", "the day chosen"}) {
         OpenCalendar();
-        keys.MouseMove(ScreenPointIn(Calendar(), 0.5, 0.68));
-        Settle();
-        keys.MouseClick();
+        Click(ScreenPointIn(Calendar(), 0.5, 0.68));
         EXPECT_TRUE(WaitFor([this] { return !field_->IsPopupShown(); }, 5000)) << click << ": the calendar stays open";
         Settle();
     }
@@ -282,9 +381,7 @@ TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)
 
     auto* ok = dynamic_cast<wxButton*>(dialog_->FindWindow(wxID_OK));
     ASSERT_NE(ok, nullptr);
-    keys.MouseMove(ScreenPointIn(ok, 0.5, 0.5));
-    Settle();
-    keys.MouseClick();
+    Click(ScreenPointIn(ok, 0.5, 0.5));
     EXPECT_TRUE(WaitFor([this] { return dialog_->resultFlag; }, 5000)) << "the first click on OK was lost";
     EXPECT_EQ(dialog_->resultText.Left(10), picked.Format("%Y/%m/%d"));
 }
