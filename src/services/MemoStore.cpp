@@ -71,6 +71,11 @@ bool Memo::MakeYearFolders(const wxString& year) const
 
 wxString Memo::PrepareMonthFile(const wxString& time) const
 {
+    // No month is made for a time on no day of the diary: no view could
+    // show its entries.
+    long day = 0;
+    if (!ParseDateNumber(time, day))
+        return wxString();
     const wxString name = MonthFileName::Of(time);
     const wxString path = GetDataFilePath(name);
     if (path.empty() || !MakeYearFolders(GetDataFileYear(name)))

@@ -72,6 +72,22 @@ TEST_F(EntryStoreTest, AMonthThatCannotBeRegisteredGivesNoPath)
     EXPECT_EQ(Memo().AppendEntry(FieldLines("1001", Time)), "");
 }
 
+TEST_F(EntryStoreTest, AMonthOnNoDayOfTheDiaryGivesNoPathAndMakesNoFolder)
+{
+    for (const char* time : {"0026/12/14 (Mon) 09:00:00", "1499/12/14 (Sat) 09:00:00", "3001/12/14 (Fri) 09:00:00"}) {
+        SCOPED_TRACE(time);
+        const std::string year(time, 4);
+        EXPECT_EQ(Memo().PrepareMonthFile(time), "");
+        EXPECT_EQ(Memo().AppendEntry(FieldLines("1001", time)), "");
+        EXPECT_FALSE(work.Exists("velmora/data/" + year));
+        EXPECT_EQ(work.Read("velmora/velmora.cfg").find("GEN_DATA_FILE=" + year), std::string::npos);
+    }
+    for (const char* time : {"1500/01/01 (Mon) 09:00:00", "3000/12/31 (Wed) 09:00:00"}) {
+        SCOPED_TRACE(time);
+        EXPECT_EQ(Memo().AppendEntry(FieldLines("1001", time)), time);
+    }
+}
+
 TEST_F(EntryStoreTest, AYearFolderWithoutItsImageFolderGetsOne)
 {
     work.Write("velmora/data/2019/keep", "");
