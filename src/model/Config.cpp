@@ -182,6 +182,15 @@ bool Config::MakeFolder(const wxString& path) const
         return false;
     if (wxDirExists(folder))
         return true;
-    return !SafeFile::StepFails(SafeFile::Step::MakeFolder, std::string(folder.fn_str())) &&
-           (::mkdir(folder.fn_str(), 0777) == 0 || (errno == EEXIST && wxDirExists(folder)));
+    if (!SafeFile::StepFails(SafeFile::Step::MakeFolder, std::string(folder.fn_str())) &&
+        (::mkdir(folder.fn_str(), 0777) == 0 || (errno == EEXIST && wxDirExists(folder))))
+        return true;
+    // A file where the folder, or one above it, must be: the user is told
+    // which, since no retry can mend it.
+    for (wxString above = folder; !above.empty() && !wxDirExists(above); above = BeforeLastSeparator(above))
+        if (SafeFile::KindOf(above) != SafeFile::PathKind::Missing) {
+            SafeFile::NoteFailure(above, SafeFile::FailureReason::NotAFolder);
+            break;
+        }
+    return false;
 }

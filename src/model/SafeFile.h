@@ -81,12 +81,14 @@ bool IsWriteProtected(const wxString& path);
 // InputOutput: the disk reported an input/output error (a failing disk or
 // connection). EarlierSaveWaits: a save made before could not yet finish with the file
 // named, and nothing in its diary is written until it does (DiaryRecovery).
+// NotAFolder: a file stands where a folder must be made.
 enum class FailureReason {
     None,
     WriteProtected,
     DiskFull,
     InputOutput,
     NotAFile,
+    NotAFolder,
     TooLarge,
     FileFull,
     EarlierSaveWaits,

@@ -68,6 +68,7 @@ enum class EntrySaveFailure {
     TooManyPixels,     // a chosen picture has more pixels than the program decodes
     TooManyFrames,     // a chosen animation has more frames than the program decodes
     NotADiaryDay,      // the entry's time is on no day of the diary (`file` is the time)
+    NotAFolder,        // a file stands where a folder must be (`file` is that file)
 };
 
 // What became of an entry. When `stored` is false nothing of it is in the

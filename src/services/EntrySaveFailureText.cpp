@@ -37,6 +37,11 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
         return wxString::Format(_("There is no room left on the disk for %s."), file);
     case EntrySaveFailure::InputOutput:
         return InputOutputText(file);
+    case EntrySaveFailure::NotAFolder:
+        // TRANSLATORS: %s is the path of a file that stands where the diary keeps a folder (a year's folder).
+        return wxString::Format(_("%s is a file, but the diary needs a folder there. Move or rename the file, then "
+                                  "save again."),
+                                file);
     case EntrySaveFailure::FileFull:
         return FullFileText(file, fileLimit);
     case EntrySaveFailure::NotAPicture:

@@ -122,6 +122,8 @@ bool EntrySaveSteps::RefuseWrite(const wxString& file)
         return Refuse(EntrySaveFailure::InputOutput, failure.path);
     case SafeFile::FailureReason::EarlierSaveWaits:
         return Refuse(EntrySaveFailure::EarlierSaveWaits, failure.path);
+    case SafeFile::FailureReason::NotAFolder:
+        return Refuse(EntrySaveFailure::NotAFolder, failure.path);
     case SafeFile::FailureReason::FileFull:
         Refuse(EntrySaveFailure::FileFull, failure.path);
         refusal_.fileLimit = failure.limit;

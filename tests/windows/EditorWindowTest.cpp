@@ -428,7 +428,10 @@ TEST_F(EditorWindowTest, AFailedWriteIsReportedAndTheEntryStaysInTheWindow)
     memo.SetEntry(true, wxDateTime(5, wxDateTime::Mar, 2024, 12, 0, 0), wxString());
     memo.ThemeField()->SetValue("Precious");
     memo.DiaryField()->SetValue("Do not lose me");
-    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave), ExpectMessage(wxString::FromUTF8(work.Path("velmora/data/2024")) + " could not be written."));
+    wxTEST_DIALOG(Run(P_QuenvarMemo::CmdSave),
+                  ExpectMessage(wxString::FromUTF8(work.Path("velmora/data/2024")) +
+                                " is a file, but the diary needs a folder there. Move or rename the file, then save "
+                                "again."));
 
     EXPECT_EQ(Status(), "Can not save!");
     EXPECT_EQ(memo.ThemeField()->GetValue(), "Precious");
