@@ -20,12 +20,6 @@ wxString DayFormat()
     return wxGetTranslation(wxS("%Y/%m/%d"));
 }
 
-// Whether the day is one the diary's dates may name.
-bool IsDiaryDay(const wxDateTime& day)
-{
-    return day.IsValid() && Function::IsDiaryDay(day.GetYear(), day.GetMonth() + 1, day.GetDay());
-}
-
 // The day a whole text names in the shown format, spaces around it aside;
 // invalid when it names none.
 wxDateTime ReadDay(const wxString& text)
@@ -93,7 +87,8 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
         // when the focus leaves, and would take ours for no day: the typed
         // text is read here instead.
         field_->Bind(wxEVT_TEXT, [](wxCommandEvent&) {});
-        field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent&) { TakeTypedDay(); });
+        // The window the focus goes to is known once the toolkit moved it.
+        field_->GetTextCtrl()->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent&) { CallAfter(&DayPicker::OnLeave); });
         // As wide as a day's text also while it holds none: the toolkit
         // sizes the field by the text it holds, and an empty one would be
         // too narrow to type into. (ShowDay below shows the day.)
@@ -143,11 +138,25 @@ DayPicker::~DayPicker()
         g_signal_handlers_disconnect_by_data(calendar->GetHandle(), this);
 }
 
+bool DayPicker::Offers(const wxDateTime& day)
+{
+    return day.IsValid() && Function::IsDiaryDay(day.GetYear(), day.GetMonth() + 1, day.GetDay());
+}
+
+void DayPicker::OnLeave()
+{
+    const auto* window = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    const wxWindow* focus = wxWindow::FindFocus();
+    if (focus && window && focus == window->GetDefaultItem())
+        return;
+    TakeTypedDay();
+}
+
 void DayPicker::SetValue(const wxDateTime& date)
 {
     // A day, at its midnight, as the calendar gives them and its range
     // holds them.
-    day_ = IsDiaryDay(date) ? date.GetDateOnly() : wxInvalidDateTime;
+    day_ = Offers(date) ? date.GetDateOnly() : wxInvalidDateTime;
     wxDatePickerCtrl::SetValue(day_);
     ShowDay();
 }
@@ -177,7 +186,7 @@ bool DayPicker::TakeTypedDay()
 
 bool DayPicker::Choose(const wxDateTime& day)
 {
-    if (!IsDiaryDay(day)) {
+    if (!Offers(day)) {
         wxBell();
         SetValue(day_);
         return false;
@@ -234,7 +243,7 @@ void DayPicker::OnCalendarKey(wxKeyEvent& event)
     } else if (const wxDateSpan step = CalendarStep(key); step != wxDateSpan()) {
         // The calendar stays within the diary's days.
         const wxDateTime day = calendar->GetDate() + step;
-        if (IsDiaryDay(day))
+        if (Offers(day))
             calendar->SetDate(day);
         else
             wxBell();

@@ -11,9 +11,10 @@ class wxKeyEvent;
 // and reads it in the C library's format ("12/13/2026"), since the program
 // runs without a system locale of its language. It offers the diary's days
 // only (Function::IsDiaryDay). A day typed in the shown format is taken when
-// the focus leaves the field or on Return (which then presses a dialog's
-// default button); other text, and a day outside the diary's, is refused
-// with a beep and the chosen day shown again. The calendar takes keys: the
+// the focus leaves the field, on Return (which then presses a dialog's
+// default button) or as the default button reads it (TakeTypedDay); other
+// text, and a day outside the diary's, is refused with a beep and the
+// chosen day shown again. The calendar takes keys: the
 // arrows move the day, Page Up and Page Down the month, Return chooses,
 // Escape (or Tab) closes without a change; a click on a day chooses it and
 // closes. Its page turns by keys or arrows choose nothing, and it does not
@@ -30,10 +31,20 @@ public:
     // The text the user reads.
     wxString ShownText() const;
 
+    // Takes the typed day, or refuses the text; false when refused. A
+    // dialog's default button asks it before it takes the picker's day: the
+    // focus that the button's click takes from the field leaves the text to
+    // it, so that a refused text stops the dialog as Return's does.
+    bool TakeTypedDay();
+
+    // Whether the picker offers the day: the diary's days only.
+    static bool Offers(const wxDateTime& day);
+
 private:
     void ShowDay();
-    // Takes the typed day, or refuses the text; false when refused.
-    bool TakeTypedDay();
+    // Reads the typed day as the focus leaves the field, unless it went to
+    // the default button.
+    void OnLeave();
     // Makes `day` the chosen one, telling the picker's parents of a change;
     // false, with a beep and the chosen day shown again, for no day of the
     // diary.

@@ -96,6 +96,11 @@ EditDateTime::EditDateTime(const wxString& timeText, wxWindow* parent, wxWindowI
 
 EditDateTime::~EditDateTime() = default;
 
+wxDatePickerCtrl* EditDateTime::DatePicker() const
+{
+    return datePicker_;
+}
+
 void EditDateTime::ShowTime(const wxString& timeText)
 {
     const wxDateTime date = index_.ToDateTime(timeText);
@@ -133,6 +138,10 @@ void EditDateTime::OnCancel()
 
 void EditDateTime::OnOK()
 {
+    // A typed text the picker refuses keeps the dialog open on the day
+    // shown again, as Return in the field does.
+    if (!datePicker_->TakeTypedDay())
+        return;
     const wxDateTime day = datePicker_->GetValue();
     // Without a date there is nothing to hand back; the dialog stays open.
     if (!day.IsValid()) {

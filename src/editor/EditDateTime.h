@@ -5,6 +5,7 @@
 
 #include <wx/dialog.h>
 
+class DayPicker;
 class wxButton;
 class wxChoice;
 class wxDatePickerCtrl;
@@ -21,7 +22,7 @@ public:
     wxString resultText;
     bool resultFlag = false;
 
-    wxDatePickerCtrl* DatePicker() const { return datePicker_; }
+    wxDatePickerCtrl* DatePicker() const;
     wxChoice* PresetChoice() const { return presetChoice_; }
     wxChoice* HourChoice() const { return hourChoice_; }
     wxChoice* MinuteChoice() const { return minuteChoice_; }
@@ -37,7 +38,7 @@ private:
     void ShowTime(const wxString& timeText);
 
     Index index_;
-    wxDatePickerCtrl* datePicker_ = nullptr;
+    DayPicker* datePicker_ = nullptr;
     wxChoice* presetChoice_ = nullptr;
     wxChoice* hourChoice_ = nullptr;
     wxChoice* minuteChoice_ = nullptr;

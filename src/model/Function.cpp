@@ -306,6 +306,26 @@ bool Function::DateNumberOf(std::string_view text, long& number)
     return DateNumberIn(text, number);
 }
 
+bool Function::ReadDateBound(const wxString& text, long& number)
+{
+    number = 0;
+    const std::wstring_view whole = ViewOf(text);
+    const std::wstring_view datePart = DatePartIn(whole);
+    if (std::count(whole.begin(), whole.end(), L'/') != 2 || std::count(datePart.begin(), datePart.end(), L'/') != 2)
+        return false;
+    long numbers[3];
+    ReadThreeNumbers(datePart, L'/', numbers);
+    const long year = numbers[0];
+    if (year < FirstDiaryYear || year > LastDiaryYear || numbers[1] > 12 || numbers[2] > 31)
+        return false;
+    // A month or a day below 1 bounds too (2025/00/15 lies before every day
+    // of 2025); a hugely negative one is held at a floor far below, where
+    // it bounds the same and the sum cannot overflow.
+    const long floor = -1000000;
+    number = year * 10000L + std::max(numbers[1], floor) * 100L + std::max(numbers[2], floor);
+    return true;
+}
+
 bool Function::ParseDateTime(const wxString& text, wxDateTime& date) const
 {
     // Read in place: searches parse the time of every entry.

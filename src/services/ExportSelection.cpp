@@ -1,25 +1,17 @@
 #include "services/ExportSelection.h"
 
+#include "model/Function.h"
 #include "services/Index.h"
 
 namespace ExportSelection {
-
-namespace {
-
-bool ReadBound(Index& index, const wxString& text, long& dateNumber)
-{
-    return index.CountFields(text, "/") == 3 && index.ParseDateNumber(text, dateNumber);
-}
-
-}  // namespace
 
 RecordLines InDateRange(Index& index, const RecordLines& lines, const wxString& start, const wxString& end)
 {
     RecordLines kept = lines;
     long dateNumber = 0;
-    if (ReadBound(index, start, dateNumber))
+    if (Function::ReadDateBound(start, dateNumber))
         kept = index.FilterByDate(dateNumber, "<", kept);
-    if (ReadBound(index, end, dateNumber))
+    if (Function::ReadDateBound(end, dateNumber))
         kept = index.FilterByDate(dateNumber, ">", kept);
     return kept;
 }

@@ -143,13 +143,6 @@ void KeepDates(Narrowing& lines, long from, long to)
     });
 }
 
-// A date part applies only when it has three "/"-separated fields and is a
-// real date.
-bool ReadDatePart(const Config& model, const wxString& datePart, long& dateNumber)
-{
-    return datePart.Freq('/') == 2 && model.ParseDateNumber(datePart, dateNumber);
-}
-
 // The marks (weather, weekdays, hours) and the date range, all read from the
 // short fields before the diary text in one pass. Weather codes are looked
 // for in the weather field. Weekday and hour come from the record's date and
@@ -293,8 +286,8 @@ RecordLines Search::ApplySearchCriteria(const SearchCriteria& criteria, const Re
     // lie beyond the text, and the words last.
     long from = LONG_MIN;
     long to = LONG_MAX;
-    const bool hasStart = ReadDatePart(*this, criteria.startDate, from);
-    const bool hasEnd = ReadDatePart(*this, criteria.endDate, to);
+    const bool hasStart = ReadDateBound(criteria.startDate, from);
+    const bool hasEnd = ReadDateBound(criteria.endDate, to);
     Narrowing kept(lines);
     KeepMarksAndDates(kept, criteria, hasStart ? from : LONG_MIN, hasEnd ? to : LONG_MAX);
     KeepKeywords(kept, criteria);

@@ -1,6 +1,7 @@
 #include "viewers/P_ViewDiary.h"
 
 #include "model/SettingsKeys.h"
+#include "common/DayPicker.h"
 #include "common/FirstShowSize.h"
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
@@ -10,6 +11,7 @@
 #include <wx/dateevt.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 P_ViewDiary::P_ViewDiary(wxWindow* parent, DiaryReadAhead* ahead)
     : ViewerFrame(parent, _("Diary"))
@@ -213,7 +215,14 @@ void P_ViewDiary::StepCalendar(const wxDateSpan& span)
     wxDateTime day = DatePicker()->GetValue();
     if (!day.IsValid())
         day = wxDateTime::Today();
-    ShowCalendarDay(day.GetDateOnly() + span);
+    // A step past the diary's first or last day keeps the day, as the
+    // picker's calendar does.
+    const wxDateTime stepped = day.GetDateOnly() + span;
+    if (!DayPicker::Offers(stepped)) {
+        wxBell();
+        return;
+    }
+    ShowCalendarDay(stepped);
 }
 
 void P_ViewDiary::StepBack()

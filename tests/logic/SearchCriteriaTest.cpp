@@ -63,7 +63,9 @@ TEST_F(SearchCriteriaTest, EachFilterSelectsWhatAViewerReRunningTheTextSelects)
         {"March", [](SearchCriteria& c) { c.startDate = "2024/3/1", c.endDate = "2024/03/31"; },
          "mar1,mar5,mar16,mar31"},
         {"a month is no date", [](SearchCriteria& c) { c.startDate = "2024/03"; }, "mar1,mar5,mar16,mar31,feb29,apr1"},
-        {"no real date", [](SearchCriteria& c) { c.endDate = "2024/02/31"; }, "mar1,mar5,mar16,mar31,feb29,apr1"},
+        {"a day no month has bounds by its number", [](SearchCriteria& c) { c.endDate = "2024/02/31"; }, "feb29"},
+        {"a day past 31 is no date", [](SearchCriteria& c) { c.endDate = "2024/02/32"; },
+         "mar1,mar5,mar16,mar31,feb29,apr1"},
         // Keywords are compared whole: Tokyo is not in West Tokyo.
         {"all: Tokyo", [&](SearchCriteria& c) { c.allKeywords = Keywords({"Tokyo"}); }, "mar1,apr1"},
         {"all: Tokyo, tea", [&](SearchCriteria& c) { c.allKeywords = Keywords({"Tokyo", "tea"}); }, "apr1"},

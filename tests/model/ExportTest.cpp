@@ -420,12 +420,22 @@ TEST_F(ExportFileTest, DateRangeIsInclusiveAndIgnoresIncompleteBounds)
         {"2010/01/05", "2010/01/07", 5, 3},
         {"2010/01/30", "2010/1", 30, 2},
         {"", "2010/01/02", 1, 2},
-        {"2010/02/30", "", 1, 31},
+        // Three numbers within the bounds of a day (a month up to 12, a day
+        // up to 31) filter as the number YYYYMMDD they make, a day that does
+        // not exist too; a day past 31 is no bound.
+        {"2010/01/00", "2010/01/32", 1, 31},
+        {"2009/12/32", "2010/01/00", 0, 0},
+        {"2010/02/30", "", 0, 0},
+        {"2009/02/30", "2010/1/2", 1, 2},
+        {"", "2010/00/31", 0, 0},
+        {"2010/01/30", "2010/13/01", 30, 2},
     };
     for (const auto& c : cases) {
         const RecordLines kept = ExportSelection::InDateRange(index, lines, c.start, c.end);
         ASSERT_EQ(kept.size(), c.count) << c.start << " - " << c.end;
-        EXPECT_EQ(kept[0], lines[c.first - 1]) << c.start << " - " << c.end;
+        if (c.count > 0) {
+            EXPECT_EQ(kept[0], lines[c.first - 1]) << c.start << " - " << c.end;
+        }
     }
     const wxArrayString last = ExportSelection::LastEntries(lines, 20);
     ASSERT_EQ(last.size(), 20u);

@@ -75,7 +75,7 @@ TEST_F(SearchTest, EmptyCriteriaGiveNothingAndNineEmptyPartsGiveEverything)
     EXPECT_TRUE(work.Exists("velmora/keyword_list.cfg"));
 }
 
-TEST_F(SearchTest, DateBoundsAreInclusiveAndOnlyRealDatesFilter)
+TEST_F(SearchTest, DateBoundsAreInclusiveAndFilterAsTheNumberTheirThreeFieldsMake)
 {
     wxArrayString lines;
     lines.Add(Record("4", "2019/09/04 (Wed) 23:59:59"));
@@ -90,8 +90,23 @@ TEST_F(SearchTest, DateBoundsAreInclusiveAndOnlyRealDatesFilter)
         {"||2019/09/05", "4,5"},
         {"|2019/9/5|2019/9/5", "5"},
         {"|2019-09-05", "4,5,6,x"},   // not three "/" fields: no filter
-        {"|2019/02/31", "4,5,6,x"},   // no real date: no filter
         {"|2019/09", "4,5,6,x"},
+        // A bound is a year of the diary with a month up to 12 and a day up
+        // to 31, compared as the number YYYYMMDD whether or not that day
+        // exists; a line whose own date does not read is dropped.
+        {"|2019/09/04x|2019/9/031", "4,5,6"},
+        {"|2019/02/31", "4,5,6"},
+        {"|2019/09/00", "4,5,6"},
+        {"||2019/09/00", ""},
+        {"|2019/09/05|2019/09/0", ""},
+        {"||2019/9/05 (Thu) 07:05", "4,5"},  // its first word is its date
+        {"|2019/09/05 |2019/09/31", "5,6"},
+        // Outside those bounds no filter.
+        {"|2019/08/32", "4,5,6,x"},
+        {"||2019/13/01", "4,5,6,x"},
+        {"|1499/12/31", "4,5,6,x"},
+        {"||3001/01/01", "4,5,6,x"},
+        {"|3000/12/31", ""},
         {"|2019/09/06|2019/09/04", ""},
     };
     for (const auto& c : cases)
@@ -324,12 +339,14 @@ TEST_F(SearchTest, AwkwardEntriesAreFoundAsBefore)
         {"d06 h15", "sun,sat,old4,cut"},
         {"Sun d0 h1", "cut"},
         {"Cloud Rain", "sun,sat,wrongday,old,short,old4"},  // not "Bigrain"
-        // Dates: real days from 1500 to 3000 only; the bounds are included.
+        // Dates: entries on real days from 1500 to 3000 only; the bounds
+        // are included, and a bound that no month has bounds as its number.
         {"|2019/09/03", "leap,sun,wrongday,dateonly,hour24,far,blanks,short"},  // the date part alone
         {"||2000/01/01", "sat,old"},
         {"|2024/02/29|2024/02/29", "leap"},
         {"|1500/01/01|2999/12/31", "leap,sun,sat,wrongday,dateonly,hour24,far,old,blanks,short,old4,cut"},
-        {"||2019/02/29", everything},
+        {"||2019/02/29", "sat,old"},
+        {"||2019/02/32", everything},
         {"d0|2019/01/01|2019/12/31", "old4,cut"},
         // Words: in the diary text only, never across a field end; case counts.
         {"||||||tea", "sun,hour24,ancient,blanks,short,words,empty,old4,cut"},

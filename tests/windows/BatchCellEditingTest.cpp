@@ -406,9 +406,20 @@ TEST_F(BatchCellEditingTest, ATypedDateMustBeARealDayAndTime)
     EXPECT_EQ(work.Read(MonthPath("202305")), stored);
 
     // A real one is written as the diary writes times, its weekday
-    // computed.
-    Type(0, BatchRow::Time, "2023/5/2 8:05");
-    EXPECT_EQ(Cell(0, BatchRow::Time), "2023/05/02 (Tue) 08:05:00");
+    // computed; spaces around it are no part of it, as in a date picker.
+    const struct {
+        const char* typed;
+        const char* stored;
+    } taken[] = {
+        {" 2025/01/02 10:00:00 ", "2025/01/02 (Thu) 10:00:00"},
+        {"\t2024/02/29 (Sun) 23:59:59  ", "2024/02/29 (Thu) 23:59:59"},
+        {"  3000/12/31", "3000/12/31 (Wed) 00:00:00"},
+        {"2023/5/2 8:05", "2023/05/02 (Tue) 08:05:00"},
+    };
+    for (const auto& t : taken) {
+        Type(0, BatchRow::Time, t.typed);
+        EXPECT_EQ(Cell(0, BatchRow::Time), t.stored) << '"' << t.typed << '"';
+    }
     // Typed and saved at once: Save takes the cell's editor first.
     StartTyping(0, BatchRow::Time, impossible);
     wxTEST_DIALOG(EXPECT_FALSE(editor->SaveRecords()), wxExpectModal<wxMessageDialog>(wxID_OK));

@@ -168,7 +168,7 @@ protected:
 
 std::unique_ptr<WindowManager> DayPickerKeysTest::manager;
 
-enum class Leave { ByTab, ByReturn };
+enum class Leave { ByTab, ByReturn, ByClickOnOK };
 
 TEST_F(DayPickerKeysTest, ATypedDayIsTakenAndOtherTextRefused)
 {
@@ -198,15 +198,24 @@ TEST_F(DayPickerKeysTest, ATypedDayIsTakenAndOtherTextRefused)
         {"0/1/1", Leave::ByReturn, "2024/03/05"},
         {"1499/12/31", Leave::ByTab, "2024/03/05"},
         {"3001/01/01", Leave::ByReturn, "2024/03/05"},
+        // A click on OK reads the field as Return does.
+        {"2025/01/02", Leave::ByClickOnOK, "2025/01/02"},
+        {" 3000/12/31 ", Leave::ByClickOnOK, "3000/12/31"},
+        {"2025/02/30", Leave::ByClickOnOK, "2024/03/05"},
+        {"3001/01/01", Leave::ByClickOnOK, "2024/03/05"},
+        {"", Leave::ByClickOnOK, "2024/03/05"},
     };
     for (const char* language : {"ja_JP", "en_GB"})
         for (const Case& c : cases) {
-            SCOPED_TRACE(wxString::Format("%s \"%s\" %s", language, c.typed,
-                                          c.leave == Leave::ByTab ? "Tab" : "Return"));
+            const char* const leave[] = {"Tab", "Return", "a click on OK"};
+            SCOPED_TRACE(wxString::Format("%s \"%s\" %s", language, c.typed, leave[static_cast<int>(c.leave)]));
             Open(language);
             TypeOver(c.typed);
             EXPECT_EQ(Shown(), c.typed);
-            keys.Char(c.leave == Leave::ByTab ? WXK_TAB : WXK_RETURN);
+            if (c.leave == Leave::ByClickOnOK)
+                Click(ScreenPointIn(dialog_->FindWindow(wxID_OK), 0.5, 0.5));
+            else
+                keys.Char(c.leave == Leave::ByTab ? WXK_TAB : WXK_RETURN);
             Settle();
             const bool taken = wxString(c.day) != "2024/03/05";
             EXPECT_EQ(Picked(), c.day);
@@ -216,9 +225,10 @@ TEST_F(DayPickerKeysTest, ATypedDayIsTakenAndOtherTextRefused)
                 EXPECT_FALSE(InField());
                 EXPECT_FALSE(dialog_->resultFlag);
             } else {
-                // Return then confirms the dialog with the day taken; a
-                // refused text leaves the dialog open.
+                // Return or OK then confirms the dialog with the day taken;
+                // a refused text leaves the dialog open.
                 EXPECT_EQ(dialog_->resultFlag, taken);
+                EXPECT_EQ(dialog_->IsShown(), !taken);
                 EXPECT_EQ(dialog_->resultText.Left(10).utf8_string(), taken ? c.day : "");
             }
             TearDown();

@@ -2,6 +2,7 @@
 #include "DialogScript.h"
 #include "ScriptedCommandPrompts.h"
 
+#include "common/DayPicker.h"
 #include "common/EditModeGuard.h"
 #include "common/HtmlViewSimpleSearch.h"
 #include "designio/VelmoraExport.h"
@@ -143,6 +144,39 @@ TEST_F(DayViewTest, CalendarStepsKeepTheDayWithinTheTargetMonth)
     Pick(2020, 1, 8);
     Run(P::CmdNextDay);
     EXPECT_EQ(Shown(), "2020/01/09 none") << "the calendar day after it, not the next listed date";
+}
+
+// A step that would leave the diary's days keeps the day (with a beep), its
+// text in the field too; the next step from there goes on from it.
+TEST_F(DayViewTest, CalendarStepsStayAtTheDiarysFirstAndLastDays)
+{
+    Write(ThreeDates);
+    Open();
+    const auto field = [this] { return dynamic_cast<DayPicker*>(view->DatePicker())->ShownText().utf8_string(); };
+    const struct {
+        int year, month, day;
+        P::Command command;
+        const char* shown;
+    } steps[] = {
+        {3000, 12, 31, P::CmdNextDay, "3000/12/31"},     {3000, 12, 31, P::CmdNextWeek, "3000/12/31"},
+        {3000, 12, 25, P::CmdNextWeek, "3000/12/25"},    {3000, 12, 1, P::CmdNextMonth, "3000/12/01"},
+        {3000, 1, 1, P::CmdNextYear, "3000/01/01"},      {1500, 1, 1, P::CmdPreviousDay, "1500/01/01"},
+        {1500, 1, 7, P::CmdPreviousWeek, "1500/01/07"},  {1500, 1, 31, P::CmdPreviousMonth, "1500/01/31"},
+        {1500, 12, 31, P::CmdPreviousYear, "1500/12/31"}, {3000, 12, 30, P::CmdNextDay, "3000/12/31"},
+        {1500, 1, 8, P::CmdPreviousWeek, "1500/01/01"},  {2999, 12, 31, P::CmdNextYear, "3000/12/31"},
+    };
+    for (const auto& step : steps) {
+        Pick(step.year, step.month, step.day);
+        for (int again = 0; again < 2; ++again) {
+            Run(step.command);
+            EXPECT_EQ(view->PickedDateText(), step.shown) << step.command << " from " << step.year << step.month << step.day;
+            EXPECT_EQ(field(), step.shown) << step.command << " from " << step.year << step.month << step.day;
+        }
+    }
+    Pick(3000, 12, 31);
+    Run(P::CmdNextDay);
+    Run(P::CmdPreviousDay);
+    EXPECT_EQ(view->PickedDateText(), "3000/12/30") << "the step back goes from the last day, not from today";
 }
 
 TEST_F(DayViewTest, ChoosingInTheListOfDatesPairsWithTheNextListedDate)

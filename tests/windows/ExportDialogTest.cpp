@@ -14,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -87,6 +88,39 @@ TEST_F(ExportDialogTest, DateRangeNarrowsThePreviewAndPickerCancelKeepsTheText)
     ClickOn(dialog->AllPreviewButton());
     EXPECT_TRUE(dialog->PreviewBox()->GetValue().StartsWith("2010/01/08")) << dialog->PreviewBox()->GetValue();
     EXPECT_EQ(dialog->ExportLines().size(), 3u);
+}
+
+// A bound's three numbers are compared as the number YYYYMMDD they make, a
+// day no month has too; a box without such a date bounds nothing.
+TEST_F(ExportDialogTest, ThreeNumbersOfADayBoundTheExport)
+{
+    const struct {
+        const char* start;
+        const char* end;
+        const char* written;
+    } cases[] = {
+        {"2010/01/02", "2010/01/31", "2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
+        {"2009/12/32", "2010/01/00", ""},
+        {"2010/01/00", "2010/1/1", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n"},
+        {"2009/02/30", "2010/13/01", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
+        {"2010/02/30", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " - " + c.end);
+        Open(DailyEntries(2));
+        Tick(dialog->DateRangeBox(), true);
+        dialog->StartDate()->ChangeValue(c.start);
+        dialog->EndDate()->ChangeValue(c.end);
+        ::unlink(work.Path("diary.txt").c_str());
+        if (*c.written) {
+            EXPECT_TRUE(dialog->ExportTo(Abs("diary.txt")));
+            EXPECT_EQ(work.Read("diary.txt"), c.written);
+        } else {
+            // Nothing between the two days: nothing to write.
+            wxTEST_DIALOG(EXPECT_FALSE(dialog->ExportTo(Abs("diary.txt"))), wxExpectModal<wxMessageDialog>(wxID_OK));
+            EXPECT_FALSE(work.Exists("diary.txt"));
+        }
+    }
 }
 
 TEST_F(ExportDialogTest, ReplacingAFileAsksAndNoLeavesItUntouched)

@@ -13,6 +13,8 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -118,6 +120,42 @@ TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
     dialog.Form().StartDate()->ChangeValue("2024/03/01" + BS);
     dialog.RunSearch();
     EXPECT_EQ(dialog.criteria, Criteria("|2024/03/01 |||||rain snow"));
+}
+
+// A date box's three numbers bound the search as the number YYYYMMDD they
+// make, a day no month has too ("2024/02/30" starts after February);
+// a box that holds no such date bounds nothing, and is written empty.
+template <class Dialog>
+void ExpectDateBoxesBound(const wxArrayString& lines)
+{
+    const struct {
+        const char* start;
+        const char* end;
+        const char* ids;
+    } cases[] = {
+        {"2024/02/30", "", "mar1,mar5,mar16,mar31,apr1"},
+        {"", "2024/03/00", "feb29"},
+        {"2024/3/0", "2024/03/31", "mar1,mar5,mar16,mar31"},
+        {"2024/03/32", "2024/02/31", "feb29"},
+        {"2024/13/01", "1499/12/31", "mar1,mar5,mar16,mar31,feb29,apr1"},
+        {"2024/03", "", "mar1,mar5,mar16,mar31,feb29,apr1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " - " + c.end);
+        Dialog dialog(wxString(), lines, nullptr);
+        dialog.Form().StartDate()->ChangeValue(c.start);
+        dialog.Form().EndDate()->ChangeValue(c.end);
+        ASSERT_TRUE(ClickButton(&dialog, "Search"));
+        EXPECT_EQ(Ids(dialog.results), c.ids);
+        const auto part = [](const std::string& box) { return std::count(box.begin(), box.end(), '/') == 2 ? box : ""; };
+        EXPECT_EQ(dialog.criteria, Criteria(("|" + part(c.start) + "|" + part(c.end)).c_str()))
+            << "a date box's text is written as it stands";
+    }
+}
+
+TEST_F(SimpleSearchTest, ThreeNumbersOfADayBoundTheSearch)
+{
+    ExpectDateBoxesBound<HtmlViewSimpleSearch>(lines);
 }
 
 // With the keywords rain, walk, Tokyo, Tower, Tokyo Tower and sea, Tokyo
@@ -229,6 +267,11 @@ TEST_F(SpelledKeywordsTest, EveryKeywordASearchKeepsIsInSight)
 }
 
 using AdvancedSearchTest = SearchDiaryTest;
+
+TEST_F(AdvancedSearchTest, ThreeNumbersOfADayBoundTheSearch)
+{
+    ExpectDateBoxesBound<HtmlViewDetailedSearch>(lines);
+}
 
 TEST_F(AdvancedSearchTest, ShowsThePreviousCriteriaAndWritesThemAgain)
 {
