@@ -12,6 +12,10 @@ src="${1:-$here/src}"
 # The one home, and a word with another meaning: the batch editor's "no
 # second date".
 allowed='^(model/SettingsKeys[.]h|viewers/DiaryDays[.]cpp):'
+if ! files=$("$here/tools/source-files.sh" "$src"); then
+  echo "design words: tools/source-files.sh could not list the sources of $src"
+  exit 1
+fi
 status=0
 while IFS= read -r place; do
   [[ $place =~ $allowed ]] && continue
@@ -19,6 +23,6 @@ while IFS= read -r place; do
   rest="${place#*:}"
   echo "design words: $file:${rest%%:*} spells a design key's word outside model/SettingsKeys.h"
   status=1
-done < <(cd "$src" && "$here/tools/source-files.sh" . | xargs -d '\n' grep -nHE '"(IMG|IMAGE|COLOR|HR|NULL|YES|NO)"' |
+done < <(cd "$src" && xargs -d '\n' grep -nHE '"(IMG|IMAGE|COLOR|HR|NULL|YES|NO)"' <<<"$files" |
   grep -vE '^[^:]+:[0-9]+:[[:space:]]*//')
 exit $status

@@ -98,9 +98,8 @@ refuse_unknown_folders
 # The C and C++ sources of src/, as paths from it.
 if ! files=$("$here/tools/source-files.sh" "$src"); then
   fail "tools/source-files.sh could not list the sources of $src"
-fi
-refuse_loose_sources
-if [ -n "$files" ]; then
+else
+  refuse_loose_sources
   read_sources includes modelWxHeaders="$model_wx_headers"
   read_sources file-roads allowList="$here/tools/layers/window-file-uses.txt"
 fi

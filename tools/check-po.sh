@@ -23,8 +23,10 @@ root="${1:-$(cd "$here/.." && pwd)}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tools"
-cp -r "$root/src" "$root/po" "$work/" && cp "$root/tools/update-po.sh" "$root/tools/source-files.sh" "$work/tools/" ||
+if ! cp -r "$root/src" "$root/po" "$work/" || ! cp "$root/tools/update-po.sh" "$root/tools/source-files.sh" "$work/tools/"; then
+  echo "catalog check: the sources, catalogs and tools/update-po.sh with the list it reads could not be copied"
   exit 1
+fi
 status=0
 
 # refuse_entries FLAG CATALOG WHAT: fails when msgattrib's FLAG finds entries

@@ -9,7 +9,8 @@
 # shows (the one form serves every count), which msgfmt refuses as well:
 # in a copy of the tree with its catalogs brought up to date (whether the
 # tree's are is catalog_check's question), plant each, run the check once,
-# and expect it to name each.
+# and expect it to name each. Before them, alone, a fault that msgfmt alone
+# refuses, in each catalog: the check must fail on it in either.
 set -uo pipefail
 root="$1"
 work=$(mktemp -d)
@@ -19,10 +20,39 @@ cp -r "$root/src" "$root/po" "$work/" &&
   cp -r "$root/tools/update-po.sh" "$root/tools/check-po.sh" "$root/tools/source-files.sh" "$root/tools/po" \
     "$work/tools/" || exit 1
 "$work/tools/update-po.sh" || exit 1
+source "$root/tests/support/judge-planted.sh"
+
+# Runs the check on the tree and judges its report, each line after the
+# words it stands under ("WORDS|LINE").
+judge_check() {
+  local report code
+  report=$("$work/tools/check-po.sh" "$work")
+  code=$?
+  report=$(awk '/^catalog check: / { words = $0; print; next } { print words "|" $0 }' <<<"$report")
+  judge_planted $code "$report" ""
+}
+
+# A fault that msgfmt alone finds, alone in the tree, in each catalog: a
+# text that loses the line break its source ends with. The check must fail
+# on it, not only print msgfmt's words, and read both catalogs.
+cp -r "$work/po" "$work/po-as-written"
+ending='^msgid "A new diary could not be created in this folder:\\n"$'
+while IFS='|' read -r catalog text; do
+  po="$work/po/$catalog.po"
+  sed -i "/$ending/{n;s/^msgstr .*/msgstr \"$text\"/}" "$po"
+  if ! line=$(grep -nxF "msgstr \"$text\"" "$po"); then
+    echo "po/$catalog.po holds no entry ending in a line break to plant in"
+    exit 1
+  fi
+  expected+=("catalog check: msgfmt --check-format refuses po/$catalog.po:|po/$catalog.po:${line%%:*}: 'msgid' and 'msgstr' entries do not both end with '\n'")
+done <<<'ja|このフォルダに新しい日記を作れませんでした：
+en|A new diary could not be created in this folder:'
+judge_check || exit 1
+rm -r "$work/po" && mv "$work/po-as-written" "$work/po"
+
 echo 'wxString Planted() { return _("A planted text no catalog holds"); }' >> "$work/src/app/StartUp.cpp"
 echo 'inline wxString PlantedToo() { return _("A planted text of a header"); }' >> "$work/src/common/DialogButtons.h"
 echo 'inline wxString PlantedThree() { return _("A planted text of an hpp header"); }' > "$work/src/common/Planted.hpp"
-source "$root/tests/support/judge-planted.sh"
 expected=("catalog check: po/quenvar.pot is not" "catalog check: po/ja.po is not"
   '+msgid "A planted text no catalog holds"' '+msgid "A planted text of a header"'
   '+msgid "A planted text of an hpp header"')
@@ -83,8 +113,4 @@ while IFS='|' read -r catalog kind msgid fault text; do
   expected+=("catalog check: po/$catalog.po ${says[$fault]}|msgid \"$msgid\"")
 done <<<"$translations"
 
-report=$("$work/tools/check-po.sh" "$work")
-code=$?
-# Each line of the report after the words it stands under: "WORDS|LINE".
-report=$(awk '/^catalog check: / { words = $0; print; next } { print words "|" $0 }' <<<"$report")
-judge_planted $code "$report" ""
+judge_check

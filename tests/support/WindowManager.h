@@ -5,6 +5,8 @@
 
 #include <sys/types.h>
 
+class wxTopLevelWindow;
+
 // A window manager (openbox) on the test's display while it lives, as on a
 // user's desktop: wx then holds a new frame back until the manager has told
 // its border sizes, and GTK lays frames out as users see them. Without one,
@@ -18,6 +20,14 @@ public:
 
     // Empty once the manager runs; otherwise why it does not.
     const std::string& Fault() const { return fault_; }
+
+    // Shows `window` and returns once this manager has framed and placed
+    // it and GTK has laid it out there, so that the rectangles wx tells of
+    // it and of its controls are those on the screen. The manager places a
+    // frame in its own time, which on a loaded machine outlasts any fixed
+    // wait. Empty once placed; otherwise what it still waited for after a
+    // minute.
+    std::string ShowPlaced(wxTopLevelWindow& window) const;
 
 private:
     pid_t manager_ = -1;

@@ -11,10 +11,8 @@
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/scrolwin.h>
-#include <wx/stopwatch.h>
 #include <wx/toplevel.h>
 #include <wx/translation.h>
-#include <wx/utils.h>
 
 #include <memory>
 #include <sstream>
@@ -38,17 +36,6 @@ protected:
     {
         MonthDiaryFixture::TearDown();
         wxTranslations::Set(nullptr);
-    }
-
-    // Shown, framed by the manager, and laid out by GTK's frame clock.
-    static void ShowSettled(wxTopLevelWindow& window)
-    {
-        window.Show();
-        const wxStopWatch clock;
-        while (clock.Time() < 500 || (!window.IsShownOnScreen() && clock.Time() < 3000)) {
-            wxTheApp->Yield();
-            wxMilliSleep(10);
-        }
     }
 
     // Names every control shown in `window` whose rectangle leaves `room`,
@@ -91,7 +78,7 @@ TEST_P(EveryWindowOnScreenTest, FitsTheScreenWithEveryControlInSight)
     const wxSize asked = window->GetSize();
     EXPECT_LE(asked.x, screen.width);
     EXPECT_LE(asked.y, screen.height);
-    ShowSettled(*window);
+    ASSERT_EQ(manager->ShowPlaced(*window), "");
     const wxRect framed = window->GetScreenRect();
     EXPECT_GT(framed.height, window->GetClientSize().y + 10) << "the title bar counts";
     EXPECT_TRUE(screen.Contains(framed)) << framed.x << "," << framed.y << " " << framed.width << "x"

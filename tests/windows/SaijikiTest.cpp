@@ -13,7 +13,6 @@
 #include <wx/grid.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
-#include <wx/stopwatch.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
@@ -94,13 +93,7 @@ TEST_F(SaijikiTest, DecemberShowsWholeWhenTheAlmanacIsTheFirstFrameUnderAWindowM
     const WindowManager manager;
     ASSERT_EQ(manager.Fault(), "");
     Open();
-    // The manager frames it, GTK lays it out on its frame clock.
-    const wxStopWatch clock;
-    while (clock.Time() < 1000) {
-        wxTheApp->Yield();
-        wxMilliSleep(10);
-    }
-    ASSERT_TRUE(frame->IsShownOnScreen());
+    ASSERT_EQ(manager.ShowPlaced(*frame), "");
     EXPECT_TRUE(frame->Grid()->IsVisible(11, 0)) << "client " << frame->GetClientSize().x << "x"
                                                   << frame->GetClientSize().y;
 }

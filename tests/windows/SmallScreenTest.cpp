@@ -13,7 +13,6 @@
 
 #include <wx/listbox.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
 #include <wx/translation.h>
 
 #include <functional>
@@ -38,14 +37,9 @@ protected:
     }
 
     // The dialog's size on the screen once the manager has framed it.
-    static wxSize FramedSize(wxDialog& dialog)
+    wxSize FramedSize(wxDialog& dialog) const
     {
-        dialog.Show();
-        const wxStopWatch clock;
-        while (clock.Time() < 500 || (!dialog.IsShownOnScreen() && clock.Time() < 3000)) {
-            wxTheApp->Yield();
-            wxMilliSleep(10);
-        }
+        EXPECT_EQ(manager.ShowPlaced(dialog), "");
         EXPECT_GT(dialog.GetSize().y, dialog.GetClientSize().y + 10) << "the title bar counts";
         return dialog.GetSize();
     }

@@ -5,8 +5,8 @@
 # wx...Dialog, wxWizard), or from one of our classes that is, directly or
 # through a `using` or `typedef` name of one, and itself the base of none.
 # Classes are read in headers and sources alike (every C and C++ ending,
-# tools/source-files.sh), with their heads spread over any number of lines
-# (dialog-bases.awk). A dialog named in the table only in a comment or
+# tools/source-files.sh; a tree it lists no source of fails), with their
+# heads spread over any number of lines (dialog-bases.awk). A dialog named in the table only in a comment or
 # under a condition (`#if`, `#ifdef`, `#ifndef`, and their `#elif` and
 # `#else`) is not in it: the check cannot tell what the build defines, and
 # a row the build does not compile is no row.
@@ -35,7 +35,14 @@ table_code() {
 }
 
 # "class DERIVED BASE" and "alias NAME TYPE" lines of the sources.
-pairs="$(cd "$root/src" && "$here/../../tools/source-files.sh" . | xargs -d '\n' awk -f "$here/dialog-bases.awk")"
+if ! files=$("$here/../../tools/source-files.sh" "$root/src"); then
+  echo "dialog table check: tools/source-files.sh could not list the sources of $root/src"
+  exit 1
+fi
+if ! pairs=$(cd "$root/src" && xargs -d '\n' awk -f "$here/dialog-bases.awk" <<<"$files"); then
+  echo "dialog table check: tests/windows/dialog-bases.awk could not read the sources"
+  exit 1
+fi
 
 bases=" "
 aliases=" "
