@@ -45,11 +45,11 @@ fail() {
 
 # The wx headers the model and services may include: the base library's
 # strings, files, streams, time, text conversion, logging and translation,
-# and for pictures wxImage and its geometry. A header not named here (a
+# and for pictures wxImage, its geometry and a GIF's palette. A header not named here (a
 # window, a control, a dialog) fails the check; a new base header is added
 # here when the model needs it.
 model_wx_headers='arrstr buffer chartype crt datetime defs dir ffile file filefn filename gdicmn hashmap image intl
-  log mstream regex sstream stdpaths stopwatch strconv stream string textfile thread tokenzr translation txtstrm uri
+  log mstream palette regex sstream stdpaths stopwatch strconv stream string textfile thread tokenzr translation txtstrm uri
   utils wfstream'
 
 # Fails for each folder of src/ that the layers do not name: its code
@@ -106,7 +106,7 @@ fi
 
 # The model library links only the wx components named for it in the
 # top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or
-# aui. Read with bash alone: each process started costs more than the
+# aui; beside them only crypt and the GIF and JPEG decoders. Read with bash alone: each process started costs more than the
 # reading.
 top_cmake="$src/../CMakeLists.txt"
 cmake_file="$src/CMakeLists.txt"
@@ -115,7 +115,8 @@ if [ -f "$cmake_file" ] && [ -f "$top_cmake" ]; then
   while IFS= read -r line; do
     [[ $line == *'add_library(quenvar_model'* ]] && in_model=1
     if ((in_model)) && [[ $line == *'target_link_libraries(quenvar_model'* &&
-      $line != *QUENVAR_WX_MODEL_LIBRARIES* && $line != *crypt* ]]; then
+      $line != *QUENVAR_WX_MODEL_LIBRARIES* && $line != *crypt* &&
+      $line != *'PUBLIC GIF::GIF JPEG::JPEG)' ]]; then
       fail "quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
       break
     fi

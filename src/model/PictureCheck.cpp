@@ -1,6 +1,8 @@
 #include "model/PictureCheck.h"
 
 #include "model/FileLimits.h"
+#include "model/GifDecoder.h"
+#include "model/JpegDecoder.h"
 #include "model/PictureHeader.h"
 #include "model/SafeFile.h"
 
@@ -8,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/stream.h>
 #include <wx/wfstream.h>
 
 #include <memory>
@@ -66,13 +69,34 @@ static_assert(PictureHeader::FramesCountedUpTo * PictureCheck::FrameCost > Pictu
 constexpr std::uint64_t JudgedWholeUpTo = 1 << 16;
 constexpr std::uint64_t DecodedWholeUpTo = 1 << 24;
 
-// The file's bytes: from memory when it was read whole.
-std::unique_ptr<wxInputStream> Stream(const wxString& path, const Judged& judged)
+// The file's bytes: from memory when it was read whole, else from the file
+// a buffer at a time (the decoders take many of them one by one).
+struct Opened {
+    std::unique_ptr<wxInputStream> source;
+    std::unique_ptr<wxBufferedInputStream> buffered;
+    wxInputStream& In() { return buffered ? *buffered : *source; }
+};
+
+Opened Open(const wxString& path, const Judged& judged)
 {
-    if (judged.readWhole)
-        return std::make_unique<wxMemoryInputStream>(judged.whole.data(), judged.whole.size());
+    Opened opened;
+    if (judged.readWhole) {
+        opened.source = std::make_unique<wxMemoryInputStream>(judged.whole.data(), judged.whole.size());
+        return opened;
+    }
     wxLogNull quiet;
-    return std::make_unique<wxFileInputStream>(path);
+    opened.source = std::make_unique<wxFileInputStream>(path);
+    opened.buffered = std::make_unique<wxBufferedInputStream>(*opened.source, 1 << 16);
+    return opened;
+}
+
+// What decoding the picture's bytes costs beside its pixels, in pixels:
+// nothing but their reading, but for the types written as text.
+std::uint64_t ByteCost(const PictureHeader::Size& size, std::uint64_t bytes)
+{
+    if (!size.textual)
+        return 0;
+    return bytes * (size.type == wxBITMAP_TYPE_XPM ? PictureCheck::XpmByteCost : PictureCheck::TextPnmByteCost);
 }
 
 Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
@@ -97,15 +121,20 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
         judged.verdict = Verdict::TooManyFrames;
         return judged;
     }
+    if (size.Pixels() + ByteCost(size, bytes.GetValue()) > PictureCheck::MostPixels) {
+        judged.verdict = Verdict::TooCostly;
+        return judged;
+    }
     PictureCheck::EnsureDecoders();
     judged.type = size.type;
-    if (TypeTheDecoderFinds(*Stream(path, judged)) == judged.type)
+    if (TypeTheDecoderFinds(Open(path, judged).In()) == judged.type)
         judged.verdict = Verdict::Fine;
     return judged;
 }
 
-// The picture decoded as its header's type. Whether it decodes is told by
-// every byte of it being read; when its pixels are not wanted, a JPEG is
+// The picture decoded as its header's type, a GIF and a JPEG by decoders
+// that keep to the limits as they read. Whether it decodes is told by
+// reading all of it that is shown; when its pixels are not wanted, a JPEG is
 // made at an eighth of its size, which reads the same bytes the same way
 // but spares most of the work and memory of making its pixels.
 PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted)
@@ -114,13 +143,16 @@ PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pi
     const Judged judged = Judge(path, DecodedWholeUpTo);
     if (judged.verdict != Verdict::Fine)
         return judged.verdict;
-    if (!pixelsWanted && judged.type == wxBITMAP_TYPE_JPEG) {
-        image.SetOption(wxIMAGE_OPTION_MAX_WIDTH, static_cast<int>((judged.size.width + 7) / 8));
-        image.SetOption(wxIMAGE_OPTION_MAX_HEIGHT, static_cast<int>((judged.size.height + 7) / 8));
-    }
-    const std::unique_ptr<wxInputStream> in = Stream(path, judged);
+    Opened opened = Open(path, judged);
+    wxInputStream& in = opened.In();
+    if (!in.IsOk())
+        return Verdict::NotAPicture;
+    if (judged.type == wxBITMAP_TYPE_GIF)
+        return GifDecoder::Decode(in, image);
+    if (judged.type == wxBITMAP_TYPE_JPEG)
+        return JpegDecoder::Decode(in, image, !pixelsWanted);
     wxLogNull quiet;
-    return in->IsOk() && image.LoadFile(*in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
+    return image.LoadFile(in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
 }
 
 }  // namespace

@@ -18,16 +18,14 @@ namespace PictureCheck {
 // photos (100 megapixels), far below the 400 megapixels that a small file
 // can claim.
 constexpr std::uint64_t MostPixels = 120000000;
-// What each frame of an animation costs its decoder beside its pixels, in
-// pixels. wx's GIF decoder reads every frame, whichever one is shown, and
-// makes each at its own size with buffers and a palette of its own: a frame
-// of one pixel takes it about 5 microseconds and 0.9 KB, as much as some
-// hundreds to a thousand pixels (about 20 ns and a byte each). Counted as a
-// 64 x 64 frame, so that frames alone never hold a decode up for more than
-// a moment (the most, 29,000 frames of a pixel, about 0.2 s and 50 MB with
-// a colour table each), while animations as they come stay far within
-// MostPixels: 300 frames of 320 x 240 cost 24 million pixels, 3,000 of
-// 32 x 32 15 million, but 200,000 frames of a pixel 819 million.
+// What each frame of an animation costs beside its pixels, in pixels, as
+// the header walk counts frames: the quick early answer. The decoder makes
+// the first frame alone and only reads the others, but an animation of
+// hundreds of thousands of frames is no picture anyone keeps, and walking
+// its frames is work: counted as a 64 x 64 frame each, animations as they
+// come stay far within MostPixels (300 frames of 320 x 240 cost 24 million
+// pixels, 3,000 of 32 x 32 15 million), 200,000 frames of a pixel 819
+// million.
 constexpr std::uint64_t FrameCost = 64 * 64;
 
 enum class Verdict {
@@ -36,7 +34,20 @@ enum class Verdict {
                     // another type by the decoder, or (once decoded) no picture its decoder can read
     TooManyPixels,  // a picture of more than MostPixels
     TooManyFrames,  // an animation whose frames would cost its decoder more than MostPixels
+    TooCostly,      // a picture whose decode would cost more than the largest picture's (a JPEG of
+                    // MostPixels): a type read slowly byte by byte (XPM, PNM written as text) past its
+                    // share, a JPEG of too many scans or too large buffers, a GIF of endless
+                    // extensions before its frame
 };
+
+// What a byte of a type whose pixels are written as text costs its decoder,
+// in pixels of a JPEG (measured with wx 3.2 here: a baseline JPEG's pixel
+// takes about 25 ns, a byte of a text PNM about 60 ns, of an XPM up to
+// 150 ns for its colours and 240 ns for its pixels, which wx looks up one by
+// one). Such a file is refused once its bytes and pixels cost more than
+// MostPixels: a text PNM past about 40 MB, an XPM past about 11 MB.
+constexpr std::uint64_t TextPnmByteCost = 3;
+constexpr std::uint64_t XpmByteCost = 10;
 
 // Told from the header alone; nothing is decoded.
 Verdict Of(const wxString& path);

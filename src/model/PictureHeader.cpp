@@ -144,10 +144,10 @@ bool SkipDataBlocks(const HeaderBytes& file, std::uint64_t& at)
     return true;
 }
 
-// A GIF's decoder makes the pixels of each frame its descriptor states,
-// whatever the screen stated before them, and of every frame, not only the
-// first. Bytes that begin no block are passed one at a time, as the decoder
-// passes them; a file cut before its end is read as far as it goes.
+// A GIF's first frame is the picture, its size the one its descriptor
+// states, whatever the screen stated before it; the frames after it are
+// counted. A byte that begins no block ends the walk, as it ends the
+// decoder's reading; a file cut before its end is read as far as it goes.
 bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
 {
     unsigned char b[10];
@@ -178,7 +178,7 @@ bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
             if (!SkipDataBlocks(file, at))
                 break;
         } else {
-            ++at;
+            break;
         }
     }
     return frame;
@@ -267,6 +267,7 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         size.width = sides[0];
         size.height = sides[1];
         size.type = wxBITMAP_TYPE_PNM;
+        size.textual = text[1] <= '3';
         return true;
     }
     static const char xpm[] = "/* XPM */";
@@ -280,6 +281,7 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         size.width = sides[0];
         size.height = sides[1];
         size.type = wxBITMAP_TYPE_XPM;
+        size.textual = true;
         return true;
     }
     // TGA has no signature: a header whose kinds are all ones TGA knows, a

@@ -19,11 +19,16 @@ struct Size {
     std::uint32_t height = 0;
     // The type its content names: the only type it is ever decoded as.
     wxBitmapType type = wxBITMAP_TYPE_INVALID;
-    // The pixels of every frame of a GIF, all of which its decoder makes.
+    // The pixels of every frame of a GIF. Its decoder makes the first
+    // alone, but an animation of more than any picture may have in all is
+    // refused at once.
     std::uint64_t framePixels = 0;
-    // The frames of a GIF, each made whole by its decoder (none counted for
-    // the other types), counted up to FramesCountedUpTo.
+    // The frames of a GIF as its blocks' lengths lead from one to the next
+    // (none counted for the other types), counted up to FramesCountedUpTo.
     std::uint64_t frames = 0;
+    // An XPM or a PNM whose pixels are written as text, read a character at
+    // a time.
+    bool textual = false;
     std::uint64_t Pixels() const { return std::max(static_cast<std::uint64_t>(width) * height, framePixels); }
 };
 

@@ -67,6 +67,7 @@ enum class EntrySaveFailure {
     NotAPicture,       // a chosen picture cannot be read as one (`file` is the picture)
     TooManyPixels,     // a chosen picture has more pixels than the program decodes
     TooManyFrames,     // a chosen animation has more frames than the program decodes
+    PictureTooCostly,  // a chosen picture would cost its decoder more than the largest picture
     NotADiaryDay,      // the entry's time is on no day of the diary (`file` is the time)
     NotAFolder,        // a file stands where a folder must be (`file` is that file)
 };

@@ -83,6 +83,8 @@ EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
         return EntrySaveFailure::TooManyPixels;
     case PictureCheck::Verdict::TooManyFrames:
         return EntrySaveFailure::TooManyFrames;
+    case PictureCheck::Verdict::TooCostly:
+        return EntrySaveFailure::PictureTooCostly;
     default:
         return EntrySaveFailure::NotAPicture;
     }

@@ -43,6 +43,7 @@ RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveRefusal& refus
     const bool asItStands = refusal.failure == EntrySaveFailure::NotAPicture ||
                             refusal.failure == EntrySaveFailure::TooManyPixels ||
                             refusal.failure == EntrySaveFailure::TooManyFrames ||
+                            refusal.failure == EntrySaveFailure::PictureTooCostly ||
                             refusal.failure == EntrySaveFailure::NotADiaryDay;
     refusal.Tell(result);
     if (!asItStands)

@@ -50,6 +50,8 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
         return PictureRefusalText(PictureCheck::Verdict::TooManyPixels, file);
     case EntrySaveFailure::TooManyFrames:
         return PictureRefusalText(PictureCheck::Verdict::TooManyFrames, file);
+    case EntrySaveFailure::PictureTooCostly:
+        return PictureRefusalText(PictureCheck::Verdict::TooCostly, file);
     case EntrySaveFailure::NotADiaryDay: {
         // `file` is the entry's time: its date is named.
         const wxString date = Function().GetDatePart(file);

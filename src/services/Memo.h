@@ -214,8 +214,9 @@ protected:
     // named with StoredPictureExtension: both JPEG when the picture exceeds
     // `displaySize`, the _lin one fitted to it and the _org one the
     // picture's own bytes when it is a JPEG; otherwise byte copies. Both
-    // are made before either goes to `write`.
-    bool MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
+    // are made before either goes to `write`. Fine, or why the picture was
+    // refused (its decoder's verdict; NotAPicture when a copy failed).
+    PictureCheck::Verdict MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
                            const wxString& linPath, const FileWriter& write) const;
 
 private:

@@ -247,9 +247,9 @@ Memo::MadePicture Memo::MakePicture(const wxString& source, int displaySize, boo
         return true;
     };
     wxString linWritten = lin;
-    const bool madeAll = withOrg ? MakeEntryPictures(source, displaySize, org, lin, keep)
-                                 : CopyImageScaled(source, linWritten, displaySize, keep) == lin;
-    if (!madeAll)
+    if (withOrg)
+        made.verdict = MakeEntryPictures(source, displaySize, org, lin, keep);
+    else if (CopyImageScaled(source, linWritten, displaySize, keep) != lin)
         made.verdict = PictureCheck::Verdict::NotAPicture;
     return made;
 }
@@ -279,17 +279,19 @@ wxString Memo::StoredPictureExtension(const wxString& picturePath, int displaySi
     return ExceedsDisplaySize(picturePath, displaySize) ? wxString("jpg") : LowerExtension(picturePath);
 }
 
-bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
-                             const wxString& linPath, const FileWriter& write) const
+PictureCheck::Verdict Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
+                                              const wxString& linPath, const FileWriter& write) const
 {
     wxImage picture;
     HeldFiles held;
+    PictureCheck::Verdict verdict;
     bool made;
     if (ExceedsDisplaySize(picturePath, displaySize)) {
         // A JPEG is already the full-size JPEG: encoding it again would only
         // cost it quality. Another type is encoded once.
         std::string bytes;
-        made = LoadPicture(picturePath, picture) && SafeFile::ReadAll(picturePath, bytes);
+        verdict = PictureCheck::Decode(picturePath, picture);
+        made = verdict == PictureCheck::Verdict::Fine && SafeFile::ReadAll(picturePath, bytes);
         if (made && IsJpeg(bytes))
             held.emplace_back(orgPath, std::move(bytes));
         else
@@ -298,10 +300,13 @@ bool Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const
             FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
         made = made && SaveJpeg(picture, linPath, HoldIn(held));
     } else {
-        made = IsReadable(picturePath) && CopyFileBytes(picturePath, linPath, HoldIn(held)) &&
+        verdict = PictureCheck::Readable(picturePath);
+        made = verdict == PictureCheck::Verdict::Fine && CopyFileBytes(picturePath, linPath, HoldIn(held)) &&
                CopyFileBytes(picturePath, orgPath, HoldIn(held));
     }
-    return made && WriteHeld(held, write);
+    if (made && WriteHeld(held, write))
+        return PictureCheck::Verdict::Fine;
+    return verdict == PictureCheck::Verdict::Fine ? PictureCheck::Verdict::NotAPicture : verdict;
 }
 
 bool Memo::NamePendingPicture(const wxString& id, const wxString& time, PendingPicture& picture,

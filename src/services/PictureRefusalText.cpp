@@ -21,6 +21,13 @@ wxString PictureRefusalText(PictureCheck::Verdict verdict, const wxString& path)
         return wxString::Format(_("%s is an animation of so many frames that reading them would hold the program "
                                   "up. Nothing of it was stored; choose a shorter copy of it."),
                                 path);
+    case PictureCheck::Verdict::TooCostly:
+        // TRANSLATORS: %s is the path of a picture file.
+        return wxString::Format(_("%s would take the program longer to read than the largest picture it takes: "
+                                  "its type is slow to read at this size, or the file makes its reader do "
+                                  "the same work over and over. Nothing of it was stored; choose a copy of it saved as PNG "
+                                  "or JPEG."),
+                                path);
     case PictureCheck::Verdict::Fine:
         break;
     }

@@ -8,6 +8,7 @@
 
 #include "model/DiaryFixture.h"
 #include "support/LineLists.h"
+#include "support/HostilePictures.h"
 #include "support/PictureHeaders.h"
 
 #include <wx/dir.h>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -284,17 +286,20 @@ TEST_F(EntryRoadTest, AWorkPictureItsDecoderCannotReadIsRefusedAndTheOldOneKept)
     const std::string month = work.Read("velmora/data/2024/202403.txt");
     const Lines pictures = Pictures("2024");
     const std::string whole = work.Read("pictures/old.png");
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::string bytes;
         EntrySaveFailure failure;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"a PNG's header and no picture", PngClaiming(100, 80), EntrySaveFailure::NotAPicture},
         {"a PNG cut inside its data", whole.substr(0, whole.size() / 2), EntrySaveFailure::NotAPicture},
         {"a GIF frame beyond its screen", GifClaiming(1, 1, 20000, 20000), EntrySaveFailure::TooManyPixels},
         {"a GIF of 200,000 frames of a pixel", GifClaiming(1, 1, 1, 1, 200000), EntrySaveFailure::TooManyFrames},
         {"an icon file holding a PNG", IconHolding(PngClaiming(20000, 20000), 1), EntrySaveFailure::NotAPicture},
     };
+    for (const HostilePictures::Refused& refused : HostilePictures::RefusedPictures())
+        cases.push_back({refused.what, refused.bytes, refused.failure});
     for (const auto& c : cases) {
         work.Write("memo_img7_org.png", c.bytes);
         const auto start = std::chrono::steady_clock::now();

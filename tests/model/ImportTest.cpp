@@ -13,6 +13,7 @@
 #include "model/SafeFile.h"
 #include "services/Index.h"
 
+#include "support/HostilePictures.h"
 #include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
 
@@ -765,6 +766,17 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
     work.Write("pictures/frame.gif", GifClaiming(1, 1, 20000, 20000));
     work.Write("pictures/icon.png", IconHolding(PngClaiming(20000, 20000), 1));
     work.Write("pictures/frames.gif", GifClaiming(1, 1, 1, 1, 200000));
+    std::string lines = "2010/01/01 12:30:00;;header.png;;a;\n2010/01/02 12:30:00;;cut.png;;b;\n"
+                        "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
+                        "2010/01/05 12:30:00;;frames.gif;;f;\n";
+    const std::vector<HostilePictures::Refused> hostile = HostilePictures::RefusedPictures();
+    for (size_t i = 0; i < hostile.size(); ++i) {
+        const std::string name = "hostile" + std::to_string(i) + "." + hostile[i].extension;
+        work.Write("pictures/" + name, hostile[i].bytes);
+        lines += "2010/01/1" + std::to_string(i) + " 12:30:00;;" + name + ";;h;\n";
+    }
+    lines += "2010/01/20 12:30:00;;whole.png;;e;\n";
+    const size_t refused = 5 + hostile.size();
     ImportOptions options = Format("List-semicolon");
     options.images = true;
     options.changeImageSetting = true;
@@ -773,20 +785,16 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
         FreshDiary();
         options.photoSize = size;
         const auto start = std::chrono::steady_clock::now();
-        const ImportPass::Result result =
-            Save(Lines("2010/01/01 12:30:00;;header.png;;a;\n2010/01/02 12:30:00;;cut.png;;b;\n"
-                       "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
-                       "2010/01/05 12:30:00;;frames.gif;;f;\n2010/01/06 12:30:00;;whole.png;;e;\n"),
-                 options);
+        const ImportPass::Result result = Save(Lines(lines), options);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << size;
         ASSERT_TRUE(result.ok) << result.message;
-        EXPECT_EQ(result.entries, 6) << size;
-        EXPECT_EQ(result.uncopiedPictures.size(), 5u) << size;
+        EXPECT_EQ(result.entries, static_cast<int>(refused + 1)) << size;
+        EXPECT_EQ(result.uncopiedPictures.size(), refused) << size;
         const wxArrayString stored = Stored();
-        ASSERT_EQ(stored.size(), 6u) << size;
-        for (size_t i = 0; i < 5; ++i)
+        ASSERT_EQ(stored.size(), refused + 1) << size;
+        for (size_t i = 0; i < refused; ++i)
             EXPECT_EQ(Field(stored[i], EntryFieldKeys::Image), "") << size << ": " << stored[i];
-        EXPECT_NE(Field(stored[5], EntryFieldKeys::Image), "") << size;
+        EXPECT_NE(Field(stored[refused], EntryFieldKeys::Image), "") << size;
     }
 }
 
@@ -816,6 +824,8 @@ TEST_F(ImportTest, AnEntryKeepsItsPictureWhileEitherOfItsTwoFilesIsOne)
         {"no full-size picture", false, "", sound, false},
         {"a full-size picture that is none", true, "not a picture\n", sound, false},
         {"a full-size picture too large to decode", true, JpegClaimingAfterItsTable(20000, 20000), sound, false},
+        {"a display copy of a scan repeated a thousand times", true, sound, HostilePictures::Jpeg(64, 48, true, 1000),
+         true},
     };
     ImportOptions options = Format("Quenvar-Format");
     options.images = true;

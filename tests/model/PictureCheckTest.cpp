@@ -4,11 +4,20 @@
 #include "model/PictureCheck.h"
 #include "model/PictureHeader.h"
 
+#include "model/GifDecoder.h"
+#include "model/JpegDecoder.h"
+
 #include "model/DiaryFixture.h"
+#include "support/HostilePictures.h"
 #include "support/NonFiles.h"
 #include "support/PictureHeaders.h"
 
+#include <wx/mstream.h>
+#include <wx/palette.h>
+
 #include <chrono>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -193,6 +202,107 @@ TEST_F(PictureCheckTest, TellsWhetherAJpegDecodesAsAWholeDecodeWould)
         work.Write(name, whole.substr(0, kept));
         wxImage image;
         EXPECT_EQ(PictureCheck::Readable(Abs(name)), PictureCheck::Decode(Abs(name), image)) << name;
+    }
+}
+
+// A picture written to cost its decoder far more than its pixels say is
+// refused as soon as the decoder learns so, or decoded within its bound:
+// a GIF as its first frame alone, whatever a walk over its blocks found.
+TEST_F(PictureCheckTest, BoundsTheWorkOfAPictureWhereItIsRead)
+{
+    using namespace HostilePictures;
+    const struct {
+        const char* name;
+        std::string bytes;
+        Verdict verdict;
+        const char* size;  // of the picture decoded
+    } cases[] = {
+        // Frames inside the frame's timing extension, or inside the frame's
+        // own data after its last pixel, are read as its data.
+        {"frames-in-timing.gif", Gif(GifTiming(-1, FramesAsSubBlocks(17 * 40)) + GifFrame(5, 3)), Verdict::Fine, "5x3"},
+        {"frames-in-data.gif", Gif(GifFrame(5, 3, FramesAsSubBlocks(17 * 40) + FramesAsSubBlocks(17, 100))),
+         Verdict::Fine, "5x3"},
+        {"comment-first.gif", Gif(GifComment(1 << 20) + GifFrame(5, 3)), Verdict::Fine, "5x3"},
+        {"comment-after.gif", Gif(GifFrame(5, 3) + GifComment(1 << 20)), Verdict::Fine, "5x3"},
+        {"few-extensions.gif", Gif(EmptyExtensions(100) + GifFrame(5, 3)), Verdict::Fine, "5x3"},
+        // As many scans as a small picture may have.
+        {"many-scans.jpg", Jpeg(64, 48, true, 400), Verdict::Fine, "64x48"},
+        // Types read a character at a time, within their share.
+        {"small.xpm", Xpm(300, 200), Verdict::Fine, "300x200"},
+        {"small.pgm", TextPnm('2', 300, 200), Verdict::Fine, "300x200"},
+    };
+    std::vector<std::tuple<std::string, std::string, Verdict, std::string>> rows;
+    for (const auto& c : cases)
+        rows.emplace_back(c.name, c.bytes, c.verdict, c.size);
+    for (const Refused& refused : RefusedPictures())
+        rows.emplace_back(refused.what, refused.bytes, refused.verdict, "none");
+    for (const auto& [name, bytes, verdict, size] : rows) {
+        work.Write(name, bytes);
+        wxImage image;
+        EXPECT_EQ(PictureCheck::Decode(Abs(name), image), verdict) << name;
+        EXPECT_EQ(image.IsOk() ? std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()) : "none",
+                  size)
+            << name;
+        // A comment costs its reading alone: nothing of it is kept.
+        EXPECT_FALSE(image.HasOption(wxIMAGE_OPTION_GIF_COMMENT)) << name;
+        EXPECT_EQ(PictureCheck::Readable(Abs(name)), verdict) << name;
+    }
+    // The first frame's pixels, in the screen's colours.
+    wxImage image;
+    ASSERT_EQ(PictureCheck::Decode(Abs("frames-in-data.gif"), image), Verdict::Fine);
+    EXPECT_EQ(image.GetRed(0, 0), 0);
+    EXPECT_EQ(image.GetRed(1, 0), 255);
+    EXPECT_EQ(image.GetBlue(3, 0), 255);
+    EXPECT_EQ(image.GetBlue(2, 1), 255);
+
+    // The scans a JPEG may have: as many as an ordinary progressive one
+    // has at the largest size, more the fewer pixels a scan costs, never
+    // so many that their own reading holds a decode up.
+    EXPECT_GE(JpegDecoder::MostScans(PictureCheck::MostPixels), 12u);
+    EXPECT_GT(JpegDecoder::MostScans(PictureCheck::MostPixels / 10), JpegDecoder::MostScans(PictureCheck::MostPixels));
+    EXPECT_LE(JpegDecoder::MostScans(1), 500u);
+}
+
+// Ordinary pictures come out as wx's own readers made them: an animation
+// as its first frame with its colours and its transparent colour masked,
+// an interlaced one, progressive and CMYK JPEGs.
+TEST_F(PictureCheckTest, DecodesOrdinaryPicturesAsWxDid)
+{
+    using namespace HostilePictures;
+    const struct {
+        const char* name;
+        std::string bytes;
+        wxBitmapType type;
+    } cases[] = {
+        {"animation.gif",
+         Gif(GifComment(100) + GifTiming(2) + GifFrame(30, 20) + GifTiming(-1) + GifFrame(10, 10) + GifFrame(40, 40)),
+         wxBITMAP_TYPE_GIF},
+        {"still.gif", Gif(GifFrame(17, 9)), wxBITMAP_TYPE_GIF},
+        {"interlaced.gif", Gif(GifTiming(0) + GifFrame(13, 21, "", true)), wxBITMAP_TYPE_GIF},
+        {"progressive.jpg", Jpeg(120, 90, true), wxBITMAP_TYPE_JPEG},
+        {"baseline.jpg", Jpeg(33, 17, false), wxBITMAP_TYPE_JPEG},
+        {"cmyk.jpg", Jpeg(40, 30, false, 0, true), wxBITMAP_TYPE_JPEG},
+    };
+    for (const auto& c : cases) {
+        work.Write(c.name, c.bytes);
+        wxImage image;
+        ASSERT_EQ(PictureCheck::Decode(Abs(c.name), image), Verdict::Fine) << c.name;
+        wxImage before;
+        wxMemoryInputStream in(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(before.LoadFile(in, c.type)) << c.name;
+        ASSERT_EQ(image.GetSize(), before.GetSize()) << c.name;
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.GetData()), image.GetWidth() * image.GetHeight() * 3),
+                  std::string(reinterpret_cast<const char*>(before.GetData()), before.GetWidth() * before.GetHeight() * 3))
+            << c.name;
+        EXPECT_EQ(image.HasMask(), before.HasMask()) << c.name;
+        if (before.HasMask()) {
+            EXPECT_EQ(image.GetMaskRed(), before.GetMaskRed()) << c.name;
+            EXPECT_EQ(image.GetMaskBlue(), before.GetMaskBlue()) << c.name;
+        }
+        EXPECT_EQ(image.HasPalette(), before.HasPalette()) << c.name;
+        if (before.HasPalette()) {
+            EXPECT_EQ(image.GetPalette().GetColoursCount(), before.GetPalette().GetColoursCount()) << c.name;
+        }
     }
 }
 

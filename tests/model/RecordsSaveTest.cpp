@@ -13,6 +13,7 @@
 #include "model/DiaryFixture.h"
 #include "model/FileLimits.h"
 #include "services/EntrySaveFailureText.h"
+#include "support/HostilePictures.h"
 #include "support/PictureHeaders.h"
 #include "support/LineLists.h"
 
@@ -449,11 +450,12 @@ TEST_F(RecordsSaveTest, ANewPictureGoesInWithItsRecordInOneCommit)
 TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
 {
     const auto makePicture = [this] { MakePicture("chosen/pic.png", 30, 20); };
-    const struct {
-        const char* what;
+    struct Case {
+        std::string what;
         std::function<void()> make;
         EntrySaveFailure failure;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"removed", [] {}, EntrySaveFailure::NotAPicture},
         {"pipe", [this] { ::mkfifo(work.Path("chosen/pic.png").c_str(), 0600); }, EntrySaveFailure::NotAPicture},
         {"folder", [this] { fs::create_directories(work.Path("chosen/pic.png")); }, EntrySaveFailure::NotAPicture},
@@ -485,6 +487,9 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
          },
          EntrySaveFailure::NotAPicture},
     };
+    for (const HostilePictures::Refused& refused : HostilePictures::RefusedPictures())
+        cases.push_back(
+            {refused.what, [this, bytes = refused.bytes] { work.Write("chosen/pic.png", bytes); }, refused.failure});
     const wxString source = wxString::FromUTF8(work.Path("chosen/pic.png"));
     for (const auto& c : cases) {
         fs::remove_all(work.Path("chosen"));
