@@ -8,7 +8,8 @@
 # so on (default: every target). JOBS: how many targets run at once (default
 # 4). Each target starts from its seed corpus tests/fuzz/corpus/<name>/ and
 # keeps what it learns in build-fuzz/corpus/<name>/; an input that finds a
-# fault lands in build-fuzz/findings/<name>/ and the script then fails.
+# fault, or runs past -timeout or -rss_limit_mb (below), lands in
+# build-fuzz/findings/<name>/ and the script then fails.
 # Replay one: build-fuzz/tests/fuzz/fuzz_<name> build-fuzz/findings/<name>/crash-...
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
@@ -49,6 +50,16 @@ if [ -z "${TMPDIR:-}" ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# An input that runs longer or takes more memory than these is a finding.
+# The dearest input the program must take, the largest picture it accepts
+# (a JPEG of 120 megapixels), decodes here in 5 to 12 seconds (idle or
+# loaded machine) at a peak of 500 MB; every other target's seeds stay
+# under 210 MB. So a limit of a few times that work: enough that no
+# accepted input is a false finding, tight enough that a file which makes
+# a decoder work or hold far more than its pixels is caught.
+timeout=30
+rss_limit_mb=2048
+
 run_one() {
   local target="$1" name="${1#fuzz_}"
   local corpus="$build/corpus/$name" findings="$build/findings/$name" log="$build/logs/$1.log"
@@ -57,7 +68,8 @@ run_one() {
   # goes with the run.
   local temporary status=0
   temporary="$(mktemp -d "${TMPDIR:-/tmp}/quenvar-fuzz-run-XXXXXX")"
-  TMPDIR="$temporary" "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+  TMPDIR="$temporary" "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+    -rss_limit_mb="$rss_limit_mb" \
     -artifact_prefix="$findings/" -print_final_stats=1 \
     "$corpus" "$here/tests/fuzz/corpus/$name" >"$log" 2>&1 || status=$?
   rm -rf "$temporary"

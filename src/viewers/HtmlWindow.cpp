@@ -1,12 +1,11 @@
 #include "viewers/HtmlWindow.h"
 
 #include "model/LoadSave.h"
-#include "model/PictureCheck.h"
 #include "viewers/MissingPictureArt.h"
+#include "viewers/PagePictures.h"
 
 #include <wx/filename.h>
 #include <wx/filesys.h>
-#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
@@ -17,6 +16,7 @@ HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     : wxHtmlWindow(parent, id, pos, size, style, name), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
     MissingPictureArt::Install();
+    PagePictures::Install();
 }
 
 HtmlWindow::~HtmlWindow() = default;
@@ -52,23 +52,10 @@ void HtmlWindow::OnLinkClicked(const wxHtmlLinkInfo& link)
     });
 }
 
-wxHtmlOpeningStatus HtmlWindow::OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const
+bool HtmlWindow::SetPage(const wxString& source)
 {
-    if (type != wxHTML_URL_IMAGE)
-        return wxHtmlWindow::OnOpeningURL(type, url, redirect);
-    // Only the header is read here; the toolkit reads the picture itself,
-    // by whatever type it finds in it. A file is shown only when that is
-    // the type its header names and its frames are within the limit, so a
-    // stored picture that claims less than it holds is never decoded.
-    const std::unique_ptr<wxFSFile> file(GetParser()->GetFS()->OpenFile(url));
-    wxInputStream* stream = file ? file->GetStream() : nullptr;
-    wxLogNull quiet;
-    if (!stream)
-        return wxHTML_BLOCK;
-    const wxFileName local = wxFileSystem::URLToFileName(file->GetLocation());
-    if (local.FileExists())
-        return PictureCheck::Of(local.GetFullPath()) == PictureCheck::Verdict::Fine ? wxHTML_OPEN : wxHTML_BLOCK;
-    return wxImage::CanRead(*stream) ? wxHTML_OPEN : wxHTML_BLOCK;
+    const PagePictures::PageScope scope;
+    return wxHtmlWindow::SetPage(source);
 }
 
 void HtmlWindow::ShowPage(const wxString& html, const wxString& baseFolder)

@@ -37,10 +37,11 @@ public:
     // The HTML text ShowPage or ShowFile showed last.
     const wxString& ShownPage() const { return shownPage_; }
 
+    // Lays the page out with its pictures as still copies the bounded
+    // decoder made (PagePictures), each decoded once for the page.
+    bool SetPage(const wxString& source) override;
+
     void OnLinkClicked(const wxHtmlLinkInfo& link) override;
-    // A picture file that holds no picture the toolkit reads is refused,
-    // so it shows the missing-picture mark as a missing file does.
-    wxHtmlOpeningStatus OnOpeningURL(wxHtmlURLType type, const wxString& url, wxString* redirect) const override;
 
 private:
     std::unique_ptr<CommandPrompts> prompts_;

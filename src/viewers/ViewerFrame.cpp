@@ -11,6 +11,7 @@
 #include "viewers/DateListBox.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/MemoSingleSelect.h"
+#include "viewers/PagePictures.h"
 #include "viewers/ViewSettingDialog.h"
 #include "services/FileRefusalText.h"
 
@@ -92,12 +93,15 @@ void ViewerFrame::ShowStatus(const wxString& text, int field)
 void ViewerFrame::MakePrinter()
 {
     printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Print diary"), this);
+    // The printout lays the page out anew, without the window.
+    PagePictures::Install();
 }
 
 void ViewerFrame::PrintPage(const wxString& page, bool preview)
 {
     if (page.empty())
         return;
+    const PagePictures::PageScope scope;
     if (preview)
         printer_->PreviewText(page);
     else

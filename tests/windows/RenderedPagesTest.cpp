@@ -1,7 +1,9 @@
 // Rendered diary pages shown in a real HTML window: every layout, in an
 // installed design with pictures, must come out with the entries' texts.
 #include "services/View.h"
+#include "model/PictureCheck.h"
 #include "viewers/HtmlWindow.h"
+#include "viewers/MissingPictureArt.h"
 
 #include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
@@ -10,11 +12,19 @@
 #include <wx/app.h>
 #include <wx/artprov.h>
 #include <wx/frame.h>
+#include <wx/dcmemory.h>
+#include <wx/filesys.h>
+#include <wx/gifdecod.h>
+#include <wx/html/htmlcell.h>
 #include <wx/html/htmlwin.h>
+#include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/wfstream.h>
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -161,28 +171,190 @@ TEST_F(RenderedPagesTest, AMissingPictureShowsTheProgramsOwnPicture)
     EXPECT_GT(missing.GetRed(8, 8), missing.GetGreen(8, 8) + 80);
 }
 
-// A page decodes a picture only as the type its header names, and only one
-// whose frames are within the limit: a stored picture that claims a small
-// screen but holds a huge frame, or an icon file named as a PNG, would
-// otherwise cost the view seconds and gigabytes at every page.
-TEST_F(RenderedPagesTest, APageLeavesOutAPictureItsDecoderWouldReadOtherwise)
+// A GIF of frames of one colour each, built here: a screen of `width` x
+// `height`, colours 0 black, 1 red, 2 blue, 3 green.
+namespace Gif {
+
+std::string Le16(unsigned v)
 {
-    auto* page = new HtmlWindow(frame_, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string Start(unsigned width, unsigned height)
+{
+    return "GIF89a" + Le16(width) + Le16(height) + std::string("\x81\0\0", 3) +
+           std::string("\0\0\0\xFF\0\0\0\0\xFF\0\xFF\0", 12);
+}
+
+// A frame's pixels as data sub-blocks without their terminator: each pixel
+// a clear code and the colour, three bits each, so that no table grows.
+std::string Pixels(unsigned count, unsigned colour)
+{
+    std::string bytes;
+    unsigned bits = 0, held = 0;
+    const auto put = [&](unsigned code) {
+        held |= code << bits;
+        for (bits += 3; bits >= 8; bits -= 8, held >>= 8)
+            bytes += static_cast<char>(held & 0xFF);
+    };
+    for (unsigned n = 0; n < count; ++n) {
+        put(4);
+        put(colour);
+    }
+    put(5);
+    if (bits > 0)
+        bytes += static_cast<char>(held & 0xFF);
+    std::string blocks;
+    for (size_t at = 0; at < bytes.size(); at += 255) {
+        const std::string block = bytes.substr(at, 255);
+        blocks += static_cast<char>(block.size()) + block;
+    }
+    return blocks;
+}
+
+// A frame of one colour; `later` is written as further data sub-blocks
+// after its pixels.
+std::string Frame(unsigned width, unsigned height, unsigned colour, const std::string& later = std::string())
+{
+    return "," + Le16(0) + Le16(0) + Le16(width) + Le16(height) + std::string("\0\x02", 2) +
+           Pixels(width * height, colour) + later + std::string(1, '\0');
+}
+
+std::string Delay()
+{
+    return std::string("\x21\xF9\x04\x00\x0A\x00\x00\x00", 8);
+}
+
+// `frames` blue frames of one pixel each, as one data sub-block: what wx's
+// decoder reads as frames of their own where it reads a sub-block's bytes
+// as blocks.
+std::string Hidden(int frames)
+{
+    std::string inside;
+    for (int n = 0; n < frames; ++n)
+        inside += Frame(1, 1, 2);
+    return static_cast<char>(inside.size()) + inside;
+}
+
+}  // namespace Gif
+
+// What a page shows at the top left of a white page of 60 x 60, drawn into
+// memory: the picture, found by its first pixel that is not white, as large
+// as `size`.
+wxImage PictureDrawn(const wxBitmap& page, const wxSize& size)
+{
+    const wxImage drawn = page.ConvertToImage();
+    for (int y = 0; y < drawn.GetHeight(); ++y)
+        for (int x = 0; x < drawn.GetWidth(); ++x)
+            if (drawn.GetRed(x, y) != 255 || drawn.GetGreen(x, y) != 255 || drawn.GetBlue(x, y) != 255)
+                return drawn.GetSubImage(wxRect(wxPoint(x, y), size));
+    return wxImage();
+}
+
+bool SamePixels(const wxImage& a, const wxImage& b)
+{
+    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
+        return false;
+    return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
+}
+
+// The page holding one picture, as a view's window lays it out.
+wxBitmap WindowDraws(wxWindow* parent, const wxString& page)
+{
+    auto* window = new HtmlWindow(parent, wxID_ANY, wxDefaultPosition, wxSize(300, 200));
+    window->ShowPage(page);
+    wxBitmap drawn(60, 60);
+    {
+        wxMemoryDC dc(drawn);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        wxDefaultHtmlRenderingStyle style;
+        wxHtmlRenderingInfo info;
+        info.SetStyle(&style);
+        window->GetInternalRepresentation()->Draw(dc, 0, 0, 0, 60, info);
+    }
+    window->Destroy();
+    return drawn;
+}
+
+// The same page as the printout and its preview lay it out: anew, without
+// the window.
+wxBitmap PrintoutDraws(const wxString& page)
+{
+    wxBitmap drawn(60, 60);
+    wxMemoryDC dc(drawn);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    wxHtmlDCRenderer renderer;
+    renderer.SetDC(&dc);
+    renderer.SetSize(60, 60);
+    renderer.SetHtmlText(page);
+    renderer.Render(0, 0);
+    dc.SelectObject(wxNullBitmap);
+    return drawn;
+}
+
+// A page gets its pictures only as still copies the bounded decoder made,
+// in the window, in the printout and its preview alike: wx's own image cell
+// would read a GIF with a decoder of its own that reads frames hidden where
+// the picture check does not count them (inside a graphic control
+// extension, or in a frame's later data sub-blocks) and animates them, and
+// would read any other file by whatever type it finds in it (an icon file
+// named as a PNG). A refused picture shows the missing-picture mark; an
+// ordinary animation shows its first frame, still.
+TEST_F(RenderedPagesTest, APageShowsItsPicturesOnlyAsStillsOfTheBoundedDecoder)
+{
+    const std::string hiddenInExtension = Gif::Start(6, 4) + "\x21\xF9" +
+                                          static_cast<char>(5 + Gif::Hidden(12).size() - 1) +
+                                          std::string("\x00\x0A\x00\x00\x00", 5) + Gif::Hidden(12).substr(1) +
+                                          std::string(1, '\0') + Gif::Frame(6, 4, 1) + ";";
     const struct {
         const char* name;
         std::string bytes;
-        wxHtmlOpeningStatus expected;
+        bool refused;
+        int framesWxReads;  // by its own GIF decoder; 0 for no GIF
     } cases[] = {
-        {"fine.png", PngPicture(16, 16), wxHTML_OPEN},
-        {"huge-frame.gif", GifClaiming(1, 1, 20000, 20000), wxHTML_BLOCK},
-        {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), wxHTML_BLOCK},
-        {"icon.png", IconHolding(PngClaiming(20000, 20000), 1), wxHTML_BLOCK},
-        {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), wxHTML_BLOCK},
+        {"fine.png", PngPicture(5, 3), false, 0},
+        {"animation.gif", Gif::Start(6, 4) + Gif::Delay() + Gif::Frame(6, 4, 1) + Gif::Delay() + Gif::Frame(6, 4, 3) + ";",
+         false, 2},
+        {"hidden-in-extension.gif", hiddenInExtension, false, 13},
+        {"hidden-in-data.gif", Gif::Start(6, 4) + Gif::Frame(6, 4, 1, Gif::Hidden(12)) + ";", false, 13},
+        {"huge-frame.gif", GifClaiming(1, 1, 20000, 20000), true, 0},
+        {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), true, 0},
+        {"icon.png", IconHolding(PngPicture(4, 4), 1), true, 0},
+        {"cursor.png", IconHolding(PngClaiming(20000, 20000), 2), true, 0},
     };
+    MissingPictureArt::Install();
+    const wxImage missing = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE).ConvertToImage();
     for (const auto& c : cases) {
+        const wxString path = wxString::FromUTF8(work.Path(c.name));
         std::ofstream(work.Path(c.name), std::ios::binary) << c.bytes;
-        EXPECT_EQ(page->OnOpeningURL(wxHTML_URL_IMAGE, wxString::FromUTF8(work.Path(c.name)), nullptr), c.expected)
-            << c.name;
+        if (c.framesWxReads > 0) {
+            wxLogNull quiet;
+            wxFileInputStream in(path);
+            wxGIFDecoder decoder;
+            ASSERT_EQ(decoder.LoadGIF(in), wxGIF_OK) << c.name;
+            EXPECT_EQ(static_cast<int>(decoder.GetFrameCount()), c.framesWxReads) << c.name;
+        }
+        wxImage still;
+        if (c.refused) {
+            EXPECT_NE(PictureCheck::Decode(path, still), PictureCheck::Verdict::Fine) << c.name;
+            still = missing;
+        } else {
+            ASSERT_EQ(PictureCheck::Decode(path, still), PictureCheck::Verdict::Fine) << c.name;
+        }
+        // What every page is handed for the file: a PNG still in memory,
+        // named so that wx never animates it.
+        wxFileSystem files;
+        const std::unique_ptr<wxFSFile> handed(files.OpenFile(path));
+        ASSERT_TRUE(handed) << c.name;
+        EXPECT_FALSE(handed->GetLocation().Lower().EndsWith(".gif")) << c.name;
+        const wxImage served(*handed->GetStream(), wxBITMAP_TYPE_PNG);
+        EXPECT_TRUE(SamePixels(served, still)) << c.name;
+
+        const wxString page = "<body bgcolor=\"#FFFFFF\"><img src=\"" + path + "\"></body>";
+        EXPECT_TRUE(SamePixels(PictureDrawn(WindowDraws(frame_, page), still.GetSize()), still)) << c.name;
+        EXPECT_TRUE(SamePixels(PictureDrawn(PrintoutDraws(page), still.GetSize()), still)) << c.name;
     }
 }
 
