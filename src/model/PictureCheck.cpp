@@ -4,6 +4,7 @@
 #include "model/GifDecoder.h"
 #include "model/JpegDecoder.h"
 #include "model/PictureHeader.h"
+#include "model/PnmDecoder.h"
 #include "model/SafeFile.h"
 
 #include <wx/filename.h>
@@ -132,7 +133,7 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
     return judged;
 }
 
-// The picture decoded as its header's type, a GIF and a JPEG by decoders
+// The picture decoded as its header's type, a GIF, a JPEG and a PNM by decoders
 // that keep to the limits as they read. Whether it decodes is told by
 // reading all of it that is shown; when its pixels are not wanted, a JPEG is
 // made at an eighth of its size, which reads the same bytes the same way
@@ -151,6 +152,8 @@ PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pi
         return GifDecoder::Decode(in, image);
     if (judged.type == wxBITMAP_TYPE_JPEG)
         return JpegDecoder::Decode(in, image, !pixelsWanted);
+    if (judged.type == wxBITMAP_TYPE_PNM)
+        return PnmDecoder::Decode(in, image);
     wxLogNull quiet;
     return image.LoadFile(in, judged.type) && image.IsOk() ? Verdict::Fine : Verdict::NotAPicture;
 }

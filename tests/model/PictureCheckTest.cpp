@@ -263,6 +263,42 @@ TEST_F(PictureCheckTest, BoundsTheWorkOfAPictureWhereItIsRead)
     EXPECT_LE(JpegDecoder::MostScans(1), 500u);
 }
 
+// A PNM is read by its header's numbers wherever they stand, and a
+// sample above or a maximum of nothing is refused, never divided by.
+TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
+{
+    using namespace std::string_literals;
+    const struct {
+        const char* name;
+        std::string bytes;
+        Verdict verdict;
+        const char* size;
+        int red;  // of the first pixel, or -1
+    } cases[] = {
+        {"one-line.ppm", "P3 2 1 255 255 0 0 0 0 255\n", Verdict::Fine, "2x1", 255},
+        {"comments.pgm", "P2\n# made\n2 # wide\n1\n# most\n15\n15 0\n", Verdict::Fine, "2x1", 255},
+        {"binary.ppm", "P6\n2 1\n255\n\x80\x01\x02\x03\x04\x05"s, Verdict::Fine, "2x1", 128},
+        {"scaled.pgm", "P5\n2 1\n127\n\x7f\x00"s, Verdict::Fine, "2x1", 255},
+        {"wide-samples.pgm", "P5\n2 1\n65535\n\xff\xff\x00\x00"s, Verdict::Fine, "2x1", 255},
+        {"no-maximum.ppm", "P3\n1 1\n0\n0 0 0\n", Verdict::NotAPicture, "none", -1},
+        {"sample-above.ppm", "P3\n1 1\n9\n10 0 0\n", Verdict::NotAPicture, "none", -1},
+        {"short.ppm", "P6\n2 2\n255\n\x01\x02\x03"s, Verdict::NotAPicture, "none", -1},
+        {"short-text.ppm", "P3\n2 1\n255\n1 2 3\n", Verdict::NotAPicture, "none", -1},
+        {"no-maximum-binary.pgm", "P5\n1 1\n0\n\x00"s, Verdict::NotAPicture, "none", -1},
+    };
+    for (const auto& c : cases) {
+        work.Write(c.name, c.bytes);
+        wxImage image;
+        EXPECT_EQ(PictureCheck::Decode(Abs(c.name), image), c.verdict) << c.name;
+        EXPECT_EQ(image.IsOk() ? std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()) : "none",
+                  c.size)
+            << c.name;
+        if (c.red >= 0 && image.IsOk()) {
+            EXPECT_EQ(image.GetRed(0, 0), c.red) << c.name;
+        }
+    }
+}
+
 // Ordinary pictures come out as wx's own readers made them: an animation
 // as its first frame with its colours and its transparent colour masked,
 // an interlaced one, progressive and CMYK JPEGs.
