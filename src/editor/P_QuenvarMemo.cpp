@@ -7,6 +7,7 @@
 #include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
+#include "common/ToolBarTipsPause.h"
 #include "common/ToolBarTools.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoFields.h"
@@ -293,7 +294,10 @@ void P_QuenvarMemo::BindCommands()
             Bind(
                 wxEVT_MENU,
                 [this, handler, refreshes](wxCommandEvent& event) {
-                    (this->*handler)(event);
+                    {
+                        const ToolBarTipsPause pause(toolBar_);
+                        (this->*handler)(event);
+                    }
                     if (refreshes)
                         RefreshPreview();
                 },
