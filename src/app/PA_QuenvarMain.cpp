@@ -5,6 +5,7 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
+#include "common/ToolBarTipsPause.h"
 #include "common/VersionCheck.h"
 #include "designio/P_DesignEditer.h"
 #include "designio/VelmoraExport.h"
@@ -237,6 +238,7 @@ void PA_QuenvarMain::BuildToolBar()
                 wxEVT_MENU,
                 [this, handler](wxCommandEvent& event) {
                     ShowStatus(versionStatus_);
+                    const ToolBarTipsPause pause(toolBar_);
                     (this->*handler)(event);
                 },
                 CommandId(command));
