@@ -1,6 +1,8 @@
 // The settings file: defaults, reading, look-up and the canonical rewrite.
 #include "model/Config.h"
 
+#include "model/Function.h"
+
 #include "model/DiaryLock.h"
 #include "model/SettingsDefaults.h"
 #include "model/SettingsKeys.h"
@@ -157,6 +159,11 @@ bool Config::WriteLanguage(const wxString& language) const
     if (!code.Contains("_"))
         code = code == "English" ? "en_US" : "ja_JP";
     return WriteSettingLines(wxArrayString(1, Line(GEN_LANGUAGE, code)));
+}
+
+long Config::ReadDataLastId() const
+{
+    return Function::ReadNumber(ReadSettingValue(LineStart(GEN_DATA_LAST_ID)));
 }
 
 bool Config::WriteDataLastId(long id) const

@@ -52,7 +52,7 @@ bool EntrySaveSteps::ReadToAppend(const wxString& path, std::string& bytes)
 
 long EntrySaveSteps::Counter() const
 {
-    return Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
+    return store_.ReadDataLastId();
 }
 
 bool EntrySaveSteps::MakeYearFolders(const wxString& month)

@@ -123,6 +123,9 @@ void NoteSyncs(SafeFile::Step step, const std::string& path)
 int FailStep(SafeFile::Step step, const std::string& path)
 {
     static const int errors[] = {ENOSPC, EACCES, EIO};
+    // The steps that write; a file that cannot be read is its own case.
+    if (step == SafeFile::Step::Read)
+        return 0;
     CheckOrder(step, path);
     const bool first = ++stepsTaken == failingStep;
     if (first) {
@@ -495,7 +498,11 @@ TEST_F(KeptSaveTest, AStepLeftThatNoRecordCouldKeepIsNotPromisedForLater)
     EXPECT_TRUE(result.unfinished.inPlace);
     EXPECT_FALSE(result.unfinished.kept);
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
-    const wxString text = UnfinishedSaveText(result.unfinished);
+    // The editor tells what its save's answer still waits on once its own
+    // writes after the save are done; no record finishes this step later.
+    const UnfinishedStep told = Index().StillWaiting(result.unfinished);
+    ASSERT_FALSE(told.empty()) << "a step left undone is told";
+    const wxString text = UnfinishedSaveText(told);
     EXPECT_TRUE(text.Contains(Abs("velmora/data/1997"))) << text;
     EXPECT_FALSE(text.Contains("next time")) << text;
 }
