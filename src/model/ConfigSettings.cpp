@@ -161,9 +161,15 @@ bool Config::WriteLanguage(const wxString& language) const
     return WriteSettingLines(wxArrayString(1, Line(GEN_LANGUAGE, code)));
 }
 
-long Config::ReadDataLastId() const
+bool Config::ReadDataLastId(long& id) const
 {
-    return Function::ReadNumber(ReadSettingValue(LineStart(GEN_DATA_LAST_ID)));
+    id = 0;
+    wxString path;
+    wxArrayString lines;
+    if (ReadCurrentConfigPath(path) && ReadLines(path, "UTF8", lines) != FileState::Ok)
+        return false;
+    id = Function::ReadNumber(FindSettingValue(LineStart(GEN_DATA_LAST_ID), path.empty() ? ReadSettingLines() : lines));
+    return true;
 }
 
 bool Config::WriteDataLastId(long id) const

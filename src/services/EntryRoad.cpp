@@ -146,7 +146,11 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
 
 long EntryRoad::LastId() const
 {
-    return store_.ReadDataLastId();
+    // A lower bound for the room of the ids to come: none when the settings
+    // do not read, which the save then refuses itself.
+    long id = 0;
+    store_.ReadDataLastId(id);
+    return id;
 }
 
 std::uint64_t EntryRoad::RecordRoom(const EntryDraft& draft, const wxString& time, long id) const
@@ -201,8 +205,9 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
         return RefusedAt(result, steps.Refused());
     const bool firstOfYear =
         draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
-    const long lastId = isNew ? steps.Counter() : 0;
-    if (!HasRoomFor(draft, result.time, EntryIds::NextEntryId(lastId, firstOfYear, {}), place.path, steps) ||
+    long lastId = 0;
+    if ((isNew && !steps.Counter(lastId)) ||
+        !HasRoomFor(draft, result.time, EntryIds::NextEntryId(lastId, firstOfYear, {}), place.path, steps) ||
         !steps.ReadLines(place.path, draft.kind == Kind::NewAtNow, lines))
         return RefusedAt(result, steps.Refused());
 

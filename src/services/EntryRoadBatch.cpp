@@ -82,11 +82,13 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std
     EntrySaveSteps steps(store_);
     if (!steps.Open(store_.Paths().diaryFolder))
         return Stop(batch, 0, steps.Refused());
+    long lastId = 0;
+    if (!steps.Counter(lastId))
+        return Stop(batch, 0, steps.Refused());
     for (const BatchMonth& month : months)
         if (!steps.MakeYearFolders(month.place.month))
             return Stop(batch, month.drafts.front(), steps.Refused());
 
-    long lastId = steps.Counter();
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     wxArrayString names;
     for (const BatchMonth& month : months) {

@@ -158,6 +158,18 @@ int FailBrokenSteps(SafeFile::Step step, const std::string& path)
     return broken ? EIO : 0;
 }
 
+// Fails the first read of a file whose path ends so: a disk that errs
+// once and reads again a moment later.
+bool readFailed = false;
+
+int FailFirstBrokenRead(SafeFile::Step step, const std::string& path)
+{
+    if (readFailed || step != SafeFile::Step::Read || FailBrokenSteps(step, path) == 0)
+        return 0;
+    readFailed = true;
+    return EIO;
+}
+
 // Fails the sync of the month's folder, and from then on the writing of
 // the commit record, so that the record of the step left cannot be kept.
 bool monthFolderSyncFailed = false;
@@ -391,16 +403,24 @@ protected:
     {
         return fs::relative(path.utf8_string(), work.Path("velmora")).string();
     }
+    // The diary before and after the save of the kind when nothing fails.
+    void SaveUnbroken(const std::string& kind)
+    {
+        before = Files();
+        Prepare(kind);
+        ASSERT_TRUE(Save(kind).saved);
+        saved = Files();
+        ASSERT_NE(saved, before);
+    }
+
+    std::map<std::string, std::string> before;
+    std::map<std::string, std::string> saved;
 };
 
 TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
 {
     const std::string kind = GetParam();
-    const std::map<std::string, std::string> before = Files();
-    Prepare(kind);
-    ASSERT_TRUE(Save(kind).saved);
-    const std::map<std::string, std::string> saved = Files();
-    ASSERT_NE(saved, before);
+    SaveUnbroken(kind);
     recordPath = work.Path("velmora/.quenvar-commit");
     diaryPath = work.Path("velmora");
 
@@ -466,6 +486,24 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
         }
         EXPECT_GT(failingStep, 3);
     }
+}
+
+// The settings hold the diary's counter: a save that cannot read them
+// never numbers its entries from the start again, which would give them the
+// ids of entries the diary already has.
+TEST_P(SaveFailureTest, ASettingsFileThatFailsToReadOnceLeavesTheDiaryAsItWasOrSaved)
+{
+    const std::string kind = GetParam();
+    SaveUnbroken(kind);
+    Restore();
+    Prepare(kind);
+    readFailed = false;
+    brokenKind = SafeFile::Step::Read;
+    brokenEnding = "velmora.cfg";
+    SafeFile::SetStepHookForTesting(FailFirstBrokenRead);
+    const Answer answer = Save(kind);
+    SafeFile::SetStepHookForTesting(nullptr);
+    EXPECT_EQ(Files(), answer.saved ? saved : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfSave, SaveFailureTest,
