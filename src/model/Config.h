@@ -89,9 +89,9 @@ public:
     bool WriteLanguage(const wxString& language) const;
     bool WriteDataLastId(long id) const;
     // The counter GEN_DATA_LAST_ID, the last identifier given, as the
-    // settings hold it now; false when the settings file is there but does
-    // not read cleanly, where the defaults' counter would give new entries
-    // the ids of old ones.
+    // settings hold it now; false when the diary's settings do not read
+    // cleanly, where the defaults' counter would give new entries the ids
+    // of old ones.
     bool ReadDataLastId(long& id) const;
     wxString ReadDiaryId() const;
     wxString ReadCustomBgColor() const;

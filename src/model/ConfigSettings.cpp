@@ -163,12 +163,16 @@ bool Config::WriteLanguage(const wxString& language) const
 
 bool Config::ReadDataLastId(long& id) const
 {
+    // The settings of the diary this object writes, read whole: a
+    // current.cfg that did not read when the paths were taken, or now,
+    // would give another diary's counter or the defaults'.
     id = 0;
     wxString path;
     wxArrayString lines;
-    if (ReadCurrentConfigPath(path) && ReadLines(path, "UTF8", lines) != FileState::Ok)
+    if (!ReadCurrentConfigPath(path) || DiaryFolderOf(path) != paths_.diaryFolder ||
+        ReadLines(path, "UTF8", lines) != FileState::Ok)
         return false;
-    id = Function::ReadNumber(FindSettingValue(LineStart(GEN_DATA_LAST_ID), path.empty() ? ReadSettingLines() : lines));
+    id = Function::ReadNumber(FindSettingValue(LineStart(GEN_DATA_LAST_ID), lines));
     return true;
 }
 

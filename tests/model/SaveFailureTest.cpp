@@ -123,9 +123,6 @@ void NoteSyncs(SafeFile::Step step, const std::string& path)
 int FailStep(SafeFile::Step step, const std::string& path)
 {
     static const int errors[] = {ENOSPC, EACCES, EIO};
-    // The steps that write; a file that cannot be read is its own case.
-    if (step == SafeFile::Step::Read)
-        return 0;
     CheckOrder(step, path);
     const bool first = ++stepsTaken == failingStep;
     if (first) {
@@ -156,18 +153,6 @@ int FailBrokenSteps(SafeFile::Step step, const std::string& path)
     const bool broken = step == brokenKind && path.size() >= brokenEnding.size() &&
                         path.compare(path.size() - brokenEnding.size(), brokenEnding.size(), brokenEnding) == 0;
     return broken ? EIO : 0;
-}
-
-// Fails the first read of a file whose path ends so: a disk that errs
-// once and reads again a moment later.
-bool readFailed = false;
-
-int FailFirstBrokenRead(SafeFile::Step step, const std::string& path)
-{
-    if (readFailed || step != SafeFile::Step::Read || FailBrokenSteps(step, path) == 0)
-        return 0;
-    readFailed = true;
-    return EIO;
 }
 
 // Fails the sync of the month's folder, and from then on the writing of
@@ -297,6 +282,8 @@ protected:
         UnfinishedStep unfinished;
         // A refusal's words, as the saving window tells them.
         wxString told;
+        // The import's pictures left out, the entries stored without them.
+        wxArrayString uncopied;
     };
     Answer Save(const std::string& kind) const
     {
@@ -314,8 +301,11 @@ protected:
             drafts.back().imageSize = 40;
         }
         const EntryBatchResult batch = index.SaveEntries(drafts);
-        return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
-                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit)};
+        Answer answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
+                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit), {}};
+        for (const EntrySaveResult& entry : batch.entries)
+            WX_APPEND_ARRAY(answer.uncopied, entry.uncopiedPictures);
+        return answer;
     }
 
     // The batch editor's save of the kind.
@@ -349,7 +339,7 @@ protected:
         }
         const RecordsSaveResult result = index.SaveRecords(save);
         return Answer{result.Saved(), result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
     }
 
     // The entry editor's save of the kind, and what it does after a stored
@@ -374,7 +364,7 @@ protected:
         }
         const EntrySaveResult result = index.SaveEntry(draft);
         Answer answer{result.stored, result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
         if (result.stored) {
             orderChecked = false;
             index.RewriteSettings();
@@ -403,24 +393,16 @@ protected:
     {
         return fs::relative(path.utf8_string(), work.Path("velmora")).string();
     }
-    // The diary before and after the save of the kind when nothing fails.
-    void SaveUnbroken(const std::string& kind)
-    {
-        before = Files();
-        Prepare(kind);
-        ASSERT_TRUE(Save(kind).saved);
-        saved = Files();
-        ASSERT_NE(saved, before);
-    }
-
-    std::map<std::string, std::string> before;
-    std::map<std::string, std::string> saved;
 };
 
 TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
 {
     const std::string kind = GetParam();
-    SaveUnbroken(kind);
+    const std::map<std::string, std::string> before = Files();
+    Prepare(kind);
+    ASSERT_TRUE(Save(kind).saved);
+    const std::map<std::string, std::string> saved = Files();
+    ASSERT_NE(saved, before);
     recordPath = work.Path("velmora/.quenvar-commit");
     diaryPath = work.Path("velmora");
 
@@ -444,6 +426,15 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
                 EXPECT_TRUE(answer.saved);
                 EXPECT_EQ(Files(), saved);
                 break;
+            }
+            // A picture of the import's folder that does not read is left
+            // out and told, its entry stored without it.
+            if (failedKind == SafeFile::Step::Read && failedPath.rfind(Abs("pictures/").utf8_string(), 0) == 0) {
+                EXPECT_TRUE(answer.saved);
+                EXPECT_NE(answer.uncopied.Index(wxString::FromUTF8(fs::path(failedPath).filename().string())),
+                          wxNOT_FOUND);
+                EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+                continue;
             }
             const bool recordKept = work.Exists("velmora/.quenvar-commit");
             const std::map<std::string, std::string> now = Files();
@@ -486,24 +477,6 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
         }
         EXPECT_GT(failingStep, 3);
     }
-}
-
-// The settings hold the diary's counter: a save that cannot read them
-// never numbers its entries from the start again, which would give them the
-// ids of entries the diary already has.
-TEST_P(SaveFailureTest, ASettingsFileThatFailsToReadOnceLeavesTheDiaryAsItWasOrSaved)
-{
-    const std::string kind = GetParam();
-    SaveUnbroken(kind);
-    Restore();
-    Prepare(kind);
-    readFailed = false;
-    brokenKind = SafeFile::Step::Read;
-    brokenEnding = "velmora.cfg";
-    SafeFile::SetStepHookForTesting(FailFirstBrokenRead);
-    const Answer answer = Save(kind);
-    SafeFile::SetStepHookForTesting(nullptr);
-    EXPECT_EQ(Files(), answer.saved ? saved : before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKindOfSave, SaveFailureTest,
