@@ -5,6 +5,7 @@
 #include "model/EntryFieldKeys.h"
 #include "model/LoadSave.h"
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string_view>
@@ -87,6 +88,11 @@ public:
     // "English" -> "en_US", any other text without "_" -> "ja_JP".
     bool WriteLanguage(const wxString& language) const;
     bool WriteDataLastId(long id) const;
+    // The counter GEN_DATA_LAST_ID, the last identifier given, as the
+    // settings hold it now; false when the diary's settings do not read
+    // cleanly, where the defaults' counter would give new entries the ids
+    // of old ones.
+    bool ReadDataLastId(long& id) const;
     wxString ReadDiaryId() const;
     wxString ReadCustomBgColor() const;
 
@@ -117,6 +123,9 @@ public:
     // The same with the `later` fields given after the lines, so theirs win
     // (the entry road's own fields over a draft's lines).
     wxString BuildRecordLine(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const;
+    // The bytes that record line takes in UTF-8, counted without building
+    // it.
+    std::uint64_t RecordBytes(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const;
     // A field from a line of layout "1" to "5", raw (U+0008 and U+000B
     // kept); empty when there is none. By the enum where the field is known
     // in code; by name ("id", "time", "diary", ...) where the name comes

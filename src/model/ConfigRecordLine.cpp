@@ -6,9 +6,11 @@
 #include "model/FieldMarks.h"
 #include "model/FieldText.h"
 #include "model/Simd.h"
+#include "model/TextCodec.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cwchar>
 
 namespace {
@@ -64,11 +66,14 @@ int FieldByName(std::wstring_view name)
     return LayoutFieldEnd;
 }
 
-// Appends the value as a field: the diary keeps its line breaks as U+0008;
-// every other field is one line. U+0007 would end the field early, so no
-// field may hold it. The runs between those few characters are copied
-// whole: an import builds a record for every entry.
-void AppendFieldValue(std::wstring_view value, bool multiLine, wxString& out)
+// Hands the value to `out` as a field: runs of its text as they stand
+// (a std::wstring_view) and the marks put between them (a wchar_t). The
+// diary keeps its line breaks as U+0008; every other field is one line.
+// U+0007 would end the field early, so no field may hold it. The runs
+// between those few characters go whole: an import builds a record for
+// every entry.
+template <class Out>
+void PutFieldValue(std::wstring_view value, bool multiLine, Out& out)
 {
     const auto special = [](wchar_t c) { return c == FieldEnd || c == '\r' || c == '\n'; };
     size_t i = 0;
@@ -76,14 +81,27 @@ void AppendFieldValue(std::wstring_view value, bool multiLine, wxString& out)
         size_t run = i;
         while (run < value.length() && !special(value[run]))
             ++run;
-        out.append(value.data() + i, run - i);
+        out(value.substr(i, run - i));
         if (run == value.length())
             break;
         const wchar_t c = value[run];
         if (c != FieldEnd && multiLine && !(c == '\r' && run + 1 < value.length() && value[run + 1] == '\n'))
-            out += LineBreak;
+            out(static_cast<wchar_t>(LineBreak));
         i = run + 1;
     }
+}
+
+// The record line of the values, handed to `out` as PutFieldValue does.
+template <class Out>
+void PutRecord(const std::wstring_view (&values)[FieldCount], Out& out)
+{
+    out(L'5');
+    out(static_cast<wchar_t>(FieldEnd));
+    for (int k = 0; k < FieldCount; ++k) {
+        PutFieldValue(values[k], k == EntryFieldKeys::Diary, out);
+        out(static_cast<wchar_t>(FieldEnd));
+    }
+    out(L'\n');
 }
 
 // For each field, the value of the last field line that gives it. A key
@@ -112,14 +130,24 @@ wxString RecordOf(const std::wstring_view (&values)[FieldCount])
         length += value.length() + 1;
     wxString record;
     record.reserve(length);
-    record += L'5';
-    record += FieldEnd;
-    for (int k = 0; k < FieldCount; ++k) {
-        AppendFieldValue(values[k], k == EntryFieldKeys::Diary, record);
-        record += FieldEnd;
-    }
-    record += '\n';
+    struct Append {
+        wxString& record;
+        void operator()(std::wstring_view run) { record.append(run.data(), run.size()); }
+        void operator()(wchar_t mark) { record += mark; }
+    } append{record};
+    PutRecord(values, append);
     return record;
+}
+
+std::uint64_t RecordBytesOf(const std::wstring_view (&values)[FieldCount])
+{
+    struct Count {
+        std::uint64_t bytes = 0;
+        void operator()(std::wstring_view run) { bytes += TextCodec::Utf8Length(run); }
+        void operator()(wchar_t) { ++bytes; }  // every mark is ASCII
+    } count;
+    PutRecord(values, count);
+    return count.bytes;
 }
 
 }  // namespace
@@ -136,6 +164,15 @@ wxString Config::BuildRecordLine(const wxArrayString& entryFieldLines, std::init
     for (const GivenField& given : later)
         values[given.field] = std::wstring_view(given.value.wc_str(), given.value.length());
     return RecordOf(values);
+}
+
+std::uint64_t Config::RecordBytes(const wxArrayString& entryFieldLines, std::initializer_list<GivenField> later) const
+{
+    std::wstring_view values[FieldCount];
+    TakeFieldValues(entryFieldLines, values);
+    for (const GivenField& given : later)
+        values[given.field] = std::wstring_view(given.value.wc_str(), given.value.length());
+    return RecordBytesOf(values);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The settings file: defaults, reading, look-up and the canonical rewrite.
 #include "model/Config.h"
 
+#include "model/Function.h"
+
 #include "model/DiaryLock.h"
 #include "model/SettingsDefaults.h"
 #include "model/SettingsKeys.h"
@@ -157,6 +159,21 @@ bool Config::WriteLanguage(const wxString& language) const
     if (!code.Contains("_"))
         code = code == "English" ? "en_US" : "ja_JP";
     return WriteSettingLines(wxArrayString(1, Line(GEN_LANGUAGE, code)));
+}
+
+bool Config::ReadDataLastId(long& id) const
+{
+    // The settings of the diary this object writes, read whole: a
+    // current.cfg that did not read when the paths were taken, or now,
+    // would give another diary's counter or the defaults'.
+    id = 0;
+    wxString path;
+    wxArrayString lines;
+    if (!ReadCurrentConfigPath(path) || DiaryFolderOf(path) != paths_.diaryFolder ||
+        ReadLines(path, "UTF8", lines) != FileState::Ok)
+        return false;
+    id = Function::ReadNumber(FindSettingValue(LineStart(GEN_DATA_LAST_ID), lines));
+    return true;
 }
 
 bool Config::WriteDataLastId(long id) const

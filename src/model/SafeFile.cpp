@@ -406,7 +406,7 @@ bool ReadAll(const wxString& path, std::string& bytes, std::uint64_t limit)
     const std::string source = NativePath(path);
     if (KindAt(source) == PathKind::Other)
         return Fail(source, FailureReason::NotAFile);
-    const int fd = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = StepFails(Step::Read, source) ? -1 : ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
     struct stat info;

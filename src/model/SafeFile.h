@@ -141,7 +141,8 @@ void SetBeforeAppendHook(BeforeRenameHook hook);
 
 // The file-system steps of a save, so that a test can fail each in turn
 // as a failing disk would (a full disk, a lost permission, an I/O error).
-enum class Step { Open, Write, Sync, Rename, Remove, MakeFolder };
+// Read is a file's reading whole (ReadAll).
+enum class Step { Open, Write, Sync, Rename, Remove, MakeFolder, Read };
 // Called before each step with the path it works on; a hook that returns
 // an errno value makes the step fail with it, 0 lets it go ahead.
 using StepHook = int (*)(Step step, const std::string& path);

@@ -87,15 +87,21 @@ size_t Utf8Width(wxUint32 c)
 
 }  // namespace
 
+size_t Utf8Length(std::wstring_view text)
+{
+    size_t length = text.size();
+    for (const wchar_t c : text)
+        length += Utf8Width(static_cast<wxUint32>(c)) - 1;
+    return length;
+}
+
 void AppendUtf8(const wxString& text, std::string& bytes)
 {
     // Measured first and written in place: the month files of an import
     // are written from their records this way, and most of a diary is ASCII.
     const wchar_t* const wide = text.wc_str();
     const size_t n = text.length();
-    size_t length = n;
-    for (size_t i = 0; i < n; ++i)
-        length += Utf8Width(static_cast<wxUint32>(wide[i])) - 1;
+    const size_t length = Utf8Length(std::wstring_view(wide, n));
     const size_t at = bytes.size();
     bytes.resize(at + length);
     char* out = &bytes[at];

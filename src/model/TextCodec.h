@@ -21,6 +21,8 @@ Encoding FromName(const wxString& name);
 // U+10FFFF) becomes U+FFFD.
 std::string ToUtf8(const wxString& text);
 void AppendUtf8(const wxString& text, std::string& bytes);
+// The bytes of the text in UTF-8, as ToUtf8 writes it.
+size_t Utf8Length(std::wstring_view text);
 // Writes the UTF-8 of one character to `out` (room for 4 bytes); its length,
 // 0 for a character that no UTF-8 can hold.
 size_t PutUtf8(wxUint32 c, char* out);

@@ -32,8 +32,11 @@ EntrySaveResult EntryRoad::Refused(EntrySaveResult result, EntrySaveFailure fail
 
 bool EntryRoad::OnDiaryDay(const wxString& time, EntrySaveRefusal& refused) const
 {
+    // A day of the diary by its numbers may still be written so that no
+    // month file is named by it ("1500/1/01"): its save would make folders
+    // of that text and fail.
     long day = 0;
-    if (store_.ParseDateNumber(time, day))
+    if (store_.ParseDateNumber(time, day) && MonthFileName::IsNamedBy(time))
         return true;
     refused = {EntrySaveFailure::NotADiaryDay, time};
     return false;
@@ -143,18 +146,26 @@ wxString EntryRoad::RecordOf(const EntryDraft& draft, const wxString& id, const 
     return store_.BuildRecordLine(draft.fieldLines, {{Id, id}, {Time, time}, {Image, image}, {ImageOrg, imageOrg}});
 }
 
-std::uint64_t EntryRoad::LeastRoom(const EntryDraft& first, const wxString& time, size_t entries) const
+long EntryRoad::LastId() const
 {
-    if (entries == 0)
-        return 0;
-    const std::uint64_t marks = TextCodec::ToUtf8(RecordOf(EntryDraft(), wxString(), wxString(), "", "")).size();
-    return TextCodec::ToUtf8(RecordOf(first, wxString(), time, "", "")).size() + (entries - 1) * marks;
+    // A lower bound for the room of the ids to come: none when the settings
+    // do not read, which the save then refuses itself.
+    long id = 0;
+    store_.ReadDataLastId(id);
+    return id;
 }
 
-bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, const wxString& path,
+std::uint64_t EntryRoad::RecordRoom(const EntryDraft& draft, const wxString& time, long id) const
+{
+    using namespace EntryFieldKeys;
+    const wxString idText(std::to_wstring(id));
+    return store_.RecordBytes(draft.fieldLines, {{Id, idText}, {Time, time}, {Image, wxString()}, {ImageOrg, wxString()}});
+}
+
+bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, long id, const wxString& path,
                            EntrySaveSteps& steps) const
 {
-    // A new entry adds at least its record without an identifier or
+    // A new entry adds at least its record with its identifier and without
     // pictures, and a stored entry's change what its record gains over the
     // record the window read, so a month without that room is refused by
     // its size before it is read (at its limit the read took a minute and
@@ -162,7 +173,7 @@ bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, const 
     // blank lines and carriage returns, which no month the program wrote
     // holds.
     if (draft.kind != EntryDraft::Kind::StoredEntry)
-        return steps.HasRoom(path, LeastRoom(draft, time, 1));
+        return steps.HasRoom(path, RecordRoom(draft, time, id));
     if (draft.storedBytes == 0)
         return true;
     const std::uint64_t record =
@@ -192,14 +203,18 @@ EntrySaveResult EntryRoad::Save(const EntryDraft& draft) const
     // appending leaves its lines as they are.
     EntrySaveSteps steps(store_);
     wxArrayString lines;
-    if (!steps.Open(place.path) || !HasRoomFor(draft, result.time, place.path, steps) ||
+    if (!steps.Open(place.path))
+        return RefusedAt(result, steps.Refused());
+    const bool firstOfYear =
+        draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
+    long lastId = 0;
+    if ((isNew && !steps.Counter(lastId)) ||
+        !HasRoomFor(draft, result.time, EntryIds::NextEntryId(lastId, firstOfYear, {}), place.path, steps) ||
         !steps.ReadLines(place.path, draft.kind == Kind::NewAtNow, lines))
         return RefusedAt(result, steps.Refused());
 
     if (isNew) {
-        const bool firstOfYear =
-            draft.kind == Kind::NewAtNow && !wxDirExists(store_.GetYearFolderPath(store_.GetDataFileYear(place.month)));
-        result.id = NextId(lines, result.time, firstOfYear, steps.Counter());
+        result.id = NextId(lines, result.time, firstOfYear, lastId);
         if (!steps.MakeYearFolders(place.month) ||
             !steps.StageSettings(wxArrayString(1, place.month), Function::ReadNumber(result.id)))
             return RefusedAt(result, steps.Refused());

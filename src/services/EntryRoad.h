@@ -54,12 +54,9 @@ public:
     // is not taken; imported pictures that are not are left out when stored.
     bool MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const;
 
-    // The room the records of `entries` new entries of one month take in
-    // its file at least, `first` the first of them: its record without the
-    // identifier and pictures the road gives it, each other record the
-    // marks of its fields. A month without that room is refused by its
-    // size before it is read.
-    std::uint64_t LeastRoom(const EntryDraft& first, const wxString& time, size_t entries) const;
+    // The counter GEN_DATA_LAST_ID as the diary's settings hold it now: a
+    // new entry's identifier is above it.
+    long LastId() const;
 
     // `made`, one for each draft, holds their pictures made already (by
     // MakePictures, before a caller's own hold of the lock); when empty,
@@ -110,9 +107,14 @@ private:
     // staged.
     bool StoreRecord(const EntryDraft& draft, const DraftPictures& made, EntrySaveSteps& steps,
                      EntrySaveResult& entry) const;
+    // The bytes the record of `draft` at `time` takes in its month file
+    // with the identifier `id`, before any picture is named in it: the
+    // least a new entry adds.
+    std::uint64_t RecordRoom(const EntryDraft& draft, const wxString& time, long id) const;
     // Whether the month at `path` has room for what the draft adds, judged
-    // by its size before it is read.
-    bool HasRoomFor(const EntryDraft& draft, const wxString& time, const wxString& path,
+    // by its size before it is read; a new entry's identifier is `id` at
+    // least.
+    bool HasRoomFor(const EntryDraft& draft, const wxString& time, long id, const wxString& path,
                     EntrySaveSteps& steps) const;
     static EntrySaveFailure PictureFailure(PictureCheck::Verdict verdict);
     // The record of the draft with the road's own fields, which win over any

@@ -82,11 +82,13 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std
     EntrySaveSteps steps(store_);
     if (!steps.Open(store_.Paths().diaryFolder))
         return Stop(batch, 0, steps.Refused());
+    long lastId = 0;
+    if (!steps.Counter(lastId))
+        return Stop(batch, 0, steps.Refused());
     for (const BatchMonth& month : months)
         if (!steps.MakeYearFolders(month.place.month))
             return Stop(batch, month.drafts.front(), steps.Refused());
 
-    long lastId = steps.Counter();
     std::map<wxString, std::map<wxString, std::set<long>>> pictureIds;  // by folder, then day
     wxArrayString names;
     for (const BatchMonth& month : months) {
@@ -123,11 +125,16 @@ bool EntryRoad::SaveBatchMonth(const std::vector<EntryDraft>& drafts, const std:
     QUENVAR_EXPECT_DIARY_LOCK(store_.Paths().diaryFolder);
     const Place& place = month.place;
     // The records go after the file's bytes, which stay as they are: a
-    // month without room for them is refused by its size before it is read.
+    // month without room for them, each with the least identifier it can
+    // get, is refused by its size before it is read.
+    std::uint64_t room = 0;
+    long leastId = lastId;
+    for (const size_t i : month.drafts) {
+        leastId = EntryIds::NextEntryId(leastId, false, {});
+        room += RecordRoom(drafts[i], drafts[i].time, leastId);
+    }
     std::string bytes;
-    const EntryDraft& first = drafts[month.drafts.front()];
-    if (!steps.HasRoom(place.path, LeastRoom(first, first.time, month.drafts.size())) ||
-        !steps.ReadToAppend(place.path, bytes)) {
+    if (!steps.HasRoom(place.path, room) || !steps.ReadToAppend(place.path, bytes)) {
         Stop(batch, month.drafts.front(), steps.Refused());
         return false;
     }

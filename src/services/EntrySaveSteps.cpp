@@ -50,9 +50,13 @@ bool EntrySaveSteps::ReadToAppend(const wxString& path, std::string& bytes)
     return true;
 }
 
-long EntrySaveSteps::Counter() const
+bool EntrySaveSteps::Counter(long& id)
 {
-    return Function::ReadNumber(store_.ReadSettingValue(SettingsKeys::LineStart(SettingsKeys::GEN_DATA_LAST_ID)));
+    if (store_.ReadDataLastId(id))
+        return true;
+    wxString settings;
+    store_.ReadCurrentConfigPath(settings);
+    return Refuse(EntrySaveFailure::UnreadableFile, settings);
 }
 
 bool EntrySaveSteps::MakeYearFolders(const wxString& month)

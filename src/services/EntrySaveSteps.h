@@ -44,8 +44,9 @@ public:
     // that follow.
     bool ReadToAppend(const wxString& path, std::string& bytes);
 
-    // The counter GEN_DATA_LAST_ID as the settings hold it now.
-    long Counter() const;
+    // The counter GEN_DATA_LAST_ID as the settings hold it now; refused
+    // when the settings cannot be read.
+    bool Counter(long& id);
     // The folders of the month's year.
     bool MakeYearFolders(const wxString& month);
     // The settings that register the months not listed yet and, when

@@ -12,8 +12,10 @@ ImportCommits::ImportCommits(const wxString& diaryFolder) : diaryFolder_(diaryFo
 
 void ImportCommits::Hold()
 {
-    if (!hold_)
-        hold_.emplace(diaryFolder_);
+    if (hold_)
+        return;
+    hold_.emplace(diaryFolder_);
+    lastId_ = road_.LastId();
 }
 
 void ImportCommits::LetGo()
@@ -41,6 +43,7 @@ bool ImportCommits::Store(ImportPass::Result& result, int& stopEntry, wxString& 
     result.entries += static_cast<int>(batch.stored);
     const bool stored = batch.failure == EntrySaveFailure::None;
     if (stored) {
+        lastId_ = road_.LastId();
         for (const EntrySaveResult& entry : batch.entries)
             if (entry.stored && !entry.uncopiedPictures.empty())
                 result.uncopiedPictures.Add(entry.time + "  " + wxJoin(entry.uncopiedPictures, ' ', 0));

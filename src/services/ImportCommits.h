@@ -29,6 +29,9 @@ public:
     // place, which takes `pictures`, made before the hold.
     EntryDraft& Add(int number, EntryRoad::DraftPictures& pictures);
     size_t Unstored() const { return drafts_.size(); }
+    // The identifier the next draft added gets at least: those added are
+    // numbered on from the counter as the diary held it under the hold.
+    long LeastNextId() const { return lastId_ + static_cast<long>(drafts_.size()) + 1; }
     // The road the drafts take, for their pictures made before the hold.
     const EntryRoad& Road() const { return road_; }
     // Stores the drafts as one commit, counted into `result`. False, with
@@ -42,6 +45,7 @@ private:
     std::vector<EntryDraft> drafts_;
     std::vector<EntryRoad::DraftPictures> pictures_;  // one for each draft
     std::vector<int> numbers_;                        // of each draft's entry in the file
+    long lastId_ = 0;                                 // the counter when the hold was taken or last stored
 };
 
 #endif

@@ -196,13 +196,14 @@ ImportPass::Result ImportPass::Save()
     size_t runStart = 0;
     size_t runEnd = 0;
     int32_t monthRead = -1;
+    // The month's entries read before it, for the room their records take.
+    std::vector<Entry> monthEntries;
+    size_t monthStart = 0;
     ImportedEntry raw;
     wxString unused;
+    Entry later;
     for (size_t k = 0; k < order.size(); ++k) {
         const uint32_t i = order[k];
-        Entry entry;
-        if (!ReadPlanned(reader, plan[i], raw, entry, unused))
-            continue;  // read once already: cannot happen
         // A month is read before any entry of the import goes into it: the
         // entries of a month come together.
         if (plan[i].month != monthRead) {
@@ -215,10 +216,9 @@ ImportPass::Result ImportPass::Save()
                 runEnd = MakeRunPictures(reader, plan, order, k, commits.Road(), runPictures);
             }
             commits.Hold();
-            EntryDraft first;
-            FillDraft(entry, first);
-            if (!sameness.ReadMonth(entry.time, commits.Road().LeastRoom(first, entry.time,
-                                                                          MonthEntries(plan, order, k)))) {
+            monthStart = k;
+            const std::uint64_t room = ReadMonthEntries(reader, plan, order, k, commits.LeastNextId(), monthEntries);
+            if (!sameness.ReadMonth(monthEntries.front().time, room)) {
                 const SafeFile::Failure& full = SafeFile::LastFailure();
                 stop.entry = static_cast<int>(i) + 1;
                 stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
@@ -226,6 +226,12 @@ ImportPass::Result ImportPass::Save()
             }
             monthRead = plan[i].month;
         }
+        const bool readBefore = k - monthStart < monthEntries.size();
+        if (!readBefore && !ReadPlanned(reader, plan[i], raw, later = Entry(), unused))
+            continue;  // read once already: cannot happen
+        const Entry& entry = readBefore ? monthEntries[k - monthStart] : later;
+        if (entry.time.empty())
+            continue;  // likewise
         EntryRoad::DraftPictures& pictures = options_.images ? runPictures[k - runStart] : noPictures;
         if (sameness.Take(entry, StoredPosition(entry), BroughtPicture(pictures))) {
             ++result.skipped;
@@ -298,6 +304,47 @@ size_t ImportPass::MonthEntries(const std::vector<Planned>& plan, const std::vec
     while (end < order.size() && plan[order[end]].month == plan[order[first]].month)
         ++end;
     return end - first;
+}
+
+std::uint64_t ImportPass::ReadMonthEntries(ImportReader& reader, const std::vector<Planned>& plan,
+                                           const std::vector<uint32_t>& order, size_t first, long leastId,
+                                           std::vector<Entry>& entries) const
+{
+    entries.clear();
+    const size_t count = MonthEntries(plan, order, first);
+    std::uint64_t room = 0;
+    ImportedEntry raw;
+    wxString unused;
+    Entry uncounted;
+    for (size_t j = 0; j < count; ++j) {
+        Entry& entry = j < LargestCommitEntries ? entries.emplace_back() : (uncounted = Entry());
+        if (ReadPlanned(reader, plan[order[first + j]], raw, entry, unused))
+            room += RecordRoom(entry, leastId + static_cast<long>(j));
+        else
+            entry.time.clear();
+    }
+    return room;
+}
+
+ImportPass::DraftFields ImportPass::FieldsOf(const Entry& entry, const wxString& position)
+{
+    using namespace EntryFieldKeys;
+    return {{{Weather, entry.weather},
+             {Theme, entry.theme},
+             {Diary, entry.diary},
+             {Keyword, entry.keywords},
+             {Position, position},
+             {Hyperlink, entry.hyperlink}}};
+}
+
+std::uint64_t ImportPass::RecordRoom(const Entry& entry, long id) const
+{
+    const wxString idText(std::to_wstring(id));
+    const wxString position = StoredPosition(entry);
+    const DraftFields f = FieldsOf(entry, position);
+    using namespace EntryFieldKeys;
+    return model_.RecordBytes(wxArrayString(),
+                              {f[0], f[1], f[2], f[3], f[4], f[5], {Id, idText}, {Time, entry.time}});
 }
 
 bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,
@@ -395,7 +442,8 @@ bool ImportPass::Prepare(const ImportedEntry& raw, Entry& entry, wxDateTime& mom
 
 bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString& problem) const
 {
-    if (!ImportTime::Parse(date, options_.hour, moment)) {
+    bool diaryDay = false;
+    if (!ImportTime::Parse(date, options_.hour, moment, diaryDay)) {
         // TRANSLATORS: %s is the date as the imported file gives it.
         problem = wxString::Format(_("\"%s\" is not a date and time."), date);
         return false;
@@ -404,7 +452,7 @@ bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString&
     // commit of its month, is refused here as a date that cannot be read
     // is: the check names it, and the import stops at it in the file's
     // order.
-    if (Function::IsDiaryDay(moment.GetYear(), moment.GetMonth() + 1, moment.GetDay()))
+    if (diaryDay)
         return true;
     problem = EntrySaveFailureText(EntrySaveFailure::NotADiaryDay, date, 0);
     return false;
@@ -466,14 +514,10 @@ void ImportPass::FillDraft(const Entry& entry, EntryDraft& draft) const
     draft.kind = EntryDraft::Kind::NewAtTime;
     draft.time = entry.time;
     const wxString position = StoredPosition(entry);
-    using namespace EntryFieldKeys;
-    draft.fieldLines.reserve(6);
-    AddFieldLine(draft.fieldLines, Weather, entry.weather);
-    AddFieldLine(draft.fieldLines, Theme, entry.theme);
-    AddFieldLine(draft.fieldLines, Diary, entry.diary);
-    AddFieldLine(draft.fieldLines, Keyword, entry.keywords);
-    AddFieldLine(draft.fieldLines, Position, position);
-    AddFieldLine(draft.fieldLines, Hyperlink, entry.hyperlink);
+    const DraftFields fields = FieldsOf(entry, position);
+    draft.fieldLines.reserve(fields.size());
+    for (const Config::GivenField& field : fields)
+        AddFieldLine(draft.fieldLines, field.field, field.value);
     FillPictures(entry, draft);
 }
 

@@ -41,7 +41,7 @@ public:
     // stored. The month read before is forgotten. False, with nothing read
     // and SafeFile::LastFailure() naming the month (FileFull), when its
     // size leaves no room for `adding` more bytes, the least the records of
-    // its entries take (EntryRoad::LeastRoom).
+    // its entries take.
     bool ReadMonth(const wxString& time, std::uint64_t adding);
 
     // Whether the month read held the entry; its record then stands for no

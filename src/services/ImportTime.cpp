@@ -48,6 +48,12 @@ bool HasWeatherWord(const wxString& word)
 
 bool Parse(const wxString& text, int hour, wxDateTime& moment)
 {
+    bool diaryDay = false;
+    return Parse(text, hour, moment, diaryDay);
+}
+
+bool Parse(const wxString& text, int hour, wxDateTime& moment, bool& diaryDay)
+{
     // Of the words between single blanks, the last with a "/" is the date
     // and the last other with a ":" the time.
     const Text whole(text.wc_str(), text.length());
@@ -73,6 +79,7 @@ bool Parse(const wxString& text, int hour, wxDateTime& moment)
     if (time[2] > 59)
         return false;
     moment = Function::MakeDateTime(date[0], date[1], date[2], time[0], time[1], time[2]);
+    diaryDay = Function::IsDiaryDay(date[0], date[1], date[2]);
     return moment.IsValid();
 }
 

@@ -14,6 +14,10 @@ namespace ImportTime {
 // a real date and time (empty, "2010/13/01", "2010/02/30", "25:00"): such a
 // text never reaches wxDateTime.
 bool Parse(const wxString& text, int hour, wxDateTime& moment);
+// The same, and whether its day is a day of the diary
+// (Function::IsDiaryDay), told by the numbers read: the moment's own year,
+// month and day are each a conversion to local time.
+bool Parse(const wxString& text, int hour, wxDateTime& moment, bool& diaryDay);
 
 // The time of an entry that the file gives the same second as the entry
 // before, stored at `previous`: ten seconds later, or one second when that

@@ -71,10 +71,10 @@ bool Memo::MakeYearFolders(const wxString& year) const
 
 wxString Memo::PrepareMonthFile(const wxString& time) const
 {
-    // No month is made for a time on no day of the diary: no view could
-    // show its entries.
+    // No month is made for a time on no day of the diary, which no view
+    // could show, nor for one that names no month file.
     long day = 0;
-    if (!ParseDateNumber(time, day))
+    if (!ParseDateNumber(time, day) || !MonthFileName::IsNamedBy(time))
         return wxString();
     const wxString name = MonthFileName::Of(time);
     const wxString path = GetDataFilePath(name);

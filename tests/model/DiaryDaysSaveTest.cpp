@@ -84,12 +84,20 @@ protected:
                    ? wxString()
                    : EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);
     }
+    // As the Import dialog does: the file is checked first, and imported
+    // only when the check finds nothing wrong, so the check must refuse
+    // what the save would.
     wxString Import(const wxString& time)
     {
         ImportOptions options;
         options.format = "List-semicolon";
         const RecordLines lines(wxArrayString(1, time.BeforeFirst(' ') + " 12:00:00;;;;imported;"));
-        const ImportPass::Result result = ImportPass(lines, options).Save();
+        ImportPass pass(lines, options);
+        const ImportPass::Result checked = pass.Check();
+        if (!checked.ok)
+            return checked.message;
+        const ImportPass::Result result = pass.Save();
+        EXPECT_TRUE(result.ok) << "the check passed what the import refused: " << result.message;
         return result.ok ? wxString() : result.message;
     }
     // The stored entry of 2025/12/01 moved to `time` in the batch editor.
@@ -116,24 +124,32 @@ protected:
 
 TEST_F(DiaryDaysSaveTest, EveryRoadRefusesADayOutsideTheDiarysDaysAndMakesNoFolder)
 {
+    // The last rows are days of the diary by their numbers whose text names
+    // no month file, which only a caller that passes a time as it stands
+    // could give: the import reads every time anew.
     const struct {
         const char* day;
         bool stored;
+        bool readAnewByTheImport;
     } days[] = {
-        {"0026/12/14", false}, {"1499/12/31", false}, {"3001/01/01", false},
-        {"1500/01/01", true},  {"3000/12/31", true},
+        {"0026/12/14", false, false},  {"1499/12/31", false, false}, {"3001/01/01", false, false},
+        {"1500/01/01", true, false},   {"3000/12/31", true, false},  {"01500/01/01", false, true},
+        {"1500/1/01", false, true},    {"+2005/03/02", false, true},
     };
     const struct {
         const char* name;
         std::function<wxString(const wxString&)> save;
+        bool readsTimesAnew;
     } roads[] = {
-        {"the editor", [this](const wxString& time) { return SaveInEditor(time); }},
-        {"many entries at once", [this](const wxString& time) { return SaveMany(time); }},
-        {"the import", [this](const wxString& time) { return Import(time); }},
-        {"the batch editor's move", [this](const wxString& time) { return MoveInBatchEditor(time); }},
+        {"the editor", [this](const wxString& time) { return SaveInEditor(time); }, false},
+        {"many entries at once", [this](const wxString& time) { return SaveMany(time); }, false},
+        {"the import", [this](const wxString& time) { return Import(time); }, true},
+        {"the batch editor's move", [this](const wxString& time) { return MoveInBatchEditor(time); }, false},
     };
     for (const auto& day : days)
         for (const auto& road : roads) {
+            if (day.readAnewByTheImport && road.readsTimesAnew)
+                continue;
             SCOPED_TRACE(std::string(road.name) + " at " + day.day);
             FreshDiary();
             const std::map<std::string, std::string> before = Files();

@@ -397,6 +397,30 @@ TEST_F(EntryRoadTest, TheSettingsFileCurrentCfgNamesRegistersANewMonthWhateverIt
     EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
 }
 
+// A file that already holds what a save writes is left as it is: a change
+// of the same size (a typo mended) is one all the same, wherever it stands
+// in the month, past the pieces the file is compared in as well.
+TEST_F(EntryRoadTest, ASameSizeChangeIsSavedWhereverItStandsInItsMonth)
+{
+    for (const size_t before : {size_t{0}, size_t{70} << 10}) {
+        SCOPED_TRACE(std::to_string(before) + " bytes of theme before the changed entry");
+        wxString month;
+        if (before > 0)
+            month = Index().BuildRecordLine(ToArray({"Quenvar_Id=1000", "Quenvar_Time=2024/03/01 (Fri) 12:00:00",
+                                                     "Quenvar_Theme=" + std::string(before, 'x')}));
+        month += Index().BuildRecordLine(
+            ToArray({"Quenvar_Id=1001", "Quenvar_Time=" + March10.utf8_string(), "Quenvar_Weather=Sun",
+                     "Quenvar_Theme=Stored", "Quenvar_Position=L"}));
+        work.Write(march, month.utf8_string());
+        const size_t size = work.Read(march).size();
+
+        const EntrySaveResult saved = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March10, "Storee", "1001"));
+        ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
+        EXPECT_EQ(work.Read(march).size(), size);
+        EXPECT_EQ(Entries().back(), "1001:Storee");
+    }
+}
+
 TEST_F(EntryRoadTest, AStoredEntryThatIsGoneIsNotStoredAgain)
 {
     const EntrySaveResult result = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March5, "Lost", "1001"));

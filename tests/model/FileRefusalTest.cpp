@@ -14,12 +14,14 @@
 #include <wx/dir.h>
 #include <wx/filename.h>
 
+#include <cerrno>
 #include <chrono>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -304,6 +306,94 @@ TEST_F(FileRefusalTest, AnImportIntoAFullMonthOfRecordsIsRefusedBeforeTheMonthIs
         struct rusage usage {};
         ::getrusage(RUSAGE_SELF, &usage);
         EXPECT_LT(usage.ru_maxrss, 128L << 10) << "kilobytes at most";
+    }
+}
+
+namespace {
+
+// Reads of the January month, each failed as a broken disk fails it: a road
+// that reads the month before it refuses it is told apart.
+int januaryReads = 0;
+int FailJanuaryReads(SafeFile::Step step, const std::string& path)
+{
+    if (step != SafeFile::Step::Read || path.size() < 10 || path.compare(path.size() - 10, 10, "201001.txt") != 0)
+        return 0;
+    ++januaryReads;
+    return EIO;
+}
+
+}  // namespace
+
+// A month short of the bytes its new records take as they are written,
+// identifiers included, is refused by its size before it is read, on each
+// road that adds records. Each road first saves into a month with room, so
+// that the bytes its records take are known; the diary is then put back as
+// it was, the month filled to one byte short of them, and the same save
+// made again.
+TEST_F(FullFileTest, AMonthOneByteShortOfItsNewRecordsIsRefusedBeforeItIsRead)
+{
+    const std::string settings = work.Read("velmora/velmora.cfg");
+    const auto drafts = [](size_t count) {
+        std::vector<EntryDraft> made;
+        for (size_t i = 0; i < count; ++i)
+            made.push_back(NewEntry(wxString::Format("2010/01/%02d (Mon) 12:00:00", static_cast<int>(i + 4))));
+        return made;
+    };
+    const auto many = [&](size_t count) {
+        const EntryBatchResult r = Index().SaveEntries(drafts(count));
+        return r.failure == EntrySaveFailure::None ? wxString() : EntrySaveFailureText(r.failure, r.file, r.fileLimit);
+    };
+    const auto import = [](size_t count) {
+        wxArrayString lines;
+        for (size_t i = 0; i < count; ++i)
+            lines.Add(wxString::Format("2010/01/%02d 12:00:00;;;;imported %d;", static_cast<int>(i + 4),
+                                       static_cast<int>(i)));
+        const RecordLines file(lines);
+        ImportOptions options;
+        options.format = "List-semicolon";
+        ImportPass pass(file, options);
+        const ImportPass::Result checked = pass.Check();
+        EXPECT_TRUE(checked.ok) << checked.message;
+        const ImportPass::Result saved = pass.Save();
+        return saved.ok ? wxString() : saved.message;
+    };
+    const struct {
+        const char* road;
+        size_t entries;
+        std::function<wxString(size_t)> save;  // what it said, empty when it stored them
+    } roads[] = {
+        {"new entry", 1,
+         [&](size_t) {
+             const EntrySaveResult r = Index().SaveEntry(drafts(1).front());
+             return r.stored ? wxString() : EntrySaveFailureText(r.failure, r.file, r.fileLimit);
+         }},
+        {"many entries", 1, many},
+        {"many entries", 3, many},
+        {"import", 1, import},
+        {"import", 3, import},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(std::string(road.road) + ", " + std::to_string(road.entries) + " entries");
+        const auto& save = road.save;
+        work.Write("velmora/velmora.cfg", settings);
+        FillJanuary(1000);
+        ASSERT_EQ(save(road.entries), "");
+        const size_t records = work.Read(january).size() - 1000;
+        ASSERT_GT(records, 40u * road.entries);
+
+        work.Write("velmora/velmora.cfg", settings);
+        FillJanuary(MonthLimit - records + 1);
+        const std::string month = work.Read(january);
+        const wxArrayString names = Names();
+        januaryReads = 0;
+        SafeFile::SetStepHookForTesting(FailJanuaryReads);
+        const wxString answer = save(road.entries);
+        SafeFile::SetStepHookForTesting(nullptr);
+        EXPECT_TRUE(answer.Contains("201001.txt is full")) << answer;
+        EXPECT_EQ(januaryReads, 0) << "the month was read before it was refused";
+        EXPECT_EQ(work.Read(january), month);
+        EXPECT_EQ(work.Read("velmora/velmora.cfg"), settings);
+        EXPECT_EQ(Names(), names);
     }
 }
 

@@ -282,6 +282,8 @@ protected:
         UnfinishedStep unfinished;
         // A refusal's words, as the saving window tells them.
         wxString told;
+        // The import's pictures left out, the entries stored without them.
+        wxArrayString uncopied;
     };
     Answer Save(const std::string& kind) const
     {
@@ -299,8 +301,11 @@ protected:
             drafts.back().imageSize = 40;
         }
         const EntryBatchResult batch = index.SaveEntries(drafts);
-        return Answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
-                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit)};
+        Answer answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
+                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit), {}};
+        for (const EntrySaveResult& entry : batch.entries)
+            WX_APPEND_ARRAY(answer.uncopied, entry.uncopiedPictures);
+        return answer;
     }
 
     // The batch editor's save of the kind.
@@ -334,7 +339,7 @@ protected:
         }
         const RecordsSaveResult result = index.SaveRecords(save);
         return Answer{result.Saved(), result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
     }
 
     // The entry editor's save of the kind, and what it does after a stored
@@ -359,7 +364,7 @@ protected:
         }
         const EntrySaveResult result = index.SaveEntry(draft);
         Answer answer{result.stored, result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit)};
+                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
         if (result.stored) {
             orderChecked = false;
             index.RewriteSettings();
@@ -421,6 +426,15 @@ TEST_P(SaveFailureTest, AFailureAtAnyStepIsRefusedWithTheDiaryAsItWasOrSaved)
                 EXPECT_TRUE(answer.saved);
                 EXPECT_EQ(Files(), saved);
                 break;
+            }
+            // A picture of the import's folder that does not read is left
+            // out and told, its entry stored without it.
+            if (failedKind == SafeFile::Step::Read && failedPath.rfind(Abs("pictures/").utf8_string(), 0) == 0) {
+                EXPECT_TRUE(answer.saved);
+                EXPECT_NE(answer.uncopied.Index(wxString::FromUTF8(fs::path(failedPath).filename().string())),
+                          wxNOT_FOUND);
+                EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
+                continue;
             }
             const bool recordKept = work.Exists("velmora/.quenvar-commit");
             const std::map<std::string, std::string> now = Files();
@@ -495,7 +509,11 @@ TEST_F(KeptSaveTest, AStepLeftThatNoRecordCouldKeepIsNotPromisedForLater)
     EXPECT_TRUE(result.unfinished.inPlace);
     EXPECT_FALSE(result.unfinished.kept);
     EXPECT_FALSE(work.Exists("velmora/.quenvar-commit"));
-    const wxString text = UnfinishedSaveText(result.unfinished);
+    // The editor tells what its save's answer still waits on once its own
+    // writes after the save are done; no record finishes this step later.
+    const UnfinishedStep told = Index().StillWaiting(result.unfinished);
+    ASSERT_FALSE(told.empty()) << "a step left undone is told";
+    const wxString text = UnfinishedSaveText(told);
     EXPECT_TRUE(text.Contains(Abs("velmora/data/1997"))) << text;
     EXPECT_FALSE(text.Contains("next time")) << text;
 }
