@@ -370,6 +370,14 @@ wxDateTime Function::ToDateTime(const wxString& text) const
     return TryParseDateTime(text, date) ? date : wxInvalidDateTime;
 }
 
+bool Function::IsMomentText(const wxString& text) const
+{
+    // MakeDateTime makes a valid moment of exactly the parts IsMoment takes.
+    int weekday = 0;
+    int hour = 0;
+    return WeekdayAndHourIn(ViewOf(text), weekday, hour);
+}
+
 namespace {
 
 // The weekday's short name (0 is Sunday) in the user's language. The

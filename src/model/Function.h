@@ -38,6 +38,9 @@ public:
     // The parsed date, or the invalid date for any text that does not parse:
     // callers test IsValid() rather than mistake "now" for a stored time.
     wxDateTime ToDateTime(const wxString& text) const;
+    // Whether ToDateTime gives a valid moment for the text, found without
+    // making it: a save checks the time of every entry it stores.
+    bool IsMomentText(const wxString& text) const;
 
     wxString GetWeekdayName(const wxString& digit) const;
     wxString GetMonthName(const wxString& month) const;

@@ -40,6 +40,10 @@ struct EntryDraft {
     // a change that would grow a full month is refused before the month is
     // read; 0 when not known.
     std::uint64_t storedBytes = 0;
+    // A new entry at `time`: the bytes of its record without an identifier
+    // or picture names, when whoever drafted it has counted them already (an
+    // import counts them before it reads the month); 0 when not counted.
+    std::uint64_t countedBytes = 0;
     // Pictures brought in from another folder (an import): bare names of
     // the display copy and of the picture as chosen in `pictureFolder`,
     // which ends with the path separator; see Memo::ImportEntryPictures,

@@ -9,6 +9,8 @@
 
 #include <wx/filefn.h>
 
+#include <string>
+
 namespace {
 
 // `result` refused for what a step of the save refused.
@@ -49,7 +51,7 @@ bool EntryRoad::Locate(const wxString& time, Place& place, EntrySaveRefusal& ref
     place.month = MonthFileName::Of(time);
     place.path = store_.GetDataFilePath(place.month);
     place.pictureFolder = store_.GetImageFolder(time);
-    if (!place.path.empty() && !place.pictureFolder.empty() && store_.ToDateTime(time).IsValid())
+    if (!place.path.empty() && !place.pictureFolder.empty() && store_.IsMomentText(time))
         return true;
     refused = {EntrySaveFailure::WriteFailed, place.path};
     return false;
@@ -158,8 +160,12 @@ long EntryRoad::LastId() const
 std::uint64_t EntryRoad::RecordRoom(const EntryDraft& draft, const wxString& time, long id) const
 {
     using namespace EntryFieldKeys;
-    const wxString idText(std::to_wstring(id));
-    return store_.RecordBytes(draft.fieldLines, {{Id, idText}, {Time, time}, {Image, wxString()}, {ImageOrg, wxString()}});
+    // The identifier's digits are all a record gains by it.
+    const std::uint64_t idBytes = std::to_string(id).size();
+    if (draft.countedBytes != 0 && time == draft.time)
+        return draft.countedBytes + idBytes;
+    const wxString none;
+    return store_.RecordBytes(draft.fieldLines, {{Id, none}, {Time, time}, {Image, none}, {ImageOrg, none}}) + idBytes;
 }
 
 bool EntryRoad::HasRoomFor(const EntryDraft& draft, const wxString& time, long id, const wxString& path,

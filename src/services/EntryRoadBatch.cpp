@@ -45,7 +45,7 @@ bool EntryRoad::PlaceBatch(const std::vector<EntryDraft>& drafts, std::vector<Ba
         // ("2024/03/"), which consecutive drafts mostly share.
         const bool samePlace = !placeOf.empty() && entry.time.compare(0, placeOf.length(), placeOf) == 0;
         EntrySaveRefusal unplaced{EntrySaveFailure::WriteFailed, place.path};
-        const bool placed = samePlace ? OnDiaryDay(entry.time, unplaced) && store_.ToDateTime(entry.time).IsValid()
+        const bool placed = samePlace ? OnDiaryDay(entry.time, unplaced) && store_.IsMomentText(entry.time)
                                       : Locate(entry.time, place, unplaced);
         if (!placed) {
             Stop(batch, i, unplaced);

@@ -19,6 +19,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -196,8 +197,10 @@ ImportPass::Result ImportPass::Save()
     size_t runStart = 0;
     size_t runEnd = 0;
     int32_t monthRead = -1;
-    // The month's entries read before it, for the room their records take.
+    // The month's entries read before it, and the bytes of their records,
+    // for the room those take.
     std::vector<Entry> monthEntries;
+    std::vector<std::uint64_t> monthBytes;
     size_t monthStart = 0;
     ImportedEntry raw;
     wxString unused;
@@ -217,7 +220,8 @@ ImportPass::Result ImportPass::Save()
             }
             commits.Hold();
             monthStart = k;
-            const std::uint64_t room = ReadMonthEntries(reader, plan, order, k, commits.LeastNextId(), monthEntries);
+            const std::uint64_t room =
+                ReadMonthEntries(reader, plan, order, k, commits.LeastNextId(), monthEntries, monthBytes);
             if (!sameness.ReadMonth(monthEntries.front().time, room)) {
                 const SafeFile::Failure& full = SafeFile::LastFailure();
                 stop.entry = static_cast<int>(i) + 1;
@@ -237,7 +241,10 @@ ImportPass::Result ImportPass::Save()
             ++result.skipped;
             continue;
         }
-        FillDraft(entry, commits.Add(static_cast<int>(i) + 1, pictures));
+        EntryDraft& draft = commits.Add(static_cast<int>(i) + 1, pictures);
+        FillDraft(entry, draft);
+        if (readBefore)
+            draft.countedBytes = monthBytes[k - monthStart];
         if (commits.Unstored() == LargestCommitEntries && !commits.Store(result, stop.entry, stop.problem))
             break;
     }
@@ -308,20 +315,28 @@ size_t ImportPass::MonthEntries(const std::vector<Planned>& plan, const std::vec
 
 std::uint64_t ImportPass::ReadMonthEntries(ImportReader& reader, const std::vector<Planned>& plan,
                                            const std::vector<uint32_t>& order, size_t first, long leastId,
-                                           std::vector<Entry>& entries) const
+                                           std::vector<Entry>& entries, std::vector<std::uint64_t>& bytes) const
 {
     entries.clear();
+    bytes.clear();
     const size_t count = MonthEntries(plan, order, first);
     std::uint64_t room = 0;
     ImportedEntry raw;
     wxString unused;
     Entry uncounted;
     for (size_t j = 0; j < count; ++j) {
-        Entry& entry = j < LargestCommitEntries ? entries.emplace_back() : (uncounted = Entry());
-        if (ReadPlanned(reader, plan[order[first + j]], raw, entry, unused))
-            room += RecordRoom(entry, leastId + static_cast<long>(j));
-        else
+        const bool kept = j < LargestCommitEntries;
+        Entry& entry = kept ? entries.emplace_back() : (uncounted = Entry());
+        std::uint64_t recordBytes = 0;
+        if (ReadPlanned(reader, plan[order[first + j]], raw, entry, unused)) {
+            recordBytes = RecordBytes(entry);
+            // An identifier adds its digits.
+            room += recordBytes + std::to_string(leastId + static_cast<long>(j)).size();
+        } else {
             entry.time.clear();
+        }
+        if (kept)
+            bytes.push_back(recordBytes);
     }
     return room;
 }
@@ -337,14 +352,12 @@ ImportPass::DraftFields ImportPass::FieldsOf(const Entry& entry, const wxString&
              {Hyperlink, entry.hyperlink}}};
 }
 
-std::uint64_t ImportPass::RecordRoom(const Entry& entry, long id) const
+std::uint64_t ImportPass::RecordBytes(const Entry& entry) const
 {
-    const wxString idText(std::to_wstring(id));
     const wxString position = StoredPosition(entry);
     const DraftFields f = FieldsOf(entry, position);
     using namespace EntryFieldKeys;
-    return model_.RecordBytes(wxArrayString(),
-                              {f[0], f[1], f[2], f[3], f[4], f[5], {Id, idText}, {Time, entry.time}});
+    return model_.RecordBytes(wxArrayString(), {f[0], f[1], f[2], f[3], f[4], f[5], {Time, entry.time}});
 }
 
 bool ImportPass::ReadPlanned(ImportReader& reader, const Planned& planned, ImportedEntry& raw, Entry& entry,

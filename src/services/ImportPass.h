@@ -144,16 +144,17 @@ private:
     // where it is stored: the draft's lines, and the room its record takes.
     using DraftFields = std::array<Config::GivenField, 6>;
     static DraftFields FieldsOf(const Entry& entry, const wxString& position);
-    // The bytes the entry's record takes in its month with the identifier
-    // `id`, before any picture is named in it.
-    std::uint64_t RecordRoom(const Entry& entry, long id) const;
+    // The bytes the entry's record takes in its month without its
+    // identifier, before any picture is named in it.
+    std::uint64_t RecordBytes(const Entry& entry) const;
     // Reads the entries of the month whose first entry is `order[first]`
     // before the month itself: the first LargestCommitEntries of them into
-    // `entries`, in order, one read in vain with its time empty. The bytes
-    // all of their records take at least, numbered on from `leastId`.
+    // `entries`, in order, one read in vain with its time empty, and the
+    // RecordBytes of each into `bytes`. The bytes all of their records take
+    // at least, numbered on from `leastId`.
     std::uint64_t ReadMonthEntries(ImportReader& reader, const std::vector<Planned>& plan,
                                    const std::vector<uint32_t>& order, size_t first, long leastId,
-                                   std::vector<Entry>& entries) const;
+                                   std::vector<Entry>& entries, std::vector<std::uint64_t>& bytes) const;
     // The entry on its way into the diary, with the pictures to bring in,
     // written into a draft made in its place (wxString 3.2 has no move, so a
     // draft made apart would be copied into the batch).
