@@ -165,6 +165,9 @@ TEST(DateTimeParsing, WeekdayAndHourOfOddTimes)
         int hour = -1;
         const wxString text(c.text);
         EXPECT_EQ(Function::ReadWeekdayAndHour(ViewOf(text), weekday, hour), c.weekday >= 0) << c.text;
+        // A save checks its times so, without making the moment.
+        EXPECT_EQ(f.IsMomentText(text), c.weekday >= 0) << c.text;
+        EXPECT_EQ(f.IsMomentText(text), f.ToDateTime(text).IsValid()) << c.text;
         if (c.weekday >= 0) {
             EXPECT_EQ(weekday, c.weekday) << c.text;
             EXPECT_EQ(hour, c.hour) << c.text;
