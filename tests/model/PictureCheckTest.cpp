@@ -34,6 +34,11 @@ protected:
             return "none";
         return std::to_string(size.width) + "x" + std::to_string(size.height);
     }
+
+    static std::string ImageSize(const wxImage& image)
+    {
+        return image.IsOk() ? std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()) : "none";
+    }
 };
 
 TEST_F(PictureCheckTest, ReadsTheSizeOfEachTypeFromItsHeader)
@@ -240,9 +245,7 @@ TEST_F(PictureCheckTest, BoundsTheWorkOfAPictureWhereItIsRead)
         work.Write(name, bytes);
         wxImage image;
         EXPECT_EQ(PictureCheck::Decode(Abs(name), image), verdict) << name;
-        EXPECT_EQ(image.IsOk() ? std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()) : "none",
-                  size)
-            << name;
+        EXPECT_EQ(ImageSize(image), size) << name;
         // A comment costs its reading alone: nothing of it is kept.
         EXPECT_FALSE(image.HasOption(wxIMAGE_OPTION_GIF_COMMENT)) << name;
         EXPECT_EQ(PictureCheck::Readable(Abs(name)), verdict) << name;
@@ -290,9 +293,7 @@ TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
         work.Write(c.name, c.bytes);
         wxImage image;
         EXPECT_EQ(PictureCheck::Decode(Abs(c.name), image), c.verdict) << c.name;
-        EXPECT_EQ(image.IsOk() ? std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()) : "none",
-                  c.size)
-            << c.name;
+        EXPECT_EQ(ImageSize(image), c.size) << c.name;
         if (c.red >= 0 && image.IsOk()) {
             EXPECT_EQ(image.GetRed(0, 0), c.red) << c.name;
         }
