@@ -5,7 +5,7 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
-#include "common/ToolBarTipsPause.h"
+#include "common/ToolBarTipsGuard.h"
 #include "common/VersionCheck.h"
 #include "designio/P_DesignEditer.h"
 #include "designio/VelmoraExport.h"
@@ -227,6 +227,7 @@ void PA_QuenvarMain::BuildToolBar()
                           wxGetTranslation(tool.tip));
     }
     toolBar_->Realize();
+    ToolBarTipsGuard::Guard(toolBar_);
 
     for (int c = 0; c < CommandCount; ++c) {
         const Command command = static_cast<Command>(c);
@@ -238,7 +239,6 @@ void PA_QuenvarMain::BuildToolBar()
                 wxEVT_MENU,
                 [this, handler](wxCommandEvent& event) {
                     ShowStatus(versionStatus_);
-                    const ToolBarTipsPause pause(toolBar_);
                     (this->*handler)(event);
                 },
                 CommandId(command));

@@ -1,6 +1,7 @@
 #include "common/ToolBarTools.h"
 
 #include "common/Pictures.h"
+#include "common/ToolBarTipsGuard.h"
 
 #include <wx/intl.h>
 #include <wx/toolbar.h>
@@ -18,4 +19,5 @@ void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const st
                          tips == ToolTips::Shown ? label : wxString());
     }
     toolBar->Realize();
+    ToolBarTipsGuard::Guard(toolBar);
 }

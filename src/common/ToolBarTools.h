@@ -22,7 +22,9 @@ enum class ToolTips { Shown, None };
 
 // Adds the tools with their translated labels as text (and tooltip), each
 // picture loaded from `pictureFolder` (which ends in a path separator) at
-// 22 pixels or a placeholder, and realises the toolbar.
+// 22 pixels or a placeholder, and realises the toolbar. The tips show only
+// while the toolbar's window is the active one and runs no command
+// (ToolBarTipsGuard).
 void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const std::vector<ToolBarTool>& tools,
                      ToolTips tips = ToolTips::Shown);
 
