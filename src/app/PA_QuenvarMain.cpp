@@ -5,7 +5,7 @@
 #include "app/VelmoraLanguage.h"
 #include "app/VelmoraSetPW.h"
 #include "batch/PX_Edit.h"
-#include "common/ToolBarTipsPause.h"
+#include "common/ToolBarTools.h"
 #include "common/VersionCheck.h"
 #include "designio/P_DesignEditer.h"
 #include "designio/VelmoraExport.h"
@@ -203,30 +203,22 @@ void PA_QuenvarMain::BuildMenus()
 void PA_QuenvarMain::BuildToolBar()
 {
     toolBar_ = CreateToolBar(wxTB_HORIZONTAL | wxTB_NODIVIDER);
-    const struct {
-        Command command;
-        const char* label;
-        const char* tip;
-        const char* picture;
-    } tools[] = {
-        {CmdMemo, wxTRANSLATE("Memo"), wxTRANSLATE("Memo"), "sys_memo.png"},
-        {CmdTokiDiary, wxTRANSLATE("Razi Rarar"), wxTRANSLATE("Razi Rarar"), "sys_toki.png"},
-        {CmdDiary, wxTRANSLATE("Diary"), wxTRANSLATE("Diary"), "sys_view_diary.png"},
-        {CmdGridTextFile, wxTRANSLATE("Grid Text File"), wxTRANSLATE("Grid Text Filer"), "sys_gridfiler.png"},
-        {CmdGridTextDiary, wxTRANSLATE("Grid Text Diary"), wxTRANSLATE("Grid Text Diary"), "sys_griddiary.png"},
-        {CmdGridTextFileList, wxTRANSLATE("Grid Text File List"), wxTRANSLATE("Gri Text File List"),
-         "sys_gridfilelist.png"},
-        {CmdEditMode, wxTRANSLATE("Edit"), wxTRANSLATE("Edit"), "sys_edit.png"},
-        {CmdSaijiki, wxTRANSLATE("Zizu Diary, Saijiki"), wxTRANSLATE("Zizu Diary, Saijiki"), "sys_saijiki.png"},
-        {CmdSetting, wxTRANSLATE("Environment"), wxTRANSLATE("Environment"), "preferences-system.png"},
-        {CmdHelp, wxTRANSLATE("Help"), wxTRANSLATE("Help"), "help-browser.png"},
-    };
-    for (const auto& tool : tools) {
-        const wxBitmap picture = Pictures::LoadIcon(index_.resourceFolder + index_.separatorText + tool.picture, 22);
-        toolBar_->AddTool(CommandId(tool.command), wxGetTranslation(tool.label), picture,
-                          wxGetTranslation(tool.tip));
-    }
-    toolBar_->Realize();
+    AddToolBarTools(
+        toolBar_, index_.resourceFolder + index_.separatorText,
+        {
+            {CommandId(CmdMemo), wxTRANSLATE("Memo"), "sys_memo.png"},
+            {CommandId(CmdTokiDiary), wxTRANSLATE("Razi Rarar"), "sys_toki.png"},
+            {CommandId(CmdDiary), wxTRANSLATE("Diary"), "sys_view_diary.png"},
+            {CommandId(CmdGridTextFile), wxTRANSLATE("Grid Text File"), "sys_gridfiler.png",
+             wxTRANSLATE("Grid Text Filer")},
+            {CommandId(CmdGridTextDiary), wxTRANSLATE("Grid Text Diary"), "sys_griddiary.png"},
+            {CommandId(CmdGridTextFileList), wxTRANSLATE("Grid Text File List"), "sys_gridfilelist.png",
+             wxTRANSLATE("Gri Text File List")},
+            {CommandId(CmdEditMode), wxTRANSLATE("Edit"), "sys_edit.png"},
+            {CommandId(CmdSaijiki), wxTRANSLATE("Zizu Diary, Saijiki"), "sys_saijiki.png"},
+            {CommandId(CmdSetting), wxTRANSLATE("Environment"), "preferences-system.png"},
+            {CommandId(CmdHelp), wxTRANSLATE("Help"), "help-browser.png"},
+        });
 
     for (int c = 0; c < CommandCount; ++c) {
         const Command command = static_cast<Command>(c);
@@ -238,7 +230,6 @@ void PA_QuenvarMain::BuildToolBar()
                 wxEVT_MENU,
                 [this, handler](wxCommandEvent& event) {
                     ShowStatus(versionStatus_);
-                    const ToolBarTipsPause pause(toolBar_);
                     (this->*handler)(event);
                 },
                 CommandId(command));

@@ -1,6 +1,7 @@
 #include "common/ToolBarTools.h"
 
 #include "common/Pictures.h"
+#include "common/ToolBarTipsGuard.h"
 
 #include <wx/intl.h>
 #include <wx/toolbar.h>
@@ -13,9 +14,10 @@ void AddToolBarTools(wxToolBar* toolBar, const wxString& pictureFolder, const st
             toolBar->AddSeparator();
             continue;
         }
-        const wxString label = wxGetTranslation(tool.label);
-        toolBar->AddTool(tool.id, label, Pictures::LoadIcon(pictureFolder + tool.picture, 22),
-                         tips == ToolTips::Shown ? label : wxString());
+        const wxString tip = tips == ToolTips::Shown ? wxGetTranslation(tool.tip ? tool.tip : tool.label) : wxString();
+        toolBar->AddTool(tool.id, wxGetTranslation(tool.label), Pictures::LoadIcon(pictureFolder + tool.picture, 22),
+                         tip);
     }
     toolBar->Realize();
+    ToolBarTipsGuard::Guard(toolBar);
 }

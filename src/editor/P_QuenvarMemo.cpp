@@ -7,7 +7,6 @@
 #include "common/PicturePlacementBox.h"
 #include "common/Pictures.h"
 #include "common/StatusBarHeight.h"
-#include "common/ToolBarTipsPause.h"
 #include "common/ToolBarTools.h"
 #include "common/VersionCheck.h"
 #include "editor/MemoFields.h"
@@ -294,10 +293,7 @@ void P_QuenvarMemo::BindCommands()
             Bind(
                 wxEVT_MENU,
                 [this, handler, refreshes](wxCommandEvent& event) {
-                    {
-                        const ToolBarTipsPause pause(toolBar_);
-                        (this->*handler)(event);
-                    }
+                    (this->*handler)(event);
                     if (refreshes)
                         RefreshPreview();
                 },

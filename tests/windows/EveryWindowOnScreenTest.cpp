@@ -3,10 +3,9 @@
 // these on the smallest screen a user may have (1024 x 768) as well as on
 // the usual one. Measured as a window manager frames the windows.
 #include "EveryWindow.h"
-#include "MonthDiaryFixture.h"
+#include "ManagedWindowFixture.h"
 
 #include "app/CatalogLoader.h"
-#include "support/WindowManager.h"
 
 #include <wx/display.h>
 #include <wx/listbox.h>
@@ -14,27 +13,17 @@
 #include <wx/toplevel.h>
 #include <wx/translation.h>
 
-#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
 
 namespace {
 
-class EveryWindowOnScreenTest : public MonthDiaryFixture,
-                                public ::testing::WithParamInterface<std::tuple<WindowKind, std::string>> {
+class EveryWindowOnScreenTest : public ManagedWindowFixture<std::tuple<WindowKind, std::string>> {
 protected:
-    static void SetUpTestSuite() { manager = std::make_unique<WindowManager>(); }
-    static void TearDownTestSuite() { manager.reset(); }
-    void SetUp() override
-    {
-        ASSERT_EQ(manager->Fault(), "");
-        MonthDiaryFixture::SetUp();
-        WriteMonthAndKeywords(20);
-    }
     void TearDown() override
     {
-        MonthDiaryFixture::TearDown();
+        ManagedWindowFixture::TearDown();
         wxTranslations::Set(nullptr);
     }
 
@@ -59,11 +48,7 @@ protected:
                 ControlsOutOfSight(*child, room, out);
         }
     }
-
-    static std::unique_ptr<WindowManager> manager;
 };
-
-std::unique_ptr<WindowManager> EveryWindowOnScreenTest::manager;
 
 TEST_P(EveryWindowOnScreenTest, FitsTheScreenWithEveryControlInSight)
 {
