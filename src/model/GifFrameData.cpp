@@ -21,7 +21,8 @@ GifFrameData::GifFrameData(std::uint64_t pixels, unsigned codeSize)
 
 std::uint64_t GifFrameData::MostClears(std::uint64_t pixels)
 {
-    return std::min(pixels + 16, PictureCheck::MostPixels / ClearCost);
+    const std::uint64_t work = PictureCheck::MostPixels + PictureCheck::MostPixels / 2;
+    return std::min(pixels + 16, (work - std::min(pixels, PictureCheck::MostPixels)) / ClearCost);
 }
 
 std::uint64_t GifFrameData::MostBytes(std::uint64_t pixels)

@@ -28,13 +28,15 @@ public:
     // What an honest encoder can write for a frame of `pixels` pixels: a
     // code makes at least one pixel but for a clear code, which makes none.
     // Writers of "uncompressed" GIFs clear their table every few codes to
-    // keep their codes short: at most one clear a pixel is allowed, and a
-    // few beside (the first one, the end). giflib resets its whole table of
-    // 4096 codes at each clear, the work of about ClearCost pixels of the
-    // largest picture's decode: the clears of a frame together never cost
-    // more than that decode, MostPixels, so a frame of more than about 7.5
-    // million pixels holds a clear every ClearCost pixels at most (a writer
-    // that compresses clears once its table is full, every few thousand
+    // keep their codes short: one clear a pixel is allowed, and a few beside
+    // (the first one, the end). But giflib resets its whole table of 4096
+    // codes at each clear, about the work of ClearCost pixels of the largest
+    // picture's decode (measured: 575 ns a clear, 42 ns a pixel of a
+    // baseline JPEG, 20 ns a pixel of a GIF): a frame's pixels, each counted
+    // as a JPEG's, and its clears together never cost more than one and a
+    // half times that decode. Up to 20 million pixels a writer may clear
+    // every other pixel; a frame of the most pixels may clear every 32 (one
+    // that compresses clears when its table is full, every few thousand
     // codes).
     static constexpr std::uint64_t ClearCost = 16;
     static std::uint64_t MostClears(std::uint64_t pixels);
