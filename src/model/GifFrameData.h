@@ -31,14 +31,14 @@ public:
     // keep their codes short: one clear a pixel is allowed, and a few beside
     // (the first one, the end). But giflib resets its whole table of 4096
     // codes at each clear, about the work of ClearCost pixels of the largest
-    // picture's decode (measured: 575 ns a clear, 42 ns a pixel of a
-    // baseline JPEG, 20 ns a pixel of a GIF): a frame's pixels, each counted
-    // as a JPEG's, and its clears together never cost more than one and a
-    // half times that decode. Up to 20 million pixels a writer may clear
-    // every other pixel; a frame of the most pixels may clear every 32 (one
-    // that compresses clears when its table is full, every few thousand
-    // codes).
-    static constexpr std::uint64_t ClearCost = 16;
+    // picture's decode (measured on a loaded machine: 575 to 600 ns a clear,
+    // 26 to 42 ns a pixel of a baseline JPEG, 20 ns a pixel of a GIF): a
+    // frame's pixels, each counted as a JPEG's, and its clears together
+    // never cost more than one and a half times that decode. Up to 13
+    // million pixels a writer may clear every other pixel; a frame of the
+    // most pixels every 48th (one that compresses clears when its table is
+    // full, every few thousand codes).
+    static constexpr std::uint64_t ClearCost = 24;
     static std::uint64_t MostClears(std::uint64_t pixels);
     // Each of those codes is at most 12 bits wide, its bytes stored in
     // sub-blocks of 255 and a length byte each. Beyond them some writers

@@ -164,7 +164,7 @@ TEST_F(GifDecoderTest, DecodesTheDataOfEveryHonestWriter)
 }
 
 // The clear codes a frame may have: one a pixel for a small one, every
-// other pixel up to 20 million, every 32nd at the most pixels, never more
+// other pixel up to 13 million, every 48th at the most pixels, never more
 // than their work and the pixels' within one and a half times the largest
 // picture's decode; its bytes as many as such codes of 12 bits take.
 TEST(GifFrameDataTest, AllowsTheClearsOfAnHonestWriterWithinTheLargestPicturesWork)
@@ -172,9 +172,9 @@ TEST(GifFrameDataTest, AllowsTheClearsOfAnHonestWriterWithinTheLargestPicturesWo
     constexpr std::uint64_t most = PictureCheck::MostPixels;
     EXPECT_GE(GifFrameData::MostClears(1), 2u);
     EXPECT_GE(GifFrameData::MostClears(1000000), 1000000u);
-    EXPECT_GE(GifFrameData::MostClears(20000000), 10000000u);
-    EXPECT_GE(GifFrameData::MostClears(most), most / 32);
-    for (const std::uint64_t pixels : {std::uint64_t{1}, std::uint64_t{1} << 20, std::uint64_t{20000000}, most / 2, most}) {
+    EXPECT_GE(GifFrameData::MostClears(13000000), 6500000u);
+    EXPECT_GE(GifFrameData::MostClears(most), most / 48);
+    for (const std::uint64_t pixels : {std::uint64_t{1}, std::uint64_t{1} << 20, std::uint64_t{13000000}, most / 2, most}) {
         EXPECT_LE(pixels + GifFrameData::MostClears(pixels) * GifFrameData::ClearCost, most + most / 2) << pixels;
         EXPECT_GE(GifFrameData::MostBytes(pixels), (pixels + GifFrameData::MostClears(pixels)) * 3 / 2) << pixels;
         EXPECT_LE(GifFrameData::MostBytes(pixels), 2 * (pixels + GifFrameData::MostClears(pixels)) + (1u << 17)) << pixels;
