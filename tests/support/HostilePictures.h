@@ -15,8 +15,7 @@ namespace HostilePictures {
 // A whole GIF frame of `width` x `height` at the left top, its pixels the
 // colours 0 to 3 in turn along each row and down, its data in sub-blocks of
 // 255 bytes followed by `after` (further sub-blocks) and the empty block
-// that ends them.
-// `pixelsPerClear`: the pixels between two clear codes, at least one.
+// that ends them; a clear code before every `pixelsPerClear` pixels.
 std::string GifFrame(std::uint16_t width, std::uint16_t height, const std::string& after = "", bool interlaced = false,
                      int pixelsPerClear = 2);
 // A GIF of a screen of 64 x 64 and four colours (black, red, magenta,
