@@ -1,5 +1,7 @@
 #include "model/GifDecoder.h"
 
+#include "model/GifFrameData.h"
+
 #include <wx/image.h>
 #include <wx/palette.h>
 #include <wx/stream.h>
@@ -15,11 +17,15 @@
 namespace {
 
 // The bytes, taken from the stream a buffer at a time: the decoder asks
-// for a byte or a block at a time.
+// for a byte or a block at a time. Those of the first frame's data are
+// counted as they are handed over, and none is handed once they are more
+// than the frame can need.
 struct Bytes {
     wxInputStream* in;
     size_t at = 0;
     size_t end = 0;
+    GifByteType last = 0;  // the last byte handed over
+    std::unique_ptr<GifFrameData> frame;
     GifByteType buffer[1 << 16];
 };
 
@@ -36,8 +42,11 @@ int Read(GifFileType* gif, GifByteType* out, int count)
         }
         const size_t step = std::min(bytes->end - bytes->at, static_cast<size_t>(count - given));
         std::memcpy(out + given, bytes->buffer + bytes->at, step);
+        if (bytes->frame && !bytes->frame->Take(out + given, step))
+            return given;
         bytes->at += step;
         given += static_cast<int>(step);
+        bytes->last = out[given - 1];
     }
     return given;
 }
@@ -97,16 +106,19 @@ std::vector<int> RowOrder(int height, bool interlaced)
     return rows;
 }
 
-// The first frame's pixels. A frame whose data ends before its last pixel
+// The first frame's pixels, its data (begun by the code size just read)
+// counted as it is read. A frame whose data ends before its last pixel
 // is shown as wx's reader showed it: as far as it goes, the rest in the
 // first colour.
-PictureCheck::Verdict MakeFrame(GifFileType& gif, int transparent, wxImage& image)
+PictureCheck::Verdict MakeFrame(GifFileType& gif, int transparent, Bytes& bytes, wxImage& image)
 {
     const int width = gif.Image.Width, height = gif.Image.Height;
     if (width <= 0 || height <= 0)
         return PictureCheck::Verdict::NotAPicture;
-    if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > PictureCheck::MostPixels)
+    const std::uint64_t pixels = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (pixels > PictureCheck::MostPixels)
         return PictureCheck::Verdict::TooManyPixels;
+    bytes.frame = std::make_unique<GifFrameData>(pixels, bytes.last);
     const Palette palette = ColoursOf(gif, transparent);
     image.Create(width, height, false);
     if (!image.IsOk())
@@ -116,6 +128,10 @@ PictureCheck::Verdict MakeFrame(GifFileType& gif, int transparent, wxImage& imag
     for (const int y : RowOrder(height, gif.Image.Interlace)) {
         std::fill(line.begin(), line.end(), 0);
         read = read && DGifGetLine(&gif, line.data(), width) == GIF_OK;
+        if (bytes.frame->Refused()) {
+            image.Destroy();
+            return PictureCheck::Verdict::TooCostly;
+        }
         unsigned char* out = image.GetData() + static_cast<size_t>(y) * static_cast<size_t>(width) * 3;
         for (const GifPixelType index : line) {
             std::memcpy(out, palette.rgb[index], 3);
@@ -153,7 +169,7 @@ PictureCheck::Verdict GifDecoder::Decode(wxInputStream& in, wxImage& image)
         if (DGifGetRecordType(gif.get(), &record) != GIF_OK)
             return PictureCheck::Verdict::NotAPicture;
         if (record == IMAGE_DESC_RECORD_TYPE)
-            return DGifGetImageDesc(gif.get()) == GIF_OK ? MakeFrame(*gif, transparent, image)
+            return DGifGetImageDesc(gif.get()) == GIF_OK ? MakeFrame(*gif, transparent, *bytes, image)
                                                          : PictureCheck::Verdict::NotAPicture;
         if (record != EXTENSION_RECORD_TYPE)
             return PictureCheck::Verdict::NotAPicture;

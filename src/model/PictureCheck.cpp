@@ -122,7 +122,7 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
         judged.verdict = Verdict::TooManyFrames;
         return judged;
     }
-    if (size.Pixels() + ByteCost(size, bytes.GetValue()) > PictureCheck::MostPixels) {
+    if (size.dataTooCostly || size.Pixels() + ByteCost(size, bytes.GetValue()) > PictureCheck::MostPixels) {
         judged.verdict = Verdict::TooCostly;
         return judged;
     }

@@ -1,5 +1,6 @@
 #include "model/PictureHeader.h"
 
+#include "model/GifFrameData.h"
 #include "model/SafeFile.h"
 
 #include <fcntl.h>
@@ -144,6 +145,24 @@ bool SkipDataBlocks(const HeaderBytes& file, std::uint64_t& at)
     return true;
 }
 
+// The first frame's data after its code size, followed as its decoder
+// reads it, to its end: data longer than the frame's pixels can need is too
+// costly. False when the walk ends there.
+bool FirstFrameData(const HeaderBytes& file, std::uint64_t& at, GifFrameData& data, PictureHeader::Size& size)
+{
+    unsigned char block[256];
+    while (!data.Ended()) {
+        if (!file.At(at, block, 1) || !file.At(at + 1, block + 1, block[0]))
+            return false;
+        at += 1u + block[0];
+        if (!data.Take(block, 1u + block[0])) {
+            size.dataTooCostly = true;
+            return false;
+        }
+    }
+    return true;
+}
+
 // A GIF's first frame is the picture, its size the one its descriptor
 // states, whatever the screen stated before it; the frames after it are
 // counted. A byte that begins no block ends the walk, as it ends the
@@ -168,12 +187,23 @@ bool GifSize(const HeaderBytes& file, PictureHeader::Size& size)
                 size.width = width;
                 size.height = height;
             }
+            const bool first = !frame;
             frame = true;
             ++size.frames;
             size.framePixels += static_cast<std::uint64_t>(width) * height;
             at += 10;
             if ((b[8] & 0x80) != 0)  // the frame's own colour table
                 at += 3u << ((b[8] & 7) + 1);
+            if (first) {
+                unsigned char codeSize = 0;
+                if (!file.At(at, &codeSize, 1) || codeSize > 8)
+                    return false;  // no data its decoder takes
+                GifFrameData data(static_cast<std::uint64_t>(width) * height, codeSize);
+                ++at;
+                if (!FirstFrameData(file, at, data, size))
+                    break;
+                continue;
+            }
             ++at;  // the code size the data starts with
             if (!SkipDataBlocks(file, at))
                 break;

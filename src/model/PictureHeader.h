@@ -26,6 +26,9 @@ struct Size {
     // The frames of a GIF as its blocks' lengths lead from one to the next
     // (none counted for the other types), counted up to FramesCountedUpTo.
     std::uint64_t frames = 0;
+    // A GIF whose first frame's data is longer than its pixels can need
+    // (GifFrameData): its decoder refuses it as too costly.
+    bool dataTooCostly = false;
     // An XPM or a PNM whose pixels are written as text, read a character at
     // a time.
     bool textual = false;

@@ -24,3 +24,15 @@ draw -strip "$out/binary.ppm"
 draw -strip -compress none "$out/ascii.ppm"
 draw -strip -colors 8 "$out/picture.xpm"
 draw -strip "$out/picture.tga"
+# A GIF of one pixel whose frame data is a megabyte of LZW clear codes,
+# each of which resets the decoder's table and makes no pixel: a seed that
+# a bounded decoder refuses after its first few.
+{
+  printf 'GIF89a\001\000\001\000\200\000\000\000\000\000\377\377\377'
+  printf ',\000\000\000\000\001\000\001\000\000\002'
+  # Eight clear codes of 3 bits fill three bytes; 85 of them a sub-block.
+  block="$(printf '\\377'; for _ in $(seq 85); do printf '\\044\\111\\222'; done)"
+  for _ in $(seq 4096); do printf "$block"; done
+  # A clear, the pixel, the end; the empty sub-block; the trailer.
+  printf '\002\104\001\000;'
+} >"$out/clear-flood.gif"

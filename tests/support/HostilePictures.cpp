@@ -4,6 +4,7 @@
 
 #include "model/GifDecoder.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -12,9 +13,9 @@
 
 namespace {
 
-// The LZW data of 2-bit colours: a clear code before every two pixels, so
-// that every code stays 3 bits wide.
-std::string Lzw(const std::vector<unsigned char>& pixels)
+// The LZW data of 2-bit colours: a clear code before every two pixels (or
+// fewer), so that every code stays 3 bits wide.
+std::string Lzw(const std::vector<unsigned char>& pixels, size_t pixelsPerClear = 2)
 {
     std::string bytes;
     std::uint32_t bits = 0;
@@ -29,7 +30,7 @@ std::string Lzw(const std::vector<unsigned char>& pixels)
         }
     };
     for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i % 2 == 0)
+        if (i % pixelsPerClear == 0)
             put(4);
         put(pixels[i]);
     }
@@ -52,7 +53,7 @@ std::string SubBlocks(const std::string& data)
 }  // namespace
 
 std::string HostilePictures::GifFrame(std::uint16_t width, std::uint16_t height, const std::string& after,
-                                      bool interlaced)
+                                      bool interlaced, int pixelsPerClear)
 {
     using namespace PictureBytes;
     std::vector<unsigned char> pixels;
@@ -65,7 +66,8 @@ std::string HostilePictures::GifFrame(std::uint16_t width, std::uint16_t height,
         for (int x = 0; x < width; ++x)
             pixels.push_back(static_cast<unsigned char>((x + y) % 4));
     return "," + LittleEndian32(0) + LittleEndian16(width) + LittleEndian16(height) +
-           std::string(1, interlaced ? '\x40' : '\0') + "\x02" + SubBlocks(Lzw(pixels)) + after + std::string(1, '\0');
+           std::string(1, interlaced ? '\x40' : '\0') + "\x02" +
+           SubBlocks(Lzw(pixels, static_cast<size_t>(std::max(pixelsPerClear, 1)))) + after + std::string(1, '\0');
 }
 
 std::string HostilePictures::Gif(const std::string& blocks)
@@ -101,6 +103,40 @@ std::string HostilePictures::EmptyExtensions(int count)
 std::string HostilePictures::GifComment(size_t bytes)
 {
     return std::string("!\xFE", 2) + SubBlocks(std::string(bytes, 'c')) + std::string(1, '\0');
+}
+
+std::string HostilePictures::GifPadding(size_t bytes)
+{
+    return SubBlocks(std::string(bytes, '\0'));
+}
+
+std::string HostilePictures::GifClearFlood(size_t bytes, int codeSize)
+{
+    using namespace PictureBytes;
+    // Clear codes fill whole bytes when as many are written as a byte has
+    // bits, then one more, the pixel and the end.
+    const unsigned width = static_cast<unsigned>(codeSize) + 1, clear = 1u << codeSize;
+    std::string data;
+    std::uint32_t bits = 0;
+    unsigned count = 0;
+    const auto put = [&](unsigned code) {
+        bits |= code << count;
+        count += width;
+        while (count >= 8) {
+            data += static_cast<char>(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    };
+    while (data.size() < bytes)
+        for (unsigned n = 0; n < 8; ++n)
+            put(clear);
+    for (const unsigned code : {clear, 0u, clear + 1})
+        put(code);
+    if (count > 0)
+        data += static_cast<char>(bits & 0xFF);
+    return "," + LittleEndian32(0) + LittleEndian16(1) + LittleEndian16(1) + std::string(1, '\0') +
+           static_cast<char>(codeSize) + SubBlocks(data) + std::string(1, '\0');
 }
 
 std::string HostilePictures::Jpeg(int width, int height, bool progressive, int repeats, bool cmyk)
@@ -184,5 +220,11 @@ std::vector<HostilePictures::Refused> HostilePictures::RefusedPictures()
         {"an XPM of 4000 x 3000 (12 MB)", Xpm(4000, 3000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "xpm"},
         {"a text PPM of 2000 x 2000 (43 MB)", TextPnm('3', 2000, 2000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly,
          "pnm"},
+        {"a GIF of a pixel whose data is 512 KB of clear codes", Gif(GifClearFlood(512 << 10)), Verdict::TooCostly,
+         EntrySaveFailure::PictureTooCostly, "gif"},
+        {"a GIF of a pixel whose data is 512 KB of 2-bit clear codes", Gif(GifClearFlood(512 << 10, 1)),
+         Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "gif"},
+        {"a GIF of a pixel whose data goes on for 512 KB after it", Gif(GifFrame(1, 1, GifPadding(512 << 10))),
+         Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "gif"},
     };
 }

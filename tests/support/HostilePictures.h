@@ -15,8 +15,9 @@ namespace HostilePictures {
 // A whole GIF frame of `width` x `height` at the left top, its pixels the
 // colours 0 to 3 in turn along each row and down, its data in sub-blocks of
 // 255 bytes followed by `after` (further sub-blocks) and the empty block
-// that ends them.
-std::string GifFrame(std::uint16_t width, std::uint16_t height, const std::string& after = "", bool interlaced = false);
+// that ends them; a clear code before every `pixelsPerClear` pixels.
+std::string GifFrame(std::uint16_t width, std::uint16_t height, const std::string& after = "", bool interlaced = false,
+                     int pixelsPerClear = 2);
 // A GIF of a screen of 64 x 64 and four colours (black, red, magenta,
 // blue) whose blocks are `blocks`, ended by its trailer.
 std::string Gif(const std::string& blocks);
@@ -32,6 +33,12 @@ std::string FramesAsSubBlocks(int count, std::uint16_t side = 1);
 std::string EmptyExtensions(int count);
 // A comment extension of `bytes` bytes in sub-blocks of 255.
 std::string GifComment(size_t bytes);
+// `bytes` bytes of zeros as data sub-blocks of 255, to go after a frame's
+// last pixel.
+std::string GifPadding(size_t bytes);
+// A frame of one pixel whose data is `bytes` bytes of nothing but clear
+// codes before its pixel, with LZW codes of `codeSize` + 1 bits.
+std::string GifClearFlood(size_t bytes, int codeSize = 2);
 
 // A JPEG of `width` x `height` by libjpeg, progressive or baseline, its
 // last scan repeated `repeats` more times; `cmyk`: four inverted colours.
