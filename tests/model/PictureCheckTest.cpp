@@ -258,12 +258,13 @@ TEST_F(PictureCheckTest, BoundsTheWorkOfAPictureWhereItIsRead)
     EXPECT_EQ(image.GetBlue(3, 0), 255);
     EXPECT_EQ(image.GetBlue(2, 1), 255);
 
-    // The scans a JPEG may have: as many as an ordinary progressive one
-    // has at the largest size, more the fewer pixels a scan costs, never
-    // so many that their own reading holds a decode up.
-    EXPECT_GE(JpegDecoder::MostScans(PictureCheck::MostPixels), 12u);
-    EXPECT_GT(JpegDecoder::MostScans(PictureCheck::MostPixels / 10), JpegDecoder::MostScans(PictureCheck::MostPixels));
-    EXPECT_LE(JpegDecoder::MostScans(1), 500u);
+    // The limits of the largest picture take an ordinary progressive one
+    // of its size: its coefficients kept beside its pixels (its colours
+    // halved each way), and its ten scans, the luma refined twice.
+    const JpegDecoder::Limits largest = JpegDecoder::Largest();
+    EXPECT_EQ(largest.pixels, PictureCheck::MostPixels);
+    EXPECT_GE(largest.bytes, PictureCheck::MostPixels * 3 + PictureCheck::MostPixels * 3 / 2 * 2);
+    EXPECT_GE(largest.scans, 12u);
 }
 
 // A PNM is read by its header's numbers wherever they stand, and a
@@ -300,9 +301,16 @@ TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
     }
 }
 
+HostilePictures::JpegCoding Grey()
+{
+    HostilePictures::JpegCoding coding;
+    coding.grey = true;
+    return coding;
+}
+
 // Ordinary pictures come out as wx's own readers made them: an animation
 // as its first frame with its colours and its transparent colour masked,
-// an interlaced one, progressive and CMYK JPEGs.
+// an interlaced one, progressive, CMYK and grey JPEGs.
 TEST_F(PictureCheckTest, DecodesOrdinaryPicturesAsWxDid)
 {
     using namespace HostilePictures;
@@ -319,6 +327,9 @@ TEST_F(PictureCheckTest, DecodesOrdinaryPicturesAsWxDid)
         {"progressive.jpg", Jpeg(120, 90, true), wxBITMAP_TYPE_JPEG},
         {"baseline.jpg", Jpeg(33, 17, false), wxBITMAP_TYPE_JPEG},
         {"cmyk.jpg", Jpeg(40, 30, false, 0, true), wxBITMAP_TYPE_JPEG},
+        {"grey.jpg", Jpeg(40, 30, Grey()), wxBITMAP_TYPE_JPEG},
+        {"full-chroma-progressive.jpg", Jpeg(70, 50, FullChromaProgressive()), wxBITMAP_TYPE_JPEG},
+        {"dc-refined-last.jpg", Jpeg(70, 50, DcRefinementReplay(0)), wxBITMAP_TYPE_JPEG},
     };
     for (const auto& c : cases) {
         work.Write(c.name, c.bytes);
