@@ -166,6 +166,9 @@ TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
         {"many-frames.gif", GifClaiming(100, 100, 10000, 7000, 2), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        // A frame of a coding no decoder of ours reads, told from its marker.
+        {"arithmetic.jpg", HostilePictures::Jpeg(64, 48, HostilePictures::ArithmeticCmyk()), Verdict::NotAPicture,
+         Verdict::NotAPicture},
         // Seconds and hundreds of megabytes to decode, a pixel a frame.
         {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), Verdict::TooManyFrames, Verdict::TooManyFrames},
         // Animations as they come: hundreds of frames, thousands of small ones.
