@@ -28,11 +28,13 @@ constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 8;
 constexpr std::uint64_t MostScans = 500;
 // A baseline picture takes its pixels, three bytes each; a progressive one
 // keeps every coefficient until its last scan as well, two bytes each: a
-// 4:2:0 picture of 120 MP takes 360 MB of them, as much again as its
-// pixels. That and some rounding is the most, whether its pixels are made
-// at full size or at an eighth, so that one reading gives the other's
-// verdict: a 4:4:4 progressive picture is refused past about 80 MP.
-constexpr std::uint64_t MostBytes = PictureCheck::MostPixels * 25 / 4;
+// 4:2:0 picture of 120 MP takes 361 MB of them (its blocks padded), as
+// much again as its pixels: it peaks at about 710 MB, against 365 MB for
+// the largest baseline picture. That and a little rounding is the most,
+// whether its pixels are made at full size or at an eighth, so that one
+// reading gives the other's verdict: a 4:4:4 progressive picture is
+// refused past about 80 MP.
+constexpr std::uint64_t MostBytes = PictureCheck::MostPixels * 6 + (8 << 20);
 
 struct Errors {
     jpeg_error_mgr manager;
