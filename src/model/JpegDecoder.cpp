@@ -11,25 +11,30 @@
 
 namespace {
 
-// What the largest picture the program takes costs a JPEG's decoder, in
-// scans of a pixel each. Measured here (libjpeg-turbo 2.1, processor
-// time): a baseline picture of 120 MP decodes in about 4.4 s and 370 MB; a
-// progressive one of 64 MP whose refinement scan is repeated takes about
-// 56 ms a scan, 0.9 ns a pixel. So 40 scans of the largest picture cost
-// about as much as its baseline decode, and a picture of fewer pixels may
-// have as many more scans as it has fewer pixels.
-constexpr std::uint64_t ScansOfTheLargest = 40;
-// An ordinary progressive JPEG has about ten scans (a dozen with its
-// colours refined apart): every picture the program takes may have them.
-constexpr std::uint64_t OrdinaryScans = 16;
+// What a JPEG's scans may cost, in coefficients walked. Measured here
+// (libjpeg-turbo 2.1, processor time, a busy machine): a scan that refines
+// every coefficient of dense blocks costs about 3.5 ns a coefficient, one
+// that refines the DC alone about 25 ns a block, as much as 8
+// coefficients. An ordinary progressive picture walks about 5 a pixel in
+// its ten scans when its colours are halved each way (4:2:0), 9 when they
+// are not (4:4:4, refused by its memory past about 80 MP). So 8 a pixel of
+// the largest picture takes every ordinary picture, and the most its scans
+// can cost, about 3.4 s, is about what decoding the largest baseline
+// picture of dense detail costs.
+constexpr std::uint64_t BlockCost = 8;
+constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 8;
 // Far more than any encoder writes (scan-optimising ones a few dozen): a
 // small picture's scans are cheap, but each is a pass of its own.
-constexpr std::uint64_t MostScansOfAny = 500;
-// A progressive picture keeps every coefficient until its last scan, two
-// bytes each beside its pixels: a 4:2:0 picture of 120 MP takes 360 MB of
-// them, as much again as its pixels, a 4:4:4 one twice that. More than the
-// first and some rounding is refused (a 4:4:4 one past about 90 MP).
-constexpr std::uint64_t MostBytes = PictureCheck::MostPixels * 7;
+constexpr std::uint64_t MostScans = 500;
+// A baseline picture takes its pixels, three bytes each; a progressive one
+// keeps every coefficient until its last scan as well, two bytes each: a
+// 4:2:0 picture of 120 MP takes 361 MB of them (its blocks padded), as
+// much again as its pixels: it peaks at about 710 MB, against 365 MB for
+// the largest baseline picture. That and a little rounding is the most,
+// whether its pixels are made at full size or at an eighth, so that one
+// reading gives the other's verdict: a 4:4:4 progressive picture is
+// refused past about 80 MP.
+constexpr std::uint64_t MostBytes = PictureCheck::MostPixels * 6 + (8 << 20);
 
 struct Errors {
     jpeg_error_mgr manager;
@@ -44,9 +49,12 @@ struct Source {
     JOCTET buffer[1 << 16];
 };
 
+// The work of the scans begun so far, counted as each begins.
 struct Progress {
     jpeg_progress_mgr manager;
-    std::uint64_t mostScans;
+    const JpegDecoder::Limits* limits;
+    int scansCounted;
+    std::uint64_t work;
     bool tooCostly;
 };
 
@@ -87,13 +95,28 @@ void SkipBytes(j_decompress_ptr jpeg, long count)
 
 void EndSource(j_decompress_ptr) {}
 
-// Called as each row of blocks is read: a scan past the picture's share is
-// refused as it begins.
+// What a scan costs: its band of coefficients and a pass in each block it
+// holds.
+std::uint64_t ScanWork(const jpeg_decompress_struct& jpeg)
+{
+    const std::uint64_t blocks =
+        static_cast<std::uint64_t>(jpeg.MCUs_per_row) * jpeg.MCU_rows_in_scan * static_cast<std::uint64_t>(jpeg.blocks_in_MCU);
+    return blocks * (static_cast<std::uint64_t>(jpeg.Se - jpeg.Ss + 1) + BlockCost);
+}
+
+// Called before each row of blocks is read, and so as soon as a scan's
+// header is read, before its data: a scan past the picture's share is
+// refused then.
 void WatchScans(j_common_ptr common)
 {
     auto* jpeg = reinterpret_cast<j_decompress_ptr>(common);
     auto* progress = reinterpret_cast<Progress*>(jpeg->progress);
-    if (static_cast<std::uint64_t>(jpeg->input_scan_number) > progress->mostScans) {
+    if (jpeg->input_scan_number == progress->scansCounted)
+        return;
+    progress->scansCounted = jpeg->input_scan_number;
+    progress->work += ScanWork(*jpeg);
+    if (static_cast<std::uint64_t>(progress->scansCounted) > progress->limits->scans ||
+        progress->work > progress->limits->work) {
         progress->tooCostly = true;
         Fail(common);
     }
@@ -143,22 +166,22 @@ bool Run(Decoding& d, wxImage& image, bool eighth)
     jpeg.src = &d.source.manager;
     jpeg.progress = &d.progress.manager;
     jpeg_read_header(&jpeg, TRUE);
+    const JpegDecoder::Limits& limits = *d.progress.limits;
     const std::uint64_t pixels = static_cast<std::uint64_t>(jpeg.image_width) * jpeg.image_height;
-    if (pixels > PictureCheck::MostPixels) {
+    if (pixels > limits.pixels) {
         d.refusal = PictureCheck::Verdict::TooManyPixels;
+        return false;
+    }
+    if (jpeg.arith_code)
+        return false;
+    if (pixels * 3 + CoefficientBytes(jpeg) > limits.bytes) {
+        d.refusal = PictureCheck::Verdict::TooCostly;
         return false;
     }
     const bool cmyk = jpeg.out_color_space == JCS_CMYK || jpeg.out_color_space == JCS_YCCK;
     jpeg.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
     if (eighth)
         jpeg.scale_denom = 8;
-    d.progress.mostScans = JpegDecoder::MostScans(pixels);
-    jpeg_calc_output_dimensions(&jpeg);
-    const std::uint64_t made = static_cast<std::uint64_t>(jpeg.output_width) * jpeg.output_height * 3;
-    if (made + CoefficientBytes(jpeg) > MostBytes) {
-        d.refusal = PictureCheck::Verdict::TooCostly;
-        return false;
-    }
     jpeg_start_decompress(&jpeg);
     image.Create(static_cast<int>(jpeg.output_width), static_cast<int>(jpeg.output_height), false);
     if (!image.IsOk())
@@ -183,13 +206,12 @@ bool Run(Decoding& d, wxImage& image, bool eighth)
 
 }  // namespace
 
-std::uint64_t JpegDecoder::MostScans(std::uint64_t pixels)
+JpegDecoder::Limits JpegDecoder::Largest()
 {
-    const std::uint64_t share = ScansOfTheLargest * PictureCheck::MostPixels / std::max<std::uint64_t>(pixels, 1);
-    return std::min(MostScansOfAny, std::max(OrdinaryScans, share));
+    return {PictureCheck::MostPixels, MostBytes, MostWork, MostScans};
 }
 
-PictureCheck::Verdict JpegDecoder::Decode(wxInputStream& in, wxImage& image, bool eighth)
+PictureCheck::Verdict JpegDecoder::Decode(wxInputStream& in, wxImage& image, bool eighth, const Limits& limits)
 {
     Decoding d{};
     d.jpeg.err = jpeg_std_error(&d.errors.manager);
@@ -202,7 +224,7 @@ PictureCheck::Verdict JpegDecoder::Decode(wxInputStream& in, wxImage& image, boo
     d.source.manager.resync_to_restart = jpeg_resync_to_restart;
     d.source.manager.term_source = EndSource;
     d.progress.manager.progress_monitor = WatchScans;
-    d.progress.mostScans = OrdinaryScans;
+    d.progress.limits = &limits;
     image.Destroy();
     const bool read = Run(d, image, eighth);
     jpeg_destroy_decompress(&d.jpeg);

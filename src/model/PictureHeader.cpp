@@ -94,6 +94,14 @@ bool IsFrameStart(unsigned char marker)
     return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
+// The frames the decoder reads: Huffman-coded baseline, extended and
+// progressive ones. Lossless, hierarchical and arithmetic-coded frames are
+// read by no decoder of ours (nor by the web's browsers).
+bool IsFrameRead(unsigned char marker)
+{
+    return marker == 0xC0 || marker == 0xC1 || marker == 0xC2;
+}
+
 // The frame header of a JPEG comes after segments (Exif, colour profiles,
 // tables), each skipped by its length without reading it. A real picture
 // has a few dozen before it; a file of endless fill bytes or empty markers
@@ -121,7 +129,7 @@ bool JpegSize(const HeaderBytes& file, PictureHeader::Size& size)
         if (length < 2)
             return false;
         if (IsFrameStart(marker)) {
-            if (!file.At(at + 4, b, 5))
+            if (!IsFrameRead(marker) || !file.At(at + 4, b, 5))
                 return false;
             size.height = BigEndian(b + 1, 2);
             size.width = BigEndian(b + 3, 2);
@@ -240,6 +248,89 @@ bool TextNumbers(const unsigned char* text, size_t length, const char* skipped, 
     return true;
 }
 
+// The types told by their first 26 bytes (or 18, or 10 of a short file).
+bool PngSize(const unsigned char* b, PictureHeader::Size& size)
+{
+    if (std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0)
+        return false;
+    size.width = BigEndian(b + 16, 4);
+    size.height = BigEndian(b + 20, 4);
+    size.type = wxBITMAP_TYPE_PNG;
+    return true;
+}
+
+bool BmpSize(const unsigned char* b, PictureHeader::Size& size)
+{
+    size.type = wxBITMAP_TYPE_BMP;
+    const std::uint32_t infoSize = LittleEndian(b + 14, 4);
+    if (infoSize == 12) {  // the oldest header: 16-bit sides
+        size.width = LittleEndian(b + 18, 2);
+        size.height = LittleEndian(b + 20, 2);
+        return true;
+    }
+    if (infoSize < 40)
+        return false;
+    // Signed: a negative height stores the rows top-down.
+    const auto width = static_cast<std::int32_t>(LittleEndian(b + 18, 4));
+    const auto height = static_cast<std::int32_t>(LittleEndian(b + 22, 4));
+    size.width = width < 0 ? 0 : static_cast<std::uint32_t>(width);
+    size.height = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+    return true;
+}
+
+void PcxSize(const unsigned char* b, PictureHeader::Size& size)
+{
+    // The corners of the picture.
+    const std::uint32_t left = LittleEndian(b + 4, 2), top = LittleEndian(b + 6, 2);
+    const std::uint32_t right = LittleEndian(b + 8, 2), bottom = LittleEndian(b + 10, 2);
+    size.width = right >= left ? right - left + 1 : 0;
+    size.height = bottom >= top ? bottom - top + 1 : 0;
+    size.type = wxBITMAP_TYPE_PCX;
+}
+
+// The text headers (PNM, XPM), the sides among the first `length` bytes.
+bool TextSize(const unsigned char* text, size_t length, PictureHeader::Size& size)
+{
+    std::uint32_t sides[2] = {};
+    if (text[0] == 'P' && text[1] >= '1' && text[1] <= '6' && length > 2 &&
+        TextNumbers(text + 2, length - 2, "", sides, 2)) {
+        size.width = sides[0];
+        size.height = sides[1];
+        size.type = wxBITMAP_TYPE_PNM;
+        size.textual = text[1] <= '3';
+        return true;
+    }
+    static const char xpm[] = "/* XPM */";
+    if (length <= sizeof xpm || std::memcmp(text, xpm, sizeof xpm - 1) != 0)
+        return false;
+    const void* quote = std::memchr(text, '"', length);
+    if (quote == nullptr)
+        return false;
+    const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(quote) - text) + 1;
+    if (!TextNumbers(text + at, length - at, "", sides, 2))
+        return false;
+    size.width = sides[0];
+    size.height = sides[1];
+    size.type = wxBITMAP_TYPE_XPM;
+    size.textual = true;
+    return true;
+}
+
+// TGA has no signature: a header whose kinds are all ones TGA knows, a
+// colour-mapped picture with its map (an icon file's first bytes read as
+// one without).
+bool TgaSize(const unsigned char* b, size_t length, PictureHeader::Size& size)
+{
+    const bool mapped = b[2] == 1 || b[2] == 9;
+    const bool tgaKinds = mapped ? b[1] == 1 : b[1] <= 1 && (b[2] == 2 || b[2] == 3 || b[2] == 10 || b[2] == 11);
+    if (length < 18 || !tgaKinds || (b[16] != 8 && b[16] != 15 && b[16] != 16 && b[16] != 24 && b[16] != 32))
+        return false;
+    size.width = LittleEndian(b + 12, 2);
+    size.height = LittleEndian(b + 14, 2);
+    size.type = wxBITMAP_TYPE_TGA;
+    return true;
+}
+
 bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
 {
     unsigned char b[26] = {};
@@ -251,82 +342,23 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
     }
     if (!file.At(0, b, 26) && !file.At(0, b, 18) && !file.At(0, b, 10))
         return false;
-    if (std::memcmp(b, "\x89PNG\r\n\x1A\n", 8) == 0 && std::memcmp(b + 12, "IHDR", 4) == 0) {
-        size.width = BigEndian(b + 16, 4);
-        size.height = BigEndian(b + 20, 4);
-        size.type = wxBITMAP_TYPE_PNG;
+    if (PngSize(b, size))
         return true;
-    }
     if (std::memcmp(b, "GIF87a", 6) == 0 || std::memcmp(b, "GIF89a", 6) == 0) {
         size.type = wxBITMAP_TYPE_GIF;
         return GifSize(file, size);
     }
-    if (b[0] == 'B' && b[1] == 'M') {
-        size.type = wxBITMAP_TYPE_BMP;
-        const std::uint32_t infoSize = LittleEndian(b + 14, 4);
-        if (infoSize == 12) {  // the oldest header: 16-bit sides
-            size.width = LittleEndian(b + 18, 2);
-            size.height = LittleEndian(b + 20, 2);
-            return true;
-        }
-        if (infoSize < 40)
-            return false;
-        // Signed: a negative height stores the rows top-down.
-        const auto width = static_cast<std::int32_t>(LittleEndian(b + 18, 4));
-        const auto height = static_cast<std::int32_t>(LittleEndian(b + 22, 4));
-        size.width = width < 0 ? 0 : static_cast<std::uint32_t>(width);
-        size.height = height < 0 ? 0u - static_cast<std::uint32_t>(height) : static_cast<std::uint32_t>(height);
+    if (b[0] == 'B' && b[1] == 'M')
+        return BmpSize(b, size);
+    if (b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {
+        PcxSize(b, size);
         return true;
     }
-    if (b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {  // PCX: the corners of the picture
-        const std::uint32_t left = LittleEndian(b + 4, 2), top = LittleEndian(b + 6, 2);
-        const std::uint32_t right = LittleEndian(b + 8, 2), bottom = LittleEndian(b + 10, 2);
-        size.width = right >= left ? right - left + 1 : 0;
-        size.height = bottom >= top ? bottom - top + 1 : 0;
-        size.type = wxBITMAP_TYPE_PCX;
-        return true;
-    }
-    // The text headers: the sides are among the first few hundred bytes.
     unsigned char text[512];
     const size_t length = static_cast<size_t>(std::min<std::uint64_t>(sizeof text, file.FileSize()));
     if (!file.At(0, text, length))
         return false;
-    std::uint32_t sides[2] = {};
-    if (text[0] == 'P' && text[1] >= '1' && text[1] <= '6' && length > 2 &&
-        TextNumbers(text + 2, length - 2, "", sides, 2)) {
-        size.width = sides[0];
-        size.height = sides[1];
-        size.type = wxBITMAP_TYPE_PNM;
-        size.textual = text[1] <= '3';
-        return true;
-    }
-    static const char xpm[] = "/* XPM */";
-    if (length > sizeof xpm && std::memcmp(text, xpm, sizeof xpm - 1) == 0) {
-        const void* quote = std::memchr(text, '"', length);
-        if (quote == nullptr)
-            return false;
-        const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(quote) - text) + 1;
-        if (!TextNumbers(text + at, length - at, "", sides, 2))
-            return false;
-        size.width = sides[0];
-        size.height = sides[1];
-        size.type = wxBITMAP_TYPE_XPM;
-        size.textual = true;
-        return true;
-    }
-    // TGA has no signature: a header whose kinds are all ones TGA knows, a
-    // colour-mapped picture with its map (an icon file's first bytes read as
-    // one without).
-    const bool mapped = b[2] == 1 || b[2] == 9;
-    const bool tgaKinds = mapped ? b[1] == 1 : b[1] <= 1 && (b[2] == 2 || b[2] == 3 || b[2] == 10 || b[2] == 11);
-    if (length >= 18 && tgaKinds &&
-        (text[16] == 8 || text[16] == 15 || text[16] == 16 || text[16] == 24 || text[16] == 32)) {
-        size.width = LittleEndian(text + 12, 2);
-        size.height = LittleEndian(text + 14, 2);
-        size.type = wxBITMAP_TYPE_TGA;
-        return true;
-    }
-    return false;
+    return TextSize(text, length, size) || TgaSize(text, length, size);
 }
 
 // A header read is one of at least one pixel each way; anything else

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the seed pictures of fuzz_picture, one small ordinary picture of each
-# type the program stores, drawn here from nothing (ImageMagick's convert):
+# type the program stores, drawn here from nothing (ImageMagick's convert),
+# and JPEGs of a megabyte that make their decoder repeat its work:
 #
 #   tests/fuzz/make-picture-seeds.sh [FOLDER]   (default tests/fuzz/corpus/picture)
 set -euo pipefail
@@ -36,3 +37,12 @@ draw -strip "$out/picture.tga"
   # A clear, the pixel, the end; the empty sub-block; the trailer.
   printf '\002\104\001\000;'
 } >"$out/clear-flood.gif"
+
+# JPEGs whose refinement scan is replayed to a megabyte, Huffman- and
+# arithmetic-coded: made by a small libjpeg program of ours, since no tool
+# here writes them.
+seed="$(mktemp -d)"
+trap 'rm -rf "$seed"' EXIT
+cc -O2 -o "$seed/jpeg-seed" "$here/tests/fuzz/jpeg-seed.c" -ljpeg
+"$seed/jpeg-seed" "$out/refinement-replayed.jpg" 96 64 0
+"$seed/jpeg-seed" "$out/arithmetic-replayed.jpg" 96 64 1

@@ -166,6 +166,9 @@ TEST_F(PictureCheckTest, JudgesAPictureAsItsDecoderReadsIt)
         {"many-frames.gif", GifClaiming(100, 100, 10000, 7000, 2), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"own-colours.gif", GifClaiming(1, 1, 10000, 10000, 2, true), Verdict::TooManyPixels, Verdict::TooManyPixels},
         {"table-first.jpg", JpegClaimingAfterItsTable(20000, 20000), Verdict::TooManyPixels, Verdict::TooManyPixels},
+        // A frame of a coding no decoder of ours reads, told from its marker.
+        {"arithmetic.jpg", HostilePictures::Jpeg(64, 48, HostilePictures::ArithmeticCmyk()), Verdict::NotAPicture,
+         Verdict::NotAPicture},
         // Seconds and hundreds of megabytes to decode, a pixel a frame.
         {"endless-frames.gif", GifClaiming(1, 1, 1, 1, 200000), Verdict::TooManyFrames, Verdict::TooManyFrames},
         // Animations as they come: hundreds of frames, thousands of small ones.
@@ -258,12 +261,13 @@ TEST_F(PictureCheckTest, BoundsTheWorkOfAPictureWhereItIsRead)
     EXPECT_EQ(image.GetBlue(3, 0), 255);
     EXPECT_EQ(image.GetBlue(2, 1), 255);
 
-    // The scans a JPEG may have: as many as an ordinary progressive one
-    // has at the largest size, more the fewer pixels a scan costs, never
-    // so many that their own reading holds a decode up.
-    EXPECT_GE(JpegDecoder::MostScans(PictureCheck::MostPixels), 12u);
-    EXPECT_GT(JpegDecoder::MostScans(PictureCheck::MostPixels / 10), JpegDecoder::MostScans(PictureCheck::MostPixels));
-    EXPECT_LE(JpegDecoder::MostScans(1), 500u);
+    // The limits of the largest picture take an ordinary progressive one
+    // of its size: its coefficients kept beside its pixels (its colours
+    // halved each way), and its ten scans, the luma refined twice.
+    const JpegDecoder::Limits largest = JpegDecoder::Largest();
+    EXPECT_EQ(largest.pixels, PictureCheck::MostPixels);
+    EXPECT_GE(largest.bytes, PictureCheck::MostPixels * 3 + PictureCheck::MostPixels * 3 / 2 * 2);
+    EXPECT_GE(largest.scans, 12u);
 }
 
 // A PNM is read by its header's numbers wherever they stand, and a
@@ -300,9 +304,16 @@ TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
     }
 }
 
+HostilePictures::JpegCoding Grey()
+{
+    HostilePictures::JpegCoding coding;
+    coding.grey = true;
+    return coding;
+}
+
 // Ordinary pictures come out as wx's own readers made them: an animation
 // as its first frame with its colours and its transparent colour masked,
-// an interlaced one, progressive and CMYK JPEGs.
+// an interlaced one, progressive, CMYK and grey JPEGs.
 TEST_F(PictureCheckTest, DecodesOrdinaryPicturesAsWxDid)
 {
     using namespace HostilePictures;
@@ -319,6 +330,9 @@ TEST_F(PictureCheckTest, DecodesOrdinaryPicturesAsWxDid)
         {"progressive.jpg", Jpeg(120, 90, true), wxBITMAP_TYPE_JPEG},
         {"baseline.jpg", Jpeg(33, 17, false), wxBITMAP_TYPE_JPEG},
         {"cmyk.jpg", Jpeg(40, 30, false, 0, true), wxBITMAP_TYPE_JPEG},
+        {"grey.jpg", Jpeg(40, 30, Grey()), wxBITMAP_TYPE_JPEG},
+        {"full-chroma-progressive.jpg", Jpeg(70, 50, FullChromaProgressive()), wxBITMAP_TYPE_JPEG},
+        {"dc-refined-last.jpg", Jpeg(70, 50, DcRefinementReplay(0)), wxBITMAP_TYPE_JPEG},
     };
     for (const auto& c : cases) {
         work.Write(c.name, c.bytes);

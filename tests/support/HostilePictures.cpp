@@ -141,6 +141,16 @@ std::string HostilePictures::GifClearFlood(size_t bytes, int codeSize)
 
 std::string HostilePictures::Jpeg(int width, int height, bool progressive, int repeats, bool cmyk)
 {
+    JpegCoding coding;
+    coding.progressive = progressive;
+    coding.repeats = repeats;
+    coding.cmyk = cmyk;
+    return Jpeg(width, height, coding);
+}
+
+std::string HostilePictures::Jpeg(int width, int height, const JpegCoding& coding)
+{
+    const bool cmyk = coding.cmyk;
     jpeg_compress_struct jpeg;
     jpeg_error_mgr errors;
     jpeg.err = jpeg_std_error(&errors);
@@ -150,14 +160,24 @@ std::string HostilePictures::Jpeg(int width, int height, bool progressive, int r
     jpeg_mem_dest(&jpeg, &out, &size);
     jpeg.image_width = static_cast<JDIMENSION>(width);
     jpeg.image_height = static_cast<JDIMENSION>(height);
-    jpeg.input_components = cmyk ? 4 : 3;
-    jpeg.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+    jpeg.input_components = cmyk ? 4 : coding.grey ? 1 : 3;
+    jpeg.in_color_space = cmyk ? JCS_CMYK : coding.grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&jpeg);
     jpeg_set_quality(&jpeg, 90, TRUE);
     if (cmyk)
         jpeg.write_Adobe_marker = TRUE;
-    if (progressive)
+    jpeg.arith_code = coding.arithmetic ? TRUE : FALSE;
+    if (coding.fullChroma)
+        jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
+    std::vector<jpeg_scan_info> scans;
+    if (coding.progressive || coding.dcRefinedLast)
         jpeg_simple_progression(&jpeg);
+    if (coding.dcRefinedLast) {
+        scans.assign(jpeg.scan_info, jpeg.scan_info + jpeg.num_scans);
+        std::stable_partition(scans.begin(), scans.end(),
+                              [](const jpeg_scan_info& scan) { return scan.Se != 0 || scan.Ah == 0; });
+        jpeg.scan_info = scans.data();
+    }
     jpeg_start_compress(&jpeg, TRUE);
     std::vector<unsigned char> row(static_cast<size_t>(width) * static_cast<size_t>(jpeg.input_components));
     while (jpeg.next_scanline < jpeg.image_height) {
@@ -174,9 +194,31 @@ std::string HostilePictures::Jpeg(int width, int height, bool progressive, int r
     const size_t last = bytes.rfind("\xFF\xDA");
     const std::string scan = bytes.substr(last, bytes.size() - 2 - last);
     std::string repeated;
-    for (int n = 0; n < repeats; ++n)
+    for (int n = 0; n < coding.repeats; ++n)
         repeated += scan;
     return bytes.substr(0, bytes.size() - 2) + repeated + "\xFF\xD9";
+}
+
+// The fields in order: progressive, repeats, cmyk, arithmetic, grey,
+// fullChroma, dcRefinedLast.
+HostilePictures::JpegCoding HostilePictures::ArithmeticReplay(int repeats)
+{
+    return {true, repeats, false, true};
+}
+
+HostilePictures::JpegCoding HostilePictures::ArithmeticCmyk()
+{
+    return {false, 0, true, true};
+}
+
+HostilePictures::JpegCoding HostilePictures::DcRefinementReplay(int repeats)
+{
+    return {false, repeats, false, false, false, false, true};
+}
+
+HostilePictures::JpegCoding HostilePictures::FullChromaProgressive()
+{
+    return {true, 0, false, false, false, true};
 }
 
 std::string HostilePictures::Xpm(int width, int height)
@@ -217,6 +259,12 @@ std::vector<HostilePictures::Refused> HostilePictures::RefusedPictures()
          Verdict::NotAPicture, EntrySaveFailure::NotAPicture, "gif"},
         {"a progressive JPEG of a scan repeated a thousand times", Jpeg(64, 48, true, 1000), Verdict::TooCostly,
          EntrySaveFailure::PictureTooCostly, "jpg"},
+        {"a progressive arithmetic-coded JPEG, its refinement scan replayed", Jpeg(64, 48, ArithmeticReplay(1000)),
+         Verdict::NotAPicture, EntrySaveFailure::NotAPicture, "jpg"},
+        {"a sequential arithmetic-coded CMYK JPEG", Jpeg(64, 48, ArithmeticCmyk()), Verdict::NotAPicture,
+         EntrySaveFailure::NotAPicture, "jpg"},
+        {"a progressive JPEG, the refinement of its DC replayed", Jpeg(64, 48, DcRefinementReplay(1000)),
+         Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "jpg"},
         {"an XPM of 4000 x 3000 (12 MB)", Xpm(4000, 3000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "xpm"},
         {"a text PPM of 2000 x 2000 (43 MB)", TextPnm('3', 2000, 2000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly,
          "pnm"},

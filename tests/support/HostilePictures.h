@@ -40,9 +40,34 @@ std::string GifPadding(size_t bytes);
 // codes before its pixel, with LZW codes of `codeSize` + 1 bits.
 std::string GifClearFlood(size_t bytes, int codeSize = 2);
 
-// A JPEG of `width` x `height` by libjpeg, progressive or baseline, its
-// last scan repeated `repeats` more times; `cmyk`: four inverted colours.
+// How a JPEG is written: progressive or baseline, its last scan repeated
+// `repeats` more times; `cmyk`: four inverted colours; `arithmetic`:
+// arithmetic-coded rather than Huffman-coded; `grey`: one grey
+// component; `fullChroma`: 4:4:4, its
+// colours kept at every pixel; `dcRefinedLast`: progressive, its last scan
+// the one that refines the DC of every block.
+struct JpegCoding {
+    bool progressive = false;
+    int repeats = 0;
+    bool cmyk = false;
+    bool arithmetic = false;
+    bool grey = false;
+    bool fullChroma = false;
+    bool dcRefinedLast = false;
+};
+// A JPEG of `width` x `height` by libjpeg.
+std::string Jpeg(int width, int height, const JpegCoding& coding);
 std::string Jpeg(int width, int height, bool progressive, int repeats = 0, bool cmyk = false);
+// The codings of the hostile JPEGs: a progressive arithmetic-coded one
+// whose last scan, refining every AC coefficient of the luma, is replayed;
+// a sequential arithmetic-coded CMYK one; a progressive one whose last
+// scan, refining the DC of every block, is replayed.
+JpegCoding ArithmeticReplay(int repeats);
+JpegCoding ArithmeticCmyk();
+JpegCoding DcRefinementReplay(int repeats);
+// An ordinary progressive JPEG whose colours are kept at every pixel
+// (4:4:4): the most coefficients a picture of its size keeps.
+JpegCoding FullChromaProgressive();
 
 // An XPM of `width` x `height` of one character a pixel, and a PNM whose
 // pixels are written as text (P2: grey, P3: colour).
@@ -51,7 +76,7 @@ std::string TextPnm(char kind, int width, int height);
 
 // Pictures of each kind that a bounded decoder refuses: endless extensions
 // before a GIF's frame, stray bytes between its blocks, a JPEG scan
-// repeated, an XPM and a text PNM past their share.
+// repeated, arithmetic-coded JPEGs, an XPM and a text PNM past their share.
 struct Refused {
     const char* what;
     std::string bytes;
