@@ -285,6 +285,8 @@ TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
         {"wide-samples.pgm", "P5\n2 1\n65535\n\xff\xff\x00\x00"s, Verdict::Fine, "2x1", 255},
         {"no-maximum.ppm", "P3\n1 1\n0\n0 0 0\n", Verdict::NotAPicture, "none", -1},
         {"sample-above.ppm", "P3\n1 1\n9\n10 0 0\n", Verdict::NotAPicture, "none", -1},
+        {"sample-above-binary.pgm", "P5\n2 1\n127\n\x7f\x80"s, Verdict::NotAPicture, "none", -1},
+        {"wide-sample-above-binary.ppm", "P6\n1 1\n1000\n\x03\xe8\x03\xe9\x00\x00"s, Verdict::NotAPicture, "none", -1},
         {"short.ppm", "P6\n2 2\n255\n\x01\x02\x03"s, Verdict::NotAPicture, "none", -1},
         {"short-text.ppm", "P3\n2 1\n255\n1 2 3\n", Verdict::NotAPicture, "none", -1},
         {"no-maximum-binary.pgm", "P5\n1 1\n0\n\x00"s, Verdict::NotAPicture, "none", -1},

@@ -1,0 +1,46 @@
+#ifndef QUENVAR_MODEL_PNGDECODER_H
+#define QUENVAR_MODEL_PNGDECODER_H
+
+#include "model/PictureCheck.h"
+
+#include <cstdint>
+
+class wxImage;
+class wxInputStream;
+
+// A PNG decoded by a decoder that keeps to the program's limits while it
+// reads: every chunk but those that make the pixels (header, palette,
+// transparency, image data) is stepped over unread, so no text or profile
+// is ever inflated; a picture of too many pixels, or of too many rows or
+// columns, is refused before any row is made; sixteen-bit samples are cut
+// to eight as each row is read, and an interlaced picture's passes go
+// straight to their pixels, so that it holds no more than its pixels and
+// a few rows. Reading stops at the last row: nothing after it is read.
+// The pixels come out as wx's own PNG reader made them: RGB, the palette
+// and grey expanded, an alpha channel when some pixel is not opaque.
+namespace PngDecoder {
+
+// The longest side a picture may have: libpng's own default, and wx's
+// reader's. Each row costs its decoder a few hundred nanoseconds beside its
+// pixels, so a picture of a pixel a row is refused past this many.
+constexpr std::uint32_t MostSide = 1000000;
+
+// The work of a decode, counted in the bytes of its stored rows, each
+// inflated and unfiltered (up to eight a pixel, for sixteen-bit RGBA), and
+// for an interlaced picture a byte more for each pixel, which is placed
+// apart from its neighbours. Measured here (libpng 1.6, processor time,
+// rows filtered by the costliest filter): a stored byte costs about 6 ns,
+// an interlaced pixel placed about 15 ns more, where the largest baseline
+// JPEG's decode takes about 35 ns a pixel. So the stored rows of an 8-bit
+// RGBA picture of MostPixels, or of an interlaced 8-bit RGB one, cost
+// about 1.5 to 1.9 times that JPEG's decode; more is refused before any
+// row is read (a sixteen-bit RGBA one past about 60 megapixels).
+constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 9 / 2;
+
+// `pixelsWanted`: false to read every row the same way without keeping any
+// (the image is left empty).
+PictureCheck::Verdict Decode(wxInputStream& in, wxImage& image, bool pixelsWanted = true);
+
+}  // namespace PngDecoder
+
+#endif
