@@ -28,14 +28,16 @@ constexpr std::uint32_t MostSide = 1000000;
 // The work of a decode, counted in the bytes of its stored rows, each
 // inflated and unfiltered (up to eight a pixel, for sixteen-bit RGBA), and
 // for an interlaced picture a byte more for each pixel, which is placed
-// apart from its neighbours. Measured here (libpng 1.6, processor time,
-// rows filtered by the costliest filter): a stored byte costs about 6 ns,
-// an interlaced pixel placed about 15 ns more, where the largest baseline
-// JPEG's decode takes about 35 ns a pixel. So the stored rows of an 8-bit
-// RGBA picture of MostPixels, or of an interlaced 8-bit RGB one, cost
-// about 1.5 to 1.9 times that JPEG's decode; more is refused before any
-// row is read (a sixteen-bit RGBA one past about 60 megapixels).
-constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 9 / 2;
+// apart from its neighbours. Measured here (libpng 1.6, processor time on
+// a loaded machine, rows of the costliest filter, beside the 120 MP
+// baseline JPEG's decode at 2.5 to 4.5 s in the same runs): 8-bit RGB of
+// 120 MP (360 MB of rows) 4.6 to 5.9 s, 8-bit RGBA of 120 MP (480 MB)
+// 5.8 to 7.6 s, interlaced 8-bit RGB of 120 MP (360 MB and 120 MP placed
+// apart) 4.7 to 5.3 s. So a decode of at most 420 MB of this work stays
+// within about twice that JPEG's: 8-bit RGB pictures of every size, RGBA
+// or interlaced ones up to 105 MP, sixteen-bit RGBA interlaced ones up to
+// 46 MP; more is refused before any row is read.
+constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 7 / 2;
 
 // `pixelsWanted`: false to read every row the same way without keeping any
 // (the image is left empty).

@@ -139,8 +139,8 @@ TEST_F(PngDecoderTest, RefusesTooManyRowsBeforeReadingAny)
     EXPECT_EQ(InflatedByEveryRoad("wide.png", Verdict::TooCostly), 0u);
     work.Write("widest.png", Png(PngDecoder::MostSide, 1, grey));
     EXPECT_GT(InflatedByEveryRoad("widest.png", Verdict::Fine), 0u);
-    // Eight bytes a pixel, a pixel placed a pass at a time: past its work
-    // at 64 megapixels, where an 8-bit grey picture is far within it.
+    // Eight bytes a pixel, each pixel placed a pass at a time: 64 megapixels
+    // are past the work a decode may do, of 8-bit grey far within it.
     work.Write("deep.png", HostilePictures::PngClaim(8000, 8000, {6, 16, true}));
     EXPECT_EQ(InflatedByEveryRoad("deep.png", Verdict::TooCostly), 0u);
     work.Write("shallow.png", HostilePictures::PngClaim(8000, 8000, {0, 8, true}));
