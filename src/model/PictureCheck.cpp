@@ -93,9 +93,11 @@ Opened Open(const wxString& path, const Judged& judged)
 }
 
 // What decoding the picture's bytes costs beside its pixels, in pixels:
-// nothing but their reading, but for the types written as text.
+// nothing but their reading, but for the types written as text or as runs.
 std::uint64_t ByteCost(const PictureHeader::Size& size, std::uint64_t bytes)
 {
+    if (size.runLength)
+        return bytes * PictureCheck::RunLengthByteCost;
     if (!size.textual)
         return 0;
     return bytes * (size.type == wxBITMAP_TYPE_XPM ? PictureCheck::XpmByteCost : PictureCheck::TextPnmByteCost);

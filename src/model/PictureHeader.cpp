@@ -241,6 +241,11 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         }
         if (infoSize < 40)
             return false;
+        unsigned char coding[4] = {};
+        if (!file.At(30, coding, 4))
+            return false;
+        size.runLength = coding[0] == 1 || coding[0] == 2;  // runs of 8- or 4-bit pixels
+        size.runLength = size.runLength && coding[1] == 0 && coding[2] == 0 && coding[3] == 0;
         // Signed: a negative height stores the rows top-down.
         const auto width = static_cast<std::int32_t>(LittleEndian(b + 18, 4));
         const auto height = static_cast<std::int32_t>(LittleEndian(b + 22, 4));
@@ -254,6 +259,7 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         size.width = right >= left ? right - left + 1 : 0;
         size.height = bottom >= top ? bottom - top + 1 : 0;
         size.type = wxBITMAP_TYPE_PCX;
+        size.runLength = true;
         return true;
     }
     // The text headers: the sides are among the first few hundred bytes.
