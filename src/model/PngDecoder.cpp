@@ -168,15 +168,16 @@ bool Run(Decoding& d, wxImage& image, bool pixelsWanted)
     }
     const bool interlaced = png_get_interlace_type(png, info) != PNG_INTERLACE_NONE;
     const std::uint64_t stored = static_cast<std::uint64_t>(height) * (png_get_rowbytes(png, info) + 1);
-    if (stored + (interlaced ? static_cast<std::uint64_t>(width) * height : 0) > PngDecoder::MostWork) {
-        d.refusal = PictureCheck::Verdict::TooCostly;
-        return false;
-    }
     png_set_expand(png);
     png_set_gray_to_rgb(png);
     png_set_strip_16(png);
     png_read_update_info(png, info);
     const int channels = png_get_channels(png, info);
+    const bool placedApart = interlaced || channels == 4;
+    if (stored + (placedApart ? static_cast<std::uint64_t>(width) * height : 0) > PngDecoder::MostWork) {
+        d.refusal = PictureCheck::Verdict::TooCostly;
+        return false;
+    }
     const size_t madeRow = png_get_rowbytes(png, info);
     if (channels != 3 && channels != 4)
         return false;

@@ -27,16 +27,17 @@ constexpr std::uint32_t MostSide = 1000000;
 
 // The work of a decode, counted in the bytes of its stored rows, each
 // inflated and unfiltered (up to eight a pixel, for sixteen-bit RGBA), and
-// for an interlaced picture a byte more for each pixel, which is placed
-// apart from its neighbours. Measured here (libpng 1.6, processor time on
-// a loaded machine, rows of the costliest filter, beside the 120 MP
-// baseline JPEG's decode at 2.5 to 4.5 s in the same runs): 8-bit RGB of
-// 120 MP (360 MB of rows) 4.6 to 5.9 s, 8-bit RGBA of 120 MP (480 MB)
-// 5.8 to 7.6 s, interlaced 8-bit RGB of 120 MP (360 MB and 120 MP placed
-// apart) 4.7 to 5.3 s. So a decode of at most 420 MB of this work stays
-// within about twice that JPEG's: 8-bit RGB pictures of every size, RGBA
-// or interlaced ones up to 105 MP, sixteen-bit RGBA interlaced ones up to
-// 46 MP; more is refused before any row is read.
+// a byte more for each pixel placed apart from the row libpng makes (an
+// interlaced picture's, or one split from its alpha). Measured here
+// (libpng 1.6, processor time on a loaded machine, rows of the costliest
+// filter, beside the 120 MP baseline JPEG's decode at 3 to 4.5 s in the
+// same runs): 8-bit RGB of 120 MP (360 MB of rows, read straight into
+// its pixels) 4.6 to 5.9 s, 8-bit RGBA of 100 MP (400 MB, split) 6.8 to
+// 7.4 s, interlaced 8-bit RGB of 120 MP 4.7 to 5.3 s, interlaced 16-bit
+// RGBA of 46 MP 4.1 to 4.6 s. So a decode of at most 420 MB of this work
+// stays within about twice that JPEG's: 8-bit RGB pictures of every size,
+// interlaced ones up to 105 MP, RGBA ones up to 84 MP, interlaced 16-bit
+// RGBA ones up to 46 MP; more is refused before any row is read.
 constexpr std::uint64_t MostWork = PictureCheck::MostPixels * 7 / 2;
 
 // `pixelsWanted`: false to read every row the same way without keeping any

@@ -143,6 +143,9 @@ TEST_F(PngDecoderTest, RefusesTooManyRowsBeforeReadingAny)
     // are past the work a decode may do, of 8-bit grey far within it.
     work.Write("deep.png", HostilePictures::PngClaim(8000, 8000, {6, 16, true}));
     EXPECT_EQ(InflatedByEveryRoad("deep.png", Verdict::TooCostly), 0u);
+    // Four bytes a pixel, each split from its alpha: 90 megapixels past it.
+    work.Write("split.png", HostilePictures::PngClaim(10000, 9000, {6, 8}));
+    EXPECT_EQ(InflatedByEveryRoad("split.png", Verdict::TooCostly), 0u);
     work.Write("shallow.png", HostilePictures::PngClaim(8000, 8000, {0, 8, true}));
     EXPECT_GT(InflatedByEveryRoad("shallow.png", Verdict::NotAPicture), 0u);
 }
