@@ -6,7 +6,7 @@ packages=(
   libwxgtk3.2-dev wx3.2-i18n libgtk-3-dev
   libgtest-dev googletest
   libcrypt-dev
-  libgif-dev libjpeg-dev
+  libgif-dev libjpeg-dev libpng-dev zlib1g-dev
   gettext
   p7zip-full
   xvfb xauth openbox libx11-dev

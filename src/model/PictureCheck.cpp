@@ -4,6 +4,7 @@
 #include "model/GifDecoder.h"
 #include "model/JpegDecoder.h"
 #include "model/PictureHeader.h"
+#include "model/PngDecoder.h"
 #include "model/PnmDecoder.h"
 #include "model/SafeFile.h"
 
@@ -92,9 +93,11 @@ Opened Open(const wxString& path, const Judged& judged)
 }
 
 // What decoding the picture's bytes costs beside its pixels, in pixels:
-// nothing but their reading, but for the types written as text.
+// nothing but their reading, but for the types written as text or as runs.
 std::uint64_t ByteCost(const PictureHeader::Size& size, std::uint64_t bytes)
 {
+    if (size.runLength)
+        return bytes * PictureCheck::RunLengthByteCost;
     if (!size.textual)
         return 0;
     return bytes * (size.type == wxBITMAP_TYPE_XPM ? PictureCheck::XpmByteCost : PictureCheck::TextPnmByteCost);
@@ -133,11 +136,12 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
     return judged;
 }
 
-// The picture decoded as its header's type, a GIF, a JPEG and a PNM by decoders
-// that keep to the limits as they read. Whether it decodes is told by
+// The picture decoded as its header's type, a GIF, a JPEG, a PNG and a PNM by
+// decoders that keep to the limits as they read. Whether it decodes is told by
 // reading all of it that is shown; when its pixels are not wanted, a JPEG is
 // made at an eighth of its size, which reads the same bytes the same way
-// but spares most of the work and memory of making its pixels.
+// but spares most of the work and memory of making its pixels, and a PNG's
+// rows are read without being kept.
 PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted)
 {
     using Verdict = PictureCheck::Verdict;
@@ -152,6 +156,8 @@ PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pi
         return GifDecoder::Decode(in, image);
     if (judged.type == wxBITMAP_TYPE_JPEG)
         return JpegDecoder::Decode(in, image, !pixelsWanted);
+    if (judged.type == wxBITMAP_TYPE_PNG)
+        return PngDecoder::Decode(in, image, pixelsWanted);
     if (judged.type == wxBITMAP_TYPE_PNM)
         return PnmDecoder::Decode(in, image);
     wxLogNull quiet;

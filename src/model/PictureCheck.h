@@ -47,6 +47,11 @@ enum class Verdict {
 // one). Such a file is refused once its bytes and pixels cost more than
 // MostPixels: a text PNM past about 40 MB, an XPM past about 11 MB.
 constexpr std::uint64_t TextPnmByteCost = 3;
+// The same of a picture of runs (a PCX, a BMP of runs), whose reader takes
+// a byte at a time, runs that make no pixel included: about 30 ns a byte
+// here, 250 MB of empty runs 7.3 to 7.8 s where the baseline JPEG of
+// MostPixels took 3.5 s. Such a file is refused past about 120 MB.
+constexpr std::uint64_t RunLengthByteCost = 1;
 constexpr std::uint64_t XpmByteCost = 10;
 
 // Told from the header alone; nothing is decoded.

@@ -259,7 +259,7 @@ bool PngSize(const unsigned char* b, PictureHeader::Size& size)
     return true;
 }
 
-bool BmpSize(const unsigned char* b, PictureHeader::Size& size)
+bool BmpSize(const HeaderBytes& file, const unsigned char* b, PictureHeader::Size& size)
 {
     size.type = wxBITMAP_TYPE_BMP;
     const std::uint32_t infoSize = LittleEndian(b + 14, 4);
@@ -270,6 +270,11 @@ bool BmpSize(const unsigned char* b, PictureHeader::Size& size)
     }
     if (infoSize < 40)
         return false;
+    unsigned char coding[4] = {};
+    if (!file.At(30, coding, 4))
+        return false;
+    size.runLength = coding[0] == 1 || coding[0] == 2;  // runs of 8- or 4-bit pixels
+    size.runLength = size.runLength && coding[1] == 0 && coding[2] == 0 && coding[3] == 0;
     // Signed: a negative height stores the rows top-down.
     const auto width = static_cast<std::int32_t>(LittleEndian(b + 18, 4));
     const auto height = static_cast<std::int32_t>(LittleEndian(b + 22, 4));
@@ -286,6 +291,7 @@ void PcxSize(const unsigned char* b, PictureHeader::Size& size)
     size.width = right >= left ? right - left + 1 : 0;
     size.height = bottom >= top ? bottom - top + 1 : 0;
     size.type = wxBITMAP_TYPE_PCX;
+    size.runLength = true;
 }
 
 // The text headers (PNM, XPM), the sides among the first `length` bytes.
@@ -349,11 +355,12 @@ bool SizeFromHeader(const HeaderBytes& file, PictureHeader::Size& size)
         return GifSize(file, size);
     }
     if (b[0] == 'B' && b[1] == 'M')
-        return BmpSize(b, size);
+        return BmpSize(file, b, size);
     if (b[0] == 0x0A && b[1] <= 5 && b[2] == 1) {
         PcxSize(b, size);
         return true;
     }
+    // The text headers: the sides are among the first few hundred bytes.
     unsigned char text[512];
     const size_t length = static_cast<size_t>(std::min<std::uint64_t>(sizeof text, file.FileSize()));
     if (!file.At(0, text, length))

@@ -32,6 +32,10 @@ struct Size {
     // An XPM or a PNM whose pixels are written as text, read a character at
     // a time.
     bool textual = false;
+    // A PCX, or a BMP of run-length coded pixels: its decoder (wx's) takes
+    // each byte on its own, and runs that make no pixel are as slow to read
+    // as any.
+    bool runLength = false;
     std::uint64_t Pixels() const { return std::max(static_cast<std::uint64_t>(width) * height, framePixels); }
 };
 

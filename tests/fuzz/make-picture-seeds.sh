@@ -46,3 +46,17 @@ trap 'rm -rf "$seed"' EXIT
 cc -O2 -o "$seed/jpeg-seed" "$here/tests/fuzz/jpeg-seed.c" -ljpeg
 "$seed/jpeg-seed" "$out/refinement-replayed.jpg" 96 64 0
 "$seed/jpeg-seed" "$out/arithmetic-replayed.jpg" 96 64 1
+
+# Hostile PNGs of a megabyte or so: a picture of a pixel whose thousand text
+# chunks each inflate to a megabyte of noughts, and a sixteen-bit RGBA
+# interlaced picture of noughts.
+python3 - "$out/text-bomb.png" <<'PY'
+import struct, sys, zlib
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+text = chunk(b"zTXt", b"Comment\0\0" + zlib.compress(bytes(1 << 20), 9))
+png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)) + text * 1000 +
+       chunk(b"IDAT", zlib.compress(bytes(4))) + chunk(b"IEND", b""))
+open(sys.argv[1], "wb").write(png)
+PY
+convert -size 3000x3000 xc:none -depth 16 -interlace PNG -strip PNG64:"$out/interlaced-16.png"

@@ -21,7 +21,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/imagpng.h>
+#include <wx/imagbmp.h>
 #include <wx/translation.h>
 
 #include <algorithm>
@@ -856,11 +856,12 @@ TEST_F(ImportTest, AnEntryKeepsItsPictureWhileEitherOfItsTwoFilesIsOne)
     }
 }
 
-// The PNG reader, noting whether the diary's lock is held, by any thread of
+// wx's BMP reader (the PNG, GIF, JPEG and PNM readers are the program's
+// own), noting whether the diary's lock is held, by any thread of
 // the process, whenever a picture is decoded.
-class LockWatchingPngHandler : public wxPNGHandler {
+class LockWatchingBmpHandler : public wxBMPHandler {
 public:
-    explicit LockWatchingPngHandler(const wxString& diary) : diary_(diary) {}
+    explicit LockWatchingBmpHandler(const wxString& diary) : diary_(diary) {}
     bool LoadFile(wxImage* image, wxInputStream& stream, bool verbose, int index) override
     {
         ++decoded;
@@ -873,7 +874,7 @@ public:
             heldWhileDecoding = true;
         if (fd >= 0)
             ::close(fd);
-        return wxPNGHandler::LoadFile(image, stream, verbose, index);
+        return wxBMPHandler::LoadFile(image, stream, verbose, index);
     }
     // The import decodes on several threads at once.
     std::atomic<int> decoded{0};
@@ -886,26 +887,26 @@ private:
 TEST_F(ImportTest, PicturesAreDecodedWithNoHoldOfTheDiarysLock)
 {
     ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(work.Path("pictures"))));
-    for (const char* name : {"a.png", "b.png", "c.png"}) {
+    for (const char* name : {"a.bmp", "b.bmp", "c.bmp"}) {
         wxImage picture(400, 300);
         picture.SetRGB(wxRect(0, 0, 200, 150), 200, 40, 40);
         ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(work.Path(std::string("pictures/") + name)),
-                                     wxBITMAP_TYPE_PNG));
+                                     wxBITMAP_TYPE_BMP));
     }
     ImportOptions options = Format("List-semicolon");
     options.images = true;
     options.changeImageSetting = true;
     options.imageFolder = wxString::FromUTF8(work.Path("pictures"));
-    auto* watching = new LockWatchingPngHandler(Index().diaryFolder);
+    auto* watching = new LockWatchingBmpHandler(Index().diaryFolder);
     wxImage::RemoveHandler(watching->GetName());
     wxImage::InsertHandler(watching);
     const ImportPass::Result result =
-        Save(Lines("2010/01/01 12:30:00;;a.png;;x;\n2010/01/02 12:30:00;;b.png;;y;\n2010/02/01 12:30:00;;c.png;;z;\n"),
+        Save(Lines("2010/01/01 12:30:00;;a.bmp;;x;\n2010/01/02 12:30:00;;b.bmp;;y;\n2010/02/01 12:30:00;;c.bmp;;z;\n"),
              options);
     const int decoded = watching->decoded;
     const bool held = watching->heldWhileDecoding;
     wxImage::RemoveHandler(watching->GetName());
-    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxBMPHandler);
     ASSERT_TRUE(result.ok) << result.message;
     EXPECT_EQ(result.entries, 3);
     EXPECT_TRUE(result.uncopiedPictures.empty());

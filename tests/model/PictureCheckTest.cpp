@@ -16,6 +16,7 @@
 #include <wx/palette.h>
 
 #include <chrono>
+#include <filesystem>
 #include <tuple>
 #include <vector>
 
@@ -146,6 +147,41 @@ TEST_F(PictureCheckTest, TakesCameraPhotosAndRefusesFarLargerPictures)
     for (const auto& c : cases) {
         work.Write("claim.png", PngClaiming(c.width, c.height));
         EXPECT_EQ(PictureCheck::Of(Abs("claim.png")), c.verdict) << c.width << "x" << c.height;
+    }
+}
+
+// A picture of runs is read a byte at a time, runs that make no pixel as
+// slowly as any: its bytes are counted as its cost, and a file of more
+// than its share is refused before it is read, whatever pixels it claims.
+TEST_F(PictureCheckTest, CountsTheBytesOfAPictureOfRunsAsItsReaderTakesThem)
+{
+    using namespace PictureBytes;
+    using namespace std::string_literals;
+    const auto bmp = [](std::uint32_t coding, const std::string& pixels) {
+        const std::string info = LittleEndian32(40) + LittleEndian32(1) + LittleEndian32(1) + LittleEndian16(1) +
+                                 LittleEndian16(8) + LittleEndian32(coding) + LittleEndian32(static_cast<std::uint32_t>(pixels.size())) +
+                                 LittleEndian32(0) + LittleEndian32(0) + LittleEndian32(2) + LittleEndian32(0);
+        return "BM"s + LittleEndian32(static_cast<std::uint32_t>(62 + pixels.size())) + LittleEndian32(0) +
+               LittleEndian32(62) + info + "\0\0\0\0\xFF\xFF\xFF\0"s + pixels;
+    };
+    std::string pcx(128, '\0');
+    pcx[0] = 10, pcx[1] = 5, pcx[2] = 1, pcx[3] = 8, pcx[65] = 3, pcx[66] = 2;
+    const struct {
+        const char* name;
+        std::string bytes;
+        Verdict grown;  // once past its share
+    } cases[] = {
+        {"runs.bmp", bmp(1, "\x01\x01\x00\x01"s), Verdict::TooCostly},
+        {"runs.pcx", pcx + "\xC1\x01\xC1\x01\xC1\x01"s, Verdict::TooCostly},
+        {"rows.bmp", bmp(0, "\x01\0\0\0"s), Verdict::Fine},
+    };
+    for (const auto& c : cases) {
+        work.Write(c.name, c.bytes);
+        wxImage image;
+        EXPECT_EQ(PictureCheck::Decode(Abs(c.name), image), Verdict::Fine) << c.name;
+        // Grown past the share with bytes that take no room on the disk.
+        std::filesystem::resize_file(work.Path(c.name), PictureCheck::MostPixels / PictureCheck::RunLengthByteCost);
+        EXPECT_EQ(PictureCheck::Of(Abs(c.name)), c.grown) << c.name;
     }
 }
 
@@ -289,6 +325,8 @@ TEST_F(PictureCheckTest, ReadsAPortableAnymapAsItsHeaderStates)
         {"wide-samples.pgm", "P5\n2 1\n65535\n\xff\xff\x00\x00"s, Verdict::Fine, "2x1", 255},
         {"no-maximum.ppm", "P3\n1 1\n0\n0 0 0\n", Verdict::NotAPicture, "none", -1},
         {"sample-above.ppm", "P3\n1 1\n9\n10 0 0\n", Verdict::NotAPicture, "none", -1},
+        {"sample-above-binary.pgm", "P5\n2 1\n127\n\x7f\x80"s, Verdict::NotAPicture, "none", -1},
+        {"wide-sample-above-binary.ppm", "P6\n1 1\n1000\n\x03\xe8\x03\xe9\x00\x00"s, Verdict::NotAPicture, "none", -1},
         {"short.ppm", "P6\n2 2\n255\n\x01\x02\x03"s, Verdict::NotAPicture, "none", -1},
         {"short-text.ppm", "P3\n2 1\n255\n1 2 3\n", Verdict::NotAPicture, "none", -1},
         {"no-maximum-binary.pgm", "P5\n1 1\n0\n\x00"s, Verdict::NotAPicture, "none", -1},

@@ -3,6 +3,7 @@
 #include "support/PictureHeaders.h"
 
 #include "model/GifDecoder.h"
+#include "model/PngDecoder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <jpeglib.h>
+#include <png.h>
+#include <zlib.h>
 
 namespace {
 
@@ -50,7 +53,99 @@ std::string SubBlocks(const std::string& data)
     return blocks;
 }
 
+std::string Deflated(const std::string& data)
+{
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+              static_cast<uLong>(data.size()), 9);
+    out.resize(size);
+    return out;
+}
+
+// A PNG's rows as stored: each pass's rows (one pass when not interlaced),
+// each led by its filter byte (none), of samples that run through every
+// value a sample may have.
+std::string PngRows(std::uint32_t width, std::uint32_t height, const HostilePictures::PngLook& look)
+{
+    static const int channelsOf[] = {1, 0, 3, 1, 2, 0, 4};
+    const int channels = channelsOf[look.colour];
+    const std::uint32_t most = look.colour == 3 ? 3 : (1u << look.depth) - 1;
+    std::string rows;
+    for (int pass = 0; pass < (look.interlaced ? 7 : 1); ++pass) {
+        const std::uint32_t columns = look.interlaced ? PNG_PASS_COLS(width, pass) : width;
+        const std::uint32_t passRows = look.interlaced ? PNG_PASS_ROWS(height, pass) : height;
+        if (columns == 0)
+            continue;
+        for (std::uint32_t r = 0; r < passRows; ++r) {
+            const std::uint32_t y = look.interlaced ? PNG_ROW_FROM_PASS_ROW(r, pass) : r;
+            std::string bits(1, '\0');
+            std::uint32_t pending = 0;
+            int count = 0;
+            for (std::uint32_t c = 0; c < columns; ++c)
+                for (int channel = 0; channel < channels; ++channel) {
+                    const std::uint32_t x = look.interlaced ? PNG_COL_FROM_PASS_COL(c, pass) : c;
+                    const std::uint32_t value = x * 37 + y * 11 + static_cast<std::uint32_t>(channel) * 70;
+                    const bool alpha = channel == channels - 1 && (look.colour == 4 || look.colour == 6);
+                    const std::uint32_t sample = look.opaque && alpha ? most
+                                                 : look.zeros           ? 0
+                                                                        : (look.depth == 16 ? value * 257 + x : value) % (most + 1);
+                    pending = pending << look.depth | sample;
+                    count += look.depth;
+                    while (count >= 8) {
+                        bits += static_cast<char>(pending >> (count - 8));
+                        count -= 8;
+                    }
+                }
+            if (count > 0)
+                bits += static_cast<char>(pending << (8 - count));
+            rows += bits;
+        }
+    }
+    return rows;
+}
+
 }  // namespace
+
+namespace {
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height, const HostilePictures::PngLook& look)
+{
+    using namespace PictureBytes;
+    return std::string("\x89PNG\r\n\x1A\n", 8) +
+           PngChunk("IHDR", BigEndian32(width) + BigEndian32(height) +
+                                std::string{static_cast<char>(look.depth), static_cast<char>(look.colour), 0, 0,
+                                            static_cast<char>(look.interlaced ? 1 : 0)});
+}
+
+}  // namespace
+
+std::string HostilePictures::PngClaim(std::uint32_t width, std::uint32_t height, const PngLook& look)
+{
+    using namespace PictureBytes;
+    return PngHeader(width, height, look) + PngChunk("IDAT", Deflated(std::string(64, '\0'))) + PngChunk("IEND", "");
+}
+
+std::string HostilePictures::Png(std::uint32_t width, std::uint32_t height, const PngLook& look,
+                                 const std::string& before, const std::string& after)
+{
+    using namespace PictureBytes;
+    std::string png = PngHeader(width, height, look) + before;
+    if (look.colour == 3)
+        png += PngChunk("PLTE", std::string("\xFF\x00\xFF\x0A\x14\x1E\xC8\x64\x00\x00\x00\xFF", 12));
+    if (look.transparent && look.colour == 3)
+        png += PngChunk("tRNS", std::string("\x00\x80", 2));
+    if (look.transparent && look.colour == 0)
+        png += PngChunk("tRNS", BigEndian32(5).substr(2));
+    if (look.transparent && look.colour == 2)
+        png += PngChunk("tRNS", BigEndian32(0).substr(2) + BigEndian32(37).substr(2) + BigEndian32(70).substr(2));
+    return png + PngChunk("IDAT", Deflated(PngRows(width, height, look))) + after + PngChunk("IEND", "");
+}
+
+std::string HostilePictures::PngZeroText(size_t bytes)
+{
+    return PictureBytes::PngChunk("zTXt", std::string("Comment\0\0", 9) + Deflated(std::string(bytes, '\0')));
+}
 
 std::string HostilePictures::GifFrame(std::uint16_t width, std::uint16_t height, const std::string& after,
                                       bool interlaced, int pixelsPerClear)
@@ -274,5 +369,9 @@ std::vector<HostilePictures::Refused> HostilePictures::RefusedPictures()
          Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "gif"},
         {"a GIF of a pixel whose data goes on for 512 KB after it", Gif(GifFrame(1, 1, GifPadding(512 << 10))),
          Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "gif"},
+        {"a PNG of a pixel a row, more rows than any picture has", Png(1, PngDecoder::MostSide + 1, {0, 1, false, false, true}),
+         Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "png"},
+        {"a 16-bit RGBA interlaced PNG of 8000 x 8000", PngClaim(8000, 8000, {6, 16, true}), Verdict::TooCostly,
+         EntrySaveFailure::PictureTooCostly, "png"},
     };
 }

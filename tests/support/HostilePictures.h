@@ -74,9 +74,30 @@ JpegCoding FullChromaProgressive();
 std::string Xpm(int width, int height);
 std::string TextPnm(char kind, int width, int height);
 
+// A PNG of `width` x `height` of `look`'s kind, its samples a pattern of
+// every value (or all nought), each row unfiltered, `before` standing
+// after its header and `after` before its end.
+struct PngLook {
+    int colour;  // the PNG colour type: 0 grey, 2 RGB, 3 palette, 4 grey and alpha, 6 RGBA
+    int depth;   // bits a sample
+    bool interlaced = false;
+    bool transparent = false;  // a transparency chunk (for the types without alpha)
+    bool zeros = false;
+    bool opaque = false;  // its alpha samples all at their most
+};
+std::string Png(std::uint32_t width, std::uint32_t height, const PngLook& look, const std::string& before = "",
+                const std::string& after = "");
+// A PNG that states `width` x `height` pixels of `look`'s kind, its image
+// data a few bytes of noughts: a picture refused before its rows are read.
+std::string PngClaim(std::uint32_t width, std::uint32_t height, const PngLook& look);
+// A compressed text chunk whose text is `bytes` noughts.
+std::string PngZeroText(size_t bytes);
+
 // Pictures of each kind that a bounded decoder refuses: endless extensions
 // before a GIF's frame, stray bytes between its blocks, a JPEG scan
-// repeated, arithmetic-coded JPEGs, an XPM and a text PNM past their share.
+// repeated, arithmetic-coded JPEGs, an XPM and a text PNM past their share,
+// a PNG of more rows than a picture may have or of more stored bytes than
+// its decode may take.
 struct Refused {
     const char* what;
     std::string bytes;
