@@ -26,6 +26,13 @@ namespace {
 
 const size_t ShortPreviewCount = 20;
 
+// What the preview shows, and how to show the rest.
+wxString PreviewNoteText(bool all)
+{
+    return all ? _("Shows all of the data. Click on the \"20 Preview\" to view only the last 20.")
+               : _("Shows the data of the last 20. Click on the \"All preview\" to view all of the data.");
+}
+
 }  // namespace
 
 VelmoraExport::VelmoraExport(const RecordLines& entryLines, wxWindow* parent, wxWindowID, const wxPoint&,
@@ -202,9 +209,8 @@ wxSizer* VelmoraExport::BuildButtonRow(wxWindow* panel)
     cancel_ = buttons.AddCancel(_("Cancel"));
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(resize, Centred());
-    row->Add(new wxStaticText(panel, wxID_ANY,
-                              _("Shows the data of the last 20. Click on the \"All preview\" to view all of the data.")),
-             Stretched());
+    previewNote_ = new wxStaticText(panel, wxID_ANY, PreviewNoteText(false));
+    row->Add(previewNote_, Stretched());
     row->Add(buttons.Row(), wxSizerFlags().CentreVertical());
     return row;
 }
@@ -233,6 +239,8 @@ void VelmoraExport::ShowPreview(bool all)
     const RecordLines lines = ExportLines();
     preview_->ChangeValue(ExportText(Options(), wxString())
                               .Build(all ? lines.ToArray() : ExportSelection::LastEntries(lines, ShortPreviewCount)));
+    previewNote_->SetLabel(PreviewNoteText(all));
+    previewNote_->GetParent()->Layout();
 }
 
 wxString VelmoraExport::PickDate()

@@ -62,6 +62,7 @@ public:
     wxTextCtrl* PreviewBox() const { return preview_; }
     wxButton* AllPreviewButton() const { return allPreview_; }
     wxButton* LastPreviewButton() const { return lastPreview_; }
+    wxStaticText* PreviewNote() const { return previewNote_; }
 
 private:
     void BuildControls();
@@ -113,6 +114,7 @@ private:
     wxButton* allPreview_ = nullptr;
     wxTextCtrl* template_ = nullptr;
     wxTextCtrl* preview_ = nullptr;
+    wxStaticText* previewNote_ = nullptr;  // what the preview shows
     wxButton* export_ = nullptr;
     wxButton* cancel_ = nullptr;
 };

@@ -106,6 +106,14 @@ long ReadNumberOf(std::basic_string_view<Char> text)
     return negative ? -value : value;
 }
 
+// Whether a field is a whole number: digits after an optional sign.
+bool IsWholeNumber(std::wstring_view text)
+{
+    const size_t first = !text.empty() && (text[0] == L'+' || text[0] == L'-') ? 1 : 0;
+    return text.size() > first &&
+           std::all_of(text.begin() + first, text.end(), [](wchar_t c) { return c >= L'0' && c <= L'9'; });
+}
+
 // Days of a month 1..12 in the Gregorian calendar.
 long DaysInMonth(long year, long month)
 {
@@ -313,6 +321,11 @@ bool Function::ReadDateBound(const wxString& text, long& number)
     const std::wstring_view datePart = DatePartIn(whole);
     if (std::count(whole.begin(), whole.end(), L'/') != 2 || std::count(datePart.begin(), datePart.end(), L'/') != 2)
         return false;
+    // A field that is no number is no month 0 or day 0: "1997/xx/01" bounds
+    // nothing.
+    for (int field = 0; field < 3; ++field)
+        if (!IsWholeNumber(FieldOf(datePart, L'/', field)))
+            return false;
     long numbers[3];
     ReadThreeNumbers(datePart, L'/', numbers);
     const long year = numbers[0];

@@ -26,8 +26,8 @@ public:
     static std::string_view DatePartOf(std::string_view timeText);
     static bool DateNumberOf(std::string_view text, long& number);
     // A date box that bounds a search or an export: a text of three
-    // "/"-separated fields whose date part reads as a year of the diary, a
-    // month up to 12 and a day up to 31. `number` is YYYYMMDD made of those
+    // "/"-separated fields whose date part is three whole numbers, a year
+    // of the diary, a month up to 12 and a day up to 31. `number` is YYYYMMDD made of those
     // numbers, also for a day that no month has (2025/02/30 bounds the days
     // from March on); 0 and false for any other text, which bounds nothing.
     static bool ReadDateBound(const wxString& text, long& number);

@@ -105,14 +105,19 @@ ImportPass::ImportPass(const RecordLines& lines, const ImportOptions& options) :
 {
 }
 
+bool ImportPass::Readable(const ImportReader& reader, Result& result)
+{
+    if (!reader.IsKnownFormat())
+        result.message = _("This format cannot be imported.");
+    return reader.IsKnownFormat();
+}
+
 ImportPass::Result ImportPass::Check()
 {
     Result result;
     ImportReader reader(lines_, options_.format);
-    if (!reader.IsKnownFormat()) {
-        result.message = _("This format cannot be imported.");
+    if (!Readable(reader, result))
         return result;
-    }
     previousMoment_ = wxDateTime();
     result.analysis.reserve(AnalysisCharacters + 1000);  // grown by doubling, it was held twice for a moment
     bool analysisCut = false;
@@ -173,22 +178,23 @@ std::vector<ImportPass::Planned> ImportPass::Plan(ImportReader& reader, int& num
     return plan;
 }
 
-ImportPass::Result ImportPass::Save()
-{
-    Result result;
-    ImportReader reader(lines_, options_.format);
-    if (!reader.IsKnownFormat()) {
-        result.message = _("This format cannot be imported.");
-        return result;
+// What the save carries from one entry to the next as it walks the file's
+// entries month by month.
+struct ImportPass::SaveWalk {
+    SaveWalk(ImportReader& fileReader, const std::vector<Planned>& filePlan, const ImportOptions& options,
+             const wxString& diaryFolder, Result& saveResult, Stop& saveStop)
+        : reader(fileReader), plan(filePlan), order(MonthOrder(filePlan)), sameness(options.format),
+          commits(diaryFolder), result(saveResult), stop(saveStop)
+    {
     }
-    int number = 0;
-    Stop stop;
-    const std::vector<Planned> plan = Plan(reader, number, stop.problem);
-    if (!stop.problem.empty())
-        stop.entry = number;
-    const std::vector<uint32_t> order = MonthOrder(plan);
-    ImportSameness sameness(options_.format);
-    ImportCommits commits(model_.Paths().diaryFolder);
+
+    ImportReader& reader;
+    const std::vector<Planned>& plan;
+    const std::vector<uint32_t> order;
+    ImportSameness sameness;
+    ImportCommits commits;
+    Result& result;
+    Stop& stop;
     // Pictures are decoded with no hold of the lock: an import that brings
     // them makes those of a run of months (MakeRunPictures) before the hold
     // in which the run's months are read, compared and stored.
@@ -202,57 +208,87 @@ ImportPass::Result ImportPass::Save()
     std::vector<Entry> monthEntries;
     std::vector<std::uint64_t> monthBytes;
     size_t monthStart = 0;
+    // An entry past those read before its month, read in this place again
+    // and again (wxString 3.2 has no move).
     ImportedEntry raw;
-    wxString unused;
     Entry later;
-    for (size_t k = 0; k < order.size(); ++k) {
-        const uint32_t i = order[k];
+};
+
+ImportPass::Result ImportPass::Save()
+{
+    Result result;
+    ImportReader reader(lines_, options_.format);
+    if (!Readable(reader, result))
+        return result;
+    int number = 0;
+    Stop stop;
+    const std::vector<Planned> plan = Plan(reader, number, stop.problem);
+    if (!stop.problem.empty())
+        stop.entry = number;
+    SaveWalk walk(reader, plan, options_, model_.Paths().diaryFolder, result, stop);
+    for (size_t k = 0; k < walk.order.size(); ++k) {
         // A month is read before any entry of the import goes into it: the
         // entries of a month come together.
-        if (plan[i].month != monthRead) {
-            const bool newRun = options_.images && k >= runEnd;
-            if ((newRun || commits.Unstored() >= SaveChunkEntries) && !commits.Store(result, stop.entry, stop.problem))
-                break;
-            commits.LetGo();
-            if (newRun) {
-                runStart = k;
-                runEnd = MakeRunPictures(reader, plan, order, k, commits.Road(), runPictures);
-            }
-            commits.Hold();
-            monthStart = k;
-            const std::uint64_t room =
-                ReadMonthEntries(reader, plan, order, k, commits.LeastNextId(), monthEntries, monthBytes);
-            if (!sameness.ReadMonth(monthEntries.front().time, room)) {
-                const SafeFile::Failure& full = SafeFile::LastFailure();
-                stop.entry = static_cast<int>(i) + 1;
-                stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
-                break;
-            }
-            monthRead = plan[i].month;
-        }
-        const bool readBefore = k - monthStart < monthEntries.size();
-        if (!readBefore && !ReadPlanned(reader, plan[i], raw, later = Entry(), unused))
-            continue;  // read once already: cannot happen
-        const Entry& entry = readBefore ? monthEntries[k - monthStart] : later;
-        if (entry.time.empty())
-            continue;  // likewise
-        EntryRoad::DraftPictures& pictures = options_.images ? runPictures[k - runStart] : noPictures;
-        if (sameness.Take(entry, StoredPosition(entry), BroughtPicture(pictures))) {
-            ++result.skipped;
-            continue;
-        }
-        EntryDraft& draft = commits.Add(static_cast<int>(i) + 1, pictures);
-        FillDraft(entry, draft);
-        if (readBefore)
-            draft.countedBytes = monthBytes[k - monthStart];
-        if (commits.Unstored() == LargestCommitEntries && !commits.Store(result, stop.entry, stop.problem))
+        if (plan[walk.order[k]].month != walk.monthRead && !EnterMonth(walk, k))
+            break;
+        if (!TakeEntry(walk, k))
             break;
     }
     // Entries read before a failure are stored all the same.
-    if (commits.Unstored() > 0)
-        commits.Store(result, stop.entry, stop.problem);
+    if (walk.commits.Unstored() > 0)
+        walk.commits.Store(result, stop.entry, stop.problem);
     Finish(result, stop, number);
     return result;
+}
+
+bool ImportPass::EnterMonth(SaveWalk& walk, size_t k)
+{
+    ImportCommits& commits = walk.commits;
+    const bool newRun = options_.images && k >= walk.runEnd;
+    if ((newRun || commits.Unstored() >= SaveChunkEntries) &&
+        !commits.Store(walk.result, walk.stop.entry, walk.stop.problem))
+        return false;
+    commits.LetGo();
+    if (newRun) {
+        walk.runStart = k;
+        walk.runEnd = MakeRunPictures(walk.reader, walk.plan, walk.order, k, commits.Road(), walk.runPictures);
+    }
+    commits.Hold();
+    walk.monthStart = k;
+    const std::uint64_t room = ReadMonthEntries(walk.reader, walk.plan, walk.order, k, commits.LeastNextId(),
+                                                walk.monthEntries, walk.monthBytes);
+    if (!walk.sameness.ReadMonth(walk.monthEntries.front().time, room)) {
+        const SafeFile::Failure& full = SafeFile::LastFailure();
+        walk.stop.entry = static_cast<int>(walk.order[k]) + 1;
+        walk.stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
+        return false;
+    }
+    walk.monthRead = walk.plan[walk.order[k]].month;
+    return true;
+}
+
+bool ImportPass::TakeEntry(SaveWalk& walk, size_t k)
+{
+    const uint32_t i = walk.order[k];
+    const size_t inMonth = k - walk.monthStart;
+    const bool readBefore = inMonth < walk.monthEntries.size();
+    wxString unused;
+    if (!readBefore && !ReadPlanned(walk.reader, walk.plan[i], walk.raw, walk.later = Entry(), unused))
+        return true;  // read once already: cannot happen
+    const Entry& entry = readBefore ? walk.monthEntries[inMonth] : walk.later;
+    if (entry.time.empty())
+        return true;  // likewise
+    EntryRoad::DraftPictures& pictures = options_.images ? walk.runPictures[k - walk.runStart] : walk.noPictures;
+    if (walk.sameness.Take(entry, StoredPosition(entry), BroughtPicture(pictures))) {
+        ++walk.result.skipped;
+        return true;
+    }
+    EntryDraft& draft = walk.commits.Add(static_cast<int>(i) + 1, pictures);
+    FillDraft(entry, draft);
+    if (readBefore)
+        draft.countedBytes = walk.monthBytes[inMonth];
+    return walk.commits.Unstored() != LargestCommitEntries ||
+           walk.commits.Store(walk.result, walk.stop.entry, walk.stop.problem);
 }
 
 void ImportPass::Finish(Result& result, const Stop& stop, int number)

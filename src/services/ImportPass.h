@@ -108,6 +108,17 @@ private:
         int entry = 0;  // its number in the file
         wxString problem;
     };
+    // Whether the reader knows the file's format; when not, the result
+    // says so.
+    static bool Readable(const ImportReader& reader, Result& result);
+    struct SaveWalk;
+    // Before the first entry of a month goes in: stores what is due, makes
+    // the pictures of a new run, takes the hold and reads the month. False,
+    // with the walk's stop saying why, when the save must end.
+    bool EnterMonth(SaveWalk& walk, size_t k);
+    // The entry `order[k]` skipped as held already or added to the commit,
+    // stored when the commit is full. False when that store failed.
+    bool TakeEntry(SaveWalk& walk, size_t k);
     // The entries' order of storing: month by month, in the file's order
     // within a month. Each commit rewrites the month files it touches, so
     // a file whose entries take turns between months rewrites each about

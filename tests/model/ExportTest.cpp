@@ -429,6 +429,10 @@ TEST_F(ExportFileTest, DateRangeIsInclusiveAndIgnoresIncompleteBounds)
         {"2009/02/30", "2010/1/2", 1, 2},
         {"", "2010/00/31", 0, 0},
         {"2010/01/30", "2010/13/01", 30, 2},
+        // A field that is no number bounds nothing.
+        {"2010/01/03", "2010/xx/05", 3, 29},
+        {"xx/01/01", "2010/01/", 1, 31},
+        {"2010/1a/05", "2010/01/0b", 1, 31},
     };
     for (const auto& c : cases) {
         const RecordLines kept = ExportSelection::InDateRange(index, lines, c.start, c.end);

@@ -94,13 +94,18 @@ TEST_F(SearchTest, DateBoundsAreInclusiveAndFilterAsTheNumberTheirThreeFieldsMak
         // A bound is a year of the diary with a month up to 12 and a day up
         // to 31, compared as the number YYYYMMDD whether or not that day
         // exists; a line whose own date does not read is dropped.
-        {"|2019/09/04x|2019/9/031", "4,5,6"},
         {"|2019/02/31", "4,5,6"},
         {"|2019/09/00", "4,5,6"},
         {"||2019/09/00", ""},
         {"|2019/09/05|2019/09/0", ""},
         {"||2019/9/05 (Thu) 07:05", "4,5"},  // its first word is its date
         {"|2019/09/05 |2019/09/31", "5,6"},
+        // A field that is no number bounds nothing (not month or day 0).
+        {"|2019/xx/05", "4,5,6,x"},
+        {"||xx/09/05", "4,5,6,x"},
+        {"|2019/09/", "4,5,6,x"},
+        {"||2019/1a/05", "4,5,6,x"},
+        {"|2019/09/04x|2019/9/031", "4,5,6"},
         // Outside those bounds no filter.
         {"|2019/08/32", "4,5,6,x"},
         {"||2019/13/01", "4,5,6,x"},

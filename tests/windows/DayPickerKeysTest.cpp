@@ -132,11 +132,15 @@ protected:
         Settle();
     }
 
+    // A click as a mouse makes it: the press takes the focus, and what the
+    // focus's move sets off runs before the release.
     void Click(const wxPoint& where)
     {
         keys.MouseMove(where);
         Settle();
-        keys.MouseClick();
+        keys.MouseDown();
+        Settle();
+        keys.MouseUp();
     }
 
     wxCalendarCtrl* Calendar() const

@@ -1,5 +1,7 @@
 #include "designio/VelmoraExport.h"
 
+#include "app/CatalogLoader.h"
+
 #include "DatePickerAnswer.h"
 #include "DialogScript.h"
 #include "model/EntryRecords.h"
@@ -10,8 +12,10 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include <memory>
 #include <string>
@@ -45,6 +49,40 @@ TEST_F(ExportDialogTest, PreviewShowsTheLastTwentyOrAll)
     EXPECT_TRUE(dialog->PreviewBox()->GetValue().StartsWith("2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n"));
     ClickOn(dialog->LastPreviewButton());
     EXPECT_EQ(dialog->PreviewBox()->GetValue(), shortPreview);
+}
+
+// The words beside the buttons say what the preview shows: the last 20
+// entries, or after "Preview all" every one, until an option changed or
+// "Preview the last 20" shows the short preview again.
+TEST_F(ExportDialogTest, TheWordsBelowThePreviewSayWhatItShows)
+{
+    const struct {
+        const char* language;
+        const char* folder;
+        const char* last;
+        const char* all;
+    } rows[] = {
+        {"en_GB", "en", "The preview shows the last 20 entries. Click \"Preview all\" to see them all.",
+         "The preview shows all entries. Click \"Preview the last 20\" to see only those."},
+        {"ja_JP", "ja",
+         "最後の20件を表示しています。すべて見るには「全件プレビュー」を押してください。",
+         "全件を表示しています。最後の20件だけを見るには「20件プレビュー」を押してください。"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.language);
+        ASSERT_GT(LoadCatalogFolder(Abs("share/quenvar/locale/") + row.folder, row.language), 0);
+        Open(DailyEntries(25));
+        const auto note = [this] { return dialog->PreviewNote()->GetLabel().utf8_string(); };
+        EXPECT_EQ(note(), row.last);
+        ClickOn(dialog->AllPreviewButton());
+        EXPECT_EQ(note(), row.all);
+        Tick(dialog->BreakBox(), true);
+        EXPECT_EQ(note(), row.last) << "an option changed shows the short preview again";
+        ClickOn(dialog->AllPreviewButton());
+        ClickOn(dialog->LastPreviewButton());
+        EXPECT_EQ(note(), row.last);
+    }
+    wxTranslations::Set(nullptr);
 }
 
 TEST_F(ExportDialogTest, FormatDecidesWhichOptionsApply)
@@ -104,6 +142,10 @@ TEST_F(ExportDialogTest, ThreeNumbersOfADayBoundTheExport)
         {"2010/01/00", "2010/1/1", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n"},
         {"2009/02/30", "2010/13/01", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
         {"2010/02/30", "", ""},
+        // A field that is no number bounds nothing.
+        {"2010/01/02", "2010/xx/05", "2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
+        {"2010/1a/02", "", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
+        {"xx/01/01", "2010/01/", "2010/01/01 (Fri) 12:30:00\n\nentry 1\n\n2010/01/02 (Fri) 12:30:00\n\nentry 2\n\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " - " + c.end);

@@ -124,7 +124,8 @@ TEST_F(SimpleSearchTest, APastedPartEndCannotSplitTheCriteria)
 
 // A date box's three numbers bound the search as the number YYYYMMDD they
 // make, a day no month has too ("2024/02/30" starts after February);
-// a box that holds no such date bounds nothing, and is written empty.
+// a box that holds no such date bounds nothing; one without three fields
+// is written empty.
 template <class Dialog>
 void ExpectDateBoxesBound(const wxArrayString& lines)
 {
@@ -139,6 +140,11 @@ void ExpectDateBoxesBound(const wxArrayString& lines)
         {"2024/03/32", "2024/02/31", "feb29"},
         {"2024/13/01", "1499/12/31", "mar1,mar5,mar16,mar31,feb29,apr1"},
         {"2024/03", "", "mar1,mar5,mar16,mar31,feb29,apr1"},
+        // A field that is no number: no bound, though written as it stands.
+        {"", "2024/xx/31", "mar1,mar5,mar16,mar31,feb29,apr1"},
+        {"xx/03/01", "2024/03/", "mar1,mar5,mar16,mar31,feb29,apr1"},
+        {"2024/3a/01", "", "mar1,mar5,mar16,mar31,feb29,apr1"},
+        {"2024/03/02", "2024/04/0b", "mar5,mar16,mar31,apr1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " - " + c.end);

@@ -4,12 +4,16 @@
 #include "model/DiaryOwnership.h"
 #include "services/Index.h"
 
+#include "support/ScopedEnvironment.h"
 #include "support/TestWorkDir.h"
+#include "support/ToolkitLocale.h"
 
 #include <wx/snglinst.h>
 #include <wx/translation.h>
 
+#include <clocale>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <sys/wait.h>
@@ -132,6 +136,38 @@ TEST_F(StartUpTest, CancelledLanguageDialogMeansJapanese)
     ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
     EXPECT_EQ(Index().ReadLanguage(), "ja_JP");
     EXPECT_EQ(_("Incorrect password."), wxString::FromUTF8("パスワードが違います。"));
+}
+
+// GTK's own texts (the file chooser's buttons) speak the diary's language
+// from the locale a wx 3.2 program starts in: every category "C", where the
+// C library's catalogs ignore the desktop's list of languages. The tests'
+// own process sets its locale from LC_ALL=C.UTF-8, which would hide a
+// start that leaves the locale as it found it.
+TEST_F(StartUpTest, TheToolkitsOwnTextsSpeakTheDiarysLanguageFromTheLocaleAProgramStartsIn)
+{
+    ScriptedPrompts first;
+    ASSERT_EQ(Start(first), StartUp::Outcome::Continue);
+    const struct {
+        const char* desktop;   // LANG
+        const char* language;  // the diary's
+        const char* cancel;    // GTK's Cancel
+    } rows[] = {
+        {"ja_JP.UTF-8", "ja_JP", "キャンセル(_C)"},
+        {"en_GB.UTF-8", "ja_JP", "キャンセル(_C)"},
+        {"ja_JP.UTF-8", "en_GB", "_Cancel"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.desktop) + " " + row.language);
+        const KeptLocale kept;
+        const ScopedEnvironment all("LC_ALL", std::nullopt);
+        const ScopedEnvironment lang("LANG", std::string(row.desktop));
+        const ScopedEnvironment languages("LANGUAGE", std::nullopt);
+        std::setlocale(LC_ALL, "C");
+        ASSERT_TRUE(Index().WriteLanguage(row.language));
+        ScriptedPrompts prompts;
+        ASSERT_EQ(Start(prompts), StartUp::Outcome::Continue);
+        EXPECT_EQ(ToolkitText("_Cancel"), row.cancel);
+    }
 }
 
 TEST_F(StartUpTest, SecondProcessOnTheSameDiaryIsRefused)
