@@ -4,6 +4,7 @@
 #include "BigMonth.h"
 #include "DiaryOpens.h"
 #include "ImportBench.h"
+#include "PagePicturesBench.h"
 #include "Measure.h"
 #include "SyntheticDiary.h"
 #include "WindowOpens.h"
@@ -50,6 +51,7 @@ struct Options {
     bool bigMonth = false;
     bool windowsOnly = false;
     bool importOnly = false;
+    bool pagesOnly = false;
     std::string importFile;
     std::string importFormat = "Quenvar-Format";
 };
@@ -59,14 +61,15 @@ void PrintUsage()
     std::puts(
         "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
         "                     [--folder DIR] [--keep] [--share DIR] [--big-month] [--windows-only]\n"
-        "                     [--import-only] [--import-file FILE [--import-format NAME]]\n"
+        "                     [--import-only] [--import-file FILE [--import-format NAME]] [--pages-only]\n"
         "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
         "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
         "the main operations, each over N runs (default 7), and prints the medians;\n"
         "the first opens run in fresh processes. --big-month also times a month file\n"
         "of 1,000,000 lines. --windows-only times the windows alone, --import-only the\n"
         "import alone; the import reads the diary's export in NAME (default\n"
-        "Quenvar-Format), or with --import-file the file FILE in NAME.");
+        "Quenvar-Format), or with --import-file the file FILE in NAME. --pages-only times\n"
+        "pages of pictures against a plain wxHtmlWindow, and makes no diary.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -90,6 +93,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
             : arg == "--big-month" ? !(options.bigMonth = true)
             : arg == "--windows-only" ? !(options.windowsOnly = true)
             : arg == "--import-only" ? !(options.importOnly = true)
+            : arg == "--pages-only" ? !(options.pagesOnly = true)
             : arg == "--import-file" ? !(hasValue && !(options.importFile = argv[++i]).empty())
             : arg == "--import-format" ? !(hasValue && !(options.importFormat = argv[++i]).empty())
             : true)
@@ -154,6 +158,9 @@ int Run(const Options& options)
         std::fprintf(stderr, "cannot set up %s from %s\n", work.c_str(), options.share.c_str());
         return 1;
     }
+
+    if (options.pagesOnly)
+        return PagePicturesBench::TimeAll(work.string(), options.runs) ? 0 : 1;
 
     SyntheticDiary diary(options.size);
     bool written = false;
@@ -340,6 +347,8 @@ int main(int argc, char** argv)
     // A window's process starts wx with its windows itself.
     if (argc == 4 && std::strcmp(argv[1], "--window") == 0)
         return WindowOpens::Run(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--page") == 0)
+        return PagePicturesBench::Run(argv[2], argv[3], argv[4]);
     const bool child = argc == 4 && (std::strcmp(argv[1], "--first-open") == 0 ||
                                      std::strcmp(argv[1], "--big-month-run") == 0);
     Options options;

@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <wx/app.h>
+#include <wx/init.h>
+
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,6 +70,28 @@ bool ResetPeakMemory()
 double Megabytes(long long bytes)
 {
     return bytes / (1024.0 * 1024.0);
+}
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double MedianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+bool StartWindows(wxApp* app)
+{
+    wxApp::SetInstance(app);
+    int argc = 1;
+    static char self[] = "quenvar_bench";
+    char* argv[] = {self, nullptr};
+    return wxEntryStart(argc, argv) && app->CallOnInit();
 }
 
 std::string RunChild(const std::vector<std::string>& arguments)

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class wxApp;
+
 // Clocks, memory figures and the printed lines of the bench.
 namespace Measure {
 
@@ -21,6 +23,15 @@ long long ResidentMemory();
 bool ResetPeakMemory();
 
 double Megabytes(long long bytes);
+
+// The CPU time this process has spent, user and system, in seconds.
+double CpuSeconds();
+// The median of `values`; 0 for none.
+double MedianOf(std::vector<double> values);
+
+// Starts wx with `app` (taken over) in a window's child process, as the
+// program's own start does; false when it cannot.
+bool StartWindows(wxApp* app);
 
 // Runs this program again with `arguments` and returns what it printed;
 // empty when it could not be run or failed.

@@ -1,11 +1,13 @@
 #include "WindowOpens.h"
 
 #include "Measure.h"
+#include "VirtualDisplay.h"
 
 #include "app/PA_QuenvarMain.h"
 #include "batch/PX_Edit.h"
 #include "model/SettingsKeys.h"
 #include "services/Index.h"
+#include "viewers/PagePictures.h"
 
 #include <wx/app.h>
 #include <wx/combobox.h>
@@ -20,17 +22,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <csignal>
 #include <sys/prctl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -67,13 +64,6 @@ const auto Quiet = std::chrono::milliseconds(250);
 // A window that never settles (a blinking cursor) is cut off here.
 const auto Longest = std::chrono::seconds(20);
 
-double CpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
 // Notes which top-level windows have drawn something, and the moment the
 // last of them first did: the content is then on the screen.
 class BenchApp : public wxApp {
@@ -91,7 +81,7 @@ public:
             if (all) {
                 contentShown = true;
                 contentAt = Clock::now();
-                contentCpu = CpuSeconds();
+                contentCpu = Measure::CpuSeconds();
                 // The thread's new name splits a profile of the process
                 // (perf's comm) into before and after the content.
                 prctl(PR_SET_NAME, "after-content");
@@ -119,100 +109,17 @@ bool TimeKind(const Kind& kind, const std::string& folder, Figures& figures)
     return static_cast<bool>(output >> figures.idle >> figures.content >> figures.cpuAfter >> figures.peak);
 }
 
-double MedianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
-pid_t StartQuietly(const char* program, const std::vector<std::string>& arguments)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        freopen("/dev/null", "w", stderr);
-        freopen("/dev/null", "w", stdout);
-        std::vector<char*> argv{const_cast<char*>(program)};
-        for (const std::string& argument : arguments)
-            argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        execvp(program, argv.data());
-        _exit(127);
-    }
-    return child;
-}
-
-void Stop(pid_t child)
-{
-    if (child > 0) {
-        kill(child, SIGTERM);
-        waitpid(child, nullptr, 0);
-    }
-}
-
-// A virtual X server of its own for the children, with a window manager
-// where one is installed (openbox): without one, GTK neither waits for the
-// frames' decorations nor lays out and draws the windows as a user sees
-// them. Both are stopped at the end.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int ends[2];
-        if (pipe(ends) != 0)
-            return;
-        server_ = StartQuietly("Xvfb", {"-displayfd", std::to_string(ends[1]), "-screen", "0", "1280x1024x24",
-                                        "-nolisten", "tcp"});
-        close(ends[1]);
-        char number[32] = "";
-        ssize_t got = server_ > 0 ? read(ends[0], number, sizeof number - 1) : -1;
-        close(ends[0]);
-        if (got > 0 && number[0] >= '0' && number[0] <= '9') {
-            number[got] = '\0';
-            display_ = ":" + std::to_string(std::atoi(number));
-            setenv("DISPLAY", display_.c_str(), 1);
-            manager_ = StartQuietly("openbox", {});
-            // Time for it to take the screen over; one that is missing has
-            // ended by then.
-            usleep(500000);
-            if (manager_ > 0 && waitpid(manager_, nullptr, WNOHANG) != 0)
-                manager_ = -1;
-        }
-    }
-    ~VirtualDisplay()
-    {
-        Stop(manager_);
-        Stop(server_);
-    }
-    bool IsOk() const { return !display_.empty(); }
-    bool HasWindowManager() const { return manager_ > 0; }
-
-private:
-    pid_t server_ = -1;
-    pid_t manager_ = -1;
-    std::string display_;
-};
-
 }  // namespace
 
 namespace WindowOpens {
 
 bool TimeAll(const std::string& folder, int runs, int years)
 {
-    const VirtualDisplay display;
+    const VirtualDisplay display(folder);
     if (!display.IsOk()) {
         std::puts("windows: no virtual X server (Xvfb) could be started; the window lines are left out");
         return false;
     }
-    // A blinking text cursor never lets the queue fall idle, and GTK's
-    // fading of the scroll bars draws a frame every 16 ms for a quarter of
-    // a second after any window with a scrolled area appears (about 100 ms
-    // of CPU here): the children's GTK does neither, so the lines time the
-    // program's own work.
-    const std::string config = folder + "/gtk-config";
-    std::filesystem::create_directories(config + "/gtk-3.0");
-    std::ofstream(config + "/gtk-3.0/settings.ini")
-        << "[Settings]\ngtk-cursor-blink=false\ngtk-enable-animations=false\n";
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     // The first window of a new diary also waits for its files to come
     // into the cache: an untimed one first.
     Figures warmUp;
@@ -233,7 +140,7 @@ bool TimeAll(const std::string& folder, int runs, int years)
         std::vector<double> values;
         for (const Figures& figures : rounds[k])
             values.push_back(figures.*field);
-        return MedianOf(values);
+        return Measure::MedianOf(values);
     };
     const double mainAlone = median(0, &Figures::idle);
     std::printf("windows (a fresh process each, %d rounds, medians; time from creation to content drawn and the "
@@ -249,7 +156,7 @@ bool TimeAll(const std::string& folder, int runs, int years)
         std::vector<double> peaks;
         for (const Figures& figures : rounds[k])
             peaks.push_back(static_cast<double>(figures.peak));
-        const double peak = MedianOf(peaks);
+        const double peak = Measure::MedianOf(peaks);
         const std::string name = kind.name;
         const double goal = name == "day" ? (years >= 60 ? 2.5 : 2) : name == "toki" ? 2 : name == "all" ? 4 : 0;
         char goals[160] = "";
@@ -275,14 +182,11 @@ int Run(const std::string& name, const std::string& folder)
     if (!kind || chdir(folder.c_str()) != 0)
         return 2;
     auto* app = new BenchApp;
-    wxApp::SetInstance(app);
-    int argc = 1;
-    char self[] = "quenvar_bench";
-    char* argv[] = {self, nullptr};
-    if (!wxEntryStart(argc, argv) || !app->CallOnInit())
+    if (!Measure::StartWindows(app))
         return 1;
     // As the program starts: the toolbars' pictures are PNG files.
     wxInitAllImageHandlers();
+    PagePictures::Install();
     int status = 1;
     {
         wxLogNull quiet;
@@ -325,7 +229,7 @@ int Run(const std::string& name, const std::string& folder)
             const double idle = std::chrono::duration<double>(last - start).count();
             const double content =
                 app->contentShown ? std::chrono::duration<double>(app->contentAt - start).count() : idle;
-            const double cpuAfter = app->contentShown ? std::max(0.0, CpuSeconds() - app->contentCpu) : 0;
+            const double cpuAfter = app->contentShown ? std::max(0.0, Measure::CpuSeconds() - app->contentCpu) : 0;
             std::printf("%.6f %.6f %.6f %lld\n", idle, content, cpuAfter, Measure::PeakMemory());
             std::fflush(stdout);
             status = 0;

@@ -3,6 +3,7 @@
 #include "app/PA_QuenvarMain.h"
 #include "app/StartUp.h"
 #include "app/StartUpPrompts.h"
+#include "viewers/PagePictures.h"
 
 #include <wx/image.h>
 #include <wx/snglinst.h>
@@ -22,6 +23,9 @@ bool PA_QuenvarApp::OnInit()
         std::exit(0);
     }
     wxInitAllImageHandlers();
+    // Every page, window, printout and preview alike, reads its pictures
+    // through this from the first.
+    PagePictures::Install();
     auto* main = new PA_QuenvarMain(nullptr);
     main->Show();
     SetTopWindow(main);

@@ -5,7 +5,6 @@
 #include "common/TextListGrid.h"
 #include "model/EntryFieldKeys.h"
 #include "model/SettingsKeys.h"
-#include "viewers/PagePictures.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -55,8 +54,6 @@ P_DesignEditer::P_DesignEditer(wxWindow* parent, wxWindowID, const wxPoint&, con
 {
     auto* panel = new wxPanel(this, wxID_ANY);
 
-    // The preview shows the design's own pictures, which the user chose.
-    PagePictures::Install();
     preview_ = new wxHtmlWindow(panel, wxID_ANY, wxDefaultPosition, FromDIP(wxSize(550, 220)),
                                 wxHW_SCROLLBAR_AUTO | wxSUNKEN_BORDER);
     auto* left = new wxBoxSizer(wxVERTICAL);

@@ -16,7 +16,6 @@ HtmlWindow::HtmlWindow(wxWindow* parent, wxWindowID id, const wxPoint& pos, cons
     : wxHtmlWindow(parent, id, pos, size, style, name), prompts_(std::make_unique<DialogCommandPrompts>(this))
 {
     MissingPictureArt::Install();
-    PagePictures::Install();
 }
 
 HtmlWindow::~HtmlWindow() = default;

@@ -8,63 +8,60 @@
 #include <wx/datetime.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <map>
 
 namespace {
 
-// The bytes of a still, shared with the cache without a copy.
-class StillStream : public wxMemoryInputStream {
-public:
-    explicit StillStream(const wxMemoryBuffer& png) : wxMemoryInputStream(png.GetData(), png.GetDataLen()), png_(png) {}
-
-private:
-    wxMemoryBuffer png_;
-};
-
 struct Kept {
     wxULongLong bytes;
     wxDateTime changed;
-    wxMemoryBuffer png;  // empty for a refused picture
+    wxImage still;  // not ok for a refused picture
 };
 
-// The stills of the pages being made, by path: at most this many bytes, so
-// that a page of many large pictures holds no more than one of them at a
-// time beyond this.
+// The stills of the pages being made, by path, at most this many bytes of
+// pixels: a page names a picture again mostly for a design's separator or
+// an emoji, which are small. A still larger than this (a photo of more than
+// about 21 MP) is served and let go, so a page of many large pictures holds
+// beyond its own cells' bitmaps at most this and the one being served.
 constexpr size_t MostKeptBytes = 64u << 20;
 int openScopes = 0;
 std::map<wxString, Kept> kept;
 size_t keptBytes = 0;
 
-const wxMemoryBuffer& MissingMark()
+size_t BytesOf(const wxImage& still)
 {
-    static const wxMemoryBuffer png = [] {
+    if (!still.IsOk())
+        return 0;
+    return static_cast<size_t>(still.GetWidth()) * static_cast<size_t>(still.GetHeight()) * (still.HasAlpha() ? 4 : 3);
+}
+
+const wxImage& MissingMark()
+{
+    static const wxImage mark = [] {
         MissingPictureArt::Install();
-        wxMemoryBuffer bytes;
-        PictureStill::Encode(wxArtProvider::GetBitmap(wxART_MISSING_IMAGE).ConvertToImage(), bytes);
-        return bytes;
+        return wxArtProvider::GetBitmap(wxART_MISSING_IMAGE).ConvertToImage();
     }();
-    return png;
+    return mark;
 }
 
 // The still of the file at `path`: its picture, or the missing mark.
-wxMemoryBuffer Still(const wxString& path)
+wxImage Still(const wxString& path)
 {
     const wxFileName file(path);
-    Kept now{file.GetSize(), file.GetModificationTime(), wxMemoryBuffer()};
+    Kept now{file.GetSize(), file.GetModificationTime(), wxImage()};
     if (const auto found = kept.find(path); found != kept.end()) {
         if (found->second.bytes == now.bytes && found->second.changed == now.changed)
-            return found->second.png.IsEmpty() ? MissingMark() : found->second.png;
-        keptBytes -= found->second.png.GetDataLen();
+            return found->second.still.IsOk() ? found->second.still : MissingMark();
+        keptBytes -= BytesOf(found->second.still);
         kept.erase(found);
     }
-    PictureStill::Make(path, now.png);
-    if (openScopes > 0 && keptBytes + now.png.GetDataLen() <= MostKeptBytes) {
-        keptBytes += now.png.GetDataLen();
+    PictureStill::Make(path, now.still);
+    if (openScopes > 0 && keptBytes + BytesOf(now.still) <= MostKeptBytes) {
+        keptBytes += BytesOf(now.still);
         kept[path] = now;
     }
-    return now.png.IsEmpty() ? MissingMark() : now.png;
+    return now.still.IsOk() ? now.still : MissingMark();
 }
 
 }  // namespace
@@ -75,6 +72,7 @@ void PagePictures::Install()
     if (installed)
         return;
     installed = true;
+    PictureStill::InstallReader();
     wxFileSystem::AddHandler(new PagePictures);
 }
 
@@ -101,8 +99,10 @@ wxFSFile* PagePictures::OpenFile(wxFileSystem&, const wxString& location)
     const wxString path = wxFileSystem::URLToFileName(GetRightLocation(location)).GetFullPath();
     if (!wxFileName::FileExists(path))
         return nullptr;
-    // Named as the PNG it is: wx's image cell animates whatever is named as
-    // a GIF, with a decoder of its own.
-    return new wxFSFile(new StillStream(Still(path)), wxFileSystem::FileNameToURL(wxFileName(path)) + ".png",
-                        "image/png", GetAnchor(location), wxDateTime::Now());
+    // Named in the still's own form: wx's image cell animates whatever is
+    // named as a GIF, with a decoder of its own, and its image handlers
+    // leave the form to ours.
+    return new wxFSFile(PictureStill::Stream(Still(path)),
+                        wxFileSystem::FileNameToURL(wxFileName(path)) + "." + PictureStill::Extension,
+                        PictureStill::MimeType, GetAnchor(location), wxDateTime::Now());
 }

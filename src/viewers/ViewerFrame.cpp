@@ -93,8 +93,6 @@ void ViewerFrame::ShowStatus(const wxString& text, int field)
 void ViewerFrame::MakePrinter()
 {
     printer_ = std::make_unique<wxHtmlEasyPrinting>(_("Print diary"), this);
-    // The printout lays the page out anew, without the window.
-    PagePictures::Install();
 }
 
 void ViewerFrame::PrintPage(const wxString& page, bool preview)

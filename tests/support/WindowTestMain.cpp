@@ -2,6 +2,7 @@
 // starts each test through tests/support/run-on-virtual-display.sh).
 #include "support/UnexpectedDialogHook.h"
 #include "support/WxTestEnvironment.h"
+#include "viewers/PagePictures.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -24,6 +25,8 @@ int main(int argc, char** argv)
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 1;
     InstallWxTestHooks();
+    // As the program does when it starts.
+    PagePictures::Install();
     int result;
     {
         UnexpectedDialogHook unexpectedDialogs;

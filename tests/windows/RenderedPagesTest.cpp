@@ -2,9 +2,11 @@
 // installed design with pictures, must come out with the entries' texts.
 #include "services/View.h"
 #include "model/PictureCheck.h"
+#include "model/PictureStill.h"
 #include "viewers/HtmlWindow.h"
 #include "viewers/MissingPictureArt.h"
 
+#include "support/HostilePictures.h"
 #include "support/PictureHeaders.h"
 #include "support/TestWorkDir.h"
 
@@ -20,6 +22,7 @@
 #include <wx/html/htmprint.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
 #include <wx/wfstream.h>
 
 #include <algorithm>
@@ -258,6 +261,44 @@ bool SamePixels(const wxImage& a, const wxImage& b)
     return std::equal(a.GetData(), a.GetData() + a.GetWidth() * a.GetHeight() * 3, b.GetData());
 }
 
+bool SameAlpha(const wxImage& a, const wxImage& b)
+{
+    if (a.HasAlpha() != b.HasAlpha())
+        return false;
+    return !a.HasAlpha() || std::equal(a.GetAlpha(), a.GetAlpha() + a.GetWidth() * a.GetHeight(), b.GetAlpha());
+}
+
+// A still as a white page shows it: its pixels, white where they are
+// transparent (the stills here are either wholly seen or not at all).
+wxImage OverWhite(const wxImage& still)
+{
+    wxImage shown = still.Copy();
+    if (!shown.HasAlpha())
+        return shown;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetAlpha(x, y) == 0)
+                shown.SetRGB(x, y, 255, 255, 255);
+    shown.ClearAlpha();
+    return shown;
+}
+
+// A PNG of 5 x 4 whose right half is transparent.
+std::string PngWithAlpha()
+{
+    wxImage picture(5, 4);
+    picture.SetRGB(wxRect(0, 0, 5, 4), 30, 90, 160);
+    picture.SetAlpha();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            picture.SetAlpha(x, y, x < 3 ? 255 : 0);
+    wxMemoryOutputStream out;
+    picture.SaveFile(out, wxBITMAP_TYPE_PNG);
+    std::string bytes(out.GetSize(), '\0');
+    out.CopyTo(bytes.data(), bytes.size());
+    return bytes;
+}
+
 // The page holding one picture, as a view's window lays it out.
 wxBitmap WindowDraws(wxWindow* parent, const wxString& page)
 {
@@ -301,7 +342,9 @@ wxBitmap PrintoutDraws(const wxString& page)
 // extension, or in a frame's later data sub-blocks) and animates them, and
 // would read any other file by whatever type it finds in it (an icon file
 // named as a PNG). A refused picture shows the missing-picture mark; an
-// ordinary animation shows its first frame, still.
+// ordinary animation shows its first frame, still, and every ordinary type
+// shows as its decoder made it. The page reads the still in the program's
+// own form, not encoded again as a picture file.
 TEST_F(RenderedPagesTest, APageShowsItsPicturesOnlyAsStillsOfTheBoundedDecoder)
 {
     const std::string hiddenInExtension = Gif::Start(6, 4) + "\x21\xF9" +
@@ -315,6 +358,10 @@ TEST_F(RenderedPagesTest, APageShowsItsPicturesOnlyAsStillsOfTheBoundedDecoder)
         int framesWxReads;  // by its own GIF decoder; 0 for no GIF
     } cases[] = {
         {"fine.png", PngPicture(5, 3), false, 0},
+        {"alpha.png", PngWithAlpha(), false, 0},
+        {"baseline.jpg", HostilePictures::Jpeg(8, 6, false), false, 0},
+        {"progressive.jpg", HostilePictures::Jpeg(8, 6, true), false, 0},
+        {"cmyk.jpg", HostilePictures::Jpeg(8, 6, false, 0, true), false, 0},
         {"animation.gif", Gif::Start(6, 4) + Gif::Delay() + Gif::Frame(6, 4, 1) + Gif::Delay() + Gif::Frame(6, 4, 3) + ";",
          false, 2},
         {"hidden-in-extension.gif", hiddenInExtension, false, 13},
@@ -343,19 +390,38 @@ TEST_F(RenderedPagesTest, APageShowsItsPicturesOnlyAsStillsOfTheBoundedDecoder)
         } else {
             ASSERT_EQ(PictureCheck::Decode(path, still), PictureCheck::Verdict::Fine) << c.name;
         }
-        // What every page is handed for the file: a PNG still in memory,
-        // named so that wx never animates it.
+        // What every page is handed for the file: the still in memory, in
+        // the program's own form, named so that wx never animates it.
         wxFileSystem files;
         const std::unique_ptr<wxFSFile> handed(files.OpenFile(path));
         ASSERT_TRUE(handed) << c.name;
         EXPECT_FALSE(handed->GetLocation().Lower().EndsWith(".gif")) << c.name;
-        const wxImage served(*handed->GetStream(), wxBITMAP_TYPE_PNG);
+        EXPECT_EQ(handed->GetMimeType(), PictureStill::MimeType) << c.name;
+        const wxImage served(*handed->GetStream(), wxBITMAP_TYPE_ANY);
+        EXPECT_EQ(served.GetType(), PictureStill::Type) << c.name;
         EXPECT_TRUE(SamePixels(served, still)) << c.name;
+        EXPECT_TRUE(SameAlpha(served, still)) << c.name;
 
         const wxString page = "<body bgcolor=\"#FFFFFF\"><img src=\"" + path + "\"></body>";
-        EXPECT_TRUE(SamePixels(PictureDrawn(WindowDraws(frame_, page), still.GetSize()), still)) << c.name;
-        EXPECT_TRUE(SamePixels(PictureDrawn(PrintoutDraws(page), still.GetSize()), still)) << c.name;
+        const wxImage shown = OverWhite(still);
+        EXPECT_TRUE(SamePixels(PictureDrawn(WindowDraws(frame_, page), still.GetSize()), shown)) << c.name;
+        EXPECT_TRUE(SamePixels(PictureDrawn(PrintoutDraws(page), still.GetSize()), shown)) << c.name;
     }
+}
+
+// The page's own reader is there from the start, as the program installs
+// it when it starts: a page laid out before any of its windows is made
+// (here the printout's) shows a file that only the toolkit's readers take
+// for a picture (an icon named as a PNG) as the missing mark.
+TEST_F(RenderedPagesTest, APageShowsOnlyStillsBeforeAnyPageWindowIsMade)
+{
+    std::ofstream(work.Path("icon.png"), std::ios::binary) << IconHolding(PngPicture(4, 4), 1);
+    const wxString page =
+        "<body bgcolor=\"#FFFFFF\"><img src=\"" + wxString::FromUTF8(work.Path("icon.png")) + "\"></body>";
+    const wxBitmap drawn = PrintoutDraws(page);
+    MissingPictureArt::Install();
+    const wxImage missing = wxArtProvider::GetBitmap(wxART_MISSING_IMAGE).ConvertToImage();
+    EXPECT_TRUE(SamePixels(PictureDrawn(drawn, missing.GetSize()), missing));
 }
 
 }  // namespace

@@ -44,9 +44,10 @@ BEGIN {
     drawingCalls = "^(gdk_pixbuf_savev?|cairo_surface_write_to_png|cairo_(pdf|ps|svg)_surface_create|cairo_script_create)$"
     split(primitives, names, " ")
     for (i in names) primitive[names[i]] = 1
-    # wx's own writing members keep their meaning even if the program one day
-    # names a function of its own the same.
-    split("SaveFile SaveObject Mkdir Rmdir Touch SetTimes SetPermissions AssignTempFileName CreateTempFileName SetCwd",
+    # wx's own writing members, and its reading of a file by name, keep their
+    # meaning even where the program names a function of its own the same
+    # (its image handler overrides wxImageHandler::LoadFile).
+    split("LoadFile SaveFile SaveObject Mkdir Rmdir Touch SetTimes SetPermissions AssignTempFileName CreateTempFileName SetCwd",
         writers, " ")
     for (i in writers) wxWriter[writers[i]] = 1
     keyword["return"] = keyword["else"] = keyword["throw"] = keyword["case"] = keyword["new"] = keyword["delete"] = 1
