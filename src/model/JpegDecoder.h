@@ -1,7 +1,7 @@
 #ifndef QUENVAR_MODEL_JPEGDECODER_H
 #define QUENVAR_MODEL_JPEGDECODER_H
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 #include <cstdint>
 
@@ -23,7 +23,7 @@ std::uint64_t MostScans(std::uint64_t pixels);
 
 // `eighth`: made at an eighth of each side, which reads every byte the same
 // way but spares most of the work and memory of making the pixels.
-PictureCheck::Verdict Decode(wxInputStream& in, wxImage& image, bool eighth);
+PictureVerdict Decode(wxInputStream& in, wxImage& image, bool eighth);
 
 }  // namespace JpegDecoder
 

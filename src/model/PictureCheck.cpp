@@ -138,12 +138,15 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
 // reading all of it that is shown; when its pixels are not wanted, a JPEG is
 // made at an eighth of its size, which reads the same bytes the same way
 // but spares most of the work and memory of making its pixels.
-PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted)
+PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted, PixelGate::Pass& kept)
 {
     using Verdict = PictureCheck::Verdict;
     const Judged judged = Judge(path, DecodedWholeUpTo);
     if (judged.verdict != Verdict::Fine)
         return judged.verdict;
+    // Counted as its pixels even at an eighth: a progressive JPEG holds all
+    // of its coefficients whatever size it is made at.
+    kept = PictureCheck::DecodeGate().Enter(judged.size.Pixels());
     Opened opened = Open(path, judged);
     wxInputStream& in = opened.In();
     if (!in.IsOk())
@@ -167,13 +170,26 @@ PictureCheck::Verdict PictureCheck::Of(const wxString& path)
 
 PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image)
 {
-    return DecodeJudged(path, image, true);
+    PixelGate::Pass kept;
+    return DecodeJudged(path, image, true, kept);
+}
+
+PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image, PixelGate::Pass& kept)
+{
+    return DecodeJudged(path, image, true, kept);
 }
 
 PictureCheck::Verdict PictureCheck::Readable(const wxString& path)
 {
     wxImage image;
-    return DecodeJudged(path, image, false);
+    PixelGate::Pass kept;
+    return DecodeJudged(path, image, false, kept);
+}
+
+PixelGate& PictureCheck::DecodeGate()
+{
+    static PixelGate gate(MostPixels);
+    return gate;
 }
 
 void PictureCheck::EnsureDecoders()

@@ -225,7 +225,7 @@ ImportPass::Result ImportPass::Save()
             if (!sameness.ReadMonth(monthEntries.front().time, room)) {
                 const SafeFile::Failure& full = SafeFile::LastFailure();
                 stop.entry = static_cast<int>(i) + 1;
-                stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
+                stop.problem = EntrySaveFailureText(EntrySaveRefusal{EntrySaveFailure::FileFull, full.path, full.limit});
                 break;
             }
             monthRead = plan[i].month;
@@ -467,7 +467,7 @@ bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString&
     // order.
     if (diaryDay)
         return true;
-    problem = EntrySaveFailureText(EntrySaveFailure::NotADiaryDay, date, 0);
+    problem = EntrySaveFailureText(EntrySaveRefusal{EntrySaveFailure::NotADiaryDay, date});
     return false;
 }
 

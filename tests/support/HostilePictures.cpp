@@ -176,13 +176,12 @@ std::vector<HostilePictures::Refused> HostilePictures::RefusedPictures()
     return {
         {"a GIF of endless empty extensions before its frame",
          Gif(EmptyExtensions(GifDecoder::MostExtensionsBeforeTheFrame + 1) + GifFrame(5, 3)),
-         Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "gif"},
+         Verdict::TooCostly, "gif"},
         {"a GIF of stray bytes between its blocks", Gif(std::string(4096, '\x07') + GifFrame(5, 3)),
-         Verdict::NotAPicture, EntrySaveFailure::NotAPicture, "gif"},
-        {"a progressive JPEG of a scan repeated a thousand times", Jpeg(64, 48, true, 1000), Verdict::TooCostly,
-         EntrySaveFailure::PictureTooCostly, "jpg"},
-        {"an XPM of 4000 x 3000 (12 MB)", Xpm(4000, 3000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly, "xpm"},
-        {"a text PPM of 2000 x 2000 (43 MB)", TextPnm('3', 2000, 2000), Verdict::TooCostly, EntrySaveFailure::PictureTooCostly,
+         Verdict::NotAPicture, "gif"},
+        {"a progressive JPEG of a scan repeated a thousand times", Jpeg(64, 48, true, 1000), Verdict::TooCostly, "jpg"},
+        {"an XPM of 4000 x 3000 (12 MB)", Xpm(4000, 3000), Verdict::TooCostly, "xpm"},
+        {"a text PPM of 2000 x 2000 (43 MB)", TextPnm('3', 2000, 2000), Verdict::TooCostly,
          "pnm"},
     };
 }
