@@ -2,6 +2,7 @@
 #define QUENVAR_BATCH_PX_EDIT_H
 
 #include "batch/BatchRow.h"
+#include "services/EntrySaveRefusal.h"
 #include "services/Index.h"
 #include "services/View.h"
 
@@ -142,7 +143,7 @@ private:
     void ClearEdits();
     // Why a save wrote nothing; None stands for a row whose date names no
     // month.
-    wxString FailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit) const;
+    wxString FailureText(const EntrySaveRefusal& refusal) const;
     void OnSave(wxCommandEvent& event);
     void OnSaveAndClose(wxCommandEvent& event);
     void OnCloseButton(wxCommandEvent& event);

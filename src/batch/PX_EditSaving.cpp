@@ -29,8 +29,8 @@ bool PX_Edit::SaveRecords()
     }
     if (!plan.Unplaced().empty() || !outcome.Saved()) {
         SetStatusMessage(_("Could not save."));
-        wxMessageBox(FailureText(plan.Unplaced().empty() ? outcome.failure : EntrySaveFailure::None, outcome.file,
-                                 outcome.fileLimit),
+        wxMessageBox(FailureText({plan.Unplaced().empty() ? outcome.failure : EntrySaveFailure::None, outcome.file,
+                                  outcome.fileLimit, outcome.picture}),
                      _("Edit"), wxOK | wxICON_ERROR, this);
         return false;
     }
@@ -88,10 +88,11 @@ bool PX_Edit::SaveRecords()
     return true;
 }
 
-wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit) const
+wxString PX_Edit::FailureText(const EntrySaveRefusal& refusal) const
 {
+    const wxString& file = refusal.file;
     wxString reason;
-    switch (failure) {
+    switch (refusal.failure) {
     case EntrySaveFailure::None:
         reason = _("A date names no month, so its entry has no month file. Correct the date.");
         break;
@@ -111,7 +112,7 @@ wxString PX_Edit::FailureText(EntrySaveFailure failure, const wxString& file, st
         reason = wxString::Format(_("%s cannot be read whole or is write-protected, so it is not saved over."), file);
         break;
     default:
-        reason = EntrySaveFailureText(failure, file, fileLimit);
+        reason = EntrySaveFailureText(refusal);
         break;
     }
     return _("Could not save.") + "\n" + reason;

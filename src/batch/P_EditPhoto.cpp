@@ -166,13 +166,13 @@ wxString P_EditPhoto::ShownPath(const wxString& path) const
     return path.StartsWith(shownFrom) ? path.Mid(shownFrom.length()) : path;
 }
 
-bool P_EditPhoto::ShowThumbnail(const wxString& path)
+PictureCheck::Verdict P_EditPhoto::ShowThumbnail(const wxString& path)
 {
     wxImage image;
-    if (!wxFileExists(path) || !index_.LoadFittedImage(path, ThumbnailSide, image))
-        return false;
-    thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
-    return true;
+    const PictureCheck::Verdict verdict = index_.LoadFittedImage(path, ThumbnailSide, image);
+    if (verdict == PictureCheck::Verdict::Fine)
+        thumbnail_->SetBitmap(Pictures::OnSquare(image, ThumbnailSide));
+    return verdict;
 }
 
 wxString P_EditPhoto::Position() const
@@ -206,14 +206,11 @@ bool P_EditPhoto::ChoosePicture(const wxString& path)
                      this);
         return false;
     }
-    // Its header first, then its thumbnail: a picture its decoder cannot
-    // read is refused as one that is no picture.
-    wxString refusal = PictureRefusalText(path);
+    // Refused for what its decoder found as its thumbnail was made.
     const wxBitmap shown = thumbnail_->GetBitmap();
-    if (refusal.empty() && !ShowThumbnail(path))
-        refusal = PictureRefusalText(PictureCheck::Verdict::NotAPicture, path);
-    if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Check the image file"), wxOK, this);
+    const PictureCheck::Verdict verdict = ShowThumbnail(path);
+    if (verdict != PictureCheck::Verdict::Fine) {
+        wxMessageBox(PictureRefusalText(verdict, path), _("Check the image file"), wxOK, this);
         return false;
     }
     if (!index_.AttachWorkImage(path, workBase_)) {

@@ -67,8 +67,8 @@ public:
     P_MultiViewer* Preview() const { return preview_.get(); }
 
 private:
-    // False, showing nothing new, when the picture cannot be decoded.
-    bool ShowThumbnail(const wxString& path);
+    // The decoder's verdict on the picture, shown only when it is fine.
+    PictureCheck::Verdict ShowThumbnail(const wxString& path);
     void ApplySizeFix();
     void ShowPreview();
     void RefreshOpenPreview();

@@ -19,7 +19,7 @@ bool MemoDnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& fileNames)
     for (const wxString& name : fileNames) {
         wxImage thumbnail;
         if (!PictureTypes::IsStorable(name) ||
-            !index_.LoadFittedImage(name, thumbnailSide_, thumbnail) ||
+            index_.LoadFittedImage(name, thumbnailSide_, thumbnail) != PictureCheck::Verdict::Fine ||
             !index_.AttachWorkImage(name, workImageBase_))
             continue;
         droppedName = name;

@@ -12,6 +12,7 @@
 #include "model/PictureCheck.h"
 #include "model/PictureTypes.h"
 #include "services/FileRefusalText.h"
+#include "services/PictureRefusalText.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -224,8 +225,9 @@ bool A_QuenvarMemoSetting::ChoosePortrait(const wxString& path)
     loaded_.portraitDir = path;
     portraitPathField_->ChangeValue(path);
     wxImage picture;
-    if (PictureCheck::Decode(path, picture) != PictureCheck::Verdict::Fine) {
-        wxMessageBox(_("Cannot load an image"), GetTitle(), wxOK | wxCENTRE, this);
+    const PictureCheck::Verdict verdict = PictureCheck::Decode(path, picture);
+    if (verdict != PictureCheck::Verdict::Fine) {
+        wxMessageBox(PictureRefusalText(verdict, path), GetTitle(), wxOK | wxCENTRE, this);
         return false;
     }
     const wxString folder = index_.diaryImageFolder + index_.separatorText;

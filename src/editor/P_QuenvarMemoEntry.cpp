@@ -216,7 +216,7 @@ bool P_QuenvarMemo::SaveEntry()
     const EntrySaveResult result = index_.SaveEntry(MakeDraft());
     if (!result.stored) {
         SetStatusText(_("Can not save!"), 0);
-        wxMessageBox(EntrySaveFailureText(result.failure, result.file, result.fileLimit) + "\n\n" +
+        wxMessageBox(EntrySaveFailureText(result) + "\n\n" +
                          _("The entry was not saved; it stays in the window."),
                      _("Memo"), wxOK | wxICON_WARNING, this);
         return false;

@@ -30,7 +30,8 @@ wxImage LoadPlain(const wxString& path)
 bool P_QuenvarMemo::ShowPhoto(const wxString& path)
 {
     wxImage image;
-    if (!wxFileExists(path) || !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, image))
+    if (!wxFileExists(path) ||
+        index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, image) != PictureCheck::Verdict::Fine)
         return false;
     photoBitmap_->SetBitmap(Pictures::OnSquare(image, MemoPictureRules::ThumbnailSide));
     return true;
@@ -61,7 +62,7 @@ void P_QuenvarMemo::ShowDefaultPortrait()
     const wxString empty = index_.resourceFolder + index_.separatorText + "NULL.png";
     ShowPhoto(empty);
     wxImage image;
-    if (index_.LoadFittedImage(empty, MemoPictureRules::PortraitSide, image))
+    if (index_.LoadFittedImage(empty, MemoPictureRules::PortraitSide, image) == PictureCheck::Verdict::Fine)
         portraitBitmap_->SetBitmap(Pictures::OnSquare(image, MemoPictureRules::PortraitSide));
 }
 
@@ -137,18 +138,18 @@ void P_QuenvarMemo::AttachPicture(const wxString& path)
 
 bool P_QuenvarMemo::ChoosePicture(const wxString& path)
 {
-    // A picture of a storable type says why it cannot be taken.
-    const wxString refusal = PictureTypes::IsStorable(path) ? PictureRefusalText(path) : wxString();
-    if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Memo"), wxOK | wxCENTRE, this);
-        return false;
-    }
-    wxImage probe;
-    if (!PictureTypes::IsStorable(path) ||
-        !index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe)) {
+    if (!PictureTypes::IsStorable(path)) {
         wxMessageBox(_("This picture can not be stored with the diary.\n"
                        "Please choose a JPG, PNG, GIF, BMP, PCX, PNM, TGA or XPM picture."),
                      _("Memo"), wxOK | wxCENTRE, this);
+        return false;
+    }
+    // A picture of a storable type says why it cannot be taken, as its
+    // decoder found it.
+    wxImage probe;
+    const PictureCheck::Verdict verdict = index_.LoadFittedImage(path, MemoPictureRules::ThumbnailSide, probe);
+    if (verdict != PictureCheck::Verdict::Fine) {
+        wxMessageBox(PictureRefusalText(verdict, path), _("Memo"), wxOK | wxCENTRE, this);
         return false;
     }
     AttachPicture(path);

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_MODEL_GIFDECODER_H
 #define QUENVAR_MODEL_GIFDECODER_H
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 class wxImage;
 class wxInputStream;
@@ -20,7 +20,7 @@ namespace GifDecoder {
 // few (a loop count, the frame's timing, a comment, some metadata).
 constexpr int MostExtensionsBeforeTheFrame = 1024;
 
-PictureCheck::Verdict Decode(wxInputStream& in, wxImage& image);
+PictureVerdict Decode(wxInputStream& in, wxImage& image);
 
 }  // namespace GifDecoder
 

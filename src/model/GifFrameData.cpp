@@ -1,6 +1,6 @@
 #include "model/GifFrameData.h"
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 #include <algorithm>
 

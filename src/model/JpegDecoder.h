@@ -1,7 +1,7 @@
 #ifndef QUENVAR_MODEL_JPEGDECODER_H
 #define QUENVAR_MODEL_JPEGDECODER_H
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 #include <cstdint>
 
@@ -35,7 +35,7 @@ Limits Largest();
 
 // `eighth`: made at an eighth of each side, which reads every byte the same
 // way but spares most of the work and memory of making the pixels.
-PictureCheck::Verdict Decode(wxInputStream& in, wxImage& image, bool eighth, const Limits& limits = Largest());
+PictureVerdict Decode(wxInputStream& in, wxImage& image, bool eighth, const Limits& limits = Largest());
 
 }  // namespace JpegDecoder
 

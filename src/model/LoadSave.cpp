@@ -182,8 +182,9 @@ wxString LoadSave::CopyImageScaled(const wxString& source, wxString& destination
     // Only a picture its decoder reads is scaled or copied; one with more
     // pixels than the program decodes is never decoded.
     wxImage image;
+    PixelGate::Pass kept;  // its pixels counted while they are scaled
     if (!FileExists(source) || maxSide < 1 || maxSide > 520 ||
-        PictureCheck::Decode(source, image) != PictureCheck::Verdict::Fine)
+        PictureCheck::Decode(source, image, kept) != PictureCheck::Verdict::Fine)
         return wxString();
     const int width = image.GetWidth();
     const int height = image.GetHeight();

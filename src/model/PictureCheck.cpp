@@ -142,12 +142,15 @@ Judged Judge(const wxString& path, std::uint64_t readWholeUpTo)
 // made at an eighth of its size, which reads the same bytes the same way
 // but spares most of the work and memory of making its pixels, and a PNG's
 // rows are read without being kept.
-PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted)
+PictureCheck::Verdict DecodeJudged(const wxString& path, wxImage& image, bool pixelsWanted, PixelGate::Pass& kept)
 {
     using Verdict = PictureCheck::Verdict;
     const Judged judged = Judge(path, DecodedWholeUpTo);
     if (judged.verdict != Verdict::Fine)
         return judged.verdict;
+    // Counted as its pixels even at an eighth: a progressive JPEG holds all
+    // of its coefficients whatever size it is made at.
+    kept = PictureCheck::DecodeGate().Enter(judged.size.Pixels());
     Opened opened = Open(path, judged);
     wxInputStream& in = opened.In();
     if (!in.IsOk())
@@ -173,13 +176,26 @@ PictureCheck::Verdict PictureCheck::Of(const wxString& path)
 
 PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image)
 {
-    return DecodeJudged(path, image, true);
+    PixelGate::Pass kept;
+    return DecodeJudged(path, image, true, kept);
+}
+
+PictureCheck::Verdict PictureCheck::Decode(const wxString& path, wxImage& image, PixelGate::Pass& kept)
+{
+    return DecodeJudged(path, image, true, kept);
 }
 
 PictureCheck::Verdict PictureCheck::Readable(const wxString& path)
 {
     wxImage image;
-    return DecodeJudged(path, image, false);
+    PixelGate::Pass kept;
+    return DecodeJudged(path, image, false, kept);
+}
+
+PixelGate& PictureCheck::DecodeGate()
+{
+    static PixelGate gate(MostPixels);
+    return gate;
 }
 
 void PictureCheck::EnsureDecoders()

@@ -1,6 +1,9 @@
 #ifndef QUENVAR_MODEL_PICTURECHECK_H
 #define QUENVAR_MODEL_PICTURECHECK_H
 
+#include "model/PictureVerdict.h"
+#include "model/PixelGate.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -14,10 +17,6 @@ class wxImage;
 // decoder might find in it.
 namespace PictureCheck {
 
-// The most pixels a picture may have: above the largest camera and phone
-// photos (100 megapixels), far below the 400 megapixels that a small file
-// can claim.
-constexpr std::uint64_t MostPixels = 120000000;
 // What each frame of an animation costs beside its pixels, in pixels, as
 // the header walk counts frames: the quick early answer. The decoder makes
 // the first frame alone and only reads the others, but an animation of
@@ -27,18 +26,6 @@ constexpr std::uint64_t MostPixels = 120000000;
 // pixels, 3,000 of 32 x 32 15 million), 200,000 frames of a pixel 819
 // million.
 constexpr std::uint64_t FrameCost = 64 * 64;
-
-enum class Verdict {
-    Fine,
-    NotAPicture,    // missing, no plain file, past the file size limit, no readable picture header, read as
-                    // another type by the decoder, or (once decoded) no picture its decoder can read
-    TooManyPixels,  // a picture of more than MostPixels
-    TooManyFrames,  // an animation whose frames would cost its decoder more than MostPixels
-    TooCostly,      // a picture whose decode would cost more than the largest picture's (a JPEG of
-                    // MostPixels): a type read slowly byte by byte (XPM, PNM written as text) past its
-                    // share, a JPEG of too many scans or too large buffers, a GIF of endless
-                    // extensions before its frame
-};
 
 // What a byte of a type whose pixels are written as text costs its decoder,
 // in pixels of a JPEG (measured with wx 3.2 here: a baseline JPEG's pixel
@@ -58,6 +45,13 @@ constexpr std::uint64_t XpmByteCost = 10;
 Verdict Of(const wxString& path);
 // Of, then, for a fine one, the picture decoded as its header's type.
 Verdict Decode(const wxString& path, wxImage& image);
+// Decode, the picture's pixels counted in the decodes' gate for as long
+// as `kept` is held: for a caller that goes on working on them (scaling,
+// encoding).
+Verdict Decode(const wxString& path, wxImage& image, PixelGate::Pass& kept);
+// Every decode passes this gate: pictures decoded at once (an import's,
+// a page's) hold together the pixels of no more than the largest picture.
+PixelGate& DecodeGate();
 // Whether the picture decodes: a picture stored byte for byte is one its
 // decoder has read.
 Verdict Readable(const wxString& path);

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_MODEL_PNGDECODER_H
 #define QUENVAR_MODEL_PNGDECODER_H
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #ifndef QUENVAR_MODEL_PNMDECODER_H
 #define QUENVAR_MODEL_PNMDECODER_H
 
-#include "model/PictureCheck.h"
+#include "model/PictureVerdict.h"
 
 class wxImage;
 class wxInputStream;
@@ -15,7 +15,7 @@ class wxInputStream;
 // that end early make no picture.
 namespace PnmDecoder {
 
-PictureCheck::Verdict Decode(wxInputStream& in, wxImage& image);
+PictureVerdict Decode(wxInputStream& in, wxImage& image);
 
 }  // namespace PnmDecoder
 

@@ -2,6 +2,7 @@
 #define QUENVAR_SERVICES_ENTRYDRAFT_H
 
 #include "model/CommitAnswer.h"
+#include "model/PictureVerdict.h"
 
 #include <wx/arrstr.h>
 #include <wx/string.h>
@@ -68,10 +69,7 @@ enum class EntrySaveFailure {
     ChangedElsewhere,  // a file changed since it was read for the save
     OtherDiary,        // another diary was opened since the entries were read
     EarlierSaveWaits,  // a save made before still cannot put the file in place
-    NotAPicture,       // a chosen picture cannot be read as one (`file` is the picture)
-    TooManyPixels,     // a chosen picture has more pixels than the program decodes
-    TooManyFrames,     // a chosen animation has more frames than the program decodes
-    PictureTooCostly,  // a chosen picture would cost its decoder more than the largest picture
+    PictureRefused,    // a chosen picture is not taken, for the answer's `picture` (`file` is the picture)
     NotADiaryDay,      // the entry's time is on no day of the diary (`file` is the time)
     NotAFolder,        // a file stands where a folder must be (`file` is that file)
 };
@@ -85,6 +83,8 @@ struct EntrySaveResult {
     wxString file;
     // For FileFull: the size `file` may not pass.
     std::uint64_t fileLimit = 0;
+    // For PictureRefused: why.
+    PictureVerdict picture = PictureVerdict::Fine;
     wxString id;
     wxString time;
     wxString recordLine;
@@ -106,7 +106,8 @@ struct EntryBatchResult {
     // the whole batch went in.
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
-    std::uint64_t fileLimit = 0;  // as EntrySaveResult's
+    std::uint64_t fileLimit = 0;               // as EntrySaveResult's
+    PictureVerdict picture = PictureVerdict::Fine;  // as EntrySaveResult's
     size_t stoppedAt = 0;
     // When the batch went in: what the save still waits on.
     UnfinishedStep unfinished;

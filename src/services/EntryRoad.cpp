@@ -81,20 +81,6 @@ wxString EntryRoad::NextId(const wxArrayString& monthLines, const wxString& time
     return wxString::Format("%ld", EntryIds::NextEntryId(lastId, firstOfYear, used));
 }
 
-EntrySaveFailure EntryRoad::PictureFailure(PictureCheck::Verdict verdict)
-{
-    switch (verdict) {
-    case PictureCheck::Verdict::TooManyPixels:
-        return EntrySaveFailure::TooManyPixels;
-    case PictureCheck::Verdict::TooManyFrames:
-        return EntrySaveFailure::TooManyFrames;
-    case PictureCheck::Verdict::TooCostly:
-        return EntrySaveFailure::PictureTooCostly;
-    default:
-        return EntrySaveFailure::NotAPicture;
-    }
-}
-
 bool EntryRoad::MakePictures(const EntryDraft& draft, DraftPictures& made, EntrySaveResult& refused) const
 {
     if (!draft.pictureFolder.empty())
@@ -106,7 +92,7 @@ bool EntryRoad::MakePictures(const EntryDraft& draft, DraftPictures& made, Entry
     // A work set without a picture fails where it is stored.
     if (made.work.source.empty() || made.work.verdict == PictureCheck::Verdict::Fine)
         return true;
-    refused = Refused(refused, PictureFailure(made.work.verdict), made.work.source);
+    EntrySaveRefusal::OfPicture(made.work.verdict, made.work.source).Tell(refused);
     return false;
 }
 

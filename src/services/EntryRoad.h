@@ -116,7 +116,6 @@ private:
     // least.
     bool HasRoomFor(const EntryDraft& draft, const wxString& time, long id, const wxString& path,
                     EntrySaveSteps& steps) const;
-    static EntrySaveFailure PictureFailure(PictureCheck::Verdict verdict);
     // The record of the draft with the road's own fields, which win over any
     // the draft's lines give.
     wxString RecordOf(const EntryDraft& draft, const wxString& id, const wxString& time, const wxString& image,

@@ -74,7 +74,8 @@ EntryBatchResult EntryRoad::SaveBatch(const std::vector<EntryDraft>& drafts, std
         made.assign(drafts.size(), DraftPictures());
         for (size_t i = 0; i < drafts.size(); ++i)
             if (!MakePictures(drafts[i], made[i], batch.entries[i]))
-                return Stop(batch, i, {batch.entries[i].failure, batch.entries[i].file});
+                return Stop(batch, i,
+                            {batch.entries[i].failure, batch.entries[i].file, 0, batch.entries[i].picture});
     }
 
     // Every month file, the new months' registration and the counter: one

@@ -40,11 +40,8 @@ bool BringsPicture(const Memo& store, const wxString& line, const PendingPicture
 // time as it stands.
 RecordsSaveResult& Fail(RecordsSaveResult& result, const EntrySaveRefusal& refusal)
 {
-    const bool asItStands = refusal.failure == EntrySaveFailure::NotAPicture ||
-                            refusal.failure == EntrySaveFailure::TooManyPixels ||
-                            refusal.failure == EntrySaveFailure::TooManyFrames ||
-                            refusal.failure == EntrySaveFailure::PictureTooCostly ||
-                            refusal.failure == EntrySaveFailure::NotADiaryDay;
+    const bool asItStands =
+        refusal.failure == EntrySaveFailure::PictureRefused || refusal.failure == EntrySaveFailure::NotADiaryDay;
     refusal.Tell(result);
     if (!asItStands)
         result.file = result.file.AfterLast('/');
@@ -175,7 +172,7 @@ bool EntryRoad::MakePendingPictures(const RecordsSave& save, std::vector<std::ve
                 continue;
             made[m][i] = store_.MakePicture(pending.source, pending.displaySize, pending.withOrg);
             if (made[m][i].verdict != PictureCheck::Verdict::Fine) {
-                Fail(result, {PictureFailure(made[m][i].verdict), pending.source});
+                Fail(result, EntrySaveRefusal::OfPicture(made[m][i].verdict, pending.source));
                 return false;
             }
         }

@@ -6,8 +6,10 @@
 
 #include <wx/intl.h>
 
-wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, std::uint64_t fileLimit)
+wxString EntrySaveFailureText(const EntrySaveRefusal& why)
 {
+    const EntrySaveFailure failure = why.failure;
+    const wxString& file = why.file;
     // A pipe, a device or a file far too large where the file should be
     // says so, whatever step found it.
     const wxString refusal = failure == EntrySaveFailure::UnreadableFile || failure == EntrySaveFailure::WriteFailed
@@ -43,15 +45,9 @@ wxString EntrySaveFailureText(EntrySaveFailure failure, const wxString& file, st
                                   "save again."),
                                 file);
     case EntrySaveFailure::FileFull:
-        return FullFileText(file, fileLimit);
-    case EntrySaveFailure::NotAPicture:
-        return PictureRefusalText(PictureCheck::Verdict::NotAPicture, file);
-    case EntrySaveFailure::TooManyPixels:
-        return PictureRefusalText(PictureCheck::Verdict::TooManyPixels, file);
-    case EntrySaveFailure::TooManyFrames:
-        return PictureRefusalText(PictureCheck::Verdict::TooManyFrames, file);
-    case EntrySaveFailure::PictureTooCostly:
-        return PictureRefusalText(PictureCheck::Verdict::TooCostly, file);
+        return FullFileText(file, why.fileLimit);
+    case EntrySaveFailure::PictureRefused:
+        return PictureRefusalText(why.picture, file);
     case EntrySaveFailure::NotADiaryDay: {
         // `file` is the entry's time: its date is named.
         const wxString date = Function().GetDatePart(file);

@@ -12,7 +12,14 @@
 struct EntrySaveRefusal {
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
-    std::uint64_t fileLimit = 0;  // for FileFull
+    std::uint64_t fileLimit = 0;                    // for FileFull
+    PictureVerdict picture = PictureVerdict::Fine;  // for PictureRefused
+
+    // A chosen picture at `path` refused for `verdict`.
+    static EntrySaveRefusal OfPicture(PictureVerdict verdict, const wxString& path)
+    {
+        return {EntrySaveFailure::PictureRefused, path, 0, verdict};
+    }
 
     // Gives a road's answer (an entry's, a batch's, a records save's) the
     // reason and the file.
@@ -22,6 +29,7 @@ struct EntrySaveRefusal {
         answer.failure = failure;
         answer.file = file;
         answer.fileLimit = fileLimit;
+        answer.picture = picture;
         return answer;
     }
 };

@@ -52,7 +52,7 @@ bool ImportCommits::Store(ImportPass::Result& result, int& stopEntry, wxString& 
         result.unfinished = UnfinishedSaveText(batch.unfinished);
     } else {
         stopEntry = numbers_[batch.stoppedAt];
-        problem = EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);
+        problem = EntrySaveFailureText(batch);
     }
     numbers_.clear();
     return stored;

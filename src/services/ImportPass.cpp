@@ -260,7 +260,7 @@ bool ImportPass::EnterMonth(SaveWalk& walk, size_t k)
     if (!walk.sameness.ReadMonth(walk.monthEntries.front().time, room)) {
         const SafeFile::Failure& full = SafeFile::LastFailure();
         walk.stop.entry = static_cast<int>(walk.order[k]) + 1;
-        walk.stop.problem = EntrySaveFailureText(EntrySaveFailure::FileFull, full.path, full.limit);
+        walk.stop.problem = EntrySaveFailureText(EntrySaveRefusal{EntrySaveFailure::FileFull, full.path, full.limit});
         return false;
     }
     walk.monthRead = walk.plan[walk.order[k]].month;
@@ -503,7 +503,7 @@ bool ImportPass::ParseMoment(const wxString& date, wxDateTime& moment, wxString&
     // order.
     if (diaryDay)
         return true;
-    problem = EntrySaveFailureText(EntrySaveFailure::NotADiaryDay, date, 0);
+    problem = EntrySaveFailureText(EntrySaveRefusal{EntrySaveFailure::NotADiaryDay, date});
     return false;
 }
 

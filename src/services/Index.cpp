@@ -177,7 +177,7 @@ bool Index::AttachWorkImage(wxString picturePath, wxString workBase)
     return Memo().AttachWorkImage(picturePath, workBase);
 }
 bool Index::DeleteWorkImages(wxString workBase) { return Memo().DeleteWorkImages(workBase); }
-bool Index::LoadFittedImage(wxString path, int side, wxImage& image) { return Memo().LoadFittedImage(path, side, image); }
+PictureCheck::Verdict Index::LoadFittedImage(wxString path, int side, wxImage& image) { return Memo().LoadFittedImage(path, side, image); }
 bool Index::ImportEntryImages(wxString folder, wxString id, wxString time, wxString imageName, wxString imageOrgName,
                               int maxSide, wxString sourceFolder, wxString& storedImageName,
                               wxString& storedImageOrgName)

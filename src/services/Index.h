@@ -142,7 +142,7 @@ public:
     bool RebuildPreviewImage(int maxSide, wxString& picturePath, wxString& previewPath, wxString workBase);
     bool AttachWorkImage(wxString picturePath, wxString workBase);
     bool DeleteWorkImages(wxString workBase);
-    bool LoadFittedImage(wxString path, int side, wxImage& image);
+    PictureCheck::Verdict LoadFittedImage(wxString path, int side, wxImage& image);
     bool ImportEntryImages(wxString folder, wxString id, wxString time, wxString imageName, wxString imageOrgName,
                            int maxSide, wxString sourceFolder, wxString& storedImageName,
                            wxString& storedImageOrgName);

@@ -75,8 +75,8 @@ public:
     // The longer side in pixels; 0 when the file is missing or no picture.
     int GetImageMaxSide(const wxString& path) const;
     // Loads the picture scaled (up or down) so that its longer side is
-    // `side`; a side below 1 loads it unscaled.
-    bool LoadFittedImage(const wxString& path, int side, wxImage& image) const;
+    // `side`; a side below 1 loads it unscaled. Its decoder's verdict.
+    PictureCheck::Verdict LoadFittedImage(const wxString& path, int side, wxImage& image) const;
 
     // The work set of an editing window, `workBase` = "memo_img<window id>"
     // in the working folder: <base>_org.<ext> (the picked picture),

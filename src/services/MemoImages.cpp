@@ -135,15 +135,16 @@ int Memo::GetImageMaxSide(const wxString& path) const
     return static_cast<int>(std::min<std::uint32_t>(std::max(size.width, size.height), INT_MAX));
 }
 
-bool Memo::LoadFittedImage(const wxString& path, int side, wxImage& image) const
+PictureCheck::Verdict Memo::LoadFittedImage(const wxString& path, int side, wxImage& image) const
 {
     wxImage loaded;
-    if (!LoadPicture(path, loaded))
-        return false;
+    const PictureCheck::Verdict verdict = PictureCheck::Decode(path, loaded);
+    if (verdict != PictureCheck::Verdict::Fine)
+        return verdict;
     if (side >= 1)
         FitImage(loaded, side, wxIMAGE_QUALITY_NORMAL);
     image = loaded;
-    return true;
+    return verdict;
 }
 
 wxString Memo::StoreDisplayCopy(const wxString& source, const wxString& destination, int displaySize,
@@ -289,8 +290,11 @@ PictureCheck::Verdict Memo::MakeEntryPictures(const wxString& picturePath, int d
     if (ExceedsDisplaySize(picturePath, displaySize)) {
         // A JPEG is already the full-size JPEG: encoding it again would only
         // cost it quality. Another type is encoded once.
+        // Its pixels stay counted in the decodes' gate while they are scaled
+        // and encoded.
         std::string bytes;
-        verdict = PictureCheck::Decode(picturePath, picture);
+        PixelGate::Pass kept;
+        verdict = PictureCheck::Decode(picturePath, picture, kept);
         made = verdict == PictureCheck::Verdict::Fine && SafeFile::ReadAll(picturePath, bytes);
         if (made && IsJpeg(bytes))
             held.emplace_back(orgPath, std::move(bytes));

@@ -33,8 +33,3 @@ wxString PictureRefusalText(PictureCheck::Verdict verdict, const wxString& path)
     }
     return wxString();
 }
-
-wxString PictureRefusalText(const wxString& path)
-{
-    return PictureRefusalText(PictureCheck::Of(path), path);
-}

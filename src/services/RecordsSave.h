@@ -45,7 +45,8 @@ struct RecordsSave {
 struct RecordsSaveResult {
     EntrySaveFailure failure = EntrySaveFailure::None;
     wxString file;
-    std::uint64_t fileLimit = 0;  // as EntrySaveResult's
+    std::uint64_t fileLimit = 0;               // as EntrySaveResult's
+    PictureVerdict picture = PictureVerdict::Fine;  // as EntrySaveResult's
     std::vector<wxArrayString> written;
     // When saved: what the save still waits on (UnfinishedSaveText).
     UnfinishedStep unfinished;

@@ -50,7 +50,7 @@ TEST_F(BlockedFolderTest, EachRoadSaysAFileStandsWhereItsFolderMustBe)
         draft.fieldLines.Add("Quenvar_Theme=new");
         const EntrySaveResult result = Index().SaveEntry(draft);
         ASSERT_FALSE(result.stored);
-        EXPECT_EQ(EntrySaveFailureText(result.failure, result.file, result.fileLimit).utf8_string(), said.utf8_string());
+        EXPECT_EQ(EntrySaveFailureText(result).utf8_string(), said.utf8_string());
 
         ImportOptions options;
         options.format = "List-semicolon";

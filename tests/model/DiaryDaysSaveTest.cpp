@@ -72,7 +72,7 @@ protected:
         draft.time = time;
         draft.fieldLines = ToArray({"Quenvar_Theme=new"});
         const EntrySaveResult result = Index().SaveEntry(draft);
-        return result.stored ? wxString() : EntrySaveFailureText(result.failure, result.file, result.fileLimit);
+        return result.stored ? wxString() : EntrySaveFailureText(result);
     }
     wxString SaveMany(const wxString& time)
     {
@@ -82,7 +82,7 @@ protected:
         const EntryBatchResult batch = Index().SaveEntries({draft});
         return batch.failure == EntrySaveFailure::None
                    ? wxString()
-                   : EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit);
+                   : EntrySaveFailureText(batch);
     }
     // As the Import dialog does: the file is checked first, and imported
     // only when the check finds nothing wrong, so the check must refuse
@@ -116,7 +116,7 @@ protected:
         moved.pictures.resize(1);
         save.months = {december, moved};
         const RecordsSaveResult result = Index().SaveRecords(save);
-        return result.Saved() ? wxString() : EntrySaveFailureText(result.failure, result.file, result.fileLimit);
+        return result.Saved() ? wxString() : EntrySaveFailureText(result);
     }
 
     wxString stored_;
@@ -191,7 +191,7 @@ TEST_F(DiaryDaysSaveTest, TheBatchEditorWritesBackARecordAsItWasReadWhateverItsD
         save.diaryFolder = Index().diaryFolder;
         save.months = {december};
         const RecordsSaveResult result = Index().SaveRecords(save);
-        EXPECT_EQ(result.Saved() ? wxString() : EntrySaveFailureText(result.failure, result.file, result.fileLimit),
+        EXPECT_EQ(result.Saved() ? wxString() : EntrySaveFailureText(result),
                   changed ? "The date 0026/12/14 cannot be stored: an entry's date must be a real day between the "
                             "years 1500 and 3000."
                           : "");

@@ -222,13 +222,13 @@ TEST_F(EntryImagesTest, FittedImagesAndSizes)
         MakePicture("p.png", c.width, c.height);
         EXPECT_EQ(memo.GetImageMaxSide(Abs("p.png")), std::max(c.width, c.height));
         wxImage image;
-        ASSERT_TRUE(memo.LoadFittedImage(Abs("p.png"), c.side, image));
+        ASSERT_EQ(memo.LoadFittedImage(Abs("p.png"), c.side, image), PictureCheck::Verdict::Fine);
         EXPECT_EQ(std::to_string(image.GetWidth()) + "x" + std::to_string(image.GetHeight()), c.fitted);
     }
     work.Write("not-a-picture.png", "text");
     wxImage image;
-    EXPECT_FALSE(memo.LoadFittedImage(Abs("not-a-picture.png"), 180, image));
-    EXPECT_FALSE(memo.LoadFittedImage(Abs("missing.png"), 180, image));
+    EXPECT_NE(memo.LoadFittedImage(Abs("not-a-picture.png"), 180, image), PictureCheck::Verdict::Fine);
+    EXPECT_NE(memo.LoadFittedImage(Abs("missing.png"), 180, image), PictureCheck::Verdict::Fine);
     EXPECT_EQ(memo.GetImageMaxSide(Abs("not-a-picture.png")), 0);
     EXPECT_EQ(memo.GetImageMaxSide(Abs("missing.png")), 0);
 }

@@ -265,9 +265,10 @@ TEST_F(EntryRoadTest, APictureTooLargeToDecodeIsRefusedQuicklyNamingIt)
     const EntrySaveResult result = Index().SaveEntry(draft);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_FALSE(result.stored);
-    EXPECT_EQ(result.failure, EntrySaveFailure::TooManyPixels);
+    EXPECT_EQ(result.failure, EntrySaveFailure::PictureRefused);
+    EXPECT_EQ(result.picture, PictureVerdict::TooManyPixels);
     EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << result.file;
-    const wxString text = EntrySaveFailureText(result.failure, result.file, result.fileLimit);
+    const wxString text = EntrySaveFailureText(result);
     EXPECT_NE(text.Find(result.file), wxNOT_FOUND) << text;
     EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), month);
     EXPECT_TRUE(Pictures("2024").empty());
@@ -289,29 +290,30 @@ TEST_F(EntryRoadTest, AWorkPictureItsDecoderCannotReadIsRefusedAndTheOldOneKept)
     struct Case {
         std::string what;
         std::string bytes;
-        EntrySaveFailure failure;
+        PictureVerdict verdict;
     };
     std::vector<Case> cases = {
-        {"a PNG's header and no picture", PngClaiming(100, 80), EntrySaveFailure::NotAPicture},
-        {"a PNG cut inside its data", whole.substr(0, whole.size() / 2), EntrySaveFailure::NotAPicture},
-        {"a GIF frame beyond its screen", GifClaiming(1, 1, 20000, 20000), EntrySaveFailure::TooManyPixels},
-        {"a GIF of 200,000 frames of a pixel", GifClaiming(1, 1, 1, 1, 200000), EntrySaveFailure::TooManyFrames},
-        {"an icon file holding a PNG", IconHolding(PngClaiming(20000, 20000), 1), EntrySaveFailure::NotAPicture},
+        {"a PNG's header and no picture", PngClaiming(100, 80), PictureVerdict::NotAPicture},
+        {"a PNG cut inside its data", whole.substr(0, whole.size() / 2), PictureVerdict::NotAPicture},
+        {"a GIF frame beyond its screen", GifClaiming(1, 1, 20000, 20000), PictureVerdict::TooManyPixels},
+        {"a GIF of 200,000 frames of a pixel", GifClaiming(1, 1, 1, 1, 200000), PictureVerdict::TooManyFrames},
+        {"an icon file holding a PNG", IconHolding(PngClaiming(20000, 20000), 1), PictureVerdict::NotAPicture},
     };
     for (const HostilePictures::Refused& refused : HostilePictures::RefusedPictures())
-        cases.push_back({refused.what, refused.bytes, refused.failure});
+        cases.push_back({refused.what, refused.bytes, refused.verdict});
     for (const auto& c : cases) {
         work.Write("memo_img7_org.png", c.bytes);
         const auto start = std::chrono::steady_clock::now();
         const EntrySaveResult result = Index().SaveEntry(draft);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << c.what;
         EXPECT_FALSE(result.stored) << c.what;
-        EXPECT_EQ(result.failure, c.failure) << c.what;
+        EXPECT_EQ(result.failure, EntrySaveFailure::PictureRefused) << c.what;
+        EXPECT_EQ(result.picture, c.verdict) << c.what;
         EXPECT_TRUE(result.file.EndsWith("memo_img7_org.png")) << c.what << ": " << result.file;
         EXPECT_EQ(work.Read("velmora/data/2024/202403.txt"), month) << c.what;
         EXPECT_EQ(Pictures("2024"), pictures) << c.what;
     }
-    const wxString text = EntrySaveFailureText(EntrySaveFailure::NotAPicture, Abs("memo_img7_org.png"), 0);
+    const wxString text = EntrySaveFailureText(EntrySaveRefusal::OfPicture(PictureVerdict::NotAPicture, Abs("memo_img7_org.png")));
     EXPECT_NE(text.Find(Abs("memo_img7_org.png") + " cannot be read as a picture"), wxNOT_FOUND) << text;
 }
 
@@ -375,7 +377,7 @@ TEST_F(EntryRoadTest, ARefusalForTheProgramsOwnFilesNamesTheDiaryFolder)
             EXPECT_FALSE(refused.stored);
             EXPECT_EQ(refused.failure, c.failure);
             EXPECT_EQ(refused.file, Abs(c.named));
-            const wxString text = EntrySaveFailureText(refused.failure, refused.file, refused.fileLimit);
+            const wxString text = EntrySaveFailureText(refused);
             EXPECT_FALSE(text.Contains(".quenvar")) << text;
             EXPECT_EQ(work.Read(march), before);
         }
@@ -390,7 +392,7 @@ TEST_F(EntryRoadTest, TheSettingsFileCurrentCfgNamesRegistersANewMonthWhateverIt
 
     const EntrySaveResult saved =
         Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "2024/05/01 (Wed) 08:00:00", "May"));
-    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
+    ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved);
     EXPECT_EQ(Entries("202405.txt"), Lines({"1006:May"}));
     EXPECT_TRUE(work.Read("velmora/other.cfg").find("GEN_DATA_FILE=202405.txt\n") != std::string::npos);
     EXPECT_EQ(LastId(), "1006");
@@ -415,7 +417,7 @@ TEST_F(EntryRoadTest, ASameSizeChangeIsSavedWhereverItStandsInItsMonth)
         const size_t size = work.Read(march).size();
 
         const EntrySaveResult saved = Index().SaveEntry(Draft(EntryDraft::Kind::StoredEntry, March10, "Storee", "1001"));
-        ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
+        ASSERT_TRUE(saved.stored) << EntrySaveFailureText(saved);
         EXPECT_EQ(work.Read(march).size(), size);
         EXPECT_EQ(Entries().back(), "1001:Storee");
     }

@@ -64,14 +64,14 @@ TEST_F(FileRefusalTest, ASaveIntoAPipeOrAHugeMonthIsRefusedNamingIt)
         const wxString time = wxString("1997/0") + c.month[5] + "/05 (Sun) 12:00:00";
         const EntrySaveResult saved = Index().SaveEntry(NewEntry(time));
         EXPECT_FALSE(saved.stored);
-        const wxString text = EntrySaveFailureText(saved.failure, saved.file, saved.fileLimit);
+        const wxString text = EntrySaveFailureText(saved);
         EXPECT_TRUE(text.Contains(path)) << text;
         EXPECT_TRUE(text.Contains(c.why)) << text;
 
         std::vector<EntryDraft> drafts(1, NewEntry(time));
         const EntryBatchResult batch = Index().SaveEntries(drafts);
         EXPECT_EQ(batch.stored, 0u);
-        EXPECT_TRUE(EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit).Contains(c.why));
+        EXPECT_TRUE(EntrySaveFailureText(batch).Contains(c.why));
     }
     struct stat info;
     ASSERT_EQ(::stat(work.Path("velmora/data/1997/199701.txt").c_str(), &info), 0);
@@ -202,7 +202,7 @@ TEST_F(FullFileTest, EverySaveThatWouldPassAFullMonthIsRefusedNamingItAndTheDiar
         const auto [failure, file, limit] = road.save();
         EXPECT_EQ(failure, EntrySaveFailure::FileFull);
         EXPECT_EQ(limit, MonthLimit) << "the month's own limit, not the settings'";
-        const wxString text = EntrySaveFailureText(failure, file, limit);
+        const wxString text = EntrySaveFailureText(EntrySaveRefusal{failure, file, limit});
         EXPECT_TRUE(text.Contains("201001.txt is full")) << text;
         EXPECT_TRUE(path.EndsWith(file)) << file;
         EXPECT_EQ(work.Read(january), month);
@@ -341,7 +341,7 @@ TEST_F(FullFileTest, AMonthOneByteShortOfItsNewRecordsIsRefusedBeforeItIsRead)
     };
     const auto many = [&](size_t count) {
         const EntryBatchResult r = Index().SaveEntries(drafts(count));
-        return r.failure == EntrySaveFailure::None ? wxString() : EntrySaveFailureText(r.failure, r.file, r.fileLimit);
+        return r.failure == EntrySaveFailure::None ? wxString() : EntrySaveFailureText(r);
     };
     const auto import = [](size_t count) {
         wxArrayString lines;
@@ -365,7 +365,7 @@ TEST_F(FullFileTest, AMonthOneByteShortOfItsNewRecordsIsRefusedBeforeItIsRead)
         {"new entry", 1,
          [&](size_t) {
              const EntrySaveResult r = Index().SaveEntry(drafts(1).front());
-             return r.stored ? wxString() : EntrySaveFailureText(r.failure, r.file, r.fileLimit);
+             return r.stored ? wxString() : EntrySaveFailureText(r);
          }},
         {"many entries", 1, many},
         {"many entries", 3, many},

@@ -453,43 +453,43 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
     struct Case {
         std::string what;
         std::function<void()> make;
-        EntrySaveFailure failure;
+        PictureVerdict verdict;
     };
     std::vector<Case> cases = {
-        {"removed", [] {}, EntrySaveFailure::NotAPicture},
-        {"pipe", [this] { ::mkfifo(work.Path("chosen/pic.png").c_str(), 0600); }, EntrySaveFailure::NotAPicture},
-        {"folder", [this] { fs::create_directories(work.Path("chosen/pic.png")); }, EntrySaveFailure::NotAPicture},
+        {"removed", [] {}, PictureVerdict::NotAPicture},
+        {"pipe", [this] { ::mkfifo(work.Path("chosen/pic.png").c_str(), 0600); }, PictureVerdict::NotAPicture},
+        {"folder", [this] { fs::create_directories(work.Path("chosen/pic.png")); }, PictureVerdict::NotAPicture},
         {"past the size limit",
          [&] {
              makePicture();
              FileLimits::SetForTesting(64, 64);
          },
-         EntrySaveFailure::NotAPicture},
-        {"text", [this] { work.Write("chosen/pic.png", "a shopping list\n"); }, EntrySaveFailure::NotAPicture},
+         PictureVerdict::NotAPicture},
+        {"text", [this] { work.Write("chosen/pic.png", "a shopping list\n"); }, PictureVerdict::NotAPicture},
         {"20000 x 20000 pixels", [this] { work.Write("chosen/pic.png", PngClaiming(20000, 20000)); },
-         EntrySaveFailure::TooManyPixels},
+         PictureVerdict::TooManyPixels},
         // Judged as the decoder reads it, and small enough to be copied
         // byte for byte only once its decoder has read it.
         {"a GIF frame of 20000 x 20000 on a 1 x 1 screen",
-         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 20000, 20000)); }, EntrySaveFailure::TooManyPixels},
+         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 20000, 20000)); }, PictureVerdict::TooManyPixels},
         {"a GIF of 200,000 frames of a pixel",
-         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 1, 1, 200000)); }, EntrySaveFailure::TooManyFrames},
+         [this] { work.Write("chosen/pic.png", GifClaiming(1, 1, 1, 1, 200000)); }, PictureVerdict::TooManyFrames},
         {"an icon file holding a PNG",
          [this] { work.Write("chosen/pic.png", IconHolding(PngClaiming(20000, 20000), 1)); },
-         EntrySaveFailure::NotAPicture},
+         PictureVerdict::NotAPicture},
         {"a PNG's header and no picture", [this] { work.Write("chosen/pic.png", PngClaiming(100, 80)); },
-         EntrySaveFailure::NotAPicture},
+         PictureVerdict::NotAPicture},
         {"a PNG cut inside its data",
          [&] {
              makePicture();
              const std::string whole = work.Read("chosen/pic.png");
              work.Write("chosen/pic.png", whole.substr(0, whole.size() / 2));
          },
-         EntrySaveFailure::NotAPicture},
+         PictureVerdict::NotAPicture},
     };
     for (const HostilePictures::Refused& refused : HostilePictures::RefusedPictures())
         cases.push_back(
-            {refused.what, [this, bytes = refused.bytes] { work.Write("chosen/pic.png", bytes); }, refused.failure});
+            {refused.what, [this, bytes = refused.bytes] { work.Write("chosen/pic.png", bytes); }, refused.verdict});
     const wxString source = wxString::FromUTF8(work.Path("chosen/pic.png"));
     for (const auto& c : cases) {
         fs::remove_all(work.Path("chosen"));
@@ -501,9 +501,10 @@ TEST_F(RecordsSaveTest, AWaitingPictureThatIsNoLongerAPictureIsRefusedNamingIt)
         const RecordsSaveResult result = Index().SaveRecords(save);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << c.what;
         FileLimits::SetForTesting(0, 0);
-        EXPECT_EQ(result.failure, c.failure) << c.what;
+        EXPECT_EQ(result.failure, EntrySaveFailure::PictureRefused) << c.what;
+        EXPECT_EQ(result.picture, c.verdict) << c.what;
         EXPECT_EQ(result.file, source) << c.what;
-        const wxString text = EntrySaveFailureText(result.failure, result.file, result.fileLimit);
+        const wxString text = EntrySaveFailureText(result);
         EXPECT_NE(text.Find(source), wxNOT_FOUND) << c.what << ": " << text;
         EXPECT_EQ(text.Find("could not be written"), wxNOT_FOUND) << c.what << ": " << text;
         EXPECT_EQ(Files(), before) << c.what;

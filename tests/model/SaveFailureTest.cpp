@@ -302,7 +302,7 @@ protected:
         }
         const EntryBatchResult batch = index.SaveEntries(drafts);
         Answer answer{batch.failure == EntrySaveFailure::None && batch.stored == drafts.size(), batch.file,
-                      batch.unfinished, EntrySaveFailureText(batch.failure, batch.file, batch.fileLimit), {}};
+                      batch.unfinished, EntrySaveFailureText(batch), {}};
         for (const EntrySaveResult& entry : batch.entries)
             WX_APPEND_ARRAY(answer.uncopied, entry.uncopiedPictures);
         return answer;
@@ -339,7 +339,7 @@ protected:
         }
         const RecordsSaveResult result = index.SaveRecords(save);
         return Answer{result.Saved(), result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
+                      EntrySaveFailureText(result), {}};
     }
 
     // The entry editor's save of the kind, and what it does after a stored
@@ -364,7 +364,7 @@ protected:
         }
         const EntrySaveResult result = index.SaveEntry(draft);
         Answer answer{result.stored, result.file, result.unfinished,
-                      EntrySaveFailureText(result.failure, result.file, result.fileLimit), {}};
+                      EntrySaveFailureText(result), {}};
         if (result.stored) {
             orderChecked = false;
             index.RewriteSettings();
@@ -578,7 +578,7 @@ TEST_F(KeptSaveTest, ADiaryOpenedThroughALinkedFolderSavesAgainOnceItsKeptSaveIs
     EXPECT_EQ(May().size(), 1u);
     const EntrySaveResult next =
         Index().SaveEntry(Draft(EntryDraft::Kind::NewAtTime, "1999/05/06 (Thu) 10:00:00", ""));
-    EXPECT_TRUE(next.stored) << EntrySaveFailureText(next.failure, next.file, next.fileLimit);
+    EXPECT_TRUE(next.stored) << EntrySaveFailureText(next);
     EXPECT_EQ(May().size(), 2u);
 }
 

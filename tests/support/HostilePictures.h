@@ -2,7 +2,6 @@
 #define QUENVAR_TESTS_HOSTILEPICTURES_H
 
 #include "model/PictureCheck.h"
-#include "services/EntryDraft.h"
 
 #include <cstdint>
 #include <string>
@@ -101,8 +100,7 @@ std::string PngZeroText(size_t bytes);
 struct Refused {
     const char* what;
     std::string bytes;
-    PictureCheck::Verdict verdict;
-    EntrySaveFailure failure;  // of a save that chose it
+    PictureCheck::Verdict verdict;  // of its check and of a save that chose it
     const char* extension;     // of a file of its type
 };
 std::vector<Refused> RefusedPictures();

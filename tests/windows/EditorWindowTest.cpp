@@ -16,6 +16,7 @@
 #include "DialogScript.h"
 #include "EditorFixture.h"
 #include "support/CameraPhoto.h"
+#include "support/HostilePictures.h"
 #include "support/LineLists.h"
 #include "support/PageServer.h"
 #include "support/PictureHeaders.h"
@@ -630,6 +631,32 @@ TEST_F(EditorWindowTest, PictureChooserListsCameraPicturesAndStartsOutsideTheWor
     ASSERT_TRUE(wxImage(40, 30).SaveFile(wxString::FromUTF8(work.Path("camera/IMG_0001.JPG")), wxBITMAP_TYPE_JPEG));
     ASSERT_TRUE(memo.ChoosePicture(wxString::FromUTF8(work.Path("camera/IMG_0001.JPG"))));
     EXPECT_EQ(memo.PictureChooserFolder(), wxString::FromUTF8(work.Path("camera")));
+}
+
+// A picture its decoder refuses says why, as its check would: not that
+// its type cannot be stored.
+TEST_F(EditorWindowTest, APictureItsDecoderRefusesSaysWhy)
+{
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* words;
+    } cases[] = {
+        {"scans.jpg", HostilePictures::Jpeg(64, 48, true, 1000),
+         " would take the program longer to read than the largest picture it takes"},
+        {"frame.gif", GifClaiming(1, 1, 20000, 20000), " has more than 120 million pixels"},
+    };
+    P_QuenvarMemo& memo = Open();
+    const std::string base = memo.WorkImageBase().utf8_string();
+    for (const auto& c : cases) {
+        work.Write(std::string("pictures/") + c.name, c.bytes);
+        const wxString path = wxString::FromUTF8(work.Path(std::string("pictures/") + c.name));
+        wxTEST_DIALOG(EXPECT_FALSE(memo.ChoosePicture(path)), ExpectMessage(path + c.words));
+        EXPECT_FALSE(work.Exists(base + "_org.jpg")) << c.name;
+        EXPECT_FALSE(work.Exists(base + "_org.gif")) << c.name;
+    }
+    memo.Close(true);
+    wxTheApp->Yield();
 }
 
 TEST_F(EditorWindowTest, PicturesTheEntryCannotStoreAreRefused)

@@ -10,6 +10,7 @@
 
 #include "DialogScript.h"
 #include "WindowDiaryFixture.h"
+#include "support/HostilePictures.h"
 #include "support/PictureHeaders.h"
 
 #include <wx/app.h>
@@ -318,6 +319,17 @@ TEST_F(ImageDialogTest, APictureThatCannotBeTakenIsRefusedNamingIt)
         wxTEST_DIALOG(EXPECT_FALSE(dialog.ChoosePicture(header)),
                       DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
                           EXPECT_TRUE(message.GetMessage().StartsWith(header + " cannot be read as a picture"))
+                              << message.GetMessage();
+                          return wxID_OK;
+                      }));
+
+        // A JPEG its decoder finds too costly: the words say so.
+        work.Write("scans.jpg", HostilePictures::Jpeg(64, 48, true, 1000));
+        const wxString scans = wxString::FromUTF8(work.Path("scans.jpg"));
+        wxTEST_DIALOG(EXPECT_FALSE(dialog.ChoosePicture(scans)),
+                      DialogAnswer<wxMessageDialog>([&](wxMessageDialog& message) {
+                          EXPECT_TRUE(message.GetMessage().StartsWith(
+                              scans + " would take the program longer to read than the largest picture"))
                               << message.GetMessage();
                           return wxID_OK;
                       }));
