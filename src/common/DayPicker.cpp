@@ -69,6 +69,22 @@ wxCalendarCtrl* CalendarOf(wxComboCtrl* field)
                                               : nullptr;
 }
 
+void WidenCalendar(wxComboCtrl* field, wxCalendarCtrl* calendar)
+{
+    // The toolkit makes a column as wide as the widest day name or day:
+    // one-letter names (Japanese) leave the two-digit days with nothing
+    // between them. A column of three digits keeps them a digit apart.
+    // (The calendar drops down at the size the toolkit asks for, which wx
+    // reads without any size asked of it.)
+    const int width = 7 * calendar->GetTextExtent("288").x;
+    const int more = width - calendar->GetSize().x;
+    wxWindow* popup = field->GetPopupWindow();
+    if (more <= 0 || !popup)
+        return;
+    popup->SetSize(popup->GetSize() + wxSize(more, 0));
+    calendar->SetSize(wxSize(width, calendar->GetSize().y));
+}
+
 bool IsReturn(int key)
 {
     return key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
@@ -103,8 +119,12 @@ DayPicker::DayPicker(wxWindow* parent, const wxDateTime& date, long style, const
     // takes Return or Escape for itself.
     Bind(wxEVT_CHAR_HOOK, &DayPicker::OnKey, this);
     if (wxCalendarCtrl* calendar = CalendarOf(field_)) {
-        field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this](wxCommandEvent& event) {
+        field_->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, calendar](wxCommandEvent& event) {
             TakeTypedDay();
+            CallAfter([this, calendar] {
+                if (field_->IsPopupShown())
+                    WidenCalendar(field_, calendar);
+            });
             event.Skip();
         });
         field_->Bind(wxEVT_COMBOBOX_CLOSEUP, &DayPicker::OnCloseUp, this);

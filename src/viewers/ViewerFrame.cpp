@@ -4,6 +4,7 @@
 #include "common/DayPicker.h"
 #include "common/EditModeGuard.h"
 #include "common/FrameSizeRule.h"
+#include "common/MenuKeysFirst.h"
 #include "common/Pictures.h"
 #include "common/SavedSearches.h"
 #include "designio/VelmoraExport.h"
@@ -33,6 +34,9 @@ ViewerFrame::ViewerFrame(wxWindow* parent, const wxString& title)
 {
     SetIcon(Pictures::FrameIcon(index_.resourceFolder + index_.separatorText));
     diaryFolder_ = index_.diaryFolder;
+    // The date field would take F4, which the Move menu assigns, to drop
+    // its calendar down.
+    MenuKeysFirst::Install(*this);
     // Printing works before the first load found anything: there is then
     // no page and it does nothing.
     MakePrinter();

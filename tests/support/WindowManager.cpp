@@ -191,3 +191,20 @@ std::string WindowManager::ShowPlaced(wxTopLevelWindow& window) const
     }
     return "a minute passed waiting for " + (awaited.empty() ? "GTK to draw the placed window" : awaited);
 }
+
+bool WindowManager::Activate(wxTopLevelWindow& window) const
+{
+    // Asked again every second or so; the minute only ends a wait that no
+    // state ends.
+    const wxStopWatch clock;
+    long askedAt = -1000;
+    while (!window.IsActive() && clock.Time() < 60000) {
+        if (clock.Time() - askedAt >= 1000) {
+            window.Raise();
+            askedAt = clock.Time();
+        }
+        wxTheApp->Yield();
+        wxMilliSleep(5);
+    }
+    return window.IsActive();
+}

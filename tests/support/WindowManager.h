@@ -29,6 +29,12 @@ public:
     // minute.
     std::string ShowPlaced(wxTopLevelWindow& window) const;
 
+    // Brings `window` to the front until it is the active one: the manager
+    // may hold a window back from the keyboard (as when the user was busy
+    // elsewhere), and a click would ask again. Whether it became active
+    // within a minute.
+    bool Activate(wxTopLevelWindow& window) const;
+
 private:
     pid_t manager_ = -1;
     std::string home_;

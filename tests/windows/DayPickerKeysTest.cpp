@@ -89,14 +89,7 @@ protected:
             event.Skip();
         });
         dialog_->Show();
-        // The window manager may hold a new window back from the keyboard
-        // (the user was busy elsewhere): ask again, as a click would.
-        bool active = false;
-        for (int attempt = 0; attempt < 5 && !active; ++attempt) {
-            dialog_->Raise();
-            active = WaitFor([this] { return dialog_->IsActive(); }, 2000);
-        }
-        ASSERT_TRUE(active);
+        ASSERT_TRUE(manager->Activate(*dialog_));
         ASSERT_TRUE(WaitFor(
             [this] {
                 if (!InField())
@@ -374,6 +367,18 @@ TEST_F(DayPickerKeysTest, ATimeOutsideTheDiarysDaysOpensWithNoDay)
     keys.Char(WXK_RETURN);
     EXPECT_TRUE(WaitFor([this] { return dialog_->resultFlag; }, 5000));
     EXPECT_EQ(dialog_->resultText, "2025/12/14 (Sun) 12:00:00");
+}
+
+// The calendar shows its days apart in Japanese, whose one-letter day
+// names leave the toolkit to size its columns by the digits alone: wide
+// enough for a week of two-digit days with a space after each, in its
+// font. (The toolkit reads its day names once, at its first calendar: this
+// is the process's first.)
+TEST_F(DayPickerKeysTest, TheCalendarShowsItsDaysApartInJapanese)
+{
+    Open("ja_JP");
+    OpenCalendar();
+    EXPECT_GE(Calendar()->GetSize().x, 7 * Calendar()->GetTextExtent("28 ").x);
 }
 
 TEST_F(DayPickerKeysTest, OKClosesTheDialogAtTheFirstClickAfterADayIsClicked)

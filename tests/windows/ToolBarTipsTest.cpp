@@ -36,17 +36,11 @@ std::vector<std::string> NoTips(const wxToolBar& toolBar)
 
 class ToolBarTipsTest : public ManagedWindowFixture<WindowKind> {
 protected:
-    // Brings `window` to the front until it is the active one: the manager
-    // may hold a window back from the keyboard, as when the user was busy
-    // elsewhere, and a click would ask again.
-    static bool Activate(wxTopLevelWindow* window)
+    // Waits until the tool bar's tips are `tips`: the window learns of its
+    // activation from the toolkit after the manager has made it active.
+    static bool TipsBecome(const wxToolBar& toolBar, const std::vector<std::string>& tips)
     {
-        bool active = false;
-        for (int attempt = 0; attempt < 5 && !active; ++attempt) {
-            window->Raise();
-            active = WaitFor([window] { return window->IsActive(); }, 2000);
-        }
-        return active;
+        return WaitFor([&] { return Tips(toolBar) == tips; });
     }
 };
 
@@ -61,22 +55,25 @@ TEST_P(ToolBarTipsTest, ToolsShowTipsOnlyWhileTheirWindowIsActiveAndNoCommandOfI
     if (!toolBar)
         GTEST_SKIP() << "no tool bar";
     ASSERT_EQ(manager->ShowPlaced(*window), "");
-    ASSERT_TRUE(Activate(window));
+    ASSERT_TRUE(manager->Activate(*window));
+    const bool tipless = Tipless.count(GetParam().name) == 1;
+    const std::vector<std::string> noTips = NoTips(*toolBar);
+    ASSERT_TRUE(WaitFor([&] { return tipless || Tips(*toolBar) != noTips; })) << "no tips while active";
     const std::vector<std::string> shown = Tips(*toolBar);
     ASSERT_FALSE(shown.empty());
     for (const std::string& tip : shown)
-        EXPECT_EQ(tip.empty(), Tipless.count(GetParam().name) == 1) << "tip \"" << tip << "\"";
+        EXPECT_EQ(tip.empty(), tipless) << "tip \"" << tip << "\"";
 
     // Another window in front.
     auto* other = new wxFrame(nullptr, wxID_ANY, "Other");
     ASSERT_EQ(manager->ShowPlaced(*other), "");
-    ASSERT_TRUE(Activate(other));
+    ASSERT_TRUE(manager->Activate(*other));
     ASSERT_TRUE(WaitFor([window] { return !window->IsActive(); }));
-    EXPECT_EQ(Tips(*toolBar), NoTips(*toolBar)) << "behind another window";
+    EXPECT_TRUE(TipsBecome(*toolBar, noTips)) << "behind another window";
 
     other->Destroy();
-    ASSERT_TRUE(Activate(window));
-    EXPECT_EQ(Tips(*toolBar), shown) << "in front again";
+    ASSERT_TRUE(manager->Activate(*window));
+    EXPECT_TRUE(TipsBecome(*toolBar, shown)) << "in front again";
 
     // A command from a tool, which may open a window under the still
     // pointer before it returns.
@@ -85,7 +82,7 @@ TEST_P(ToolBarTipsTest, ToolsShowTipsOnlyWhileTheirWindowIsActiveAndNoCommandOfI
     window->Bind(
         wxEVT_MENU, [&](wxCommandEvent&) { whileRunning = Tips(*toolBar); }, command);
     RunCommand(toolBar, command, wxEVT_TOOL);
-    EXPECT_EQ(whileRunning, NoTips(*toolBar)) << "while a command runs";
+    EXPECT_EQ(whileRunning, noTips) << "while a command runs";
     EXPECT_EQ(Tips(*toolBar), shown) << "once the command is done";
 }
 
