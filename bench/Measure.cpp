@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include <malloc.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -68,7 +69,7 @@ double Megabytes(long long bytes)
     return bytes / (1024.0 * 1024.0);
 }
 
-std::string RunChild(const std::vector<std::string>& arguments)
+std::string RunChild(const std::vector<std::string>& arguments, struct rusage* usage)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -101,7 +102,10 @@ std::string RunChild(const std::vector<std::string>& arguments)
     }
     close(pipeEnds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage used {};
+    wait4(child, &status, 0, &used);
+    if (usage != nullptr)
+        *usage = used;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct rusage;
+
 // Clocks, memory figures and the printed lines of the bench.
 namespace Measure {
 
@@ -23,8 +25,9 @@ bool ResetPeakMemory();
 double Megabytes(long long bytes);
 
 // Runs this program again with `arguments` and returns what it printed;
-// empty when it could not be run or failed.
-std::string RunChild(const std::vector<std::string>& arguments);
+// empty when it could not be run or failed. With `usage`, the child's
+// resource use (CPU time, peak resident memory) is stored there.
+std::string RunChild(const std::vector<std::string>& arguments, struct rusage* usage = nullptr);
 
 }  // namespace Measure
 

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Makes the seed pictures of fuzz_picture, one small ordinary picture of each
-# type the program stores, drawn here from nothing (ImageMagick's convert):
+# type the program stores, drawn here from nothing (ImageMagick's convert),
+# and a small one of each hostile kind (the build's picture_seeds, written by
+# the bench's hostile picture writers; tools/fuzz.sh adds the same kinds at
+# megabytes). The seeds stay small: the sanitizer suite replays them all.
 #
 #   tests/fuzz/make-picture-seeds.sh [FOLDER]   (default tests/fuzz/corpus/picture)
+#   PICTURE_SEEDS: the picture_seeds program (default build/tests/fuzz/picture_seeds)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$here/tests/fuzz/corpus/picture}"
@@ -24,3 +28,5 @@ draw -strip "$out/binary.ppm"
 draw -strip -compress none "$out/ascii.ppm"
 draw -strip -colors 8 "$out/picture.xpm"
 draw -strip "$out/picture.tga"
+# Each hostile kind, small (tests/fuzz/PictureSeeds.cpp: one line a kind).
+"${PICTURE_SEEDS:-$here/build/tests/fuzz/picture_seeds}" "$out"

@@ -4,11 +4,10 @@
 
 #include "model/GifDecoder.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <vector>
+#include "HostilePictureFiles.h"
 
-#include <jpeglib.h>
+#include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -105,42 +104,12 @@ std::string HostilePictures::GifComment(size_t bytes)
 
 std::string HostilePictures::Jpeg(int width, int height, bool progressive, int repeats, bool cmyk)
 {
-    jpeg_compress_struct jpeg;
-    jpeg_error_mgr errors;
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &out, &size);
-    jpeg.image_width = static_cast<JDIMENSION>(width);
-    jpeg.image_height = static_cast<JDIMENSION>(height);
-    jpeg.input_components = cmyk ? 4 : 3;
-    jpeg.in_color_space = cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 90, TRUE);
-    if (cmyk)
-        jpeg.write_Adobe_marker = TRUE;
-    if (progressive)
-        jpeg_simple_progression(&jpeg);
-    jpeg_start_compress(&jpeg, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * static_cast<size_t>(jpeg.input_components));
-    while (jpeg.next_scanline < jpeg.image_height) {
-        for (size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<unsigned char>((i * 7 + jpeg.next_scanline * 3) % 256);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&jpeg, rows, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&jpeg);
-    std::free(out);
-    // The last scan, from its marker to the end of the picture, again.
-    const size_t last = bytes.rfind("\xFF\xDA");
-    const std::string scan = bytes.substr(last, bytes.size() - 2 - last);
-    std::string repeated;
-    for (int n = 0; n < repeats; ++n)
-        repeated += scan;
-    return bytes.substr(0, bytes.size() - 2) + repeated + "\xFF\xD9";
+    HostilePictureFiles::JpegShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.progressive = progressive;
+    shape.cmyk = cmyk;
+    return HostilePictureFiles::JpegBytes(shape, repeats);
 }
 
 std::string HostilePictures::Xpm(int width, int height)
