@@ -6,7 +6,12 @@
 #include "model/Config.h"
 #include "model/PictureCheck.h"
 #include "model/PictureStill.h"
+#include "model/EntryFieldKeys.h"
+#include "model/RecordLines.h"
 #include "services/EntrySaveFailureText.h"
+#include "services/ExportFile.h"
+#include "services/ImportPass.h"
+#include "services/ImportReader.h"
 #include "services/Index.h"
 #include "services/PictureRefusalText.h"
 
@@ -38,7 +43,7 @@ constexpr double Budget = 2.0;
 constexpr double AtOnce = 0.1;
 
 // The roads a picture takes, each in a process of its own.
-const char* const Roads[] = {"header", "decode", "readable", "page", "save"};
+const char* const Roads[] = {"header", "decode", "readable", "page", "save", "import"};
 
 struct Picture {
     std::string name;
@@ -205,6 +210,46 @@ std::string Saved(const wxString& path, const std::string& diaryParent)
     return Said(result.stored, EntrySaveFailureText(result.failure, result.file, result.fileLimit));
 }
 
+std::string Imported(const wxString& path, const std::string& diaryParent)
+{
+    // As the import brings in an export's entry naming the picture, as its
+    // display copy and as chosen, from the folder beside the export.
+    const fs::path folder = fs::path(diaryParent) / "pictures-to-import";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error || !Config().CreateDiary(wxString::FromUTF8(diaryParent)))
+        return std::string();
+    const std::string extension = fs::path(path.utf8_string()).extension().string();
+    wxArrayString fields;
+    fields.Add(EntryFieldKeys::Key(EntryFieldKeys::Id) + "1001");
+    fields.Add(EntryFieldKeys::Key(EntryFieldKeys::Time) + "2024/03/05 (Tue) 12:00:00");
+    fields.Add(EntryFieldKeys::Key(EntryFieldKeys::Theme) + "Budget");
+    for (const EntryFieldKeys::Field field : {EntryFieldKeys::Image, EntryFieldKeys::ImageOrg}) {
+        const std::string name = (field == EntryFieldKeys::Image ? "20240305_1001_lin" : "20240305_1001_org") + extension;
+        fs::create_hard_link(path.utf8_string(), folder / name, error);
+        fields.Add(EntryFieldKeys::Key(field) + wxString::FromUTF8(name));
+    }
+    Index index;
+    RecordLines lines;
+    lines.Add(index.BuildRecordLine(fields));
+    const wxString exported = wxString::FromUTF8((fs::path(diaryParent) / "export.txt").string());
+    ExportOptions exportOptions;
+    exportOptions.format = "Quenvar-Format";
+    RecordLines read;
+    wxString message;
+    if (error || !ExportFile(exported, exportOptions).Write(lines, false).ok ||
+        !ImportReader::ReadFile(exported, "UTF8", read, message))
+        return std::string();
+    ImportOptions options;
+    options.format = exportOptions.format;
+    options.images = true;
+    options.imageFolder = wxString::FromUTF8(folder.string());
+    const ImportPass::Result imported = ImportPass(read, options).Save();
+    if (!imported.ok)
+        return Said(false, imported.message);
+    return imported.uncopiedPictures.empty() ? "Fine" : "refused: stored without its picture";
+}
+
 // `count` decodes side by side, as the import makes its pictures.
 std::string SideBySide(const wxString& path, int count, bool readable)
 {
@@ -247,10 +292,17 @@ bool PictureBudget::Run(const std::string& work, const Options& options)
         const std::string diary = (fs::path(work) / ("save-" + std::to_string(++saves))).string();
         return Measured({"--picture-road", road, (folder / file).string(), diary});
     };
-    const Cost reference = measure("decode", pictures.front().file);
-    std::printf("reference: the decode of %s: CPU %.2f s, peak %.1f MB, wall %.1f s\n", pictures.front().name.c_str(),
-                reference.cpu, reference.peak, reference.wall);
-    bool all = reference.ran;
+    // The reference's CPU time moves by a quarter from run to run on a
+    // busy machine: the median of three.
+    std::vector<Cost> references;
+    for (int n = 0; n < 3; ++n)
+        references.push_back(measure("decode", pictures.front().file));
+    std::sort(references.begin(), references.end(), [](const Cost& a, const Cost& b) { return a.cpu < b.cpu; });
+    const Cost reference = references[1];
+    std::printf("reference: the decode of %s: CPU %.2f s (%.2f to %.2f), peak %.1f MB, wall %.1f s\n",
+                pictures.front().name.c_str(), reference.cpu, references.front().cpu, references.back().cpu,
+                reference.peak, reference.wall);
+    bool all = std::all_of(references.begin(), references.end(), [](const Cost& cost) { return cost.ran; });
     for (const Picture& picture : pictures)
         for (const char* road : Roads) {
             const Cost cost = measure(road, picture.file);
@@ -298,6 +350,8 @@ int PictureBudget::RunRoad(const std::string& road, const std::string& path, con
         verdict = PageStill(picture);
     else if (road == "save")
         verdict = Saved(picture, diaryParent);
+    else if (road == "import")
+        verdict = Imported(picture, diaryParent);
     else if (road == "decode4" || road == "readable4")
         verdict = SideBySide(picture, 4, road == "readable4");
     else

@@ -6,7 +6,9 @@
 #
 # SECONDS: how long each target runs (default 600). TARGET: fuzz_dates and
 # so on (default: every target). JOBS: how many targets run at once (default
-# 4). Each target starts from its seed corpus tests/fuzz/corpus/<name>/ and
+# 4). Each target starts from its seed corpus tests/fuzz/corpus/<name>/ (the
+# picture target also from hostile seeds of megabytes, made in
+# build-fuzz/seeds/picture/ by picture_seeds) and
 # keeps what it learns in build-fuzz/corpus/<name>/; an input that finds a
 # fault, or runs past -timeout or -rss_limit_mb (below), lands in
 # build-fuzz/findings/<name>/ and the script then fails.
