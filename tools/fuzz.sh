@@ -67,7 +67,7 @@ fi
 # the 30 s and 2048 MB that every other target's seeds stay far under.
 "$build/tests/fuzz/picture_seeds" --large "$build/seeds/picture"
 mkdir -p "$build/reference"
-"$build/tests/fuzz/picture_seeds" --reference "$build/reference"
+[ -f "$build/reference/largest.png" ] || "$build/tests/fuzz/picture_seeds" --reference "$build/reference"
 dearest_seconds=0 dearest_mb=0
 for picture in "$build/reference"/*; do
   start=$(date +%s.%N)
