@@ -79,11 +79,9 @@ std::vector<Picture> Pictures(const PictureBudget::Options& options)
     const std::string at = std::to_string(largest.width) + "x" + std::to_string(largest.height);
     // The scan limit of today's JPEG decoder, reached by replays after the
     // ten scans of the encoder's progression: 500 for a picture of up to
-    // 9.6 MP, 40 at 120 MP. A Huffman scan replayed is the encoder's own, of
-    // a size with the picture's: 80 scans of the quick picture.
+    // 9.6 MP, 40 at 120 MP. The quick run's largest pictures get 80 scans.
     const int smallReplays = 490;
-    const int largestReplays = quick ? smallReplays : 30;
-    const int huffmanReplays = quick ? 70 : 30;
+    const int largestReplays = quick ? 70 : 30;
     std::vector<Picture> pictures = {
         {"baseline JPEG " + at + " (reference)", "reference.jpg",
          [=](const std::string& path) { return Jpeg(path, Shape(largest.width, largest.height, false)); }},
@@ -125,7 +123,7 @@ std::vector<Picture> Pictures(const PictureBudget::Options& options)
          [=](const std::string& path) { return PaddedGif(path, padded, true); }},
         {"Huffman progressive JPEG " + at + ", last scan replayed", "huffman-replayed.jpg",
          [=](const std::string& path) {
-             return Jpeg(path, Shape(largest.width, largest.height, true), huffmanReplays);
+             return Jpeg(path, Shape(largest.width, largest.height, true), largestReplays);
          }},
     };
     if (options.largest)
