@@ -6,6 +6,7 @@
 #include "ImportBench.h"
 #include "PagePicturesBench.h"
 #include "Measure.h"
+#include "PictureBudget.h"
 #include "SyntheticDiary.h"
 #include "WindowOpens.h"
 
@@ -54,6 +55,8 @@ struct Options {
     bool pagesOnly = false;
     std::string importFile;
     std::string importFormat = "Quenvar-Format";
+    bool pictures = false;
+    PictureBudget::Options pictureOptions;
 };
 
 void PrintUsage()
@@ -62,6 +65,7 @@ void PrintUsage()
         "usage: quenvar_bench [--years N] [--first-year YYYY] [--per-day N] [--runs N]\n"
         "                     [--folder DIR] [--keep] [--share DIR] [--big-month] [--windows-only]\n"
         "                     [--import-only] [--import-file FILE [--import-format NAME]] [--pages-only]\n"
+        "                     [--pictures | --pictures-quick] [--pictures-largest]\n"
         "Makes a synthetic diary (default 30 years from 1996, 3 entries a day) in a new\n"
         "working folder (a temporary one, or DIR, which must not exist yet), then times\n"
         "the main operations, each over N runs (default 7), and prints the medians;\n"
@@ -69,7 +73,9 @@ void PrintUsage()
         "of 1,000,000 lines. --windows-only times the windows alone, --import-only the\n"
         "import alone; the import reads the diary's export in NAME (default\n"
         "Quenvar-Format), or with --import-file the file FILE in NAME. --pages-only times\n"
-        "pages of pictures against a plain wxHtmlWindow, and makes no diary.");
+        "pages of pictures against a plain wxHtmlWindow, and makes no diary. --pictures (or\n"
+        "--pictures-quick, with smaller pictures) times every road of hostile pictures\n"
+        "against the decode of the largest picture allowed, and nothing else.");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options)
@@ -96,6 +102,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
             : arg == "--pages-only" ? !(options.pagesOnly = true)
             : arg == "--import-file" ? !(hasValue && !(options.importFile = argv[++i]).empty())
             : arg == "--import-format" ? !(hasValue && !(options.importFormat = argv[++i]).empty())
+            : arg == "--pictures" ? !(options.pictures = true)
+            : arg == "--pictures-quick" ? !(options.pictures = options.pictureOptions.quick = true)
+            : arg == "--pictures-largest" ? !(options.pictureOptions.largest = true)
             : true)
             return false;
     }
@@ -158,6 +167,8 @@ int Run(const Options& options)
         std::fprintf(stderr, "cannot set up %s from %s\n", work.c_str(), options.share.c_str());
         return 1;
     }
+    if (options.pictures)
+        return PictureBudget::Run(work.string(), options.pictureOptions) ? 0 : 1;
 
     if (options.pagesOnly)
         return PagePicturesBench::TimeAll(work.string(), options.runs) ? 0 : 1;
@@ -349,8 +360,9 @@ int main(int argc, char** argv)
         return WindowOpens::Run(argv[2], argv[3]);
     if (argc == 5 && std::strcmp(argv[1], "--page") == 0)
         return PagePicturesBench::Run(argv[2], argv[3], argv[4]);
-    const bool child = argc == 4 && (std::strcmp(argv[1], "--first-open") == 0 ||
-                                     std::strcmp(argv[1], "--big-month-run") == 0);
+    const bool pictureRoad = argc == 5 && std::strcmp(argv[1], "--picture-road") == 0;
+    const bool child = pictureRoad || (argc == 4 && (std::strcmp(argv[1], "--first-open") == 0 ||
+                                                     std::strcmp(argv[1], "--big-month-run") == 0));
     Options options;
     if (!child && !ParseOptions(argc, argv, options)) {
         PrintUsage();
@@ -360,6 +372,8 @@ int main(int argc, char** argv)
     if (!initializer.IsOk())
         return 1;
     wxLogNull quiet;
+    if (pictureRoad)
+        return PictureBudget::RunRoad(argv[2], argv[3], argv[4]);
     if (child)
         return std::strcmp(argv[1], "--first-open") == 0 ? DiaryOpens::RunFirstOpen(argv[2], argv[3])
                                                          : BigMonth::Run(std::atoi(argv[2]), argv[3]);

@@ -94,7 +94,7 @@ bool StartWindows(wxApp* app)
     return wxEntryStart(argc, argv) && app->CallOnInit();
 }
 
-std::string RunChild(const std::vector<std::string>& arguments)
+std::string RunChild(const std::vector<std::string>& arguments, struct rusage* usage)
 {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -127,7 +127,10 @@ std::string RunChild(const std::vector<std::string>& arguments)
     }
     close(pipeEnds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    struct rusage used {};
+    wait4(child, &status, 0, &used);
+    if (usage != nullptr)
+        *usage = used;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? output : std::string();
 }
 

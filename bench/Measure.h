@@ -6,6 +6,7 @@
 #include <vector>
 
 class wxApp;
+struct rusage;
 
 // Clocks, memory figures and the printed lines of the bench.
 namespace Measure {
@@ -34,8 +35,9 @@ double MedianOf(std::vector<double> values);
 bool StartWindows(wxApp* app);
 
 // Runs this program again with `arguments` and returns what it printed;
-// empty when it could not be run or failed.
-std::string RunChild(const std::vector<std::string>& arguments);
+// empty when it could not be run or failed. With `usage`, the child's
+// resource use (CPU time, peak resident memory) is stored there.
+std::string RunChild(const std::vector<std::string>& arguments, struct rusage* usage = nullptr);
 
 }  // namespace Measure
 

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Makes the seed pictures of fuzz_picture, one small ordinary picture of each
 # type the program stores, drawn here from nothing (ImageMagick's convert),
-# and JPEGs of a megabyte that make their decoder repeat its work:
+# and JPEGs of a megabyte that make their decoder repeat its work,
+# and a small one of each hostile kind (the build's picture_seeds, written by
+# the bench's hostile picture writers; tools/fuzz.sh adds the same kinds at
+# megabytes). The seeds stay small: the sanitizer suite replays them all.
 #
 #   tests/fuzz/make-picture-seeds.sh [FOLDER]   (default tests/fuzz/corpus/picture)
+#   PICTURE_SEEDS: the picture_seeds program (default build/tests/fuzz/picture_seeds)
 set -euo pipefail
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 out="${1:-$here/tests/fuzz/corpus/picture}"
@@ -60,3 +64,6 @@ png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2,
 open(sys.argv[1], "wb").write(png)
 PY
 convert -size 3000x3000 xc:none -depth 16 -interlace PNG -strip PNG64:"$out/interlaced-16.png"
+
+# Each hostile kind, small (tests/fuzz/PictureSeeds.cpp: one line a kind).
+"${PICTURE_SEEDS:-$here/build/tests/fuzz/picture_seeds}" "$out"

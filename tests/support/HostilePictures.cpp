@@ -5,12 +5,12 @@
 #include "model/GifDecoder.h"
 #include "model/PngDecoder.h"
 
+#include "HostilePictureFiles.h"
+
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
-#include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
 
@@ -245,53 +245,16 @@ std::string HostilePictures::Jpeg(int width, int height, bool progressive, int r
 
 std::string HostilePictures::Jpeg(int width, int height, const JpegCoding& coding)
 {
-    const bool cmyk = coding.cmyk;
-    jpeg_compress_struct jpeg;
-    jpeg_error_mgr errors;
-    jpeg.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&jpeg);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&jpeg, &out, &size);
-    jpeg.image_width = static_cast<JDIMENSION>(width);
-    jpeg.image_height = static_cast<JDIMENSION>(height);
-    jpeg.input_components = cmyk ? 4 : coding.grey ? 1 : 3;
-    jpeg.in_color_space = cmyk ? JCS_CMYK : coding.grey ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&jpeg);
-    jpeg_set_quality(&jpeg, 90, TRUE);
-    if (cmyk)
-        jpeg.write_Adobe_marker = TRUE;
-    jpeg.arith_code = coding.arithmetic ? TRUE : FALSE;
-    if (coding.fullChroma)
-        jpeg.comp_info[0].h_samp_factor = jpeg.comp_info[0].v_samp_factor = 1;
-    std::vector<jpeg_scan_info> scans;
-    if (coding.progressive || coding.dcRefinedLast)
-        jpeg_simple_progression(&jpeg);
-    if (coding.dcRefinedLast) {
-        scans.assign(jpeg.scan_info, jpeg.scan_info + jpeg.num_scans);
-        std::stable_partition(scans.begin(), scans.end(),
-                              [](const jpeg_scan_info& scan) { return scan.Se != 0 || scan.Ah == 0; });
-        jpeg.scan_info = scans.data();
-    }
-    jpeg_start_compress(&jpeg, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(width) * static_cast<size_t>(jpeg.input_components));
-    while (jpeg.next_scanline < jpeg.image_height) {
-        for (size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<unsigned char>((i * 7 + jpeg.next_scanline * 3) % 256);
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&jpeg, rows, 1);
-    }
-    jpeg_finish_compress(&jpeg);
-    std::string bytes(reinterpret_cast<const char*>(out), size);
-    jpeg_destroy_compress(&jpeg);
-    std::free(out);
-    // The last scan, from its marker to the end of the picture, again.
-    const size_t last = bytes.rfind("\xFF\xDA");
-    const std::string scan = bytes.substr(last, bytes.size() - 2 - last);
-    std::string repeated;
-    for (int n = 0; n < coding.repeats; ++n)
-        repeated += scan;
-    return bytes.substr(0, bytes.size() - 2) + repeated + "\xFF\xD9";
+    HostilePictureFiles::JpegShape shape;
+    shape.width = width;
+    shape.height = height;
+    shape.progressive = coding.progressive;
+    shape.cmyk = coding.cmyk;
+    shape.arithmetic = coding.arithmetic;
+    shape.grey = coding.grey;
+    shape.fullChroma = coding.fullChroma;
+    shape.dcRefinedLast = coding.dcRefinedLast;
+    return HostilePictureFiles::JpegBytes(shape, coding.repeats);
 }
 
 // The fields in order: progressive, repeats, cmyk, arithmetic, grey,
