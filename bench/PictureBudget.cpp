@@ -16,7 +16,6 @@
 #include "services/PictureRefusalText.h"
 
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,10 +180,11 @@ std::string PageStill(const wxString& path)
 {
     // As a page gets it: the still made by the bounded decoder, then read
     // by the page's image cell.
-    wxMemoryBuffer png;
-    const PictureCheck::Verdict verdict = PictureStill::Make(path, png);
-    wxMemoryInputStream stream(png.GetData(), png.GetDataLen());
-    const wxImage shown(stream, wxBITMAP_TYPE_PNG);
+    PictureStill::InstallReader();
+    wxImage still;
+    const PictureCheck::Verdict verdict = PictureStill::Make(path, still);
+    const std::unique_ptr<wxInputStream> stream(PictureStill::Stream(still));
+    const wxImage shown(*stream, wxBITMAP_TYPE_ANY);
     return Said(verdict == PictureCheck::Verdict::Fine && shown.IsOk(), PictureRefusalText(verdict, path));
 }
 
@@ -196,7 +197,7 @@ std::string Saved(const wxString& path, const std::string& diaryParent)
         return std::string();
     Index index;
     if (!index.AttachWorkImage(path, "memo_img7"))
-        return Said(false, "at the choice: " + PictureRefusalText(path));
+        return Said(false, "at the choice: " + PictureRefusalText(PictureCheck::Of(path), path));
     EntryDraft draft;
     draft.kind = EntryDraft::Kind::NewAtTime;
     draft.time = "2024/03/05 (Tue) 12:00:00";
@@ -205,7 +206,7 @@ std::string Saved(const wxString& path, const std::string& diaryParent)
     draft.imageSize = 200;
     const EntrySaveResult result = index.SaveEntry(draft);
     index.DeleteWorkImages("memo_img7");
-    return Said(result.stored, EntrySaveFailureText(result.failure, result.file, result.fileLimit));
+    return Said(result.stored, EntrySaveFailureText(result));
 }
 
 std::string Imported(const wxString& path, const std::string& diaryParent)

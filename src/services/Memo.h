@@ -112,7 +112,7 @@ public:
     // An entry's new picture made into its stored files before the diary
     // is locked, since decoding a large picture takes seconds: the picture
     // as chosen (when `withOrg`) and its display copy, as MakeEntryPictures
-    // makes them, and the extension both take. Unless `verdict` is Fine,
+    // makes them or stored as it is, and the extension both take. Unless `verdict` is Fine,
     // nothing was made from `source`.
     struct MadePicture {
         wxString source;
@@ -121,6 +121,10 @@ public:
         wxString extension;
         std::string org;
         std::string lin;
+        // A picture stored as it is under both names: the file its bytes
+        // are read from as they are stored, once, so that a large one is
+        // held in memory once (org and lin stay empty).
+        wxString storedAsItIs;
     };
     // The picture at `source` checked and made at `displaySize`; a picture
     // that passes the check but does not decode is NotAPicture.
@@ -210,12 +214,12 @@ protected:
     // take at `displaySize`: "jpg" when it is scaled down to it, else its
     // own.
     wxString StoredPictureExtension(const wxString& picturePath, int displaySize) const;
-    // The _org and _lin files of the picture at `orgPath` and `linPath`,
-    // named with StoredPictureExtension: both JPEG when the picture exceeds
-    // `displaySize`, the _lin one fitted to it and the _org one the
-    // picture's own bytes when it is a JPEG; otherwise byte copies. Both
-    // are made before either goes to `write`. Fine, or why the picture was
-    // refused (its decoder's verdict; NotAPicture when a copy failed).
+    // The _org and _lin files of a picture that exceeds `displaySize`, at
+    // `orgPath` and `linPath`: both JPEG, the _lin one fitted to it and the
+    // _org one the picture's own bytes when it is a JPEG (a smaller picture
+    // is stored as it is, MadePicture::storedAsItIs). Both are made before
+    // either goes to `write`. Fine, or why the picture was refused (its
+    // decoder's verdict; NotAPicture when one could not be made).
     PictureCheck::Verdict MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
                            const wxString& linPath, const FileWriter& write) const;
 

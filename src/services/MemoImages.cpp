@@ -248,7 +248,11 @@ Memo::MadePicture Memo::MakePicture(const wxString& source, int displaySize, boo
         return true;
     };
     wxString linWritten = lin;
-    if (withOrg)
+    if (withOrg && !ExceedsDisplaySize(source, displaySize)) {
+        made.verdict = PictureCheck::Readable(source);
+        if (made.verdict == PictureCheck::Verdict::Fine)
+            made.storedAsItIs = source;
+    } else if (withOrg)
         made.verdict = MakeEntryPictures(source, displaySize, org, lin, keep);
     else if (CopyImageScaled(source, linWritten, displaySize, keep) != lin)
         made.verdict = PictureCheck::Verdict::NotAPicture;
@@ -283,31 +287,22 @@ wxString Memo::StoredPictureExtension(const wxString& picturePath, int displaySi
 PictureCheck::Verdict Memo::MakeEntryPictures(const wxString& picturePath, int displaySize, const wxString& orgPath,
                                               const wxString& linPath, const FileWriter& write) const
 {
+    // A JPEG is already the full-size JPEG: encoding it again would only
+    // cost it quality. Another type is encoded once. Its pixels stay
+    // counted in the decodes' gate while they are scaled and encoded.
     wxImage picture;
     HeldFiles held;
-    PictureCheck::Verdict verdict;
-    bool made;
-    if (ExceedsDisplaySize(picturePath, displaySize)) {
-        // A JPEG is already the full-size JPEG: encoding it again would only
-        // cost it quality. Another type is encoded once.
-        // Its pixels stay counted in the decodes' gate while they are scaled
-        // and encoded.
-        std::string bytes;
-        PixelGate::Pass kept;
-        verdict = PictureCheck::Decode(picturePath, picture, kept);
-        made = verdict == PictureCheck::Verdict::Fine && SafeFile::ReadAll(picturePath, bytes);
-        if (made && IsJpeg(bytes))
-            held.emplace_back(orgPath, std::move(bytes));
-        else
-            made = made && SaveJpeg(picture, orgPath, HoldIn(held));
-        if (made)
-            FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
-        made = made && SaveJpeg(picture, linPath, HoldIn(held));
-    } else {
-        verdict = PictureCheck::Readable(picturePath);
-        made = verdict == PictureCheck::Verdict::Fine && CopyFileBytes(picturePath, linPath, HoldIn(held)) &&
-               CopyFileBytes(picturePath, orgPath, HoldIn(held));
-    }
+    std::string bytes;
+    PixelGate::Pass kept;
+    const PictureCheck::Verdict verdict = PictureCheck::Decode(picturePath, picture, kept);
+    bool made = verdict == PictureCheck::Verdict::Fine && SafeFile::ReadAll(picturePath, bytes);
+    if (made && IsJpeg(bytes))
+        held.emplace_back(orgPath, std::move(bytes));
+    else
+        made = made && SaveJpeg(picture, orgPath, HoldIn(held));
+    if (made)
+        FitImage(picture, displaySize, wxIMAGE_QUALITY_HIGH);
+    made = made && SaveJpeg(picture, linPath, HoldIn(held));
     if (made && WriteHeld(held, write))
         return PictureCheck::Verdict::Fine;
     return verdict == PictureCheck::Verdict::Fine ? PictureCheck::Verdict::NotAPicture : verdict;
@@ -354,8 +349,14 @@ bool Memo::NameMadePicture(const MadePicture& made, const wxString& id, const wx
 bool Memo::WriteMadePicture(const MadePicture& made, const PendingPicture& picture, const wxString& folder,
                             const FileWriter& write)
 {
-    return made.verdict == PictureCheck::Verdict::Fine && (!made.withOrg || write(folder + picture.imageOrg, made.org)) &&
-           write(folder + picture.image, made.lin);
+    if (made.verdict != PictureCheck::Verdict::Fine)
+        return false;
+    if (!made.storedAsItIs.empty()) {
+        std::string bytes;
+        return SafeFile::ReadAll(made.storedAsItIs, bytes) && write(folder + picture.imageOrg, bytes) &&
+               write(folder + picture.image, bytes);
+    }
+    return (!made.withOrg || write(folder + picture.imageOrg, made.org)) && write(folder + picture.image, made.lin);
 }
 
 bool Memo::ImportEntryPictures(const wxString& id, const wxString& time, const wxString& imageName,

@@ -2,8 +2,13 @@
 
 #include "model/DiaryFixture.h"
 #include "support/CameraPhoto.h"
+#include "support/HostilePictures.h"
 
 #include <wx/image.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -231,6 +236,28 @@ TEST_F(EntryImagesTest, FittedImagesAndSizes)
     EXPECT_NE(memo.LoadFittedImage(Abs("missing.png"), 180, image), PictureCheck::Verdict::Fine);
     EXPECT_EQ(memo.GetImageMaxSide(Abs("not-a-picture.png")), 0);
     EXPECT_EQ(memo.GetImageMaxSide(Abs("missing.png")), 0);
+}
+
+// A picture stored as it is (no larger than its display copy) is written
+// under both its names from one reading of its bytes: a large file, here a
+// one-pixel GIF followed by 96 MB, is held in memory once, not once for
+// each name and again for each reading.
+TEST_F(EntryImagesTest, APictureStoredAsItIsIsHeldInMemoryOnce)
+{
+    constexpr off_t Bytes = off_t{96} << 20;
+    work.Write("padded.gif", HostilePictures::Gif(HostilePictures::GifFrame(1, 1)));
+    ASSERT_EQ(::truncate(work.Path("padded.gif").c_str(), Bytes), 0);
+    ASSERT_TRUE(memo.AttachWorkImage(Abs("padded.gif"), base));
+    wxString org, lin;
+    ASSERT_TRUE(memo.SaveEntryImages("1001", Time, "", 200, org, lin, base));
+    for (const wxString& name : {org, lin}) {
+        struct stat stored {};
+        ASSERT_EQ(::stat(work.Path(ImageFolder + std::string(name.utf8_str())).c_str(), &stored), 0) << name;
+        EXPECT_EQ(stored.st_size, Bytes) << name;
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 2 * (Bytes >> 10)) << "kilobytes at most: two copies of the file";
 }
 
 }  // namespace
