@@ -106,8 +106,8 @@ fi
 
 # The model library links only the wx components named for it in the
 # top-level CMakeLists.txt (QUENVAR_WX_MODEL_LIBRARIES): never html, adv or
-# aui; beside them only crypt and the GIF and JPEG decoders. Read with bash alone: each process started costs more than the
-# reading.
+# aui; beside them only crypt and the GIF, JPEG and PNG decoders. Read with
+# bash alone: each process started costs more than the reading.
 top_cmake="$src/../CMakeLists.txt"
 cmake_file="$src/CMakeLists.txt"
 if [ -f "$cmake_file" ] && [ -f "$top_cmake" ]; then
@@ -116,7 +116,7 @@ if [ -f "$cmake_file" ] && [ -f "$top_cmake" ]; then
     [[ $line == *'add_library(quenvar_model'* ]] && in_model=1
     if ((in_model)) && [[ $line == *'target_link_libraries(quenvar_model'* &&
       $line != *QUENVAR_WX_MODEL_LIBRARIES* && $line != *crypt* &&
-      $line != *'PUBLIC GIF::GIF JPEG::JPEG)' ]]; then
+      $line != *'PUBLIC GIF::GIF JPEG::JPEG PNG::PNG)' ]]; then
       fail "quenvar_model links wx libraries other than QUENVAR_WX_MODEL_LIBRARIES"
       break
     fi

@@ -770,12 +770,13 @@ TEST_F(ImportTest, PicturesItsDecoderCannotReadAreLeftOut)
                         "2010/01/03 12:30:00;;frame.gif;;c;\n2010/01/04 12:30:00;;icon.png;;d;\n"
                         "2010/01/05 12:30:00;;frames.gif;;f;\n";
     const std::vector<HostilePictures::Refused> hostile = HostilePictures::RefusedPictures();
+    ASSERT_LE(hostile.size(), 28u) << "a day of February for each";
     for (size_t i = 0; i < hostile.size(); ++i) {
         const std::string name = "hostile" + std::to_string(i) + "." + hostile[i].extension;
         work.Write("pictures/" + name, hostile[i].bytes);
-        lines += "2010/01/1" + std::to_string(i) + " 12:30:00;;" + name + ";;h;\n";
+        lines += "2010/02/" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + " 12:30:00;;" + name + ";;h;\n";
     }
-    lines += "2010/01/20 12:30:00;;whole.png;;e;\n";
+    lines += "2010/03/01 12:30:00;;whole.png;;e;\n";
     const size_t refused = 5 + hostile.size();
     ImportOptions options = Format("List-semicolon");
     options.images = true;
