@@ -183,9 +183,11 @@ std::string PageStill(const wxString& path)
     PictureStill::InstallReader();
     wxImage still;
     const PictureCheck::Verdict verdict = PictureStill::Make(path, still);
+    if (verdict != PictureCheck::Verdict::Fine)
+        return Said(false, PictureRefusalText(verdict, path));
     const std::unique_ptr<wxInputStream> stream(PictureStill::Stream(still));
     const wxImage shown(*stream, wxBITMAP_TYPE_ANY);
-    return Said(verdict == PictureCheck::Verdict::Fine && shown.IsOk(), PictureRefusalText(verdict, path));
+    return Said(shown.IsOk(), PictureRefusalText(PictureCheck::Verdict::NotAPicture, path));
 }
 
 std::string Saved(const wxString& path, const std::string& diaryParent)
