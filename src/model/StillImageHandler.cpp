@@ -1,6 +1,7 @@
 #include "model/StillImageHandler.h"
 
 #include "model/PictureStill.h"
+#include "model/StillImageStream.h"
 
 #include <wx/stream.h>
 
@@ -20,6 +21,13 @@ bool StillImageHandler::DoCanRead(wxInputStream& stream)
 
 bool StillImageHandler::LoadFile(wxImage* image, wxInputStream& stream, bool, int)
 {
+    // A still read straight from its image is that image, shared: a page of
+    // large pictures then makes, fills and holds one copy of each fewer.
+    if (const auto* still = dynamic_cast<const StillImageStream*>(&stream); still && still->Still().IsOk()) {
+        *image = still->Still();
+        stream.SeekI(0, wxFromEnd);
+        return true;
+    }
     PictureStill::Header header;
     if (!stream.ReadAll(header.data(), header.size()) || !PictureStill::IsMarked(header.data()))
         return false;

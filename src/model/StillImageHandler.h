@@ -5,8 +5,8 @@
 
 // The one reader of the form of PictureStill: a page's image cell asks each
 // image handler in turn whether it reads what it was handed, and this one,
-// put first, knows a still by its header's mark and copies its pixels into
-// the image, decoding nothing.
+// put first, knows a still by its header's mark and shares the image it was
+// made from, or copies its pixels into the image, decoding nothing.
 class StillImageHandler : public wxImageHandler {
 public:
     StillImageHandler();

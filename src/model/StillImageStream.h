@@ -13,6 +13,10 @@ class StillImageStream : public wxInputStream {
 public:
     explicit StillImageStream(const wxImage& still);
 
+    // The image it reads from, to share rather than copy where the reader
+    // can (StillImageHandler).
+    const wxImage& Still() const { return still_; }
+
     wxFileOffset GetLength() const override;
     bool IsSeekable() const override { return true; }
 

@@ -77,6 +77,13 @@ TEST_F(PictureStillTest, AStillIsReadBackAsItWasByOurReaderAlone)
         const wxImage read(*stream, wxBITMAP_TYPE_ANY);
         EXPECT_EQ(read.GetType(), PictureStill::Type) << c.name;
         EXPECT_TRUE(SameImage(read, c.still)) << c.name;
+        // Read straight from its image, the still is that image, shared
+        // rather than copied; a change to what was read leaves it as it was.
+        EXPECT_EQ(read.GetData(), c.still.GetData()) << c.name;
+        wxImage changed = read;
+        changed.SetRGB(0, 0, 1, 2, 3);
+        EXPECT_TRUE(SameImage(read, c.still)) << c.name;
+        EXPECT_FALSE(SameImage(changed, c.still)) << c.name;
 
         // The same bytes read in small pieces and handed over in memory.
         const std::unique_ptr<wxInputStream> again(PictureStill::Stream(c.still));
