@@ -5,6 +5,7 @@
 #include "viewers/DateListBox.h"
 #include "viewers/P_ViewDiary.h"
 
+#include "ScriptedCommandPrompts.h"
 #include "SearchTestData.h"
 #include "WindowDiaryFixture.h"
 
@@ -40,6 +41,10 @@ protected:
     {
         view = new P_ViewDiary(nullptr);
         view->Show();
+        // Until the view is on the screen and what its showing set off
+        // (mapping, sizing, drawing, the first focus) has been handled: a
+        // loaded X server hands those events over late.
+        WaitFor([this] { return view->IsShownOnScreen() && !wxTheApp->Pending(); }, 10000);
         wxTheApp->Yield();
         return *view;
     }
