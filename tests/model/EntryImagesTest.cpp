@@ -255,9 +255,13 @@ TEST_F(EntryImagesTest, APictureStoredAsItIsIsHeldInMemoryOnce)
         ASSERT_EQ(::stat(work.Path(ImageFolder + std::string(name.utf8_str())).c_str(), &stored), 0) << name;
         EXPECT_EQ(stored.st_size, Bytes) << name;
     }
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory aside to catch its later use, so
+    // its builds tell nothing of the copies held at once.
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
     EXPECT_LT(usage.ru_maxrss, 2 * (Bytes >> 10)) << "kilobytes at most: two copies of the file";
+#endif
 }
 
 }  // namespace
